@@ -4,8 +4,9 @@
 # COMPILE (the launcher, GCC and its flags) reads BATCH, a source that includes the
 # batch's sources, in one go: the headers that they share are read once a batch instead of
 # once a source, and the batch takes about a fifth of the time of its sources read alone.
-# Sources of one folder may each define a file-local name of the same spelling, which
-# clashes when they are read together: then each source is read alone, and that decides.
+# Sources of one folder must not each define a file-local name of the same spelling
+# (calcs/README.md, "The libraries"): such names clash when read together, and then each
+# source is read alone, which decides, at the cost of the batch's speed.
 # A warning fails either way. STAMP is touched when the batch passes; STAMP.d lists what
 # was read.
 set -u
@@ -36,6 +37,6 @@ done
 [ "$status" = 0 ] || exit 1
 cat "$stamp".alone.*.d >"$stamp.d"
 echo "GCC warnings: the sources of $batch clash when read together, and passed read alone;" \
-  "renaming the file-local names that clash keeps the pass quick:" >&2
+  "rename the file-local names that clash (calcs/README.md, \"The libraries\"):" >&2
 grep -m 5 -E 'error: (redefinition|conflicting|ambiguating)' "$log" >&2
 touch "$stamp"

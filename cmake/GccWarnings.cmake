@@ -7,7 +7,8 @@
 # reading it again for each source was most of the pass. The clang build reads each source
 # as it stands, so an include that a source lacks still fails there.
 # The sources of a folder are read in batches, each batch in one go (GccWarningBatch.sh):
-# reading the engine's own headers again for each source was most of what was left.
+# reading the engine's own headers again for each source was most of what was left. So no
+# two sources of a folder may share a file-local name (calcs/README.md, "The libraries").
 find_program(KORVANE_GCC g++)
 
 set(KORVANE_GCC_WARNING_FLAGS -std=c++20 -Wall -Wextra -Werror -Winvalid-pch)

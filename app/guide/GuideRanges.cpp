@@ -73,12 +73,13 @@ std::vector<Input> DeclaredOf(const List& list) {
   return inputs;
 }
 
-// The riprap structures' values, each under its caption.
+// The riprap structures' values, each under its field's name: the caption without the
+// grid's indentation, the safety factor's as the other riprap inputs name it.
 std::vector<Input> StructureInputs() {
   std::vector<Input> inputs;
   for (const RiprapCalcs::StructureValue* value : RiprapCalcs::StructureValues()) {
     if (const auto range = RiprapCalcs::StructureValueRange(*value)) {
-      inputs.push_back({*range, value->caption});
+      inputs.push_back(Named(*range));
     }
   }
   return inputs;
@@ -142,14 +143,20 @@ const std::vector<Table>& Tables() {
   return tables;
 }
 
-// A bound as the guide writes it: thousands grouped, at most six significant digits, a
-// true minus sign.
-std::string Bound(double value) {
+// A bound as the guide writes it: to the decimals that the field's note in the dialog gives
+// (decimals, where not -1), else whole with thousands grouped or to at most six significant
+// digits; a true minus sign.
+std::string Bound(double value, int decimals) {
   char digits[64];
   const double magnitude = std::fabs(value);
+  const std::string sign = value < 0.0 ? "\xE2\x88\x92" : "";
+  if (decimals >= 0) {
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, magnitude);
+    return sign + digits;
+  }
   const bool whole = magnitude >= 1.0 && magnitude == std::floor(magnitude);
   std::snprintf(digits, sizeof digits, whole ? "%.0f" : "%.6g", magnitude);
-  std::string text = value < 0.0 ? "\xE2\x88\x92" : "";
+  std::string text = sign;
   const std::size_t count = std::strlen(digits);
   for (std::size_t i = 0; i < count; ++i) {
     // A comma before each group of three digits from the right.
@@ -162,8 +169,8 @@ std::string Bound(double value) {
 }
 
 std::string RangeText(const ValueRange& range) {
-  return (range.aboveMinimum ? "above " : "") + Bound(range.minimum) + " to " +
-         (range.belowMaximum ? "below " : "") + Bound(range.maximum);
+  return (range.aboveMinimum ? "above " : "") + Bound(range.minimum, range.boundDecimals) + " to " +
+         (range.belowMaximum ? "below " : "") + Bound(range.maximum, range.boundDecimals);
 }
 
 bool SameRange(const ValueRange& a, const ValueRange& b) {

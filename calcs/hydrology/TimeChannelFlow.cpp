@@ -1,7 +1,10 @@
 #include "calcs/hydrology/TimeChannelFlow.h"
 
+#include <cmath>
+
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
 
 namespace TimeOfConcentration {
 namespace {
@@ -178,6 +181,17 @@ double ETimeChannelFlow::ComputeTravelTime() {
   }
   m_travelTime = m_length / 60.0 / m_velocity;  // Tt = L / (60 V)
   return m_travelTime;
+}
+
+std::string ETimeChannelFlow::SlopeNote(bool si) const {
+  constexpr int kSlopeDecimals = 4;
+  const double sourceSlope = ChoiceOutOfList().empty() ? GetSourceSlope() : 0.0;
+  if (m_slope <= 0.0 || sourceSlope <= 0.0 || std::fabs(m_slope - sourceSlope) < kSlopeTolerance) {
+    return std::string();
+  }
+  return std::string("From the elevations; velocity at the ") +
+         (m_method == kCurbSource ? "gutter's" : "channel's") + " own slope, " +
+         TextHelpers::FixedToText(sourceSlope, kSlopeDecimals) + (si ? " m/m" : " ft/ft");
 }
 
 std::string ETimeChannelFlow::ChoiceOutOfList() const {

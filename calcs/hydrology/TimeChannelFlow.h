@@ -31,6 +31,10 @@ inline constexpr int kLocalSource = 0;
 inline constexpr int kCreateNewSource = 1;
 inline constexpr int kFirstProjectSource = 2;
 
+// The segment's slope and its source's longitudinal slope (ft/ft) agree when they differ by
+// less than this.
+inline constexpr double kSlopeTolerance = 0.0005;
+
 // What a source that cannot carry the segment's flow gives instead of a travel time.
 inline constexpr const char* kCapacityMessage =
     "The channel capacity is less than the specified flow!";
@@ -62,6 +66,11 @@ class ETimeChannelFlow {
   // Stores the slope and returns the travel time (min); without data the stored time
   // is kept.
   double ComputeTravelTime();
+  // The segment's slope comes from its elevations and length, while the velocity it takes is
+  // its source's at the source's own longitudinal slope: where the two slopes disagree, a
+  // note that says so ("From the elevations; velocity at the channel's own slope, 0.0200
+  // ft/ft", "m/m" when si); empty where they agree or there is no slope to compare.
+  std::string SlopeNote(bool si) const;
 
   // Hands the flow (cfs) to the chosen source, computes it quietly and takes its
   // velocity and n. A project source is computed as a copy: the project is not changed.

@@ -228,6 +228,9 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
     return;
   }
   lines.Slope(channel.m_slope);
+  if (const std::string note = channel.SlopeNote(lines.Report().IsSI()); !note.empty()) {
+    lines.Note(note);
+  }
   lines.Velocity(channel.m_velocity);
   lines.Note("Determined by Channel or Curb & Gutter Calculator");
   lines.Minutes(channel.m_travelTime);

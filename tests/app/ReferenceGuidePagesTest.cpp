@@ -1,6 +1,7 @@
 // The built guide's pages read as its Markdown: every heading, paragraph and table row is
 // printed once and in order, no page ends inside a table row or right after a heading or a
-// table's title row, and a heading stands clear of a table above it.
+// table's title row, a table that runs on to the next page is closed at the page's foot and
+// opens the next with its title row again, and a heading stands clear of a table above it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <QImage>
 
 #include "app/guide/GuideRanges.h"
 #include "tests/common/TestSupport.h"
@@ -151,55 +154,71 @@ std::vector<Line> PdfLines(const std::string& pdf) {
   return lines;
 }
 
-// The guide's items found in the PDF's lines in order, each filling whole lines: a
-// paragraph's characters in their order, a row's in any (its cells stand side by side).
-// Names the first item not found next, or lines left over.
-std::vector<Placed> Place(const std::vector<Item>& items, const std::vector<Line>& lines,
-                          std::string& problem) {
-  std::vector<Placed> placed;
-  std::size_t next = 0;
-  for (const Item& item : items) {
-    const std::string wanted = Compact(item.text);
-    std::string found;
-    std::size_t last = next;
-    while (last < lines.size() && found.size() < wanted.size()) {
-      found += Compact(lines[last++].text);
-    }
-    const bool row = item.kind == Kind::kTitleRow || item.kind == Kind::kRow;
-    std::string sortedWanted = wanted;
-    if (row) {
-      std::sort(sortedWanted.begin(), sortedWanted.end());
-      std::sort(found.begin(), found.end());
-    }
-    if (last == next || found != sortedWanted) {
-      problem = "\"" + item.text + "\" is not printed next" +
-                (next < lines.size() ? ", page " + std::to_string(lines[next].page) + " has \"" +
-                                           lines[next].text + "\""
-                                     : "");
-      return placed;
-    }
-    placed.push_back({item, next, last - 1});
-    next = last;
+// The lines after from that the item fills: a paragraph's characters in their order, a
+// row's in any (its cells stand side by side). From itself when they do not.
+std::size_t Filled(const Item& item, const std::vector<Line>& lines, std::size_t from) {
+  std::string wanted = Compact(item.text);
+  std::string found;
+  std::size_t last = from;
+  while (last < lines.size() && found.size() < wanted.size()) {
+    found += Compact(lines[last++].text);
   }
-  if (next < lines.size()) {
-    problem = "page " + std::to_string(lines[next].page) + " prints \"" + lines[next].text +
-              "\" after the guide's last item";
+  if (item.kind == Kind::kTitleRow || item.kind == Kind::kRow) {
+    std::sort(wanted.begin(), wanted.end());
+    std::sort(found.begin(), found.end());
   }
-  return placed;
+  return found == wanted ? last : from;
 }
 
-// The built guide read back once for all the tests.
+// The built guide read back: its lines, the guide's items found in them, and the pages atop
+// which a table's title row is printed again.
 struct Printed {
   std::vector<Line> lines;
   std::vector<Placed> items;
+  std::vector<int> repeatedTitles;
   std::string problem;
 };
+
+// The guide's items found in the PDF's lines in order, each filling whole lines; a table's
+// row that begins a page may stand below its table's title row printed again. Names the
+// first item not found next, or lines left over.
+void Place(const std::vector<Item>& items, Printed& printed) {
+  const std::vector<Line>& lines = printed.lines;
+  std::size_t next = 0;
+  const Item* title = nullptr;
+  for (const Item& item : items) {
+    if (item.kind == Kind::kTitleRow) {
+      title = &item;
+    }
+    if (item.kind == Kind::kRow && next > 0 && next < lines.size() &&
+        lines[next].page != lines[next - 1].page) {
+      if (const std::size_t below = Filled(*title, lines, next); below != next) {
+        printed.repeatedTitles.push_back(lines[next].page);
+        next = below;
+      }
+    }
+    const std::size_t last = Filled(item, lines, next);
+    if (last == next) {
+      printed.problem = "\"" + item.text + "\" is not printed next" +
+                        (next < lines.size() ? ", page " + std::to_string(lines[next].page) +
+                                                   " has \"" + lines[next].text + "\""
+                                             : "");
+      return;
+    }
+    printed.items.push_back({item, next, last - 1});
+    next = last;
+  }
+  if (next < lines.size()) {
+    printed.problem = "page " + std::to_string(lines[next].page) + " prints \"" + lines[next].text +
+                      "\" after the guide's last item";
+  }
+}
 
 const Printed& BuiltGuide() {
   static const Printed printed = [] {
     Printed read;
     read.lines = PdfLines(kBuiltGuide);
-    read.items = Place(GuideItems(), read.lines, read.problem);
+    Place(GuideItems(), read);
     return read;
   }();
   return printed;
@@ -270,6 +289,78 @@ TEST(ReferenceGuidePagesTest, WhatFollowsATableStandsClearOfIt) {
   ASSERT_GT(belowTable.size(), 5u);
   for (const auto& [item, gap] : belowTable) {
     EXPECT_GE(gap, belowParagraph[item->item.kind]) << item->item.text;
+  }
+}
+
+// The rows of the built guide's tables that begin a page: each row's index among the items.
+std::vector<std::size_t> RowsThatBeginAPage() {
+  const Printed& guide = BuiltGuide();
+  std::vector<std::size_t> rows;
+  for (std::size_t i = 1; i < guide.items.size(); ++i) {
+    if (guide.items[i].item.kind == Kind::kRow &&
+        PageOf(guide.items[i].first) != PageOf(guide.items[i - 1].last)) {
+      rows.push_back(i);
+    }
+  }
+  return rows;
+}
+
+// The lining's and the riprap's ranges do not fit on the page where they begin.
+TEST(ReferenceGuidePagesTest, ATableThatRunsOnRepeatsItsTitleRow) {
+  const Printed& guide = BuiltGuide();
+  ASSERT_EQ(guide.problem, "");
+  const std::vector<std::size_t> rows = RowsThatBeginAPage();
+  EXPECT_GE(rows.size(), 2u);
+  std::vector<int> pages;
+  for (const std::size_t row : rows) {
+    pages.push_back(PageOf(guide.items[row].first));
+  }
+  EXPECT_EQ(guide.repeatedTitles, pages);
+}
+
+// The longest run of marked pixels across one row of the page, within the band of its rows
+// (points from the page's top): at 72 dots an inch a pixel is a point, as pdftotext measures.
+int LongestLineAcross(int page, double from, double to) {
+  const std::string number = std::to_string(page);
+  const std::string pixels = ReportTest::RunProgram(
+      "pdftoppm", {"-gray", "-r", "72", "-f", number, "-l", number, kBuiltGuide});
+  QImage image;
+  if (!image.loadFromData(reinterpret_cast<const uchar*>(pixels.data()),
+                          static_cast<int>(pixels.size()), "PGM")) {
+    return -1;
+  }
+  constexpr int kPaper = 230;  // a border's thin line is drawn grey
+  int longest = 0;
+  for (int y = std::max(0, static_cast<int>(from)); y <= to && y < image.height(); ++y) {
+    int run = 0;
+    for (int x = 0; x < image.width(); ++x) {
+      run = qGray(image.pixel(x, y)) < kPaper ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  }
+  return longest;
+}
+
+// Below the last row on a page whose table runs on, within the space between two rows, the
+// table's border runs as wide as it does above the table's title row (a cell's own border is
+// narrower).
+TEST(ReferenceGuidePagesTest, ATableThatRunsOnIsClosedAtThePagesFoot) {
+  const Printed& guide = BuiltGuide();
+  ASSERT_EQ(guide.problem, "");
+  const std::vector<std::size_t> rows = RowsThatBeginAPage();
+  ASSERT_FALSE(rows.empty());
+  constexpr double kBorderSpace = 6.0;  // points: a cell's padding, its border, the spacing
+  for (const std::size_t row : rows) {
+    std::size_t title = row;
+    while (guide.items[title].item.kind != Kind::kTitleRow) {
+      --title;
+    }
+    const Line& top = guide.lines[guide.items[title].first];
+    const int above = LongestLineAcross(top.page, top.top - kBorderSpace, top.top - 1.0);
+    const Line& last = guide.lines[guide.items[row - 1].last];
+    const int below = LongestLineAcross(last.page, last.bottom + 1.0, last.bottom + kBorderSpace);
+    EXPECT_GT(above, 100) << guide.items[title].item.text;
+    EXPECT_GE(below, above - 2) << "no border below \"" << last.text << "\", page " << last.page;
   }
 }
 

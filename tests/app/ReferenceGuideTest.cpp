@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPushButton>
 #include <QUrl>
 #include <algorithm>
 #include <cctype>
@@ -15,6 +16,8 @@
 #include "app/KrvCommandLineInfo.h"
 #include "app/MainFrame.h"
 #include "app/guide/GuideRanges.h"
+#include "calcs/hydrology/DischargeData.h"
+#include "calcs/hydrology/ui/DlgDischarge.h"
 #include "core/CalculatorRegistry.h"
 #include "kit/DocumentViewer.h"
 #include "tavikutil/TavikProcess.h"
@@ -182,6 +185,61 @@ TEST_F(ReferenceGuideTest, TheGuidesRangeTablesAreMadeFromTheRanges) {
   std::string misplaced;
   GuideRanges::FillGuide("<!-- ranges: channel -->\n<!-- ranges: nothing -->\n", misplaced);
   EXPECT_NE(misplaced.find("\"nothing\""), std::string::npos) << misplaced;
+}
+
+// The riprap structures' rows name each input once, without the grid's indentation, and a
+// bound that the dialog's note gives to three decimals reads so: the bank angle's 46 and 14
+// degrees as H:V.
+TEST_F(ReferenceGuideTest, RangeRowsNameEachInputOnceAndBoundItAsTheDialogDoes) {
+  const std::string riprap = GuideRanges::MarkdownTable("riprap");
+  EXPECT_NE(riprap.find("| Safety factor |  | 1 to 100 |"), std::string::npos) << riprap;
+  EXPECT_NE(riprap.find("| Bank Angle | H:V | 0.966 to 4.011 |"), std::string::npos) << riprap;
+  const double steepest = 1.0 / std::tan(46.0 * M_PI / 180.0);
+  const double flattest = 1.0 / std::tan(14.0 * M_PI / 180.0);
+  EXPECT_NEAR(steepest, 0.966, 5e-4);
+  EXPECT_NEAR(flattest, 4.011, 5e-4);
+  const std::string built = ReportTest::PdfText(kBuiltGuide);
+  EXPECT_NE(built.find("0.966 to 4.011"), std::string::npos);
+  EXPECT_EQ(built.find("Safety Factor"), std::string::npos);
+  for (const std::string& name : GuideRanges::TableNames()) {
+    std::istringstream rows(GuideRanges::MarkdownTable(name));
+    for (std::string row; std::getline(rows, row);) {
+      EXPECT_EQ(row.find("|  "), row.find("|  |")) << row;
+      EXPECT_EQ(row.find(";  "), std::string::npos) << row;
+      const std::string labels = Lowered(row.substr(0, row.find(" | ")));
+      std::istringstream split(labels.substr(labels.find(' ') + 1));
+      std::vector<std::string> seen;
+      for (std::string label; std::getline(split, label, ';');) {
+        label = label.substr(label.find_first_not_of(' '));
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), label), 0) << label << " twice: " << row;
+        seen.push_back(label);
+      }
+    }
+  }
+}
+
+// The detention basin's section lists the outflow structures that the outflow dialog's "Add"
+// buttons add, each by its name, and no other (none is an outlet pipe).
+TEST_F(ReferenceGuideTest, TheDetentionSectionListsTheStructuresTheDialogAdds) {
+  DischargeCalcs::EDischargeData data;
+  DischargeDlg::CDlgDischarge dialog(&data);
+  std::vector<std::string> added;
+  for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+    const std::string text = button->text().toStdString();
+    if (text.rfind("Add ", 0) == 0) {
+      added.push_back(Lowered(text.substr(4)));
+    }
+  }
+  EXPECT_EQ(added.size(), 4u);
+  const std::string section = Lowered(GuideSection("### Detention Basin Analysis"));
+  const std::string lead = "adds the outflow structures:";
+  const std::size_t from = section.find(lead);
+  ASSERT_NE(from, std::string::npos) << section;
+  const std::string listed = section.substr(from, section.find(". ", from) - from);
+  for (const std::string& structure : added) {
+    EXPECT_NE(listed.find(structure), std::string::npos) << structure << " in " << listed;
+  }
+  EXPECT_EQ(listed.find("outlet"), std::string::npos) << listed;
 }
 
 }  // namespace

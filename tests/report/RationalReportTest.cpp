@@ -470,6 +470,33 @@ void SetSwale(ChannelCalcs::EChannelCalcs& channel, const std::string& name) {
 
 }  // namespace
 
+// The segment falls 2 ft over 1000 ft (0.002) while its swale, at its own slope of 0.02, gave
+// the velocity: the slope's line is followed by a note that says so, in both formats and in
+// the project's units; at the swale's own slope nothing is added.
+TEST_F(RationalReportTest, ASegmentSlopeOtherThanItsChannelsIsNoted) {
+  ERationalCalcs& rational = AddIdfCase("Lot 11");
+  SetSegments(rational);
+  ChannelCalcs::EChannelCalcs& swale =
+      rational.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_localChannel;
+  SetSwale(swale, "Swale");
+  swale.SetLongSlope(0.02);
+  for (const bool si : {false, true}) {
+    EKorvaneProject::SetUnits(si);
+    for (const ReportFormat format : {ReportFormat::kPdf, ReportFormat::kRtf}) {
+      const std::vector<std::string> lines = SectionLines(Trace(format), "Lot 11");
+      ExpectBlock(lines, {si ? "Slope: 0.0020 m/m" : "Slope: 0.0020 ft/ft",
+                          std::string("From the elevations; velocity at the channel's own slope, "
+                                      "0.0200 ") +
+                              (si ? "m/m" : "ft/ft"),
+                          si ? "Velocity: 0.7620 m/s" : "Velocity: 2.5000 ft/s"});
+    }
+  }
+  EKorvaneProject::SetUnits(false);
+  swale.SetLongSlope(0.002);
+  const std::vector<std::string> lines = SectionLines(Trace(ReportFormat::kPdf), "Lot 11");
+  ExpectBlock(lines, {"Slope: 0.0020 ft/ft", "Velocity: 2.5000 ft/s"});
+}
+
 // Every segment, with a local trapezoidal channel, in U.S. units and in SI.
 TEST_F(RationalReportTest, AllSegmentsPrintTheirInputsResultsAndTheirChannel) {
   ERationalCalcs& rational = AddIdfCase("Lot 10");

@@ -286,7 +286,11 @@ void CDlgTimeOfConcentration::FillChannelRows(int& row) {
   m_methodRow = row;
   FillSourceRows(row);
   if (channel.AddsTravelTime()) {
-    AddValue(grid, row, kSlope, channel.m_slope, "ft/ft", "m/m", "", true, 3);
+    const std::string slopeNote = channel.SlopeNote(EKorvaneProject::GetUnits());
+    AddValue(grid, row, kSlope, channel.m_slope, "ft/ft", "m/m", slopeNote, true, 3);
+    if (!slopeNote.empty()) {
+      WrapGridNote(grid, row);
+    }
     AddValue(grid, row, kVelocity, channel.m_velocity, "ft/s", "m/s",
              "Determined by Channel or Curb & Gutter Calculator", true, 3);
     AddValue(grid, row, kTravelTime, channel.m_travelTime, "min", "min", "", true, 3);

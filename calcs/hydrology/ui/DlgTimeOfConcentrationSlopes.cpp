@@ -11,9 +11,6 @@ using TimeOfConcentration::ETimeChannelFlow;
 
 namespace {
 
-// The two slopes (ft/ft) agree when they differ by less than this.
-constexpr double kSlopeTolerance = 0.0005;
-
 // The longitudinal slope (ft/ft) of a channel or curb and gutter calculator.
 double LongSlopeOf(const ZovCalcs::EZovCalcs& calc) {
   if (const auto* channel = dynamic_cast<const ChannelCalcs::EChannelCalcs*>(&calc)) {
@@ -97,6 +94,7 @@ bool CDlgTimeOfConcentration::CheckSlopes() {
     }
     slope = (segment.m_topElevation - segment.m_bottomElevation) / segment.m_length;
   }
+  using TimeOfConcentration::kSlopeTolerance;
   if (calculatorSlope - kSlopeTolerance < slope && slope < calculatorSlope + kSlopeTolerance) {
     return true;
   }

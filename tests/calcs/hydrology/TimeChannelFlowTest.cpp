@@ -110,6 +110,48 @@ TEST(TimeChannelFlowTest, PullTakesVelocityOrZeroOnFailure) {
   EXPECT_EQ(segment.m_velocity, 0.0);
 }
 
+// The segment's slope comes from its elevations, 100 to 96 ft over 500 ft: 0.008. Its velocity
+// is its source's at the source's own slope: where that differs by 0.0005 or more, a note says
+// so, in the project's units.
+TEST(TimeChannelFlowTest, SlopeNoteWhereTheSourcesSlopeDiffers) {
+  struct Case {
+    int method;
+    double sourceSlope;  // ft/ft
+    bool si;
+    std::string note;
+  };
+  const Case cases[] = {
+      {TimeOfConcentration::kChannelSource, 0.02, false,
+       "From the elevations; velocity at the channel's own slope, 0.0200 ft/ft"},
+      {TimeOfConcentration::kChannelSource, 0.02, true,
+       "From the elevations; velocity at the channel's own slope, 0.0200 m/m"},
+      {TimeOfConcentration::kCurbSource, 0.0075, false,
+       "From the elevations; velocity at the gutter's own slope, 0.0075 ft/ft"},
+      {TimeOfConcentration::kChannelSource, 0.0084, false, ""},  // within 0.0005 of 0.008
+      {TimeOfConcentration::kChannelSource, 0.0076, false, ""},
+      {TimeOfConcentration::kChannelSource, 0.0, false, ""},  // no slope of its own
+  };
+  for (const Case& c : cases) {
+    ETimeChannelFlow segment;
+    segment.m_method = c.method;
+    segment.m_topElevation = 100.0;
+    segment.m_bottomElevation = 96.0;
+    segment.m_length = 500.0;
+    segment.m_mannings = 0.03;
+    segment.m_velocity = 2.0;
+    segment.m_localChannel = Trapezoid();
+    segment.m_localChannel.SetLongSlope(c.sourceSlope);
+    segment.m_localCurb.SetLongSlope(c.sourceSlope);
+    segment.ComputeTravelTime();
+    EXPECT_NEAR(segment.m_slope, 0.008, 1e-12);
+    EXPECT_EQ(segment.SlopeNote(c.si), c.note) << c.sourceSlope;
+  }
+  // Without elevations there is no slope to compare.
+  ETimeChannelFlow bare;
+  bare.m_localChannel = Trapezoid();
+  EXPECT_EQ(bare.SlopeNote(false), "");
+}
+
 TEST(TimeChannelFlowTest, PushKeepsASlopeTheCalculatorHas) {
   struct Case {
     double calcSlope, expectedSlope;  // ft/ft

@@ -422,6 +422,36 @@ TEST_P(DlgTimeOfConcentrationTest, AProjectChannelChosenInTheListIsKeptByItsGuid
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
+// A ditch at its own slope of 0.02 gives its velocity to a segment whose elevations fall 4 ft
+// over 500 ft (0.008): the slope row says that its slope is not the one the velocity was
+// computed at; a segment at the ditch's slope says nothing.
+TEST_P(DlgTimeOfConcentrationTest, ASlopeOtherThanTheSourcesIsNotedBesideIt) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  auto* ditch = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+  *ditch = Trapezoid();
+  ditch->SetLongSlope(0.02);
+  ditch->SetName("Ditch");
+  for (const double bottom : {96.0, 90.0}) {
+    ETimeOfConcentration record = ChannelOnly();
+    record.m_channelFlow.m_bottomElevation = bottom;
+    record.m_channelFlow.m_length = 500.0;
+    auto dialog = OpenDialog(record);
+    CSpreadSheetTavik& grid = *dialog->Grid();
+    ChooseInRow(grid, RowWithText(grid, "  Select Channel"), 2);
+    ASSERT_EQ(grid.GetItemText(RowWithText(grid, "  Select Channel"), 1), "Ditch");
+    EXPECT_NEAR(dialog->Record().m_channelFlow.m_slope, (100.0 - bottom) / 500.0, 1e-12);
+    EXPECT_EQ(Shown(grid, kChannel, "Slope", 3),
+              bottom == 96.0 ? std::string("From the elevations; velocity at the channel's own "
+                                           "slope, 0.0200 ") +
+                                   (SI() ? "m/m" : "ft/ft")
+                             : "");
+    if (bottom == 96.0) {
+      SaveScreenshot(*dialog, SI() ? "time_of_concentration_slope_note_si.png"
+                                   : "time_of_concentration_slope_note_us.png");
+    }
+  }
+}
+
 // Cancel puts the project back as it was when the dialog opened, file and tree.
 TEST_P(DlgTimeOfConcentrationTest, CancelRemovesAChannelMadeThroughCreateNew) {
   const int existing = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
