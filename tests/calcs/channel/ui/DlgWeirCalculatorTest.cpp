@@ -625,7 +625,7 @@ TEST_F(WeirDialogTest, AWeirSavedWithItsHeadOpensWithItsHeadGiven) {
     EXPECT_TRUE(Control<QRadioButton>(dialog, CDlgWeirCalculator::kEnterHeadId)->isChecked());
     EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kHeadId)->isReadOnly());
     EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kFlowId)->isReadOnly());
-    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "1.500");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "1.5000");
     SaveScreenshot(*dialog, "weir_dialog_head_given.png");
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
