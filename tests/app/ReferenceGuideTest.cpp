@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QUrl>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -16,10 +22,20 @@
 #include "app/KrvCommandLineInfo.h"
 #include "app/MainFrame.h"
 #include "app/guide/GuideRanges.h"
+#include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/DischargeData.h"
+#include "calcs/hydrology/StorageCapCalcs.h"
+#include "calcs/hydrology/TimeChannelFlow.h"
+#include "calcs/hydrology/ui/DlgDetentionCalculations.h"
 #include "calcs/hydrology/ui/DlgDischarge.h"
+#include "calcs/hydrology/ui/DlgIDFRational.h"
+#include "calcs/hydrology/ui/DlgInconsistentSlopesInit.h"
+#include "calcs/hydrology/ui/DlgStorageCap.h"
 #include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "core/ZovCalcs.h"
 #include "kit/DocumentViewer.h"
+#include "report/ui/ReportGeneratorDlg.h"
 #include "tavikutil/TavikProcess.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -57,6 +73,79 @@ std::string GuideSection(const std::string& heading) {
     }
   }
   return section;
+}
+
+// The lines of the paragraph that opens with the bold lead given, up to the blank line after it.
+std::string GuideParagraph(const std::string& lead) {
+  const std::string guide = TestSupport::ReadWholeFile(KORVANE_REFERENCE_GUIDE);
+  const std::size_t from = guide.find("\n" + lead);
+  if (from == std::string::npos) {
+    return std::string();
+  }
+  const std::size_t to = guide.find("\n\n", from + 1);
+  return guide.substr(from + 1, to == std::string::npos ? std::string::npos : to - from - 1);
+}
+
+// The text as read: its line breaks and the indentation of its list items are single spaces,
+// so that a name quoted over two lines reads whole.
+std::string Joined(const std::string& text) {
+  std::string joined;
+  for (const char c : text) {
+    const char shown = c == '\n' ? ' ' : c;
+    if (shown != ' ' || joined.empty() || joined.back() != ' ') {
+      joined += shown;
+    }
+  }
+  return joined;
+}
+
+// The names the text quotes, in pairs of double quotes.
+std::set<std::string> Quoted(const std::string& text) {
+  const std::string joined = Joined(text);
+  std::set<std::string> names;
+  for (std::size_t open = joined.find('"'); open != std::string::npos;) {
+    const std::size_t close = joined.find('"', open + 1);
+    if (close == std::string::npos) {
+      break;
+    }
+    names.insert(joined.substr(open + 1, close - open - 1));
+    open = joined.find('"', close + 1);
+  }
+  return names;
+}
+
+// A menu or button text as it reads: without the '&' of its shortcut and the spaces around it.
+std::string Shown(const QString& text) {
+  std::string shown = text.toStdString();
+  shown.erase(std::remove(shown.begin(), shown.end(), '&'), shown.end());
+  const std::size_t begin = shown.find_first_not_of(' ');
+  return begin == std::string::npos ? "" : shown.substr(begin, shown.find_last_not_of(' ') + 1);
+}
+
+std::set<std::string> ActionTexts(const QList<QAction*>& actions) {
+  std::set<std::string> texts;
+  for (const QAction* action : actions) {
+    if (!action->isSeparator()) {
+      texts.insert(Shown(action->text()));
+    }
+  }
+  return texts;
+}
+
+// The texts of the buttons, radio buttons and check boxes that the dialog shows, but OK and
+// Cancel, after its first fill.
+std::vector<std::string> ControlNames(QWidget& dialog) {
+  dialog.show();
+  SettleEventLoop();
+  std::vector<std::string> names;
+  for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+    const std::string name = Shown(button->text());
+    if (!button->isHidden() && !name.empty() && name != "OK" && name != "Cancel") {
+      names.push_back(name);
+    }
+  }
+  dialog.hide();
+  return names;
 }
 
 // A main window whose program folder is the one given; Help's document opener only
@@ -240,6 +329,115 @@ TEST_F(ReferenceGuideTest, TheDetentionSectionListsTheStructuresTheDialogAdds) {
     EXPECT_NE(listed.find(structure), std::string::npos) << structure << " in " << listed;
   }
   EXPECT_EQ(listed.find("outlet"), std::string::npos) << listed;
+}
+
+// Each menu item the guide names on a menu ("Create Report..." on the Calculators menu) is on
+// that menu, and the paragraphs on files and on adding an analysis name only the items of the
+// main window's menus and right-click menus, as they read.
+TEST_F(ReferenceGuideTest, TheMenuItemsTheGuideNamesAreOnTheirMenus) {
+  CMainFrame frame;
+  std::set<std::string> everyItem;
+  std::vector<std::pair<std::string, std::set<std::string>>> menus;
+  for (const QAction* entry : frame.menuBar()->actions()) {
+    if (entry->menu() != nullptr) {
+      menus.emplace_back(Shown(entry->text()), ActionTexts(entry->menu()->actions()));
+      everyItem.insert(menus.back().second.begin(), menus.back().second.end());
+    }
+  }
+  const int channel = KorvaneProject::EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  ASSERT_GE(channel, 0);
+  for (const int index : {-1, channel}) {
+    const std::set<std::string> items = ActionTexts(frame.ContextMenu(index)->actions());
+    everyItem.insert(items.begin(), items.end());
+  }
+
+  const std::string guide = Joined(TestSupport::ReadWholeFile(KORVANE_REFERENCE_GUIDE));
+  const std::regex onMenu("\"([^\"]+)\" on the ([A-Z][a-z]+) menu");
+  int named = 0;
+  for (auto match = std::sregex_iterator(guide.begin(), guide.end(), onMenu);
+       match != std::sregex_iterator(); ++match, ++named) {
+    const std::string item = (*match)[1];
+    const std::string menu = (*match)[2];
+    const auto found = std::find_if(menus.begin(), menus.end(),
+                                    [&menu](const auto& entry) { return entry.first == menu; });
+    ASSERT_NE(found, menus.end()) << "no menu " << menu;
+    EXPECT_EQ(found->second.count(item), 1u)
+        << "\"" << item << "\" is not on the " << menu << " menu";
+  }
+  EXPECT_GE(named, 5);
+  for (const char* lead : {"**Project files.**", "**Adding and opening an analysis.**"}) {
+    const std::set<std::string> quoted = Quoted(GuideParagraph(lead));
+    EXPECT_GE(quoted.size(), 4u) << lead;
+    for (const std::string& item : quoted) {
+      EXPECT_EQ(everyItem.count(item), 1u) << "\"" << item << "\" in " << lead;
+    }
+  }
+}
+
+// The guide's sections name every button of the dialogs a newcomer works through, as the
+// dialogs show them: the IDF computation, the detention basin, its storage and its outflow
+// structures, the slope offer and the report.
+TEST_F(ReferenceGuideTest, TheGuideNamesEveryButtonOfTheDialogsItWalksThrough) {
+  DetentionCalcs::EDetentionCalcs basin;
+  StorageCapCalcs::EStorageCapCalcs storage;
+  DischargeCalcs::EDischargeData outlets;
+  struct Walked {
+    std::unique_ptr<QWidget> dialog;
+    std::string section;
+  };
+  std::vector<Walked> dialogs;
+  dialogs.push_back(
+      {std::make_unique<RationalDlg::IDFDlg::CDlgIDFRational>(), "### Rational Method Analysis"});
+  dialogs.push_back({std::make_unique<RationalDlg::TimeDlg::CDlgInconsistentSlopesInit>(
+                         0.02, 100.0, 99.2, 100.0, nullptr),
+                     "### Rational Method Analysis"});
+  dialogs.push_back({std::make_unique<DetentionDlg::CDlgDetentionCalculations>(basin, nullptr),
+                     "### Detention Basin Analysis"});
+  dialogs.push_back({std::make_unique<StorageCapDlg::CDlgStorageCap>(&storage, nullptr),
+                     "### Detention Basin Analysis"});
+  dialogs.push_back(
+      {std::make_unique<DischargeDlg::CDlgDischarge>(&outlets), "### Detention Basin Analysis"});
+  dialogs.push_back({std::make_unique<Report::CDlgReportGenerator>("HydraulicReport", nullptr),
+                     "## Working with a project"});
+  for (Walked& walked : dialogs) {
+    const std::set<std::string> quoted = Quoted(GuideSection(walked.section));
+    const std::vector<std::string> names = ControlNames(*walked.dialog);
+    EXPECT_GE(names.size(), 2u) << walked.dialog->windowTitle().toStdString();
+    for (const std::string& name : names) {
+      EXPECT_EQ(quoted.count(name), 1u)
+          << "\"" << name << "\" of " << walked.dialog->windowTitle().toStdString()
+          << " is not named under " << walked.section;
+    }
+  }
+}
+
+// The message a report or the guide gives when the desktop has no program for the file is the
+// one the guide explains, and the guide's example of the slope note is the note the dialog and
+// the report print for a ditch segment of 0.008 beside its channel's 0.02.
+TEST_F(ReferenceGuideTest, TheGuideQuotesTheMessagesAsTheProgramGivesThem) {
+  const std::string guide = Joined(TestSupport::ReadWholeFile(KORVANE_REFERENCE_GUIDE));
+  {
+    const DocumentViewer::ScopedOpener opener([](const QUrl&) { return false; });
+    TestSupport::MessageCollector messages;
+    EXPECT_FALSE(DocumentViewer::OpenDocument("/tmp/HydraulicReport.rtf"));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const std::string said = messages.Messages()[0].text;
+    const std::string explained = said.substr(0, said.find(" /tmp/"));
+    EXPECT_EQ(explained, "No program was found to open");
+    EXPECT_NE(guide.find("**\"" + explained + "\".**"), std::string::npos);
+  }
+  TimeOfConcentration::ETimeChannelFlow segment;
+  segment.m_method = TimeOfConcentration::kChannelSource;
+  segment.m_chanCurb = TimeOfConcentration::kLocalSource;
+  segment.m_localChannel.SetLongSlope(0.02);
+  segment.m_topElevation = 100.0;
+  segment.m_bottomElevation = 99.2;
+  segment.m_length = 100.0;
+  segment.m_slope = (segment.m_topElevation - segment.m_bottomElevation) / segment.m_length;
+  EXPECT_NEAR(segment.m_slope, 0.008, 1e-12);
+  const std::string note = segment.SlopeNote(false);
+  EXPECT_EQ(note, "From the elevations; velocity at the channel's own slope, 0.0200 ft/ft");
+  EXPECT_NE(guide.find("(\"" + note + "\")"), std::string::npos);
 }
 
 }  // namespace
