@@ -381,6 +381,16 @@ void NoteTextAfterKeyword(const Card& card) {
   }
 }
 
+void NoteTextAfterEnd(const std::string& endKeyword, std::FILE* in) {
+  std::string line;
+  while (ReadCardLine(line, in)) {
+    if (line.find_first_not_of(TextHelpers::kWhiteSpace) != std::string::npos) {
+      ReportCardProblem(TextAfterEndProblem(endKeyword, line));
+      return;
+    }
+  }
+}
+
 bool ReadCard(std::FILE* in, Card& card) {
   card = Card();
   std::string line;

@@ -76,6 +76,11 @@ bool ReadCard(std::FILE* in, Card& card);
 // a card joined to it by a lost line end, which a save would not write.
 void NoteTextAfterKeyword(const Card& card);
 
+// Reads the stream to its end after the file's end card (endKeyword): anything but blank
+// lines (a block or a file appended, stray text) is noted on its first line, since a save
+// would drop it.
+void NoteTextAfterEnd(const std::string& endKeyword, std::FILE* in);
+
 // The card's quoted value as ReadQuotedValue reads it (further lines from the stream when
 // one is given). Text before the opening quote and text after the closing quote, which a
 // save would not write, are noted as problems of the card; so are a lost opening quote, a

@@ -165,19 +165,12 @@ void ReadProjectPart(std::string& text, std::FILE* top, const std::string& keywo
   std::fseek(top, static_cast<long>(extent.end), SEEK_SET);
 }
 
-// What follows the end card on the lines after it: anything but blank lines (a project
-// appended to the file, a block, stray text) is named on its first line, since a save would
-// drop it.
+// What follows the end card on the lines after it (a project appended to the file, a block,
+// stray text), named on its line among the header's problems.
 void NoteTextAfterTheEnd(std::FILE* top, KeywordCards::CardReadReport& header, LineCounter& lines) {
   header.SetLinesBefore(lines.LinesBefore(static_cast<std::size_t>(std::ftell(top))));
   const KeywordCards::CardReadReport::Scope scope(header);
-  std::string line;
-  while (KeywordCards::ReadCardLine(line, top)) {
-    if (line.find_first_not_of(TextHelpers::kWhiteSpace) != std::string::npos) {
-      KeywordCards::ReportCardProblem(KeywordCards::TextAfterEndProblem("ENDOFFILE", line));
-      return;
-    }
-  }
+  KeywordCards::NoteTextAfterEnd("ENDOFFILE", top);
 }
 
 // The calculator of a block that opens with the keyword, with its kind's default name; a

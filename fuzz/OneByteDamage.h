@@ -194,6 +194,43 @@ inline bool CarriesTheEdit(const std::string& seedText, const std::string& mutan
   return CardLineCount(b, prefix, b.size() - suffix) >= CardLineCount(a, prefix, a.size() - suffix);
 }
 
+// Whether a GUID (8-4-4-4-12 hex digits) begins at the offset.
+inline bool GuidAt(const std::string& text, std::size_t at) {
+  constexpr std::size_t kGuidLength = 36;
+  if (text.size() - std::min(at, text.size()) < kGuidLength) {
+    return false;
+  }
+  for (std::size_t i = 0; i < kGuidLength; ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    const char c = text[at + i];
+    const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    if (dash ? c != '-' : !hex) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The text with every GUID that the original does not hold replaced by a mark: a block read
+// without a GUID card is given a new one at each read, which no two saves share.
+inline std::string WithoutNewGuids(const std::string& text, const std::string& original) {
+  constexpr std::size_t kGuidLength = 36;
+  std::string result;
+  std::size_t last = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    if (!GuidAt(text, at)) {
+      ++at;
+      continue;
+    }
+    const std::string guid = text.substr(at, kGuidLength);
+    result.append(text, last, at - last);
+    result += original.find(guid) == std::string::npos ? "(new guid)" : guid;
+    at += kGuidLength;
+    last = at;
+  }
+  return result.append(text, last, std::string::npos);
+}
+
 // Every name of the seed is among those read, but one that the damaged line holds.
 inline bool KeepsEveryName(const std::vector<std::string>& seedNames, std::vector<std::string> read,
                            const std::string& damagedLine) {

@@ -50,15 +50,20 @@ std::string WrittenProject() {
   return fuzz_streams::WrittenText([](std::FILE* out) { EKorvaneProject::Write(out); });
 }
 
-// A seed that reads without a word, with the names of its analyses and its save; the save
-// is compared only when two reads save the same (an analysis without its GUID card gets a
-// new one at each read).
+// A seed that reads without a word, with the names of its analyses and its save, the GUIDs
+// that the read gave analyses without a GUID card masked (each read gives new ones); the save
+// is compared only when two reads save the same with those masked.
 struct CleanSeed {
   std::string text;
   std::vector<std::string> names;
   std::string saved;
   bool savesAlike = false;
 };
+
+// The project's save with the GUIDs that its text does not hold masked.
+std::string WrittenProjectOf(const std::string& text) {
+  return one_byte_damage::WithoutNewGuids(WrittenProject(), text);
+}
 
 std::vector<CleanSeed>& CleanSeeds() {
   static std::vector<CleanSeed> seeds;
@@ -69,13 +74,13 @@ void LoadCleanSeeds() {
   for (const std::string& text : one_byte_damage::SeedTexts(KORVANE_FUZZ_SEEDS)) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     KorvaneProject::ProjectReadReport report;
-    CleanSeed seed{text, ReadProject(bytes, text.size(), report), WrittenProject(), false};
+    CleanSeed seed{text, ReadProject(bytes, text.size(), report), WrittenProjectOf(text), false};
     if (!report.Empty()) {
       continue;
     }
     KorvaneProject::ProjectReadReport again;
     ReadProject(bytes, text.size(), again);
-    seed.savesAlike = WrittenProject() == seed.saved;
+    seed.savesAlike = WrittenProjectOf(text) == seed.saved;
     CleanSeeds().push_back(std::move(seed));
   }
 }
@@ -108,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string mutant(reinterpret_cast<const char*>(data), size);
     if (!report.ReadWithProblems() && seed.savesAlike &&
-        !one_byte_damage::CarriesTheEdit(seed.text, mutant, changed, seed.saved, written)) {
+        !one_byte_damage::CarriesTheEdit(seed.text, mutant, changed, seed.saved,
+                                         one_byte_damage::WithoutNewGuids(written, mutant))) {
       std::abort();
     }
   }

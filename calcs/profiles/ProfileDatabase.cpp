@@ -7,6 +7,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/CardReadReport.h"
+#include "core/KeywordCards.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/ProfileStore.h"
@@ -401,6 +402,11 @@ void DeleteCurrentProfile() {
 bool ReadProfileDatabase(std::FILE* file, DatabaseSource source) {
   Profiles::EProfileFile read;
   const bool complete = read.Read(file);
+  // The database file ends at its end card: what a save would drop after it is named. In a
+  // project the project's cards follow.
+  if (complete && source == DatabaseSource::kDatabaseFile) {
+    KeywordCards::NoteTextAfterEnd("ENDDATABASE", file);
+  }
   // A profile cut off by the end of the file keeps what was read of it.
   if (read.m_cutOffProfile) {
     read.m_profiles.push_back(std::move(*read.m_cutOffProfile));

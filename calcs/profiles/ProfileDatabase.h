@@ -85,6 +85,8 @@ void DeleteCurrentProfile();
 enum class DatabaseSource { kDatabaseFile, kProject };
 // Reads the cards of a DATABASE block from the current position (profiles named like
 // the built-in profile are dropped). True at ENDDATABASE, false at the end of the file.
+// The database file's read goes on to the end of the file: anything but blank lines after
+// ENDDATABASE is a problem named on its line.
 bool ReadProfileDatabase(std::FILE* file, DatabaseSource source = DatabaseSource::kDatabaseFile);
 // Writes the DATABASE block: every profile but the built-in one, the selection (which
 // also becomes the default profile) and the project's unit system as the default.

@@ -517,20 +517,40 @@ bool ELiningCalcs::OwnChannelHoldsLiningN() const {
          m_enteredChannelN != m_linedChannelN;
 }
 
+bool ELiningCalcs::OwnStationsHoldLiningN() const {
+  return !m_enteredStationN.empty() && OwnStationN() == m_linedStationN &&
+         m_enteredStationN.size() == m_linedStationN.size() && m_enteredStationN != m_linedStationN;
+}
+
+std::vector<double> ELiningCalcs::OwnStationN() const {
+  if (m_channel.GetChannelType() != ChannelCalcs::CROSS_SECTION)
+    return {};
+  const ChannelCalcs::EIrregularChannelData& section = m_channel.GetCrossSection();
+  const std::size_t points =
+      std::min(section.mannings.size(), static_cast<std::size_t>(std::max(section.pointCount, 0)));
+  return {section.mannings.begin(), section.mannings.begin() + static_cast<long>(points)};
+}
+
 void ELiningCalcs::ReturnOwnChannelToItsEnteredN() {
   if (!OwnChannelTakesLiningN())
     return;
   if (OwnChannelHoldsLiningN())
     m_channel.SetManningsN(m_enteredChannelN);
+  if (OwnStationsHoldLiningN()) {
+    std::copy(m_enteredStationN.begin(), m_enteredStationN.end(),
+              m_channel.GetCrossSection().mannings.begin());
+  }
   m_channel.Calculate(true);
 }
 
 bool ELiningCalcs::ComputeData(const bool& quiet) {
   m_failureReason.clear();
   m_shallowerDepths.clear();
-  // An n of the own channel that no compute wrote into it was entered.
+  // An n of the own channel, or of its stations, that no compute wrote into it was entered.
   if (OwnChannelTakesLiningN() && m_channel.GetManningsN() != m_linedChannelN)
     m_enteredChannelN = m_channel.GetManningsN();
+  if (OwnChannelTakesLiningN() && OwnStationN() != m_linedStationN)
+    m_enteredStationN = OwnStationN();
   if (const std::string outOfList = ChoiceOutOfList(); !outOfList.empty())
     return Refuse(outOfList, quiet);
   if (const std::string outOfRange = LiningRanges::ChosenLiningRangeProblem(*this);
@@ -547,6 +567,7 @@ bool ELiningCalcs::ComputeData(const bool& quiet) {
   if (OwnChannelTakesLiningN()) {
     m_channel = *m_computeChannel;
     m_linedChannelN = m_channel.GetManningsN();
+    m_linedStationN = OwnStationN();
   }
   if (!quiet && !m_shallowerDepths.empty())
     ZovCalcs::ShowMessageBox(ShallowerDepthsNote(*this));

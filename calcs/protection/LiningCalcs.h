@@ -142,10 +142,18 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   // Whether the own channel holds the n a compute wrote into it, in place of another n it
   // was entered with.
   bool OwnChannelHoldsLiningN() const;
+  // The same for the n of each station of the own channel's cross section.
+  bool OwnStationsHoldLiningN() const;
+  // The n of each point of the own channel's cross section (as many as it has points); empty
+  // for another shape.
+  std::vector<double> OwnStationN() const;
   // After a refusal, the own channel given its flow goes back to the n it was entered with
-  // and is computed for the flow it now has: nothing the lining found for an earlier flow,
-  // nor a result of that flow, stays in it.
+  // (each station of a cross section to its own) and is computed for the flow it now has:
+  // nothing the lining found for an earlier flow, nor a result of that flow, stays in it.
   void ReturnOwnChannelToItsEnteredN();
+  // Once the block is read: the stations' entered n are used when they are one for each
+  // station of the own cross section, else named as not used.
+  void TakeEnteredStationN();
   int ResolveChannel(bool quiet);
 
   int m_liningType = RIPRAP;
@@ -169,6 +177,11 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   // so that a refusal after a reopen still gives it back.
   double m_enteredChannelN = 0.0;
   double m_linedChannelN = 0.0;
+  // The same for each station of the own channel's cross section (empty when none is known),
+  // and the line of the card that held the entered ones.
+  std::vector<double> m_enteredStationN;
+  std::vector<double> m_linedStationN;
+  int m_enteredStationNLine = 0;
 };
 
 }  // namespace LiningCalcs

@@ -7,6 +7,7 @@
 // before an opening quote; each is named with its line. Last, every damage of each class over
 // the project of every kind and the profile database (a sample; scripts/fuzz --damage-classes
 // runs them all): refused naming the damaged line or its pair, or saved as the clean file is.
+// And texts appended after the profile database's end card, each named on its first line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -245,6 +246,8 @@ struct Mutant {
   // The class has a mutant for each byte of a line or a card, where the others have one a
   // line or a card.
   bool perByte = false;
+  // Text that a save as the clean text would drop (text after the end card): refused or lost.
+  bool lostUnlessRefused = false;
 };
 
 std::string Mutated(const std::string& clean, const Mutant& mutant) {
@@ -388,8 +391,8 @@ std::vector<Mutant> SweptMutants(std::vector<Mutant> mutants) {
   return sample;
 }
 
-// Each mutant refused with a message that names its line or its pair, or saved exactly as the
-// clean text is saved; the count and time of the sweep are recorded.
+// Each mutant refused with a message that names its line or its pair, or (unless that would
+// lose it) saved exactly as the clean text is saved; the count and time of the sweep are recorded.
 template <typename Open>
 void SweepMutants(const std::string& clean, const std::vector<Mutant>& mutants, Open open) {
   const auto start = std::chrono::steady_clock::now();
@@ -404,6 +407,9 @@ void SweepMutants(const std::string& clean, const std::vector<Mutant>& mutants, 
         ADD_FAILURE() << mutant.what << " at line " << mutant.lines[0]
                       << " refused without naming it: " << (said.empty() ? "" : said.back());
       }
+    } else if (mutant.lostUnlessRefused) {
+      ADD_FAILURE() << mutant.what << " at line " << mutant.lines[0]
+                    << " read without a word: a save drops it";
     } else if (saved != clean) {
       std::string difference;
       const std::vector<std::string> want = Lines(clean);
@@ -607,6 +613,78 @@ TEST_F(DamageSweepTest, ProfileDatabase) {
                  }
                  return KeepsEveryOtherLine(damaged, offset, saved, difference);
                });
+}
+
+// Texts appended after the database's end card: each profile block of the clean file, its
+// profiles again without their database lines, the whole file again (a second database), a NUL,
+// stray text, and the first line of each keyword of the file alone (in turn with its line end,
+// and without it after a blank line). Each with the line that a refusal names: its first line
+// that is not blank.
+std::vector<Mutant> TextsAfterTheDatabaseEnd(const std::string& clean) {
+  const auto endLine = static_cast<std::size_t>(std::count(clean.begin(), clean.end(), '\n'));
+  std::vector<Mutant> mutants;
+  const auto append = [&](const std::string& blankLines, const std::string& text,
+                          const std::string& what) {
+    const auto blanks =
+        static_cast<std::size_t>(std::count(blankLines.begin(), blankLines.end(), '\n'));
+    mutants.push_back({clean.size(),
+                       0,
+                       blankLines + text,
+                       {endLine + blanks + 1},
+                       "appended " + what,
+                       false,
+                       true});
+  };
+  const std::string profileEnd = "\nENDPROFILE\n";
+  const std::size_t firstProfile = clean.find("PROFILE\n");
+  const std::size_t afterProfiles = clean.rfind(profileEnd) + profileEnd.size();
+  const std::string profiles = clean.substr(firstProfile, afterProfiles - firstProfile);
+  for (std::size_t start = 0; start < profiles.size();) {
+    const std::size_t end = profiles.find(profileEnd, start) + profileEnd.size();
+    append("", profiles.substr(start, end - start), "profile block");
+    start = end;
+  }
+  append("", profiles, "profiles of another database");
+  append("\n", clean, "second database");
+  append("", std::string(1, '\0') + "\n", "NUL");
+  append(" \n\t\n", "x", "stray text after blank lines");
+  std::vector<std::string> keywords;
+  for (const CardLine& card : CardLines(clean, 0)) {
+    const std::string keyword = clean.substr(card.keyword, card.keywordEnd - card.keyword);
+    if (std::find(keywords.begin(), keywords.end(), keyword) != keywords.end()) {
+      continue;
+    }
+    keywords.push_back(keyword);
+    const std::size_t lineStart = clean.rfind('\n', card.keyword) + 1;
+    const std::string line = clean.substr(lineStart, card.lineEnd - lineStart);
+    if (keywords.size() % 2 == 0) {
+      append("", line + "\n", "line \"" + line + "\"");
+    } else {
+      append("\n", line, "line \"" + line + "\" without its line end after a blank line");
+    }
+  }
+  return mutants;
+}
+
+TEST_F(DamageSweepTest, TextAfterTheDatabaseEnd) {
+  const auto loadAndSave = [this](const std::string& text, std::vector<std::string>& said,
+                                  std::string& saved) {
+    return LoadsAndSavesDatabase(text, said, saved);
+  };
+  const std::string seed = TestSupport::ReadWholeFile(
+      TestSupport::TestDataPath("fuzz/profile_file_reader/database.txt"));
+  std::vector<std::string> said;
+  std::string clean;
+  ASSERT_TRUE(loadAndSave(seed.substr(1), said, clean));
+  SweepMutants(clean, TextsAfterTheDatabaseEnd(clean), loadAndSave);
+  // Blank lines are no loss: the file is read without a word and saved as the clean one.
+  for (const std::string blank : {"\n", "\n\n\n", "  \n\t\n", "\r\n \r\n", " \t"}) {
+    said.clear();
+    std::string saved;
+    EXPECT_TRUE(loadAndSave(clean + blank, said, saved)) << (said.empty() ? "" : said.back());
+    EXPECT_TRUE(said.empty());
+    EXPECT_EQ(saved, clean);
+  }
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // The check of the project reader's fuzz target on an input one edit away from a clean seed,
 // read without a problem: its save must carry the edit as it stands. A save that joined the
 // digits on either side of a dropped NUL (a flow of 100 saved as 10) or lost a card breaks it;
-// a value as either file holds it, in any form that reads as the same number, keeps it.
+// a value as either file holds it, in any form that reads as the same number, keeps it. The
+// GUIDs that a read gives analyses without a GUID card are masked before saves are compared.
 #include "fuzz/OneByteDamage.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+
+#include "core/KorvaneProject.h"
+#include "tests/common/EmptyProject.h"
+#include "tests/common/TestSupport.h"
 
 namespace {
 
@@ -84,6 +89,55 @@ TEST(OneEditAtTest, FindsOneByteReplacedInsertedOrDeleted) {
   EXPECT_EQ(at(kSeed), std::string::npos);
   EXPECT_EQ(at(Replaced(kSeed, "100.", "177.")), std::string::npos);
   EXPECT_EQ(at(Replaced(kSeed, "100.", "1.")), std::string::npos);
+}
+
+// A GUID of the save that the text holds stays; one it does not hold (given at the read to an
+// analysis without a GUID card) is masked, wherever it stands.
+TEST(WithoutNewGuidsTest, MasksTheGuidsTheTextDoesNotHold) {
+  const std::string text = "CHANNELGUID 5a0f3c9e-8b21-4e77-a6d4-c2e91b07f35d\n";
+  const std::string save =
+      "CHANNELGUID 5a0f3c9e-8b21-4e77-a6d4-c2e91b07f35d\n"
+      "CURBGUID    0123abcd-4567-89ab-CDEF-0123456789ab\n"
+      "x{00000000-0000-0000-0000-000000000000}5a0f3c9e-8b21-4e77-a6d4-c2e91b07f35\n";
+  EXPECT_EQ(one_byte_damage::WithoutNewGuids(save, text),
+            "CHANNELGUID 5a0f3c9e-8b21-4e77-a6d4-c2e91b07f35d\n"
+            "CURBGUID    (new guid)\n"
+            "x{(new guid)}5a0f3c9e-8b21-4e77-a6d4-c2e91b07f35\n");
+}
+
+std::string ReadAndSaved(const std::string& text) {
+  TestSupport::ResetProject();
+  const TestSupport::MessageCollector quiet;
+  const TestSupport::ScratchFile in(text);
+  EXPECT_TRUE(KorvaneProject::EKorvaneProject::Read(in.get()));
+  EXPECT_FALSE(KorvaneProject::EKorvaneProject::WasReadWithProblems());
+  const std::string saved = TestSupport::WrittenProject();
+  TestSupport::ResetProject();
+  return saved;
+}
+
+// The project reader's fuzz target compares a seed whose analyses get new GUIDs at each read
+// (the rational method's time segments' channel and curb have no GUID card) with the GUIDs
+// masked: its saves then agree, a mutant's save that carries its edit passes, and one that
+// changed another value does not.
+TEST(WithoutNewGuidsTest, LetsASeedWithoutGuidCardsBeCompared) {
+  const std::string seed =
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("fuzz/project_reader/rational.kvn"));
+  const std::string first = ReadAndSaved(seed);
+  const std::string second = ReadAndSaved(seed);
+  ASSERT_NE(first, second);
+  const std::string seedSave = one_byte_damage::WithoutNewGuids(first, seed);
+  EXPECT_EQ(one_byte_damage::WithoutNewGuids(second, seed), seedSave);
+
+  const std::string mutant =
+      Replaced(seed, "AREA                 12.5", "AREA                 19.5");
+  const std::size_t at = one_byte_damage::OneEditAt(
+      seed, reinterpret_cast<const std::uint8_t*>(mutant.data()), mutant.size());
+  const std::string save = one_byte_damage::WithoutNewGuids(ReadAndSaved(mutant), mutant);
+  EXPECT_TRUE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, save));
+  const std::string otherValue =
+      Replaced(save, "CONSTANT             0.45", "CONSTANT             0.46");
+  EXPECT_FALSE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, otherValue));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "core/KorvaneProject.h"
 #include "core/ProjectReadReport.h"
 #include "core/TextHelpers.h"
+#include "fuzz/OneByteDamage.h"
 #include "tests/common/EmptyProject.h"
 #include "tests/common/TestSupport.h"
 
@@ -81,22 +82,6 @@ std::uint64_t Fingerprint(const std::string& text) {
     hash = (hash ^ c) * 1099511628211ull;
   }
   return hash;
-}
-
-// The text with every GUID that the original does not hold replaced by a mark: a block
-// read without a GUID is given a new one at each read.
-std::string WithoutNewGuids(const std::string& text, const std::string& original) {
-  static const std::regex guid(
-      "[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}");
-  std::string result;
-  auto last = text.cbegin();
-  for (std::sregex_iterator it(text.begin(), text.end(), guid), end; it != end; ++it) {
-    result.append(last, (*it)[0].first);
-    const std::string found = it->str();
-    result += original.find(found) == std::string::npos ? "(new guid)" : found;
-    last = (*it)[0].second;
-  }
-  return result.append(last, text.cend());
 }
 
 // The text with the project's date replaced by a mark when the original has no date
@@ -196,7 +181,8 @@ TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectRoundTripsByteForByte) {
       continue;
     }
     ASSERT_TRUE(read);
-    const std::string written = WithoutNewDate(WithoutNewGuids(first, file.text), file.text);
+    const std::string written =
+        WithoutNewDate(one_byte_damage::WithoutNewGuids(first, file.text), file.text);
     if (expected->second == kItsOwnBytes) {
       EXPECT_EQ(written, file.text);
     } else {

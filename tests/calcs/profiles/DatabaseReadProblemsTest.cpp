@@ -115,6 +115,73 @@ INSTANTIATE_TEST_SUITE_P(
                "The card MAXEXCAVATIONDEPTH holds 20000", false, false}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
+// Text appended after the database's end card, and the line (from 1, in the damaged file)
+// that a refusal names; 0 for text that a save may drop (blank lines).
+struct Appended {
+  const char* name;
+  std::string text;
+  int lineAfterTheEnd;  // counted from ENDDATABASE's line
+  const char* firstLine;
+};
+
+std::ostream& operator<<(std::ostream& out, const Appended& appended) {
+  return out << appended.name;
+}
+
+class TextAfterTheDatabaseEndTest : public TestSupport::DatabaseFixture,
+                                    public ::testing::WithParamInterface<Appended> {};
+
+// Anything but blank lines after ENDDATABASE is named on its line, and the file as read is
+// kept aside before the next save, which would drop it; blank lines are no loss.
+TEST_P(TextAfterTheDatabaseEndTest, IsNamedOnItsLineAndTheFileIsKeptAside) {
+  const Appended& appended = GetParam();
+  const std::string clean = TwoProfileDatabase();
+  const std::string damaged = clean + appended.text;
+  const auto endLine = static_cast<int>(std::count(clean.begin(), clean.end(), '\n'));
+  TestSupport::MessageCollector messages;
+  StartWith(damaged);
+  const std::string aside = DatabaseFile() + ".read-with-problems";
+  if (appended.lineAfterTheEnd == 0) {
+    EXPECT_TRUE(messages.Messages().empty());
+  } else {
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const std::string& message = messages.Messages()[0].text;
+    EXPECT_NE(message.find("Line " + std::to_string(endLine + appended.lineAfterTheEnd) +
+                           ": The file goes on after its end card ENDDATABASE with \"" +
+                           appended.firstLine + "\""),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find(aside), std::string::npos) << message;
+  }
+  EXPECT_EQ(ProfileNames(),
+            (std::vector<std::string>{"Osgard Profile (read-only)", "District 3", "District 4"}));
+  SelectProfile(1);
+  ASSERT_TRUE(SaveProfileDatabaseIfChanged());
+  if (appended.lineAfterTheEnd == 0) {
+    EXPECT_EQ(m_folder.Entries(), std::vector<std::string>{"KrvDatabase.krvdb"});
+  } else {
+    EXPECT_EQ(TestSupport::ReadWholeFile(aside), damaged);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextAfterTheDatabaseEndTest,
+    ::testing::Values(
+        Appended{"ProfileBlock", ProfileFileText::ProfileBlock("District 5"), 1, "PROFILE"},
+        Appended{"SecondDatabase", "\n" + ProfileFileText::DatabaseWith({"District 6"}, ""), 2,
+                 "DATABASE"},
+        Appended{"ProfilesOfASecondDatabase",
+                 "  \n" + ProfileFileText::ProfileBlock("District 6") +
+                     "SELECTEDPROFILE      1\nENDDATABASE\n",
+                 2, "PROFILE"},
+        Appended{"CardAfterBlankLines", "\n\t\n \r\nDEFAULTUNITS         1\n", 4,
+                 "DEFAULTUNITS         1"},
+        Appended{"StrayTextWithoutLineEnd", "x", 1, "x"},
+        Appended{"IndentedText", "\t  note\n\n", 1, "\t  note"},
+        Appended{"BlankLines", "\n\n", 0, ""},
+        Appended{"WhitespaceOnlyLines", "   \n\t\n \r\n\f\v", 0, ""}),
+    [](const ::testing::TestParamInfo<Appended>& info) { return std::string(info.param.name); });
+
 using DatabaseAsideTest = TestSupport::DatabaseFixture;
 
 // An older copy kept aside is never replaced: the next one takes a number.

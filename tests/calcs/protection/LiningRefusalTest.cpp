@@ -2,15 +2,17 @@
 // goes back to the n it was entered with (not one the lining found for another flow) and
 // holds the results of its present flow, the lining holds no n or shear, and the saved file
 // and a batch recompute of it agree; after a reopen too, since the file keeps the entered n
-// while the channel holds the lining's.
+// while the channel holds the lining's. A cross section's stations each get back their own n.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "core/KorvaneProject.h"
+#include "core/ProjectReadReport.h"
 #include "core/TextHelpers.h"
 #include "tests/calcs/protection/LiningProjectFixture.h"
 #include "tests/calcs/protection/LiningTestSupport.h"
@@ -168,6 +170,111 @@ INSTANTIATE_TEST_SUITE_P(WindowAndBatch, LiningRefusalAfterAnotherFlowTest,
                                            RefusalCase{"WindowReopened", true, false, false},
                                            RefusalCase{"Batch", true, true, false},
                                            RefusalCase{"BatchOfAnOlderFile", true, true, true}),
+                         [](const ::testing::TestParamInfo<RefusalCase>& info) {
+                           return info.param.what;
+                         });
+
+// A steep ditch as a cross section (a 2-ft bottom between 3H:1V banks 3 ft high, slope
+// 0.08) whose three segments were entered with n of 0.030, 0.045 and 0.060, lined with 1-ft
+// riprap at 10 cfs.
+const std::vector<double> kStationN = {0.030, 0.045, 0.060, 0.0};
+
+// Reads the text as the project, under a report of its own.
+KorvaneProject::ProjectReadReport ReadWithReport(const std::string& text) {
+  TestSupport::ScratchFile in(text);
+  EKorvaneProject::ResetAll();
+  RegisterCalculatorTypes();
+  KorvaneProject::ProjectReadReport report;
+  const KorvaneProject::ProjectReadReport::Scope scope(report);
+  EXPECT_TRUE(EKorvaneProject::Read(in.get()));
+  return report;
+}
+
+ELiningCalcs& AddLinedCrossSection() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
+  ELiningCalcs& calc = *EKorvaneProject::GetCalc<ELiningCalcs>(index, ZovCalcs::LINING);
+  ChannelCalcs::EChannelCalcs& channel = calc.OwnChannel();
+  channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+  channel.SetLongSlope(0.08);
+  channel.SetFlow(10.0);
+  ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
+  section.ResizeLists(4);
+  section.stations = {0.0, 9.0, 11.0, 20.0};
+  section.elevations = {3.0, 0.0, 0.0, 3.0};
+  section.mannings = kStationN;
+  section.slope = 0.08;
+  EXPECT_TRUE(channel.Calculate(true));
+  calc.Riprap().m_d50 = 1.0;
+  EXPECT_TRUE(calc.ComputeData(true)) << calc.GetFailureReason();
+  return calc;
+}
+
+class LinedCrossSectionRefusalTest : public LiningProjectFixture,
+                                     public ::testing::WithParamInterface<RefusalCase> {};
+
+// The lining lines every station with its n; refused at 1 cfs, each station goes back to the
+// n it was entered with, in memory, in the file and after a reopen and a recompute.
+TEST_P(LinedCrossSectionRefusalTest, EachStationGetsBackItsOwnN) {
+  const RefusalCase c = GetParam();
+  const double linedN = AddLinedCrossSection().GetLiningManningsN();
+  ASSERT_GT(linedN, 0.06);
+  EXPECT_EQ(FirstLining().OwnChannel().GetCrossSection().mannings, std::vector<double>(4, linedN));
+  std::string saved = SavedProject();
+  // The file keeps the stations' n beside the lining's.
+  EXPECT_NE(saved.find("\nENTEREDSTATIONN      0.030000 0.045000 0.060000 0.000000\n"),
+            std::string::npos)
+      << saved;
+  if (c.batch)
+    saved = WithCardLine(saved, "FLOW", "FLOW                 1.000000");
+  if (c.reopened || c.batch) {
+    EXPECT_TRUE(ReadWithReport(saved).Empty());
+    EXPECT_EQ(FirstLining().OwnChannel().GetCrossSection().mannings,
+              std::vector<double>(4, linedN));
+  }
+  const TestSupport::MessageCollector messages;
+  if (c.batch) {
+    for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i)
+      EXPECT_FALSE(EKorvaneProject::GetCalcAt(i)->Compute());
+  } else {
+    FirstLining().OwnChannel().SetFlow(1.0);
+    FirstLining().OwnChannel().Calculate(true);
+    EKorvaneProject::ComputeAnalysesThatTakeOthers();
+  }
+  EXPECT_EQ(FirstLining().GetFailureReason(), kTooLarge);
+  EXPECT_EQ(FirstLining().OwnChannel().GetCrossSection().mannings, kStationN);
+
+  const std::string refused = SavedProject();
+  EXPECT_EQ(refused.find("ENTEREDSTATIONN"), std::string::npos);
+  EXPECT_TRUE(ReadWithReport(refused).Empty());
+  EXPECT_EQ(FirstLining().OwnChannel().GetCrossSection().mannings, kStationN);
+  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i)
+    EXPECT_FALSE(EKorvaneProject::GetCalcAt(i)->Compute());
+  EXPECT_EQ(FirstLining().OwnChannel().GetCrossSection().mannings, kStationN);
+  EXPECT_TRUE(SavedProject() == refused);
+}
+
+// Stations' n that are not one for each point of the cross section cannot be given back:
+// the card is named on its line, and the read is one with problems.
+TEST_F(LiningRefusalTest, EnteredStationNOfAnotherCountAreNamed) {
+  AddLinedCrossSection();
+  const std::string saved =
+      WithCardLine(SavedProject(), "ENTEREDSTATIONN", "ENTEREDSTATIONN      0.030000 0.045000");
+  const auto line =
+      std::count(saved.begin(), saved.begin() + saved.find("\nENTEREDSTATIONN"), '\n') + 2;
+  const KorvaneProject::ProjectReadReport report = ReadWithReport(saved);
+  EXPECT_TRUE(report.ReadWithProblems());
+  EXPECT_NE(report.Message("lined.kvn")
+                .find("Line " + std::to_string(line) +
+                      ": The card ENTEREDSTATIONN holds 2 n values, which is not one n for each "
+                      "point of the own channel's cross section; it was not used."),
+            std::string::npos)
+      << report.Message("lined.kvn");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowAndBatch, LinedCrossSectionRefusalTest,
+                         ::testing::Values(RefusalCase{"WindowNotReopened", false, false, false},
+                                           RefusalCase{"WindowReopened", true, false, false},
+                                           RefusalCase{"Batch", true, true, false}),
                          [](const ::testing::TestParamInfo<RefusalCase>& info) {
                            return info.param.what;
                          });
