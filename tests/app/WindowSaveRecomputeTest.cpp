@@ -1,8 +1,9 @@
 // A save from the window holds every analysis at its present inputs: after a channel that a
 // lining and a time-of-concentration segment take is edited, the window's save and a batch
 // recompute of that file (-openrunsave) give the same bytes, and so they do for every fixture
-// whose analyses were each closed with OK in their dialogs; a lining refused after a reopen
-// leaves its own channel nothing of the flow it was computed for, in the window and in batch.
+// whose analyses were each closed with OK in their dialogs (and a second such save after a
+// reopen changes nothing); a lining refused after a reopen leaves its own channel nothing of
+// the flow it was computed for, in the window and in batch.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -180,17 +181,13 @@ std::vector<std::string> CleanFixtures() {
 class WindowSaveOfEveryFixture : public ShellTest,
                                  public ::testing::WithParamInterface<std::string> {};
 
-// Each analysis's dialog opened from the window and closed with OK without an edit, then the
-// window's save: a batch recompute of the file changes no byte.
-TEST_P(WindowSaveOfEveryFixture, ABatchRecomputeAfterOkInEveryDialogChangesNothing) {
-  const TestSupport::TempDir dir;
-  const std::string path = dir.File(std::filesystem::path(GetParam()).filename().string());
-  TestSupport::WriteWholeFile(path,
-                              TestSupport::ReadWholeFile(TestSupport::TestDataPath(GetParam())));
+// The project file opened in the window, each analysis's dialog closed with OK without an
+// edit, and the window's save: the text saved.
+std::string SaveAfterOkInEveryDialog(const std::string& path) {
   const TestSupport::MessageCollector messages;
   {
     CMainFrame frame;
-    ASSERT_TRUE(frame.OpenProject(path));
+    EXPECT_TRUE(frame.OpenProject(path));
     for (int index = 0; index < EKorvaneProject::GetNumCalcs(); ++index) {
       if (KorvaneEditors::CanEditCalc(index)) {
         const OkToEveryDialog answer;
@@ -198,10 +195,25 @@ TEST_P(WindowSaveOfEveryFixture, ABatchRecomputeAfterOkInEveryDialogChangesNothi
         EXPECT_GE(answer.Shown(), 1) << "analysis " << index;
       }
     }
-    ASSERT_TRUE(frame.FileSave());
+    EXPECT_TRUE(frame.FileSave());
   }
-  const std::string saved = TestSupport::ReadWholeFile(path);
   EKorvaneProject::ResetAll();
+  return TestSupport::ReadWholeFile(path);
+}
+
+// Each analysis's dialog opened from the window and closed with OK without an edit, then the
+// window's save: the same again after a reopen, and a batch recompute of the file, change no
+// byte.
+TEST_P(WindowSaveOfEveryFixture, ABatchRecomputeAfterOkInEveryDialogChangesNothing) {
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File(std::filesystem::path(GetParam()).filename().string());
+  TestSupport::WriteWholeFile(path,
+                              TestSupport::ReadWholeFile(TestSupport::TestDataPath(GetParam())));
+  const std::string saved = SaveAfterOkInEveryDialog(path);
+  const std::string savedAgain = SaveAfterOkInEveryDialog(path);
+  EXPECT_EQ(TestSupport::FirstCardDifference(savedAgain, saved, 0.0), "");
+  EXPECT_TRUE(savedAgain == saved);
+  TestSupport::WriteWholeFile(path, saved);
   EXPECT_EQ(RunBatchHere({"-openrunsave", path}), 1);
   const std::string recomputed = TestSupport::ReadWholeFile(path);
   EXPECT_EQ(TestSupport::FirstCardDifference(recomputed, saved, 0.0), "");
