@@ -313,6 +313,10 @@ std::string FormatCardReal(double value) {
   });
 }
 
+double CardRealReadBack(double value) {
+  return std::isfinite(value) ? ParseLeadingDouble(FormatCardReal(value)) : value;
+}
+
 std::string FormatCardReal(float value) {
   return FormatSurvivingReal<float>(
       value, [](float real, double back) { return static_cast<float>(back) == real; });

@@ -94,5 +94,8 @@ inline constexpr double kCardRealTolerance = 1e-9;
 std::string FormatCardReal(double value);
 // A member kept in single precision survives when its text reads back the same float.
 std::string FormatCardReal(float value);
+// The double that the card text of FormatCardReal reads back as: what a value holds after a
+// save and a reopen.
+double CardRealReadBack(double value);
 
 }  // namespace TextHelpers

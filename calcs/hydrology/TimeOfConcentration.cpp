@@ -5,6 +5,7 @@
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "core/CardTable.h"
 #include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
 
 namespace TimeOfConcentration {
 namespace {
@@ -45,6 +46,9 @@ double ETimeOfConcentration::ComputeTotalTime() {
   if (m_enableChannelFlow && m_channelFlow.AddsTravelTime()) {
     m_totalTime += m_channelFlow.ComputeTravelTime();
   }
+  // The intensity is read at the total that the project file keeps: computed at every digit,
+  // it would differ from what a recompute after a reopen gives.
+  m_totalTime = TextHelpers::CardRealReadBack(m_totalTime);
   return m_totalTime;
 }
 

@@ -16,7 +16,8 @@ class ETimeOfConcentration {
  public:
   // The total travel time (min), as last computed and stored.
   double GetTotalTime() const { return m_totalTime; }
-  // Recomputes the enabled segments that have data; stores and returns their sum (min).
+  // Recomputes the enabled segments that have data; stores and returns their sum (min), as
+  // the project file keeps it.
   // With an input outside its range, or a channel method outside its list, nothing is
   // computed: the times are 0 (a Tc without its channel travel time would be too short).
   double ComputeTotalTime();

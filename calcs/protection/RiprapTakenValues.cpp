@@ -8,6 +8,7 @@
 #include "calcs/protection/RiprapUnits.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
 #include "core/ValueRange.h"
 
 namespace RiprapCalcs {
@@ -268,7 +269,9 @@ bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSou
     }
     const std::optional<double> value = Given(input, values);
     if (value && (overwrite || input.get(riprap) <= 0.0)) {
-      input.set(riprap, *value);
+      // The input holds what the file will: the dialog's results are then those that a
+      // recompute after a reopen gives.
+      input.set(riprap, TextHelpers::CardRealReadBack(*value));
       taken = true;
     }
   }

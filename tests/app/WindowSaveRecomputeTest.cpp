@@ -1,8 +1,9 @@
 // A save from the window holds every analysis at its present inputs: after a channel that a
 // lining and a time-of-concentration segment take is edited, the window's save and a batch
 // recompute of that file (-openrunsave) give the same bytes, and so they do for every fixture
-// whose analyses were each closed with OK in their dialogs; a lining refused after a reopen
-// leaves its own channel nothing of the flow it was computed for, in the window and in batch.
+// whose analyses were each closed with OK in their dialogs (and a second such save after a
+// reopen changes nothing); a lining refused after a reopen leaves its own channel nothing of
+// the flow it was computed for, in the window and in batch.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -15,9 +16,11 @@
 
 #include "app/MainFrame.h"
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
+#include "tests/calcs/hydrology/RationalPipeCase.h"
 #include "tests/common/OkToEveryDialog.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -156,6 +159,61 @@ TEST_F(WindowSaveRecomputeTest, ARefusedLiningAfterAReopenLeavesItsChannelAtItsE
   expectAtEnteredN(TestSupport::ReadWholeFile(path), "batch");
 }
 
+// The project file opened in the window, each analysis's dialog closed with OK without an
+// edit, and the window's save: the text saved.
+std::string SaveAfterOkInEveryDialog(const std::string& path) {
+  const TestSupport::MessageCollector messages;
+  {
+    CMainFrame frame;
+    EXPECT_TRUE(frame.OpenProject(path));
+    for (int index = 0; index < EKorvaneProject::GetNumCalcs(); ++index) {
+      if (KorvaneEditors::CanEditCalc(index)) {
+        const OkToEveryDialog answer;
+        KorvaneEditors::EditCalc(index, &frame);
+        EXPECT_GE(answer.Shown(), 1) << "analysis " << index;
+      }
+    }
+    EXPECT_TRUE(frame.FileSave());
+  }
+  EKorvaneProject::ResetAll();
+  return TestSupport::ReadWholeFile(path);
+}
+
+// A 190-acre basin (C 0.93) whose flow optimisation settled on an 8-ft trunk pipe at a time
+// of concentration that the file keeps to six decimals (20.728378 min), the pipe then made a
+// 15-in one that cannot carry the 483 cfs: the window's save, a batch recompute of it, and
+// a reopen with OK in every dialog and a save, give the same bytes.
+TEST_F(WindowSaveRecomputeTest, ASettledBasinWhosePipeCannotCarryItsFlowSavesAsBatchComputes) {
+  const int pipeIndex = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+  auto* pipe = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(pipeIndex, ZovCalcs::CHANNEL);
+  *pipe = HydrologyTest::PipeAtDepth(8.0, 1.25);
+  pipe->SetName("Trunk Pipe");
+  auto* rational = EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(
+      EKorvaneProject::AddCalc(ZovCalcs::RATIONAL), ZovCalcs::RATIONAL);
+  *rational = HydrologyTest::PipeSegmentCase();
+  rational->m_area = 190.0;
+  rational->m_runoffCoef = 0.93;
+  rational->m_idfCalc.m_timeOfConcentration.m_channelFlow.ChooseSource(2);
+  ASSERT_TRUE(rational->OptimizeFlow());
+  pipe->SetPipeDiameter(1.25);
+  ASSERT_TRUE(pipe->Compute());
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File("basin.kvn");
+  ASSERT_TRUE(EKorvaneProject::SaveAs(path));
+  {
+    const TestSupport::MessageCollector messages;
+    CMainFrame frame;
+    ASSERT_TRUE(frame.FileSave());
+  }
+  const std::string saved = TestSupport::ReadWholeFile(path);
+  ASSERT_NE(saved.find("\nTOTALTIME            20.728378\n"), std::string::npos) << saved;
+  EKorvaneProject::ResetAll();
+  EXPECT_EQ(TestSupport::FirstCardDifference(SaveAfterOkInEveryDialog(path), saved, 0.0), "");
+  TestSupport::WriteWholeFile(path, saved);
+  EXPECT_EQ(RunBatchHere({"-openrunsave", path}), 1);
+  EXPECT_EQ(TestSupport::FirstCardDifference(TestSupport::ReadWholeFile(path), saved, 0.0), "");
+}
+
 // The project files of tests/data (in tests/data, sorted) that read without a problem: a
 // batch run saves no other.
 std::vector<std::string> CleanFixtures() {
@@ -181,27 +239,18 @@ class WindowSaveOfEveryFixture : public ShellTest,
                                  public ::testing::WithParamInterface<std::string> {};
 
 // Each analysis's dialog opened from the window and closed with OK without an edit, then the
-// window's save: a batch recompute of the file changes no byte.
+// window's save: the same again after a reopen, and a batch recompute of the file, change no
+// byte.
 TEST_P(WindowSaveOfEveryFixture, ABatchRecomputeAfterOkInEveryDialogChangesNothing) {
   const TestSupport::TempDir dir;
   const std::string path = dir.File(std::filesystem::path(GetParam()).filename().string());
   TestSupport::WriteWholeFile(path,
                               TestSupport::ReadWholeFile(TestSupport::TestDataPath(GetParam())));
-  const TestSupport::MessageCollector messages;
-  {
-    CMainFrame frame;
-    ASSERT_TRUE(frame.OpenProject(path));
-    for (int index = 0; index < EKorvaneProject::GetNumCalcs(); ++index) {
-      if (KorvaneEditors::CanEditCalc(index)) {
-        const OkToEveryDialog answer;
-        KorvaneEditors::EditCalc(index, &frame);
-        EXPECT_GE(answer.Shown(), 1) << "analysis " << index;
-      }
-    }
-    ASSERT_TRUE(frame.FileSave());
-  }
-  const std::string saved = TestSupport::ReadWholeFile(path);
-  EKorvaneProject::ResetAll();
+  const std::string saved = SaveAfterOkInEveryDialog(path);
+  const std::string savedAgain = SaveAfterOkInEveryDialog(path);
+  EXPECT_EQ(TestSupport::FirstCardDifference(savedAgain, saved, 0.0), "");
+  EXPECT_TRUE(savedAgain == saved);
+  TestSupport::WriteWholeFile(path, saved);
   EXPECT_EQ(RunBatchHere({"-openrunsave", path}), 1);
   const std::string recomputed = TestSupport::ReadWholeFile(path);
   EXPECT_EQ(TestSupport::FirstCardDifference(recomputed, saved, 0.0), "");

@@ -154,6 +154,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"lining/shallow_flows.kvn", 5480739790702289497ull},
     {"lining/two_linings.kvn", 5073227804120388018ull},
     {"report/every_kind.kvn", kItsOwnBytes},
+    {"riprap/embankment_from_weir.kvn", 1489362392352631593ull},
     {"riprap/geotextile_problem_soil.kvn", 7167362433999606523ull},
     {"riprap/pier_embankment_wave.kvn", 11422000271805962784ull},
     {"riprap/revetment.kvn", 995417865803640159ull},

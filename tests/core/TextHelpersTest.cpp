@@ -146,6 +146,17 @@ TEST(TextHelpersTest, CardRealsSurviveASave) {
   }
 }
 
+// What a value holds after a save and a reopen: six decimals where they give it back within
+// 1e-9 relative, the value itself where its shortest form is written.
+TEST(TextHelpersTest, ACardRealReadsBackAsItsTextGivesIt) {
+  EXPECT_EQ(CardRealReadBack(1234.5678901234), 1234.56789);
+  EXPECT_EQ(CardRealReadBack(291.5219961234), 291.521996);
+  EXPECT_EQ(CardRealReadBack(3.7e-8), 3.7e-8);
+  EXPECT_EQ(CardRealReadBack(0.123456789), 0.123456789);
+  EXPECT_EQ(CardRealReadBack(-0.0000004), -0.0000004);
+  EXPECT_EQ(CardRealReadBack(0.0), 0.0);
+}
+
 namespace {
 
 struct NumberCase {

@@ -10,10 +10,12 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ui/DlgChannelCalculations.h"
@@ -988,6 +990,42 @@ TEST_F(DlgRiprapTest, AProjectWeirWhoseDialogIsCancelledIsUnchanged) {
   dialog.PressGridButton(dialog.ButtonRow("Weir Calculator..."),
                          [](QDialog* inner) { PressButton(*inner, QDialogButtonBox::Cancel); });
   EXPECT_EQ(TestSupport::WrittenProject(), before);
+}
+
+// The road crest of 120 ft at a head of 0.85 ft gives Q = 3.1 x 120 x 0.85^1.5 = 291.52199
+// cfs, which the file keeps to six decimals. The embankment that took 250 cfs over 100 ft
+// takes the weir's values by the transfer button: what OK stores is what the project computes
+// after a save and a reopen, D50 to the last digit.
+TEST_F(DlgRiprapTest, WhatTheWeirsTransferStoresIsWhatAReopenComputes) {
+  std::string text =
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("riprap/embankment_from_weir.kvn"));
+  for (const auto& [card, taken] : {std::pair{"\tRIPRAPTOTALDISCHARGE ", "250.000000"},
+                                    {"\tWEIRC ", "3.000000"},
+                                    {"\tOVERTOPLENGTH ", "100.000000"}}) {
+    const std::size_t at = text.find("0.000000", text.find(card));
+    ASSERT_NE(text.find(card), std::string::npos) << card;
+    text.replace(at, 8, taken);
+  }
+  ReadProject(text);
+  {
+    RiprapDialog dialog(RiprapAt(1), 1);
+    const int transfer = dialog.ButtonRow("Transfer Values From Weir Calculator");
+    ASSERT_GE(transfer, 0);
+    emit dialog.Grid().cellButtonPressed(transfer, 1);
+    SettleEventLoop();
+    dialog.Press(QDialogButtonBox::Ok);
+  }
+  const RiprapCalcs::ERiprapEmbankment& taken = RiprapAt(1).Embankment();
+  EXPECT_NEAR(taken.GetTotalDischarge(), 3.1 * 120.0 * std::pow(0.85, 1.5), 1e-6);
+  EXPECT_EQ(taken.GetOvertopLength(), 120.0);
+  const double stored = taken.GetD50();
+  ASSERT_GT(stored, 0.0);
+  const std::string saved = TestSupport::WrittenProject();
+  EKorvaneProject::ResetAll();
+  ReadProject(saved);
+  ASSERT_TRUE(RiprapAt(1).ComputeData(true));
+  EXPECT_EQ(RiprapAt(1).Embankment().GetD50(), stored);
+  EXPECT_EQ(TestSupport::FirstCardDifference(TestSupport::WrittenProject(), saved, 0.0), "");
 }
 
 TEST_F(DlgRiprapTest, AChannelPastTheListShowsNoChoiceAndOkKeepsItUnset) {
