@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "calcs/assessment/AssessmentInputs.h"
 #include "calcs/assessment/AssessmentRanges.h"
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelRanges.h"
@@ -136,7 +137,8 @@ const std::vector<Table>& Tables() {
       {"gradation",
        All({AllOf(GradationRanges::kAllRanges),
             {Named(ProfileRanges::kParticleSize), Named(ProfileRanges::kPercentSmaller)}})},
-      {"assessment", AllOf(AssessmentRanges::kAllRanges)},
+      {"assessment", All({DeclaredOf(culvert_assessment::kSiteInputs),
+                          DeclaredOf(culvert_assessment::kCulvertInputs)})},
       {"scour", AllOf(BridgeScour::ScourInputRanges())},
       {"profiles", AllOf(ProfileRanges::kAllRanges)},
   };

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "calcs/assessment/AssessmentInputs.h"
+#include "calcs/assessment/CulvertAssessmentCalc.h"
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/WeirCalcs.h"
@@ -21,7 +23,8 @@
 
 namespace {
 
-// A value that no input holds by default and that the card format keeps exactly.
+// A value that no input holds by default and that the card format keeps exactly (a count
+// holds its whole part, a single-precision input its nearest float).
 constexpr double kMarked = 7.654321;
 
 // The calculator read back from its block, which opens with its keyword line.
@@ -36,14 +39,17 @@ Calc ReadBack(const Calc& written) {
   return read;
 }
 
-// Each input of the list, marked alone in a fresh calculator, reads back as marked.
+// Each input of the list, marked alone in a fresh calculator, reads back as it holds it.
 template <typename Calc, typename Get, typename List>
 void ExpectEachReadBack(Get part, const List& inputs) {
   for (const auto* input : inputs) {
     Calc calc;
+    const double before = input->Value(part(calc));
     input->Keep(part(calc), kMarked);
+    const double held = input->Value(part(calc));
+    EXPECT_NE(held, before) << input->keyword;
     Calc read = ReadBack(calc);
-    EXPECT_EQ(input->Value(part(read)), kMarked) << input->keyword;
+    EXPECT_EQ(input->Value(part(read)), held) << input->keyword;
   }
 }
 
@@ -105,6 +111,16 @@ TEST(DeclaredInputCardsTest, EveryScourInputIsACardOfItsComponent) {
       [](EBridgeScourCalc & c) -> auto& { return c.m_pier; }, BridgeScour::kPierInputs);
   ExpectEachReadBack<EBridgeScourCalc>(
       [](EBridgeScourCalc & c) -> auto& { return c.m_special; }, BridgeScour::kSpecialInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryCulvertAssessmentInputIsACardOfItsRecord) {
+  using culvert_assessment::ECulvertAssessmentCalc;
+  ExpectEachReadBack<ECulvertAssessmentCalc>(
+      [](ECulvertAssessmentCalc & c) -> auto& { return c.m_data.m_culvertInfo; },
+      culvert_assessment::kCulvertInputs);
+  ExpectEachReadBack<ECulvertAssessmentCalc>(
+      [](ECulvertAssessmentCalc & c) -> auto& { return c.m_data.m_siteInfo; },
+      culvert_assessment::kSiteInputs);
 }
 
 }  // namespace

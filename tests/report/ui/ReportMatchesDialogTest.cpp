@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/assessment/AssessmentInputs.h"
 #include "calcs/assessment/AssessmentReferenceCases.h"
 #include "calcs/assessment/CulvertAssessmentCalc.h"
 #include "calcs/channel/ChannelCalcs.h"
@@ -250,12 +251,6 @@ const std::map<std::string, std::string>& PrintedLabels() {
       {"rainfall intensity (i)", "rainfall intensity"},
       {"time of concentration (tc)", "time of concentration"},
       {"flowrate (q)", "flowrate"},
-      {"barrel length", "barrel length (approx)"},
-      {"skew", "skew (0 degrees = perpendicular to road)"},
-      {"upstream", "approx cover upstream"},
-      {"downstream", "approx cover downstream"},
-      {"water depth", "depth"},
-      {"flow velocity", "est. flow velocity"},
   };
   return labels;
 }
@@ -524,6 +519,18 @@ DitchInletCalcs::EDitchInletCalcs& AddDitchInlet(double width, double slope) {
   return *inlet;
 }
 
+// The first reference assessment without its photographs.
+culvert_assessment::ECulvertAssessmentCalc& AddAssessment() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CULVERTASSESSMENT);
+  auto* assessment = EKorvaneProject::GetCalc<culvert_assessment::ECulvertAssessmentCalc>(
+      index, ZovCalcs::CULVERTASSESSMENT);
+  assessment->SetName("Assessment");
+  culvert_assessment::FillReferenceCase1(assessment->m_data);
+  while (assessment->m_data.m_photos.RemovePhoto(0)) {
+  }
+  return *assessment;
+}
+
 // A riprap analysis of the structure alone in the project.
 RiprapCalcs::ERiprapCalcs& AddRiprapAlone(const std::string& name, int type) {
   return RiprapReportTest::AddRiprap(name, type);
@@ -740,15 +747,12 @@ const std::vector<Variant>& Variants() {
          gradation->m_particleCounts.push_back(pebbles);
        },
        5},
-      {"CulvertAssessment",
+      {"CulvertAssessment", [] { AddAssessment(); }, 3},
+      {"CulvertAssessmentCircular",
        [] {
-         const int index = EKorvaneProject::AddCalc(ZovCalcs::CULVERTASSESSMENT);
-         auto* assessment = EKorvaneProject::GetCalc<culvert_assessment::ECulvertAssessmentCalc>(
-             index, ZovCalcs::CULVERTASSESSMENT);
-         assessment->SetName("Assessment");
-         culvert_assessment::FillReferenceCase1(assessment->m_data);
-         while (assessment->m_data.m_photos.RemovePhoto(0)) {
-         }
+         culvert_assessment::ECulvertInfo& info = AddAssessment().m_data.m_culvertInfo;
+         info.m_barrelShape = culvert_assessment::kCircular;
+         info.m_rise = 36.0;
        },
        3},
       {"RiprapBendway",
@@ -871,7 +875,8 @@ INSTANTIATE_TEST_SUITE_P(KindsAndVariants, ReportMatchesDialogTest, ::testing::V
 namespace {
 
 // A declared input as its row and its line must show it, in U.S. units [0] and SI [1]: the
-// row's caption and unit text, the line's label and unit word, and the fewest decimals.
+// row's caption and unit text, the line's label (as printed) and unit word, and the fewest
+// decimals.
 struct DeclaredInput {
   std::vector<std::string> variants;  // the names of the variants that show it begin so
   std::string caption[2];
@@ -890,7 +895,7 @@ void AddDeclared(std::vector<DeclaredInput>& inputs, const List& list,
     for (const int si : {0, 1}) {
       const DisplayUnit unit = input->Unit();
       declared.caption[si] = LabelKey(input->Caption(si != 0));
-      declared.label[si] = LabelKey(input->ReportLabel(si != 0));
+      declared.label[si] = input->ReportLabel(si != 0);
       declared.rowUnit[si] = ShownUnit(input->RowUnit(si != 0));
       declared.unit[si] = si != 0 ? unit.siText : unit.usText;
       declared.decimals[si] = input->DecimalsShown(si != 0);
@@ -908,7 +913,37 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
   AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});
   AddDeclared(inputs, LiningCalcs::kProductInputs, {"LiningProduct"});
+  AddDeclared(inputs, culvert_assessment::kCulvertInputs, {"CulvertAssessment"});
+  AddDeclared(inputs, culvert_assessment::kSiteInputs, {"CulvertAssessment"});
   return inputs;
+}
+
+// The first printed line that begins with the label and goes on with a number (after a
+// colon or not) and its unit; unset when none does. The inputs print before the results,
+// which may carry the same label.
+std::optional<LabelledValue> PrintedLine(const std::vector<std::string>& texts,
+                                         const std::string& label) {
+  for (const std::string& text : texts) {
+    if (text.compare(0, label.size(), label) != 0) {
+      continue;
+    }
+    std::string rest = text.substr(label.size());
+    if (!rest.empty() && rest.front() == ':') {
+      rest.erase(0, 1);
+    }
+    std::istringstream words(rest);
+    std::string number;
+    std::string unit;
+    words >> number;
+    std::getline(words, unit);
+    LabelledValue printed;
+    printed.label = LabelKey(label);
+    if (ParseNumber(number, printed.value, printed.decimals)) {
+      printed.unit = Trimmed(unit);
+      return printed;
+    }
+  }
+  return std::nullopt;
 }
 
 // The one value of the list under the label; null when none or several carry it.
@@ -955,7 +990,7 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
       variant.build();
       std::vector<Column> columns;
       const std::vector<LabelledValue> shown = Shown(columns);
-      const std::vector<LabelledValue> printed = PrintedValues(ReportTest::TracedTexts(Printed()));
+      const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
       for (std::size_t i = 0; i < inputs.size(); ++i) {
         const DeclaredInput& input = inputs[i];
         const LabelledValue* row = OnlyOne(shown, input.caption[si]);
@@ -963,11 +998,8 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
           continue;
         }
         seen[i] = true;
-        // The inputs print before the results, which may carry the same label.
-        const auto line = std::find_if(
-            printed.begin(), printed.end(),
-            [&input, si](const LabelledValue& value) { return value.label == input.label[si]; });
-        ASSERT_NE(line, printed.end())
+        const std::optional<LabelledValue> line = PrintedLine(printed, input.label[si]);
+        ASSERT_TRUE(line.has_value())
             << "no line \"" << input.label[si] << "\" for the row \"" << input.caption[si] << "\"";
         EXPECT_EQ(row->unit, input.rowUnit[si]) << input.caption[si];
         EXPECT_EQ(line->unit, input.unit[si]) << input.label[si];
