@@ -11,6 +11,8 @@
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
+#include "calcs/gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/PhotoInputs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/RiprapBendwaySpursWeirs.h"
@@ -27,10 +29,20 @@ namespace {
 // holds its whole part, a single-precision input its nearest float).
 constexpr double kMarked = 7.654321;
 
+std::string WrittenBlock(const ZovCalcs::EZovCalcs& calc) {
+  return TestSupport::Written(calc);
+}
+// A photograph's block, which a project writes inside its photo set's.
+std::string WrittenBlock(const DigitalGradationCalcs::EDigitalGradationCalc& photo) {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(photo.WriteToFile(file.get()));
+  return file.Contents();
+}
+
 // The calculator read back from its block, which opens with its keyword line.
 template <typename Calc>
 Calc ReadBack(const Calc& written) {
-  const std::string block = TestSupport::Written(written);
+  const std::string block = WrittenBlock(written);
   const std::size_t body = block.find('\n', block.find_first_not_of('\n'));
   EXPECT_NE(body, std::string::npos);
   TestSupport::ScratchFile file(block.substr(body + 1));
@@ -121,6 +133,12 @@ TEST(DeclaredInputCardsTest, EveryCulvertAssessmentInputIsACardOfItsRecord) {
   ExpectEachReadBack<ECulvertAssessmentCalc>(
       [](ECulvertAssessmentCalc & c) -> auto& { return c.m_data.m_siteInfo; },
       culvert_assessment::kSiteInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryPhotoSettingIsACardOfItsPhotograph) {
+  using DigitalGradationCalcs::EDigitalGradationCalc;
+  ExpectEachReadBack<EDigitalGradationCalc>(
+      [](EDigitalGradationCalc & c) -> auto& { return c; }, DigitalGradationCalcs::kPhotoInputs);
 }
 
 }  // namespace

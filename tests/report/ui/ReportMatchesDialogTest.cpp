@@ -36,7 +36,9 @@
 #include "calcs/channel/NoSlopeInletCalc.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
+#include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
+#include "calcs/gradation/ui/DlgDigitalGradation.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
@@ -918,16 +920,21 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   return inputs;
 }
 
-// The first printed line that begins with the label and goes on with a number (after a
-// colon or not) and its unit; unset when none does. The inputs print before the results,
-// which may carry the same label.
+// The first printed line that begins with the label (after the blanks and tabs that indent
+// it) and goes on with a number (after a colon or not) and its unit; unset when none does.
+// The inputs print before the results, which may carry the same label.
 std::optional<LabelledValue> PrintedLine(const std::vector<std::string>& texts,
                                          const std::string& label) {
   for (const std::string& text : texts) {
-    if (text.compare(0, label.size(), label) != 0) {
+    // A trace writes a tab as "\\t".
+    std::size_t start = 0;
+    while (text.compare(start, 1, " ") == 0 || text.compare(start, 2, "\\t") == 0) {
+      start += text.compare(start, 1, " ") == 0 ? 1 : 2;
+    }
+    if (text.compare(start, label.size(), label) != 0) {
       continue;
     }
-    std::string rest = text.substr(label.size());
+    std::string rest = text.substr(start + label.size());
     if (!rest.empty() && rest.front() == ':') {
       rest.erase(0, 1);
     }
@@ -969,6 +976,22 @@ bool Shows(const Variant& variant, const DeclaredInput& input) {
 
 using DeclaredInputsAlikeTest = ReportMatchesDialogTest;
 
+// The row of the input and its printed line carry its unit texts, the same decimals (at least
+// its declared ones) and the same number.
+void ExpectRowAndLineAlike(const DeclaredInput& input, int si, const LabelledValue& row,
+                           const std::vector<std::string>& printed) {
+  const std::optional<LabelledValue> line = PrintedLine(printed, input.label[si]);
+  ASSERT_TRUE(line.has_value()) << "no line \"" << input.label[si] << "\" for the row \""
+                                << input.caption[si] << "\"";
+  EXPECT_EQ(row.unit, input.rowUnit[si]) << input.caption[si];
+  EXPECT_EQ(line->unit, input.unit[si]) << input.label[si];
+  EXPECT_EQ(row.decimals, line->decimals) << input.caption[si];
+  EXPECT_GE(line->decimals, input.decimals[si]) << input.label[si];
+  EXPECT_EQ(TextHelpers::FixedToText(row.value, row.decimals),
+            TextHelpers::FixedToText(line->value, line->decimals))
+      << input.caption[si];
+}
+
 // Every declared input is a row of its dialog and a line of its report, with its declared
 // caption, label and unit word, and the same decimals (at least its declared ones) and value
 // in both, in either unit system: taken over the variants of the declared kinds, so that a
@@ -998,16 +1021,7 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
           continue;
         }
         seen[i] = true;
-        const std::optional<LabelledValue> line = PrintedLine(printed, input.label[si]);
-        ASSERT_TRUE(line.has_value())
-            << "no line \"" << input.label[si] << "\" for the row \"" << input.caption[si] << "\"";
-        EXPECT_EQ(row->unit, input.rowUnit[si]) << input.caption[si];
-        EXPECT_EQ(line->unit, input.unit[si]) << input.label[si];
-        EXPECT_EQ(row->decimals, line->decimals) << input.caption[si];
-        EXPECT_GE(line->decimals, input.decimals[si]) << input.label[si];
-        EXPECT_EQ(TextHelpers::FixedToText(row->value, row->decimals),
-                  TextHelpers::FixedToText(line->value, line->decimals))
-            << input.caption[si];
+        ExpectRowAndLineAlike(input, si, *row, printed);
       }
     }
   }
@@ -1019,6 +1033,50 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
       continue;
     }
     EXPECT_TRUE(seen[i]) << "no variant shows the row \"" << inputs[i].caption[0] << "\"";
+  }
+}
+
+// Every setting of a photograph is a row of its setup dialog (with its advanced settings
+// shown) and a line of the gradation's report, alike: the gradation project's first photograph.
+TEST_F(DeclaredInputsAlikeTest, EveryPhotoSettingIsARowAndALineAlike) {
+  std::vector<DeclaredInput> inputs;
+  AddDeclared(inputs, DigitalGradationCalcs::kPhotoInputs, {});
+  for (const int si : {0, 1}) {
+    SCOPED_TRACE(si != 0 ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si != 0);
+    const std::string path = m_folder.File("gradation_project" + std::to_string(si) + ".kvn");
+    TestSupport::WriteWholeFile(
+        path,
+        TestSupport::ReadWholeFile(TestSupport::TestDataPath("gradation/gradation_project.kvn")));
+    ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+    EKorvaneProject::SetUnits(si != 0);
+    auto* analysis = EKorvaneProject::GetCalc<WolmanCountCalcs::EWolmanCountCalcs>(
+        EKorvaneProject::GetNumCalcs() - 1, ZovCalcs::WOLMANCOUNT);
+    ASSERT_NE(analysis, nullptr);
+    ASSERT_FALSE(analysis->m_imageGradations.empty());
+    DigitalGradationCalcs::EDigitalGradationCalc photo =
+        analysis->m_imageGradations.front().GetGradation(0);
+    const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+    // Every row shown: the resolution typed, the threshold kept.
+    photo.m_advancedControls = true;
+    photo.m_autoResize = false;
+    DigitalGradationCalcs::CDlgDigitalGradation dialog("", photo);
+    dialog.show();
+    SettleEventLoop();
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    for (int row = 0; row < grid.GetRowCount(); ++row) {
+      if (grid.GetItemText(row, 0) == "Advanced Settings") {
+        emit grid.cellButtonPressed(row, 1);
+        SettleEventLoop();
+      }
+    }
+    const std::vector<LabelledValue> shown = DialogValues(&dialog);
+    for (const DeclaredInput& input : inputs) {
+      const LabelledValue* row = OnlyOne(shown, input.caption[si]);
+      ASSERT_NE(row, nullptr) << "no row \"" << input.caption[si] << "\"";
+      ExpectRowAndLineAlike(input, si, *row, printed);
+    }
   }
 }
 
