@@ -12,6 +12,7 @@
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelRanges.h"
 #include "calcs/gradation/GradationRanges.h"
+#include "calcs/gradation/PhotoInputs.h"
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/profiles/ProfileRanges.h"
 #include "calcs/protection/LiningInputs.h"
@@ -135,8 +136,9 @@ const std::vector<Table>& Tables() {
             DeclaredOf(LiningCalcs::kVegetationInputs), DeclaredOf(LiningCalcs::kProductInputs)})},
       {"riprap", All({AllOf(RiprapRanges::kAllRanges), StructureInputs()})},
       {"gradation",
-       All({AllOf(GradationRanges::kAllRanges),
-            {Named(ProfileRanges::kParticleSize), Named(ProfileRanges::kPercentSmaller)}})},
+       All({DeclaredOf(DigitalGradationCalcs::kPhotoInputs),
+            {Named(GradationRanges::kCorrectionFactor), Named(ProfileRanges::kParticleSize),
+             Named(ProfileRanges::kPercentSmaller)}})},
       {"assessment", All({DeclaredOf(culvert_assessment::kSiteInputs),
                           DeclaredOf(culvert_assessment::kCulvertInputs)})},
       {"scour", AllOf(BridgeScour::ScourInputRanges())},

@@ -59,10 +59,10 @@ struct PhotoInputs {
                  .store = [](Photo& photo, double depth) { photo.SetFloodDepth(depth); }};
 };
 
-// Every setting, in the order the report prints them.
+// Every setting, in the order of the dialog's rows.
 inline constexpr const PhotoInput* kPhotoInputs[] = {
-    &PhotoInputs::kScaleLength, &PhotoInputs::kMedianRadius, &PhotoInputs::kBallRadius,
-    &PhotoInputs::kThreshold,   &PhotoInputs::kIterations,   &PhotoInputs::kResolution,
+    &PhotoInputs::kScaleLength, &PhotoInputs::kResolution, &PhotoInputs::kMedianRadius,
+    &PhotoInputs::kBallRadius,  &PhotoInputs::kThreshold,  &PhotoInputs::kIterations,
     &PhotoInputs::kFloodDepth};
 
 }  // namespace DigitalGradationCalcs
