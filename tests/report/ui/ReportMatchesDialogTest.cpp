@@ -266,10 +266,7 @@ std::string PrintedLabelOf(const std::string& shownLabel) {
 // shown value converted to the printed unit first; unset when their units cannot be
 // compared.
 std::optional<bool> SameValue(const LabelledValue& shown, const LabelledValue& printed) {
-  // A dialog's short names of units.
-  const std::string shownUnit = shown.unit == "fps"   ? std::string("ft/s")
-                                : shown.unit == "deg" ? std::string("degrees")
-                                                      : shown.unit;
+  const std::string& shownUnit = shown.unit;
   double factor = 1.0;
   if (LabelKey(shownUnit) != LabelKey(printed.unit)) {
     bool known = false;
