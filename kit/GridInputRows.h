@@ -1,6 +1,6 @@
-// The rows of a parameter grid that edit declared inputs. Each row remembers the input it
-// edits and the owner that holds it, so that a typed value finds its field by the row, never
-// by the caption the row shows.
+// The rows of a parameter grid that edit declared inputs (and the other values it edits).
+// Each row remembers what it edits and the owner that holds it, so that a typed value finds
+// its field by the row, never by the caption the row shows.
 #pragma once
 
 #include <functional>
@@ -26,8 +26,8 @@ class GridInputRows {
                       [&input, &owner](double stored) { input.Store(owner, stored); }});
   }
 
-  // The row edits the value, which its dialog stores itself (a value whose range and storing
-  // depend on other inputs).
+  // The row edits the value, which its dialog stores itself (a choice, a text, a switch, or a
+  // number whose range and storing depend on other inputs).
   template <typename Value>
   void Mark(int row, const Value& value) {
     m_rows.push_back({row, &value, nullptr, nullptr});

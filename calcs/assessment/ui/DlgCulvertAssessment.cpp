@@ -35,7 +35,6 @@
 #include "kit/GridRowHelpers.h"
 #include "kit/PhotoFileDialog.h"
 #include "kit/PhotoImage.h"
-#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/ImageWnd.h"
