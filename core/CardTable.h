@@ -185,10 +185,18 @@ CardField<Owner> RangedCard(
   return RangedField(RealCard(std::move(keyword), member), member, range, std::move(applies));
 }
 
+template <typename Owner>
+CardField<Owner> IntCard(std::string keyword, int Owner::*member) {
+  return ValueCard<Owner, int>(std::move(keyword), member, CardInt, TextHelpers::IntToText);
+}
+
 // The card of a declared input, for a block whose owner notes its inputs' ranges itself: a
 // read keeps the value where the input keeps it, a write gives the value it holds.
 template <typename Owner>
 CardField<Owner> InputCard(const InputField<Owner>& input) {
+  if (input.whole != nullptr) {
+    return IntCard(input.keyword, input.whole);
+  }
   if (input.twin == nullptr) {
     return RealCard(input.keyword, input.member);
   }
@@ -208,12 +216,13 @@ template <typename Owner>
 CardField<Owner> RangedInputCard(
     const InputField<Owner>& input,
     std::type_identity_t<std::function<bool(const Owner&)>> applies = nullptr) {
-  return RangedField(InputCard(input), input.member, *input.range, std::move(applies));
-}
-
-template <typename Owner>
-CardField<Owner> IntCard(std::string keyword, int Owner::*member) {
-  return ValueCard<Owner, int>(std::move(keyword), member, CardInt, TextHelpers::IntToText);
+  CardField<Owner> field = InputCard(input);
+  field.noteRange = [&input, applies = std::move(applies)](const Owner& owner) {
+    if (!applies || applies(owner)) {
+      ValueRanges::NoteOutOfRange(input.keyword, *input.range, input.Value(owner));
+    }
+  };
+  return field;
 }
 
 template <typename Owner>

@@ -15,7 +15,7 @@ inline constexpr DisplayUnit kNone{"", "", "", ""};
 inline constexpr DisplayUnit kLength{"ft", "m", "ft", "m"};
 inline constexpr DisplayUnit kArea{"sq ft", "m^2", "ft2", "m2"};
 // Velocities convert through their length part.
-inline constexpr DisplayUnit kVelocity{"fps", "m/s", "ft", "m"};
+inline constexpr DisplayUnit kVelocity{"ft/s", "m/s", "ft", "m"};
 inline constexpr DisplayUnit kFlow{"cfs", "cms", "cfs", "cms"};
 inline constexpr DisplayUnit kLandArea{"acres", "hectares", "ac", "ha"};
 // Rainfall intensities convert through their length part.

@@ -55,6 +55,18 @@ struct InputField {
   // How a typed value is stored where it sets more than the member (the values derived from
   // it); otherwise the member (and the twin) is assigned.
   void (*store)(Owner& owner, double value) = nullptr;
+  // A whole number (a count) kept in place of member, which is then null.
+  int Owner::*whole = nullptr;
+
+  // A whole number of the owner, in its range, shown and printed without decimals.
+  static constexpr InputField Whole(const char* keyword, const char* caption, int Owner::*kept,
+                                    const ValueRanges::ValueRange& physical) {
+    InputField field{keyword, caption, nullptr};
+    field.whole = kept;
+    field.range = &physical;
+    field.decimals = 0;
+    return field;
+  }
 
   constexpr InputField In(const ValueRanges::ValueRange& physical) const {
     InputField field = *this;
@@ -126,7 +138,12 @@ struct InputField {
     const DisplayUnit unit = Unit();
     return si ? unit.siText : unit.usText;
   }
-  double Value(const Owner& owner) const { return member != nullptr ? owner.*member : twin(owner); }
+  double Value(const Owner& owner) const {
+    if (whole != nullptr) {
+      return owner.*whole;
+    }
+    return member != nullptr ? owner.*member : twin(owner);
+  }
   // Stores a typed value.
   void Store(Owner& owner, double value) const {
     if (store != nullptr) {
@@ -139,6 +156,9 @@ struct InputField {
   void Keep(Owner& owner, double value) const {
     if (member != nullptr) {
       owner.*member = value;
+    }
+    if (whole != nullptr) {
+      owner.*whole = static_cast<int>(value);
     }
     if (storeTwin != nullptr) {
       storeTwin(owner, value);

@@ -23,7 +23,7 @@ using EResultUnit = DisplayUnit;
 namespace ResultUnits {
 inline constexpr EResultUnit kFlow{"cfs", "cms", "cfs", "cms"};
 // Velocities convert through their length part.
-inline constexpr EResultUnit kVelocity{"fps", "m/s", "ft", "m"};
+inline constexpr EResultUnit kVelocity{"ft/s", "m/s", "ft", "m"};
 inline constexpr EResultUnit kLength{"ft", "m", "ft", "m"};
 inline constexpr EResultUnit kArea{"ft^2", "m^2", "ft^2", "m^2"};
 }  // namespace ResultUnits

@@ -1,15 +1,20 @@
 #include "kit/GridInputRows.h"
 
 #include "kit/DisplayUnits.h"
+#include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
 
-bool GridInputRows::Take(int row, double shown, QObject* context) const {
+bool GridInputRows::Take(int row, double shown, QObject* context, bool* stored) const {
   for (const Row& marked : m_rows) {
     if (marked.row != row || !marked.store) {
       continue;
     }
-    if (AcceptTypedValue(*marked.range, shown, context)) {
+    const bool accepted = AcceptTypedValue(*marked.range, shown, context);
+    if (accepted) {
       marked.store(ToStored(shown, marked.range->unit));
+    }
+    if (stored != nullptr) {
+      *stored = accepted;
     }
     return true;
   }
@@ -32,4 +37,23 @@ int GridInputRows::RowOfInput(const void* input) const {
     }
   }
   return -1;
+}
+
+void GridInputRows::AddWholeRow(CSpreadSheetTavik& grid, int& row, const std::string& caption,
+                                const int* value, const std::string& unit,
+                                const std::string& note) {
+  AddGridIntRow(grid, row, caption, value, note, false, unit);
+}
+
+void GridInputRows::AddValueRow(CSpreadSheetTavik& grid, int& row, const std::string& caption,
+                                double shown, int decimals, const std::string& unit,
+                                const std::string& note) {
+  ++row;
+  SetGridCellReadOnlyText(grid, row, 0, caption, GridLabelColor);
+  // An entry shows at least the decimals, more where the value needs them.
+  SetGridCellFloat(grid, row, 1, &shown, decimals);
+  SetGridCellReadOnlyText(grid, row, 2, unit, GridLabelColor);
+  if (GridColumnCount > 3) {
+    SetGridCellReadOnlyText(grid, row, 3, note, GridLabelColor);
+  }
 }

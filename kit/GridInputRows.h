@@ -1,14 +1,17 @@
-// The rows of a parameter grid that edit declared inputs. Each row remembers the input it
-// edits and the owner that holds it, so that a typed value finds its field by the row, never
-// by the caption the row shows.
+// The rows of a parameter grid that edit declared inputs (and the other values it edits).
+// Each row remembers what it edits and the owner that holds it, so that a typed value finds
+// its field by the row, never by the caption the row shows.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/CardTable.h"
 #include "core/ValueRange.h"
+#include "kit/DisplayUnits.h"
 
+class CSpreadSheetTavik;
 class QObject;
 
 class GridInputRows {
@@ -23,11 +26,34 @@ class GridInputRows {
                       [&input, &owner](double stored) { input.Store(owner, stored); }});
   }
 
-  // The row edits the value, which its dialog stores itself (a value whose range and storing
-  // depend on other inputs).
+  // The row edits the value, which its dialog stores itself (a choice, a text, a switch, or a
+  // number whose range and storing depend on other inputs).
   template <typename Value>
   void Mark(int row, const Value& value) {
     m_rows.push_back({row, &value, nullptr, nullptr});
+  }
+
+  // Adds the row of a declared input after the row and marks it: its caption after the
+  // indent, its value in the project's units with at least its decimals (a whole number as
+  // it is), its unit and the note.
+  template <typename Owner>
+  void Add(CSpreadSheetTavik& grid, int& row, const KeywordCards::InputField<Owner>& input,
+           Owner& owner, const std::string& indent, const std::string& note = std::string()) {
+    const bool si = ShowsSI();
+    const std::string caption = indent + input.Caption(si);
+    if (input.whole != nullptr) {
+      AddWholeRow(grid, row, caption, &(owner.*input.whole), input.RowUnit(si), note);
+    } else {
+      AddValueRow(grid, row, caption, ToShown(input.Value(owner), input.Unit()),
+                  input.DecimalsShown(si), input.RowUnit(si), note);
+    }
+    Mark(row, input, owner);
+  }
+
+  // Whether the row edits the value.
+  template <typename Value>
+  bool Marks(int row, const Value& value) const {
+    return MarkedAt(row) == &value;
   }
 
   // The one of the values that the row edits; null when it edits none of them.
@@ -50,8 +76,9 @@ class GridInputRows {
 
   // Takes a value typed into the row in the project's units: one outside the input's range
   // is refused (the user told, deferred to the context) and the stored value kept; any
-  // other is stored, converted to stored units. False when the row edits no declared input.
-  bool Take(int row, double shown, QObject* context) const;
+  // other is stored, converted to stored units. False when the row edits no declared input;
+  // stored, when given, tells whether the value was stored.
+  bool Take(int row, double shown, QObject* context, bool* stored = nullptr) const;
 
  private:
   struct Row {
@@ -61,6 +88,11 @@ class GridInputRows {
     std::function<void(double stored)> store;
   };
 
+  static void AddWholeRow(CSpreadSheetTavik& grid, int& row, const std::string& caption,
+                          const int* value, const std::string& unit, const std::string& note);
+  static void AddValueRow(CSpreadSheetTavik& grid, int& row, const std::string& caption,
+                          double shown, int decimals, const std::string& unit,
+                          const std::string& note);
   int RowOfInput(const void* input) const;
   const void* MarkedAt(int row) const;
 

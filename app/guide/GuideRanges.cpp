@@ -7,10 +7,12 @@
 #include <iterator>
 #include <sstream>
 
+#include "calcs/assessment/AssessmentInputs.h"
 #include "calcs/assessment/AssessmentRanges.h"
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelRanges.h"
 #include "calcs/gradation/GradationRanges.h"
+#include "calcs/gradation/PhotoInputs.h"
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/profiles/ProfileRanges.h"
 #include "calcs/protection/LiningInputs.h"
@@ -134,9 +136,11 @@ const std::vector<Table>& Tables() {
             DeclaredOf(LiningCalcs::kVegetationInputs), DeclaredOf(LiningCalcs::kProductInputs)})},
       {"riprap", All({AllOf(RiprapRanges::kAllRanges), StructureInputs()})},
       {"gradation",
-       All({AllOf(GradationRanges::kAllRanges),
-            {Named(ProfileRanges::kParticleSize), Named(ProfileRanges::kPercentSmaller)}})},
-      {"assessment", AllOf(AssessmentRanges::kAllRanges)},
+       All({DeclaredOf(DigitalGradationCalcs::kPhotoInputs),
+            {Named(GradationRanges::kCorrectionFactor), Named(ProfileRanges::kParticleSize),
+             Named(ProfileRanges::kPercentSmaller)}})},
+      {"assessment", All({DeclaredOf(culvert_assessment::kSiteInputs),
+                          DeclaredOf(culvert_assessment::kCulvertInputs)})},
       {"scour", AllOf(BridgeScour::ScourInputRanges())},
       {"profiles", AllOf(ProfileRanges::kAllRanges)},
   };

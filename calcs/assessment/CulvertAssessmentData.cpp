@@ -1,6 +1,6 @@
 #include "calcs/assessment/CulvertAssessmentData.h"
 
-#include "calcs/assessment/AssessmentRanges.h"
+#include "calcs/assessment/AssessmentInputs.h"
 #include "calcs/assessment/CulvertCodes.h"
 #include "calcs/assessment/CulvertDecisionWalk.h"
 #include "calcs/assessment/CulvertRecordIO.h"
@@ -56,9 +56,9 @@ bool ECulvertAssessmentData::RunDecisionProcess() {
   // So would a record that no culvert can have.
   const bool si = KorvaneProject::EKorvaneProject::GetUnits();
   std::string problem = m_culvertInfo.RangeProblem(si);
-  if (problem.empty() &&
-      !ValueRanges::InRange(AssessmentRanges::kWaypoint, m_siteInfo.m_gpsWaypointNo)) {
-    problem = ValueRanges::RangeMessage(AssessmentRanges::kWaypoint, si);
+  const SiteInput& waypoint = SiteInputs::kWaypoint;
+  if (problem.empty() && !ValueRanges::InRange(*waypoint.range, waypoint.Value(m_siteInfo))) {
+    problem = ValueRanges::RangeMessage(*waypoint.range, si);
   }
   if (!problem.empty()) {
     ZovCalcs::ShowMessageBox(problem,

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "calcs/assessment/AssessmentRanges.h"
+#include "calcs/assessment/AssessmentInputs.h"
 #include "calcs/assessment/CulvertRecordIO.h"
 
 namespace culvert_assessment {
@@ -10,26 +10,24 @@ namespace {
 
 const KeywordCards::CardTable<ECulvertInfo>& InfoCards() {
   using namespace KeywordCards;
-  using namespace AssessmentRanges;
   using Info = ECulvertInfo;
-  // Codes outside their lists are kept: the texts show them as not recognised.
+  using In = CulvertInputs;
+  // Codes outside their lists are kept: the texts show them as not recognised. The
+  // diameter's card is the rise's.
   static const CardTable<Info> table(
       CardLayout{},
-      {IntCard("NOOFBARRELS", &Info::m_noOfBarrels),
-       RangedCard("BARRELLENGTH", &Info::m_barrelLength, kBarrelLength),
+      {RangedInputCard(In::kBarrels), RangedInputCard(In::kBarrelLength),
        KeptChoiceCard("BARRELSLOPE", &Info::m_barrelSlope, kBarrelSlopeCount),
-       RangedCard("SKEW", &Info::m_skew, kSkew),
-       RangedCard("UPSTREAMCOVER", &Info::m_upstreamCover, kUpstreamCover),
-       RangedCard("DOWNSTREAMCOVER", &Info::m_downstreamCover, kDownstreamCover),
+       RangedInputCard(In::kSkew), RangedInputCard(In::kUpstreamCover),
+       RangedInputCard(In::kDownstreamCover),
        KeptChoiceCard("BARRELSHAPE", &Info::m_barrelShape, kBarrelShapeCount),
-       RangedCard("SPAN", &Info::m_span, kSpan), RangedCard("RISE", &Info::m_rise, kRise),
+       RangedInputCard(In::kSpan), RangedInputCard(In::kRise),
        KeptChoiceCard("MATERIAL", &Info::m_material, kPipeMaterialCount),
        KeptChoiceCard("UPSTREAMAPPURTENANCE", &Info::m_upstreamAppurtenance, kAppurtenanceCount),
        KeptChoiceCard("DOWNSTREAMAPPURTENANCE", &Info::m_downstreamAppurtenance,
                       kAppurtenanceCount),
        KeptChoiceCard("WATERPRESENT", &Info::m_waterPresent, kAnswerCodeCount),
-       RangedCard("WATERDEPTH", &Info::m_waterDepth, kWaterDepth),
-       RangedCard("FLOWVELOCITY", &Info::m_flowVelocity, kFlowVelocity),
+       RangedInputCard(In::kWaterDepth), RangedInputCard(In::kFlowVelocity),
        KeptChoiceCard("POSSIBLEAOPFISHPASSAGE", &Info::m_possibleAopFishPassage, kAnswerCodeCount),
        KeptChoiceCard("UTILITIESPRESENT", &Info::m_utilitiesPresent, kAnswerCodeCount),
        // The keyword keeps the file format's spelling; the list may span lines.
@@ -52,36 +50,29 @@ bool ECulvertInfo::WriteToFile(std::FILE* out) const {
 
 bool ECulvertInfo::ReadFromFile(std::FILE* in) {
   const bool complete = InfoCards().Read(*this, in, "ENDCULVERTINFO");
-  using namespace AssessmentRanges;
-  using ValueRanges::NoteOutOfRange;
-  // The count of barrels is a whole number, which no real card holds.
-  NoteOutOfRange("NOOFBARRELS", kBarrelCount, m_noOfBarrels);
   InfoCards().NoteValuesOutOfRange(*this);
   return complete;
 }
 
 std::string ECulvertInfo::RangeProblem(bool si) const {
-  using namespace AssessmentRanges;
-  std::vector<ValueRanges::RangedValue> values = {
-      {kBarrelCount, static_cast<double>(m_noOfBarrels)},
-      {kBarrelLength, m_barrelLength},
-      {kSkew, m_skew},
-      {kUpstreamCover, m_upstreamCover},
-      {kDownstreamCover, m_downstreamCover}};
+  using In = CulvertInputs;
+  std::vector<const CulvertInput*> shown = {&In::kBarrels, &In::kBarrelLength, &In::kSkew,
+                                            &In::kUpstreamCover, &In::kDownstreamCover};
   if (m_barrelShape == kCircular) {
-    values.push_back({kDiameter, m_rise});
+    shown.push_back(&In::kDiameter);
   } else {
-    values.push_back({kSpan, m_span});
-    values.push_back({kRise, m_rise});
+    shown.push_back(&In::kSpan);
+    shown.push_back(&In::kRise);
   }
   if (m_waterPresent == kYes) {
-    values.push_back({kWaterDepth, m_waterDepth});
-    values.push_back({kFlowVelocity, m_flowVelocity});
+    shown.push_back(&In::kWaterDepth);
+    shown.push_back(&In::kFlowVelocity);
   }
-  for (const ValueRanges::RangedValue& checked : values) {
-    if (!ValueRanges::InRange(checked.range, checked.value) &&
-        !ValueRanges::StandsForNotEntered(checked.range, checked.value)) {
-      return ValueRanges::RangeMessage(checked.range, si);
+  for (const CulvertInput* input : shown) {
+    const double value = input->Value(*this);
+    if (!ValueRanges::InRange(*input->range, value) &&
+        !ValueRanges::StandsForNotEntered(*input->range, value)) {
+      return ValueRanges::RangeMessage(*input->range, si);
     }
   }
   return std::string();

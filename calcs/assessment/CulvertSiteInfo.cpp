@@ -1,6 +1,6 @@
 #include "calcs/assessment/CulvertSiteInfo.h"
 
-#include "calcs/assessment/AssessmentRanges.h"
+#include "calcs/assessment/AssessmentInputs.h"
 #include "calcs/assessment/CulvertRecordIO.h"
 
 namespace culvert_assessment {
@@ -15,8 +15,7 @@ const KeywordCards::CardTable<ECulvertSiteInfo>& SiteInfoCards() {
       {NotesCard("FACILITYLOCATION", &Info::m_facilityLocation),
        NotesCard("LATITUDE", &Info::m_latitude), NotesCard("LONGITUDE", &Info::m_longitude),
        NotesCard("MILEPOST", &Info::m_milepost),
-       NotesCard("PROJECTSTATION", &Info::m_projectStation),
-       IntCard("GPSROADCLWAYPOINTNO", &Info::m_gpsWaypointNo),
+       NotesCard("PROJECTSTATION", &Info::m_projectStation), RangedInputCard(SiteInputs::kWaypoint),
        NotesCard("NAMEDWATERWAY", &Info::m_namedWaterway),
        NotesCard("DIRECTIONOFFLOW", &Info::m_directionOfFlow)});
   return table;
@@ -30,7 +29,7 @@ bool ECulvertSiteInfo::WriteToFile(std::FILE* out) const {
 
 bool ECulvertSiteInfo::ReadFromFile(std::FILE* in) {
   const bool complete = SiteInfoCards().Read(*this, in, "ENDSITEINFO");
-  ValueRanges::NoteOutOfRange("GPSROADCLWAYPOINTNO", AssessmentRanges::kWaypoint, m_gpsWaypointNo);
+  SiteInfoCards().NoteValuesOutOfRange(*this);
   return complete;
 }
 

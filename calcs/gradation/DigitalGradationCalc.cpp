@@ -14,6 +14,7 @@
 #include "calcs/gradation/DoubtfulResult.h"
 #include "calcs/gradation/GradationRanges.h"
 #include "calcs/gradation/MedianBlur.h"
+#include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/RollingBall.h"
 #include "calcs/gradation/Segmentation.h"
 #include "calcs/photos/PhotoReader.h"
@@ -646,27 +647,28 @@ void EDigitalGradationCalc::DetachProgress() {
 const KeywordCards::CardTable<EDigitalGradationCalc>& EDigitalGradationCalc::Cards() {
   using namespace KeywordCards;
   using Calc = EDigitalGradationCalc;
+  using In = PhotoInputs;
   static const CardTable<Calc> table(
       CardLayout{},
       {PhotoPathCard(),
        CropRectCard(),
-       IntCard("MEDIANRADIUS", &Calc::m_medianRadius),
-       IntCard("ROLLINGBALLRADIUS", &Calc::m_rollingBallRadius),
-       IntCard("THRESHOLD", &Calc::m_threshold),
-       IntCard("MORPHOLOGICITERATIONS", &Calc::m_morphologicIterations),
-       IntCard("RESIZEPERCENTAGE", &Calc::m_resizePercentage),
+       InputCard(In::kMedianRadius),
+       InputCard(In::kBallRadius),
+       InputCard(In::kThreshold),
+       InputCard(In::kIterations),
+       InputCard(In::kResolution),
        IntCard("COUNTTYPE", &Calc::m_countType),
        RealCard("PIXELSPERINCHX", &Calc::m_pixelsPerInchX),
        RealCard("PIXELSPERINCHY", &Calc::m_pixelsPerInchY),
        RealCard("CORRECTIONFACTOR", &Calc::m_correctionFactor),
        RealCard("SCALEPIXELDISTANCE", &Calc::m_scalePixelDistance),
-       RealCard("SCALEWORLDDISTANCE", &Calc::m_scaleWorldDistance),
+       InputCard(In::kScaleLength),
        PointCoordinateCard("FIRSTPOINTX", &Calc::m_firstPoint, &cv::Point::x),
        PointCoordinateCard("FIRSTPOINTY", &Calc::m_firstPoint, &cv::Point::y),
        PointCoordinateCard("SECONDPOINTX", &Calc::m_secondPoint, &cv::Point::x),
        PointCoordinateCard("SECONDPOINTY", &Calc::m_secondPoint, &cv::Point::y),
        // A depth that is not a number leaves the one held.
-       {"FLOODDEPTH",
+       {In::kFloodDepth.keyword,
         [](Calc& calc, Card& card, std::FILE*) {
           double depth = 0.0;
           if (TextHelpers::TextToDouble(card.firstWord, depth)) {
@@ -675,7 +677,7 @@ const KeywordCards::CardTable<EDigitalGradationCalc>& EDigitalGradationCalc::Car
           return true;
         },
         [](const Calc& calc, const CardLayout& layout, std::FILE* out) {
-          return WriteLaidOutCard(layout, "FLOODDEPTH",
+          return WriteLaidOutCard(layout, In::kFloodDepth.keyword,
                                   TextHelpers::FormatCardReal(calc.m_floodDepth), out);
         }},
        FlagCard("WEIGHTCONTAINER", &Calc::m_weightContainer),
@@ -710,22 +712,23 @@ bool EDigitalGradationCalc::ReadFromFile(std::FILE* in) {
 }
 
 std::vector<EDigitalGradationCalc::RangedSetting> EDigitalGradationCalc::RangedSettings() const {
-  using namespace GradationRanges;
+  using In = PhotoInputs;
   std::vector<RangedSetting> settings;
+  const auto add = [&](const PhotoInput& input, int step, double value) {
+    settings.push_back({input.keyword, *input.range, value, step});
+  };
+  const auto held = [this](const PhotoInput& input) { return input.Value(*this); };
   if (!m_autoResize) {
-    settings.push_back(
-        {"RESIZEPERCENTAGE", kResolution, static_cast<double>(m_resizePercentage), 1});
+    add(In::kResolution, 1, held(In::kResolution));
   }
-  settings.push_back({"MEDIANRADIUS", kMedianRadius, static_cast<double>(m_medianRadius), 4});
-  settings.push_back(
-      {"ROLLINGBALLRADIUS", kBallRadius, static_cast<double>(m_rollingBallRadius), 5});
+  add(In::kMedianRadius, 4, held(In::kMedianRadius));
+  add(In::kBallRadius, 5, held(In::kBallRadius));
   if (!m_automatedThreshold) {
-    settings.push_back({"THRESHOLD", kThreshold, static_cast<double>(m_threshold), 6});
+    add(In::kThreshold, 6, held(In::kThreshold));
   }
-  settings.push_back(
-      {"MORPHOLOGICITERATIONS", kIterations, static_cast<double>(m_morphologicIterations), 6});
-  settings.push_back({"FLOODDEPTH", kFloodDepth, AsJudged(m_floodDepth, kFloodDepth), 7});
-  settings.push_back({"SCALEWORLDDISTANCE", kScaleLength, m_scaleWorldDistance, 10});
+  add(In::kIterations, 6, held(In::kIterations));
+  add(In::kFloodDepth, 7, AsJudged(m_floodDepth, *In::kFloodDepth.range));
+  add(In::kScaleLength, 10, held(In::kScaleLength));
   return settings;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calcs/assessment/AssessmentRanges.h"
+#include "calcs/assessment/AssessmentInputs.h"
 #include "calcs/assessment/CulvertCodes.h"
 #include "calcs/assessment/CulvertPageNotes.h"
 #include "report/ReportGenerator.h"
@@ -39,8 +39,6 @@ constexpr double kNoteLineSpacing = 1.05;
 constexpr double kPhotoWidth = 650;
 constexpr double kPhotoY = 150;
 
-constexpr int kValueDecimals = 2;
-
 // The line forms of the section, through the report's line writers; a label that ends in
 // a blank prints two blanks before its value.
 class AssessmentLines {
@@ -58,15 +56,17 @@ class AssessmentLines {
   void Integer(const std::string& label, int value) {
     m_report.WriteIntLine(label, value, std::string());
   }
-  // An entered value held in the U.S. unit, shown in the report's units as its field shows it.
-  void Value(const std::string& label, double value, const char* usUnit) {
-    m_report.WriteConvertedValueLine(label, value, usUnit, kValueDecimals, ValueKind::kEntered);
-  }
-  // An entered barrel size held in inches, in the units its field shows.
-  void Size(const std::string& label, double inches) {
-    const DisplayUnit& unit = AssessmentRanges::kBarrelSize;
-    m_report.WriteValueLine(label, inches, unit.usConvert,
-                            m_report.IsSI() ? unit.siConvert : unit.usConvert, kValueDecimals,
+  // A declared number as entered: its label, its value in the report's units and its unit's
+  // word; a whole number as it is.
+  template <typename Owner>
+  void Input(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
+    if (input.whole != nullptr) {
+      Integer(input.ReportLabel(), owner.*input.whole);
+      return;
+    }
+    const DisplayUnit unit = input.Unit();
+    m_report.WriteValueLine(input.ReportLabel(), input.Value(owner), unit.usText,
+                            m_report.IsSI() ? unit.siText : unit.usText, input.decimals,
                             ValueKind::kEntered);
   }
   // The step's text, two blanks and its answer.
@@ -106,7 +106,7 @@ void WriteSiteInfo(AssessmentLines& lines, const culvert_assessment::ECulvertSit
   lines.Text("Longitude:", site.GetLongitude());
   lines.Text("Milepost:", site.GetMilepost());
   lines.Text("Project Station:", site.GetProjectStation());
-  lines.Integer("GPS Road CL Waypoint No.", site.GetGpsWaypointNo());
+  lines.Input(culvert_assessment::SiteInputs::kWaypoint, site);
   lines.Text("Named Waterway:", site.GetNamedWaterway());
   lines.Text("Direction of Flow:", site.GetDirectionOfFlow());
 }
@@ -114,25 +114,26 @@ void WriteSiteInfo(AssessmentLines& lines, const culvert_assessment::ECulvertSit
 void WriteCulvertInfo(AssessmentLines& lines, const culvert_assessment::ECulvertInfo& info) {
   using namespace culvert_assessment;
   lines.Heading("Culvert Information:");
-  lines.Integer("No. of Barrels:", info.m_noOfBarrels);
-  lines.Value("Barrel Length (approx):", info.m_barrelLength, "ft");
+  using In = CulvertInputs;
+  lines.Input(In::kBarrels, info);
+  lines.Input(In::kBarrelLength, info);
   lines.Text("Barrel Slope:", info.GetBarrelSlopeText());
-  lines.Value("Skew (0 degrees = perpendicular to road): ", info.m_skew, "degrees");
-  lines.Value("Approx Cover Upstream:", info.m_upstreamCover, "ft");
-  lines.Value("Approx Cover Downstream:", info.m_downstreamCover, "ft");
+  lines.Input(In::kSkew, info);
+  lines.Input(In::kUpstreamCover, info);
+  lines.Input(In::kDownstreamCover, info);
   lines.Text("Barrel Shape:", GetBarrelShapeText(info.m_barrelShape));
   if (info.m_barrelShape == kCircular) {
-    lines.Size("Diameter:", info.m_rise);
+    lines.Input(In::kDiameter, info);
   } else {
-    lines.Size("Span:", info.m_span);
-    lines.Size("Rise:", info.m_rise);
+    lines.Input(In::kSpan, info);
+    lines.Input(In::kRise, info);
   }
   lines.Text("Pipe Material:", GetPipeMaterialText(info.m_material));
   lines.Text("Upstream Appurtenance:", GetAppurtenanceText(info.m_upstreamAppurtenance));
   lines.Text("Downstream Appurtenance:", GetAppurtenanceText(info.m_downstreamAppurtenance));
   lines.Text("Flowing or Standing Water? ", GetYesNoUnknownText(info.m_waterPresent));
-  lines.Value("Depth:", info.m_waterDepth, "ft");
-  lines.Value("Est. Flow Velocity:", info.m_flowVelocity, "ft/s");
+  lines.Input(In::kWaterDepth, info);
+  lines.Input(In::kFlowVelocity, info);
   lines.Text("Possible AOP/fish passage? ", GetYesNoUnknownText(info.m_possibleAopFishPassage));
   lines.Text("Utilities Present? ", GetYesNoUnknownText(info.m_utilitiesPresent));
   lines.Text("List of Utilities:", info.m_utilitiesList);

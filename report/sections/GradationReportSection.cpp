@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calcs/gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/PhotoInputs.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/CardTable.h"
 #include "core/TextHelpers.h"
@@ -61,6 +62,10 @@ class GradationWriter {
   void WriteParticleCount(const EParticleCountCalcs& count, int photoSet,
                           const std::string& noSizes);
   void WritePhotographSettings(DigitalGradationCalcs::EDigitalGradationMainCalc& photos);
+  // A photograph's setting under the indent: its label, its value with the decimals it has
+  // in the report's units (a whole number as it is) and its unit's word, when it has one.
+  void WriteSetting(const std::string& indent, const DigitalGradationCalcs::PhotoInput& input,
+                    const DigitalGradationCalcs::EDigitalGradationCalc& photo);
   // The doubts of the set's photographs, as its dialog lists them.
   static std::vector<std::string> PhotoDoubts(
       DigitalGradationCalcs::EDigitalGradationMainCalc& photos);
@@ -218,9 +223,22 @@ std::vector<std::string> GradationWriter::PhotoDoubts(
   return doubts;
 }
 
+void GradationWriter::WriteSetting(const std::string& indent,
+                                   const DigitalGradationCalcs::PhotoInput& input,
+                                   const DigitalGradationCalcs::EDigitalGradationCalc& photo) {
+  const DisplayUnit unit = input.Unit();
+  const double stored = input.Value(photo);
+  const double shown =
+      *unit.usConvert != '\0' ? m_report.Shown(stored, unit.usConvert, unit.siConvert) : stored;
+  const std::string word = m_report.IsSI() ? unit.siText : unit.usText;
+  const std::string number = input.whole != nullptr ? TextHelpers::IntToText(photo.*input.whole)
+                                                    : TextHelpers::DoubleToText(shown);
+  m_report.WriteParagraph(indent + input.ReportLabel() + ": " + number +
+                          (word.empty() ? "" : " " + word));
+}
+
 void GradationWriter::WritePhotographSettings(
     DigitalGradationCalcs::EDigitalGradationMainCalc& photos) {
-  using TextHelpers::DoubleToText;
   const int count = photos.GetNumberOfGradations();
   m_report.WriteParagraph("Number of Images: " + TextHelpers::IntToText(count));
   for (int k = 0; k < count; ++k) {
@@ -228,21 +246,17 @@ void GradationWriter::WritePhotographSettings(
     // A photograph's settings stand on one page.
     const KeptTogether settings(m_engine);
     m_report.WriteParagraph("Image Path: " + photos.GetPhotoFileName(k));
-    m_report.WriteParagraph("\tScale Line Length: " +
-                            DoubleToText(m_report.Shown(photo.m_scaleWorldDistance, "in", "cm")) +
-                            (m_report.IsSI() ? " cm" : " in"));
-    m_report.WriteParagraph("\tMedian Filter Radius: " + DoubleToText(photo.m_medianRadius) +
-                            " px");
-    m_report.WriteParagraph(
-        "\tBackground Subtraction Radius: " + DoubleToText(photo.m_rollingBallRadius) + " px");
+    using In = DigitalGradationCalcs::PhotoInputs;
+    WriteSetting("\t", In::kScaleLength, photo);
+    WriteSetting("\t", In::kMedianRadius, photo);
+    WriteSetting("\t", In::kBallRadius, photo);
     m_report.WriteParagraph("\tAdvanced Controls:");
     m_report.WriteParagraph(photo.m_automatedThreshold ? "\t\tAutomate Threshold Selection"
                                                        : "\t\tManually Enter Threshold Value");
-    m_report.WriteParagraph("\t\tThreshold Value: " + DoubleToText(photo.m_threshold));
-    m_report.WriteParagraph("\t\tMorphologic Iterations: " +
-                            TextHelpers::IntToText(photo.m_morphologicIterations));
-    m_report.WriteParagraph("\t\tResolution: " + DoubleToText(photo.m_resizePercentage) + " %");
-    m_report.WriteParagraph("\t\tFlood Depth: " + DoubleToText(photo.m_floodDepth) + " px");
+    WriteSetting("\t\t", In::kThreshold, photo);
+    WriteSetting("\t\t", In::kIterations, photo);
+    WriteSetting("\t\t", In::kResolution, photo);
+    WriteSetting("\t\t", In::kFloodDepth, photo);
     const std::string doubt = photo.DoubtfulResultWarning();
     if (!doubt.empty()) {
       m_report.WriteParagraph("\tWarning: " + doubt);

@@ -5,10 +5,14 @@
 
 #include <string>
 
+#include "calcs/assessment/AssessmentInputs.h"
+#include "calcs/assessment/CulvertAssessmentCalc.h"
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
+#include "calcs/gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/PhotoInputs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/RiprapBendwaySpursWeirs.h"
@@ -21,13 +25,24 @@
 
 namespace {
 
-// A value that no input holds by default and that the card format keeps exactly.
+// A value that no input holds by default and that the card format keeps exactly (a count
+// holds its whole part, a single-precision input its nearest float).
 constexpr double kMarked = 7.654321;
+
+std::string WrittenBlock(const ZovCalcs::EZovCalcs& calc) {
+  return TestSupport::Written(calc);
+}
+// A photograph's block, which a project writes inside its photo set's.
+std::string WrittenBlock(const DigitalGradationCalcs::EDigitalGradationCalc& photo) {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(photo.WriteToFile(file.get()));
+  return file.Contents();
+}
 
 // The calculator read back from its block, which opens with its keyword line.
 template <typename Calc>
 Calc ReadBack(const Calc& written) {
-  const std::string block = TestSupport::Written(written);
+  const std::string block = WrittenBlock(written);
   const std::size_t body = block.find('\n', block.find_first_not_of('\n'));
   EXPECT_NE(body, std::string::npos);
   TestSupport::ScratchFile file(block.substr(body + 1));
@@ -36,14 +51,17 @@ Calc ReadBack(const Calc& written) {
   return read;
 }
 
-// Each input of the list, marked alone in a fresh calculator, reads back as marked.
+// Each input of the list, marked alone in a fresh calculator, reads back as it holds it.
 template <typename Calc, typename Get, typename List>
 void ExpectEachReadBack(Get part, const List& inputs) {
   for (const auto* input : inputs) {
     Calc calc;
+    const double before = input->Value(part(calc));
     input->Keep(part(calc), kMarked);
+    const double held = input->Value(part(calc));
+    EXPECT_NE(held, before) << input->keyword;
     Calc read = ReadBack(calc);
-    EXPECT_EQ(input->Value(part(read)), kMarked) << input->keyword;
+    EXPECT_EQ(input->Value(part(read)), held) << input->keyword;
   }
 }
 
@@ -105,6 +123,22 @@ TEST(DeclaredInputCardsTest, EveryScourInputIsACardOfItsComponent) {
       [](EBridgeScourCalc & c) -> auto& { return c.m_pier; }, BridgeScour::kPierInputs);
   ExpectEachReadBack<EBridgeScourCalc>(
       [](EBridgeScourCalc & c) -> auto& { return c.m_special; }, BridgeScour::kSpecialInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryCulvertAssessmentInputIsACardOfItsRecord) {
+  using culvert_assessment::ECulvertAssessmentCalc;
+  ExpectEachReadBack<ECulvertAssessmentCalc>(
+      [](ECulvertAssessmentCalc & c) -> auto& { return c.m_data.m_culvertInfo; },
+      culvert_assessment::kCulvertInputs);
+  ExpectEachReadBack<ECulvertAssessmentCalc>(
+      [](ECulvertAssessmentCalc & c) -> auto& { return c.m_data.m_siteInfo; },
+      culvert_assessment::kSiteInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryPhotoSettingIsACardOfItsPhotograph) {
+  using DigitalGradationCalcs::EDigitalGradationCalc;
+  ExpectEachReadBack<EDigitalGradationCalc>(
+      [](EDigitalGradationCalc & c) -> auto& { return c; }, DigitalGradationCalcs::kPhotoInputs);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 #include <limits>
 #include <string>
 
-#include "calcs/assessment/AssessmentRanges.h"
+#include "calcs/assessment/AssessmentInputs.h"
 #include "calcs/assessment/CulvertPageNotes.h"
 #include "calcs/assessment/CulvertPerformanceMatrices.h"
 #include "calcs/assessment/CulvertRepairMatrices.h"
@@ -35,7 +35,6 @@
 #include "kit/GridRowHelpers.h"
 #include "kit/PhotoFileDialog.h"
 #include "kit/PhotoImage.h"
-#include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/ImageWnd.h"
@@ -60,7 +59,6 @@ constexpr int kFixedEntries = 10;
 constexpr int kPageListWidth = 220;
 constexpr int kCellMargins = 12;
 constexpr int kLineHeight = 19;
-constexpr int kPrecision = 3;
 constexpr GridColour kInapplicableColour = GridRGB(200, 200, 200);
 const char* const kComplete = "Results Complete.";
 
@@ -119,8 +117,6 @@ const TextField<ECulvertSiteInfo> kSiteTexts[] = {
     {"Direction of Flow:", &ECulvertSiteInfo::m_directionOfFlow},
 };
 constexpr int kSiteTextsBeforeWaypoint = 5;
-const char* const kWaypointLabel = "GPS Road CL Waypoint Number:";
-const char* const kBarrelsLabel = "No. of Barrels:";
 const char* const kUtilitiesListLabel = "Please List Utilities:";
 
 template <typename Group, typename Value>
@@ -145,54 +141,17 @@ const Strings* const kCulvertChoiceOptions[] = {
     &kSlopeNames,  &kShapeNames,  &kMaterialNames, &kAppurtenanceNames, &kAppurtenanceNames,
     &kAnswerNames, &kAnswerNames, &kAnswerNames,   &kAnswerNames,       &kAnswerNames};
 
-// A real row of the Culvert Information page: its field and the range (with the units) of
-// the values it takes as entered.
-struct RealRow {
-  const char* label;
-  double ECulvertInfo::*field;
-  const ValueRanges::ValueRange& range;
-};
-
-const RealRow kRealRows[] = {
-    {"Barrel Length:", &ECulvertInfo::m_barrelLength, AssessmentRanges::kBarrelLength},
-    {"Skew:", &ECulvertInfo::m_skew, AssessmentRanges::kSkew},
-    {"Upstream:", &ECulvertInfo::m_upstreamCover, AssessmentRanges::kUpstreamCover},
-    {"Downstream:", &ECulvertInfo::m_downstreamCover, AssessmentRanges::kDownstreamCover},
-    {"Span:", &ECulvertInfo::m_span, AssessmentRanges::kSpan},
-    {"Rise:", &ECulvertInfo::m_rise, AssessmentRanges::kRise},
-    {"Diameter:", &ECulvertInfo::m_rise, AssessmentRanges::kDiameter},
-    {"Water Depth:", &ECulvertInfo::m_waterDepth, AssessmentRanges::kWaterDepth},
-    {"Flow Velocity:", &ECulvertInfo::m_flowVelocity, AssessmentRanges::kFlowVelocity},
-};
-
-enum RealRowIndex {
-  kLength,
-  kSkew,
-  kUpstream,
-  kDownstream,
-  kSpan,
-  kRise,
-  kDiameter,
-  kDepth,
-  kVelocity
-};
-
 constexpr int kDescriptionColumn = 0;
 constexpr int kBrowseColumn = 2;
 constexpr int kViewColumn = 3;
 constexpr int kRemoveColumn = 4;
 
-std::string TrimmedLabel(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  return first == std::string::npos ? std::string() : text.substr(first);
-}
-
-// The entry whose label is the text; null when none is.
+// The entry whose row the row is; null when it is none of theirs.
 template <typename Entries>
-auto FindLabel(const Entries& entries, const std::string& label)
+auto MarkedEntry(const GridInputRows& rows, int row, const Entries& entries)
     -> decltype(&*std::begin(entries)) {
   const auto found = std::find_if(std::begin(entries), std::end(entries),
-                                  [&](const auto& entry) { return label == entry.label; });
+                                  [&](const auto& entry) { return rows.Marks(row, entry); });
   return found == std::end(entries) ? nullptr : &*found;
 }
 
@@ -245,12 +204,6 @@ int LabelColumnWidth(const CSpreadSheetTavik& grid, int least) {
                    kCellMargins);
   }
   return width;
-}
-
-void AddValueRow(CSpreadSheetTavik& grid, int& row, const RealRow& real, double value,
-                 const std::string& labelIndent, const std::string& note) {
-  AddGridValueRow(grid, row, labelIndent + real.label, value, real.range.unit.usText,
-                  real.range.unit.siText, note, false, kPrecision);
 }
 
 ECulvertAssessmentCalc* AssessmentAt(int index) {
@@ -540,72 +493,78 @@ void CDlgCulvertAssessment::StartPage(int rows, int columns, int fixedRows,
   grid.SetFixedRowCount(fixedRows);
   grid.SetFixedColumnCount(0);
   GridColumnCount = columns;
+  m_rows.Clear();
+  m_askedItems.clear();
   if (!headers.empty()) {
     SetGridRowTexts(grid, 0, headers, GridTextColor, true, false);
   }
 }
 
 void CDlgCulvertAssessment::FillInvestigatorsPage() {
-  const ECulvertAssessor& assessor = m_calc.m_data.m_assessor;
+  ECulvertAssessor& assessor = m_calc.m_data.m_assessor;
   StartPage(5, 2, 1, {"Parameter", "Value"});
   int row = 0;
-  AddGridTextRow(*m_grid, row, kInvestigatorTexts[0].label, assessor.*kInvestigatorTexts[0].field,
-                 "", false);
-  AddGridTextRow(*m_grid, row, kInvestigatorTexts[1].label, assessor.*kInvestigatorTexts[1].field,
-                 "", false);
+  const auto text = [&](const TextField<ECulvertAssessor>& entry) {
+    AddGridTextRow(*m_grid, row, entry.label, assessor.*entry.field, "", false);
+    m_rows.Mark(row, entry);
+  };
+  text(kInvestigatorTexts[0]);
+  text(kInvestigatorTexts[1]);
   AddGridTimeRow(*m_grid, row, kDateLabel, &assessor.m_dateTime, "", false);
-  AddGridTextRow(*m_grid, row, kInvestigatorTexts[2].label, assessor.*kInvestigatorTexts[2].field,
-                 "", false);
+  m_rows.Mark(row, assessor.m_dateTime);
+  text(kInvestigatorTexts[2]);
   SetColumnWidths(*m_grid, {LabelColumnWidth(*m_grid, 125)}, 1);
 }
 
 void CDlgCulvertAssessment::FillSiteInformationPage() {
-  const ECulvertSiteInfo& site = m_calc.m_data.m_siteInfo;
+  ECulvertSiteInfo& site = m_calc.m_data.m_siteInfo;
   StartPage(9, 2, 1, {"Parameter", "Value"});
   int row = 0;
   for (int text = 0; text < static_cast<int>(std::size(kSiteTexts)); ++text) {
     if (text == kSiteTextsBeforeWaypoint) {
-      AddGridIntRow(*m_grid, row, kWaypointLabel, &site.m_gpsWaypointNo, "", false, "");
+      const SiteInput& waypoint = SiteInputs::kWaypoint;
+      m_rows.Add(*m_grid, row, waypoint, site, "");
       // A number too great for a whole number is refused with the waypoint's own range.
       m_grid->GetCell(row, 1)->SetRangeRefusal(
-          ValueRanges::RangeMessage(AssessmentRanges::kWaypoint, ShowsSI()));
+          ValueRanges::RangeMessage(*waypoint.range, ShowsSI()));
     }
     AddGridTextRow(*m_grid, row, kSiteTexts[text].label, site.*kSiteTexts[text].field, "", false);
+    m_rows.Mark(row, kSiteTexts[text]);
   }
   SetColumnWidths(*m_grid, {LabelColumnWidth(*m_grid, 170)}, 1);
 }
 
 void CDlgCulvertAssessment::FillCulvertInformationPage() {
-  const ECulvertInfo& info = m_calc.m_data.m_culvertInfo;
+  ECulvertInfo& info = m_calc.m_data.m_culvertInfo;
   const bool circular = info.m_barrelShape == kCircular;
   const bool water = info.m_waterPresent == kYes;
   const bool utilities = info.m_utilitiesPresent == kYes;
-  StartPage(20 + (circular ? 0 : 1) + (water ? 2 : 0) + (utilities ? 1 : 0), 4, 1,
+  StartPage(19 + (circular ? 0 : 1) + (water ? 2 : 0) + (utilities ? 1 : 0), 4, 1,
             {"Parameter", "Value", "Units", "Notes"});
   CSpreadSheetTavik& grid = *m_grid;
   const auto choice = [&](int& row, int which) {
     AddGridChoiceRow(grid, row, std::string("  ") + kCulvertChoices[which].label,
                      *kCulvertChoiceOptions[which], info.*kCulvertChoices[which].field, "");
+    m_rows.Mark(row, kCulvertChoices[which]);
   };
-  const auto value = [&](int& row, RealRowIndex which, const std::string& indent,
-                         const std::string& note) {
-    AddValueRow(grid, row, kRealRows[which], info.*kRealRows[which].field, indent, note);
+  const auto value = [&](int& row, const CulvertInput& input) {
+    m_rows.Add(grid, row, input, info, "  ");
   };
+  using In = CulvertInputs;
   int row = 0;
   AddGridSectionRow(grid, row, "Culvert Parameters");
-  AddGridIntRow(grid, row, std::string("  ") + kBarrelsLabel, &info.m_noOfBarrels, "", false, "");
-  value(row, kLength, "  ", "Approximate");
+  value(row, In::kBarrels);
+  value(row, In::kBarrelLength);
   choice(row, 0);
-  value(row, kSkew, "  ", "0 degrees = perpendicular to road");
-  AddGridTextRow(grid, row, "  Approximate Cover:", "", "", true);
-  value(row, kUpstream, "      ", "");
-  value(row, kDownstream, "      ", "");
+  value(row, In::kSkew);
+  value(row, In::kUpstreamCover);
+  value(row, In::kDownstreamCover);
   choice(row, 1);
   if (circular) {
-    value(row, kDiameter, "  ", "");
+    value(row, In::kDiameter);
   } else {
-    value(row, kSpan, "  ", "");
-    value(row, kRise, "  ", "");
+    value(row, In::kSpan);
+    value(row, In::kRise);
   }
   choice(row, 2);
   AddGridSectionRow(grid, row, "Appurtenances Parameters");
@@ -613,14 +572,15 @@ void CDlgCulvertAssessment::FillCulvertInformationPage() {
   choice(row, 4);
   choice(row, 5);
   if (water) {
-    value(row, kDepth, "  ", "");
-    value(row, kVelocity, "  ", "Estimated");
+    value(row, In::kWaterDepth);
+    value(row, In::kFlowVelocity);
   }
   choice(row, 6);
   choice(row, 7);
   if (utilities) {
     AddGridTextRow(grid, row, std::string("    ") + kUtilitiesListLabel, info.m_utilitiesList, "",
                    false);
+    m_rows.Mark(row, info.m_utilitiesList);
   }
   choice(row, 8);
   choice(row, 9);
@@ -640,6 +600,7 @@ void CDlgCulvertAssessment::FillCulvertConditionPage() {
     }
     AddGridChoiceRow(*m_grid, row, std::string("  ") + ratings[rating].label, kRatingNames,
                      condition.*ratings[rating].rating, "");
+    m_rows.Mark(row, ratings[rating]);
   }
   // Computed from the ratings: shown, never edited.
   AddGridTextRow(*m_grid, row, "  Overall Rating", kRatingNames.at(condition.GetOverallRating()),
@@ -658,6 +619,7 @@ void CDlgCulvertAssessment::FillCulvertPerformancePage() {
       AddGridSectionRow(*m_grid, row, entry.label);
     } else {
       AddGridCheckRow(*m_grid, row, std::string("  ") + entry.label, performance.*entry.flag, "");
+      m_rows.Mark(row, entry);
     }
   }
   SetColumnWidths(*m_grid, {385, 45}, 0);
@@ -722,6 +684,7 @@ void CDlgCulvertAssessment::FillFurtherInformationPage() {
     AddGridChoiceRow(*m_grid, row, GetFurtherInfoQuestion(item), kAnswerNames,
                      m_calc.m_data.m_furtherInfo.GetAnswer(item), "");
   }
+  m_askedItems = asked;
   AddResultsStatusRow(row, "Results Incomplete. Answer Question Above.");
   SetColumnWidths(*m_grid, {0, 100}, 0);
 }
@@ -805,10 +768,8 @@ bool CDlgCulvertAssessment::ApplyChoiceEdit(int row, int column) {
   if (column != 1 || m_grid->GetItemText(row, column).empty()) {
     return false;
   }
-  const std::string label = TrimmedLabel(m_grid->GetItemText(row, 0));
-  const int kind = PageKindShown();
   ECulvertAssessmentData& data = m_calc.m_data;
-  if (kind == kInvestigators && label == kDateLabel) {
+  if (m_rows.Marks(row, data.m_assessor.m_dateTime)) {
     const auto* cell = dynamic_cast<const CGridCellTimeCtrl*>(m_grid->GetCell(row, column));
     if (cell == nullptr || cell->GetValue() == nullptr) {
       return false;
@@ -822,27 +783,16 @@ bool CDlgCulvertAssessment::ApplyChoiceEdit(int row, int column) {
     return false;
   }
   const int code = combo->GetIndex();
-  if (kind == kCulvertInformation) {
-    const auto* field = FindLabel(kCulvertChoices, label);
-    if (field == nullptr) {
-      return false;
-    }
+  // The further questions' rows follow the header, one per question asked.
+  const int asked = row - 1;
+  if (const auto* field = MarkedEntry(m_rows, row, kCulvertChoices)) {
     data.m_culvertInfo.*field->field = code;
-  } else if (kind == kCulvertCondition) {
-    const ECulvertRatingName* rating = FindLabel(GetConditionRatingNames(), label);
-    if (rating == nullptr) {
-      return false;
-    }
+  } else if (const ECulvertRatingName* rating =
+                 MarkedEntry(m_rows, row, GetConditionRatingNames())) {
     data.m_condition.*rating->rating = code;
-  } else if (kind == kFurtherInformation) {
-    int item = 0;
-    while (item < ECulvertFurtherInfo::kItemCount && GetFurtherInfoQuestion(item) != label) {
-      ++item;
-    }
-    if (!data.m_furtherInfo.SetAnswer(item, code)) {
-      return false;
-    }
-  } else {
+  } else if (PageKindShown() != kFurtherInformation || asked < 0 ||
+             asked >= static_cast<int>(m_askedItems.size()) ||
+             !data.m_furtherInfo.SetAnswer(m_askedItems[asked], code)) {
     return false;
   }
   RefillAfterEdit(row);
@@ -862,18 +812,13 @@ bool CDlgCulvertAssessment::ApplyTypedEdit(int row, int column) {
   if (column != 1) {
     return false;
   }
-  const std::string label = TrimmedLabel(m_grid->GetItemText(row, 0));
   ECulvertAssessmentData& data = m_calc.m_data;
   std::string* field = nullptr;
-  if (kind == kInvestigators) {
-    if (const auto* entry = FindLabel(kInvestigatorTexts, label)) {
-      field = &(data.m_assessor.*entry->field);
-    }
-  } else if (kind == kSiteInformation) {
-    if (const auto* entry = FindLabel(kSiteTexts, label)) {
-      field = &(data.m_siteInfo.*entry->field);
-    }
-  } else if (kind == kCulvertInformation && label == kUtilitiesListLabel) {
+  if (const auto* entry = MarkedEntry(m_rows, row, kInvestigatorTexts)) {
+    field = &(data.m_assessor.*entry->field);
+  } else if (const auto* site = MarkedEntry(m_rows, row, kSiteTexts)) {
+    field = &(data.m_siteInfo.*site->field);
+  } else if (m_rows.Marks(row, data.m_culvertInfo.m_utilitiesList)) {
     field = &data.m_culvertInfo.m_utilitiesList;
   }
   if (field != nullptr) {
@@ -881,46 +826,28 @@ bool CDlgCulvertAssessment::ApplyTypedEdit(int row, int column) {
     RefillAfterEdit(row);
     return true;
   }
-  return ApplyNumberEdit(label, row);
+  return ApplyNumberEdit(row);
 }
 
-bool CDlgCulvertAssessment::ApplyNumberEdit(const std::string& label, int row) {
-  const int kind = PageKindShown();
+bool CDlgCulvertAssessment::ApplyNumberEdit(int row) {
   const CGridCell* cell = m_grid->GetCell(row, 1);
-  ECulvertAssessmentData& data = m_calc.m_data;
-  // Whole numbers: the waypoint and the number of barrels.
-  int* whole = nullptr;
-  const ValueRanges::ValueRange* wholeRange = nullptr;
-  if (kind == kSiteInformation && label == kWaypointLabel) {
-    whole = &data.m_siteInfo.m_gpsWaypointNo;
-    wholeRange = &AssessmentRanges::kWaypoint;
-  } else if (kind == kCulvertInformation && label == kBarrelsLabel) {
-    whole = &data.m_culvertInfo.m_noOfBarrels;
-    wholeRange = &AssessmentRanges::kBarrelCount;
-  }
-  if (whole != nullptr) {
-    const auto* intCell = dynamic_cast<const CGridCellIntCtrl*>(cell);
-    int entered = 0;
-    const bool taken = intCell != nullptr && intCell->GetValue(entered) &&
-                       AcceptTypedValue(*wholeRange, entered, m_grid);
-    if (taken) {
-      *whole = entered;
-    }
-    // An emptied or refused number shows the stored value again.
-    RefillAfterEdit(row);
-    return taken;
-  }
-  const RealRow* real = kind == kCulvertInformation ? FindLabel(kRealRows, label) : nullptr;
-  if (real == nullptr) {
+  double entered = 0.0;
+  bool given = false;
+  if (const auto* whole = dynamic_cast<const CGridCellIntCtrl*>(cell)) {
+    int number = 0;
+    given = whole->GetValue(number);
+    entered = number;
+  } else if (const auto* real = dynamic_cast<const CGridCellFltCtrl*>(cell)) {
+    given = real->GetValue(entered);
+  } else {
     return false;
   }
-  const auto* realCell = dynamic_cast<const CGridCellFltCtrl*>(cell);
-  double entered = 0.0;
-  const bool taken = realCell != nullptr && realCell->GetValue(entered) &&
-                     AcceptTypedValue(real->range, entered, m_grid);
-  if (taken) {
-    data.m_culvertInfo.*real->field = ToStored(entered, real->range.unit);
+  // A value outside the input's range is refused, the user told.
+  bool taken = false;
+  if (given) {
+    m_rows.Take(row, entered, m_grid, &taken);
   }
+  // An emptied or refused number shows the stored value again.
   RefillAfterEdit(row);
   return taken;
 }
@@ -952,8 +879,7 @@ void CDlgCulvertAssessment::OnGridClick(int row, int column) {
 }
 
 void CDlgCulvertAssessment::OnPerformanceClick(int row) {
-  const ECulvertPerformanceRow* entry =
-      FindLabel(GetPerformanceRows(), TrimmedLabel(m_grid->GetItemText(row, 0)));
+  const ECulvertPerformanceRow* entry = MarkedEntry(m_rows, row, GetPerformanceRows());
   if (entry == nullptr || entry->flag == nullptr) {
     return;
   }

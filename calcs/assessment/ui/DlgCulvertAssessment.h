@@ -10,6 +10,7 @@
 
 #include "calcs/assessment/CulvertAssessmentCalc.h"
 #include "kit/DeferredGridRefill.h"
+#include "kit/GridInputRows.h"
 #include "tavikutil/DialogTavik.h"
 
 class CImageWnd;
@@ -113,7 +114,8 @@ class CDlgCulvertAssessment : public CDialogTavik {
   // stored value again has been asked to rebuild.
   bool ApplyChoiceEdit(int row, int column);
   bool ApplyTypedEdit(int row, int column);
-  bool ApplyNumberEdit(const std::string& label, int row);
+  // A number typed into a declared input's row.
+  bool ApplyNumberEdit(int row);
   void OnPerformanceClick(int row);
   void OnPhotosClick(int row, int column);
   void ShowNotes(const ECulvertDecisionStep& step);
@@ -128,6 +130,9 @@ class CDlgCulvertAssessment : public CDialogTavik {
   int m_focusRow = 1;
   ECulvertAssessmentCalc m_calc;
   std::vector<ECulvertDecisionStep> m_resultSteps;
+  // What each row of the page shown edits; the further questions asked, one per row.
+  GridInputRows m_rows;
+  std::vector<int> m_askedItems;
 
   QComboBox* m_replacementList;
   QPushButton* m_viewButton;

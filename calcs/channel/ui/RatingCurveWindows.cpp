@@ -26,11 +26,11 @@ const CurveAxis& AxisOf(int flag) {
       {"Depth", "Depth", kLength, " (ft)", " (m)"},
       {"Area of Flow", "Area of Flow", {"ft^2", "m^2", "ft2", "m2"}, " (ft^2)", " (m^2)"},
       {"Wetted Perimeter", "Wetted Perimeter", kLength, " (ft)", " (m)"},
-      {"Average Velocity", "Average Velocity", kVelocity, " (fps)", " (m/s)"},
+      {"Average Velocity", "Average Velocity", kVelocity, " (ft/s)", " (m/s)"},
       {"Top Width", "Top Width", kLength, " (ft)", " (m)"},
       {"Froude Number", "Froude Number", kNone, "", ""},
       {"Critical Depth", "Critical Depth", kLength, " (ft)", " (m)"},
-      {"Critical Velocity", "Critical Velocity", kVelocity, " (fps)", " (m/s)"},
+      {"Critical Velocity", "Critical Velocity", kVelocity, " (ft/s)", " (m/s)"},
       {"Critical Slope", "Critical Slope", kNone, "", ""},
   };
   return kAxes[flag];

@@ -12,9 +12,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <iterator>
 
 #include "calcs/gradation/GradationRanges.h"
+#include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/ui/DigitalGradationPlotCanvas.h"
 #include "calcs/gradation/ui/NumberEntryDlg.h"
 #include "calcs/gradation/ui/PhotoComputation.h"
@@ -63,39 +63,13 @@ constexpr int kViewStages[] = {PHOTO,          TILT_CORRECTED,        CROPPED,  
                                MEDIAN,         BACKGROUND_SUBTRACTED, THRESHOLDED, WATERSHED,
                                SHAPE_OUTLINES, SHAPE_ELLIPSES,        RESULTS};
 
-const char kScaleLength[] = "Scale Line Length";
 const char kAutoResize[] = "Automate Resizing";
-const char kResolution[] = "Resolution";
-const char kMedianRadius[] = "Median Filter Radius";
-const char kBallRadius[] = "Background Subtraction Radius";
 const char kAdvancedSettings[] = "Advanced Settings";
 const char kAutoThreshold[] = "Automate Threshold Selection";
-const char kThreshold[] = "Threshold Value (0-256)";
-const char kIterations[] = "Morphologic Iterations";
-const char kFloodDepth[] = "Flood Depth (for Watershedding)";
 
 const char kMoveLineFirst[] =
     "Please move the line over an object of known length in the image.  Then enter the length "
     "of that object in the prompt for 'Scale Line Length'";
-
-// The settings typed into the grid, by the label of their row.
-struct GridSetting {
-  const char* label;
-  const ValueRanges::ValueRange& range;
-};
-const GridSetting kSettings[] = {
-    {kScaleLength, GradationRanges::kScaleLength},   {kResolution, GradationRanges::kResolution},
-    {kMedianRadius, GradationRanges::kMedianRadius}, {kBallRadius, GradationRanges::kBallRadius},
-    {kThreshold, GradationRanges::kThreshold},       {kIterations, GradationRanges::kIterations},
-    {kFloodDepth, GradationRanges::kFloodDepth},
-};
-
-// The row's label without leading white space.
-std::string RowLabel(const CSpreadSheetTavik& grid, int row) {
-  std::string label = grid.GetItemText(row, 0);
-  TextHelpers::TrimLeft(label);
-  return label;
-}
 
 // The number in a value cell; false for an empty cell.
 bool CellValue(const CSpreadSheetTavik& grid, int row, int column, double& value) {
@@ -272,24 +246,29 @@ void CDlgDigitalGradation::FillParameterGrid() {
   GridUnitsSI = EKorvaneProject::GetUnits();
   SetGridRowTexts(grid, 0, {"Parameter", "Value", "Unit"}, GridTextColor, true, false);
 
+  m_rows.Clear();
+  using In = PhotoInputs;
   int row = 0;
-  double length = m_calc.m_scaleWorldDistance;
-  AddGridValueRow(grid, row, kScaleLength, length, "in", "cm", "", false, 2);
+  m_rows.Add(grid, row, In::kScaleLength, m_calc, "");
   if (advanced) {
     AddGridCheckRow(grid, row, kAutoResize, m_calc.m_autoResize, "");
+    m_rows.Mark(row, m_calc.m_autoResize);
     if (!m_calc.m_autoResize) {
-      AddGridIntRow(grid, row, kResolution, &m_calc.m_resizePercentage, "", false, "%");
+      m_rows.Add(grid, row, In::kResolution, m_calc, "");
     }
-    AddGridIntRow(grid, row, kMedianRadius, &m_calc.m_medianRadius, "", false, "px");
-    AddGridIntRow(grid, row, kBallRadius, &m_calc.m_rollingBallRadius, "", false, "px");
+    m_rows.Add(grid, row, In::kMedianRadius, m_calc, "");
+    m_rows.Add(grid, row, In::kBallRadius, m_calc, "");
     AddGridCheckRow(grid, row, kAdvancedSettings, m_advancedSettings, "");
+    m_rows.Mark(row, m_advancedSettings);
     if (m_advancedSettings) {
       AddGridCheckRow(grid, row, kAutoThreshold, m_calc.m_automatedThreshold, "");
-      AddGridIntRow(grid, row, kThreshold, &m_calc.m_threshold, "", m_calc.m_automatedThreshold,
-                    "");
-      AddGridIntRow(grid, row, kIterations, &m_calc.m_morphologicIterations, "", false, "");
-      double depth = m_calc.m_floodDepth;
-      AddGridValueRow(grid, row, kFloodDepth, depth, "px", "px", "", false, 2);
+      m_rows.Mark(row, m_calc.m_automatedThreshold);
+      m_rows.Add(grid, row, In::kThreshold, m_calc, "");
+      if (m_calc.m_automatedThreshold) {
+        SetGridCellReadOnly(grid, row, 1, GridReadOnlyColor);
+      }
+      m_rows.Add(grid, row, In::kIterations, m_calc, "");
+      m_rows.Add(grid, row, In::kFloodDepth, m_calc, "");
     }
   }
   grid.setColumnWidth(1, kValueColumnWidth);
@@ -439,12 +418,11 @@ void CDlgDigitalGradation::OnBrowse() {
 
 void CDlgDigitalGradation::OnGridClick(int row, int /*column*/) {
   m_focusRow = row;
-  const std::string label = RowLabel(*m_grid, row);
-  if (label == kAdvancedSettings) {
+  if (m_rows.Marks(row, m_advancedSettings)) {
     m_advancedSettings = !m_advancedSettings;
-  } else if (label == kAutoThreshold) {
+  } else if (m_rows.Marks(row, m_calc.m_automatedThreshold)) {
     m_calc.SetAutomatedThreshold(!m_calc.m_automatedThreshold);
-  } else if (label == kAutoResize) {
+  } else if (m_rows.Marks(row, m_calc.m_autoResize)) {
     m_calc.SetAutoResize(!m_calc.m_autoResize);
   } else {
     return;
@@ -457,40 +435,17 @@ void CDlgDigitalGradation::OnEndEditGrid(int row, int column) {
   if (column != 1 || !CellValue(*m_grid, row, column, value)) {
     return;
   }
-  if (StoreSetting(RowLabel(*m_grid, row), value)) {
+  // The message of a refused value waits for the cell's editor to close.
+  bool stored = false;
+  if (!m_rows.Take(row, value, this, &stored)) {
+    return;
+  }
+  if (stored) {
     m_focusRow = row;
     ShowViewAndRefill();
-  }
-}
-
-bool CDlgDigitalGradation::StoreSetting(const std::string& label, double value) {
-  const auto* setting = std::find_if(std::begin(kSettings), std::end(kSettings),
-                                     [&](const GridSetting& s) { return label == s.label; });
-  if (setting == std::end(kSettings)) {
-    return false;
-  }
-  // The message waits for the cell's editor to close.
-  if (!AcceptTypedValue(setting->range, value, this)) {
-    m_refill.Request(m_focusRow);
-    return false;
-  }
-  const int whole = static_cast<int>(value);
-  if (label == kScaleLength) {
-    m_calc.SetScaleWorldDistance(ToStored(value, setting->range.unit));
-  } else if (label == kMedianRadius) {
-    m_calc.SetMedianRadius(whole);
-  } else if (label == kBallRadius) {
-    m_calc.SetRollingBallRadius(whole);
-  } else if (label == kThreshold) {
-    m_calc.SetThreshold(whole);
-  } else if (label == kIterations) {
-    m_calc.SetMorphologicIterations(whole);
-  } else if (label == kResolution) {
-    m_calc.Resize(whole);
   } else {
-    m_calc.SetFloodDepth(value);
+    m_refill.Request(m_focusRow);
   }
-  return true;
 }
 
 void CDlgDigitalGradation::accept() {

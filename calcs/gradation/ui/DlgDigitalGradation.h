@@ -11,6 +11,7 @@
 #include "calcs/gradation/DigitalGradationCalc.h"
 #include "calcs/gradation/PhotoProgress.h"
 #include "kit/DeferredGridRefill.h"
+#include "kit/GridInputRows.h"
 #include "tavikutil/DialogTavik.h"
 
 class CSpreadSheetTavik;
@@ -101,9 +102,6 @@ class CDlgDigitalGradation : public CDialogTavik {
   void OnBrowse();
   void OnGridClick(int row, int column);
   void OnEndEditGrid(int row, int column);
-  // Stores an edited setting when it lies within its range, else says so and keeps the
-  // stored one; true when a setting was stored.
-  bool StoreSetting(const std::string& label, double value);
   void OnStop();
   void OnComputationFinished(bool success);
   // Disables what must not be used while a worker runs, and shows "Stop".
@@ -115,6 +113,8 @@ class CDlgDigitalGradation : public CDialogTavik {
   int m_shownView = 0;
   int m_focusRow = 1;
   bool m_advancedSettings = false;
+  // What each row of the grid edits.
+  GridInputRows m_rows;
   EDigitalGradationCalc m_calc;
   Progress m_progressSink;
   QLineEdit* m_currentFile = nullptr;

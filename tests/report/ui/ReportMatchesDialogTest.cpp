@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/assessment/AssessmentInputs.h"
 #include "calcs/assessment/AssessmentReferenceCases.h"
 #include "calcs/assessment/CulvertAssessmentCalc.h"
 #include "calcs/channel/ChannelCalcs.h"
@@ -35,7 +36,9 @@
 #include "calcs/channel/NoSlopeInletCalc.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
+#include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
+#include "calcs/gradation/ui/DlgDigitalGradation.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
@@ -250,12 +253,6 @@ const std::map<std::string, std::string>& PrintedLabels() {
       {"rainfall intensity (i)", "rainfall intensity"},
       {"time of concentration (tc)", "time of concentration"},
       {"flowrate (q)", "flowrate"},
-      {"barrel length", "barrel length (approx)"},
-      {"skew", "skew (0 degrees = perpendicular to road)"},
-      {"upstream", "approx cover upstream"},
-      {"downstream", "approx cover downstream"},
-      {"water depth", "depth"},
-      {"flow velocity", "est. flow velocity"},
   };
   return labels;
 }
@@ -269,10 +266,7 @@ std::string PrintedLabelOf(const std::string& shownLabel) {
 // shown value converted to the printed unit first; unset when their units cannot be
 // compared.
 std::optional<bool> SameValue(const LabelledValue& shown, const LabelledValue& printed) {
-  // A dialog's short names of units.
-  const std::string shownUnit = shown.unit == "fps"   ? std::string("ft/s")
-                                : shown.unit == "deg" ? std::string("degrees")
-                                                      : shown.unit;
+  const std::string& shownUnit = shown.unit;
   double factor = 1.0;
   if (LabelKey(shownUnit) != LabelKey(printed.unit)) {
     bool known = false;
@@ -524,6 +518,18 @@ DitchInletCalcs::EDitchInletCalcs& AddDitchInlet(double width, double slope) {
   return *inlet;
 }
 
+// The first reference assessment without its photographs.
+culvert_assessment::ECulvertAssessmentCalc& AddAssessment() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CULVERTASSESSMENT);
+  auto* assessment = EKorvaneProject::GetCalc<culvert_assessment::ECulvertAssessmentCalc>(
+      index, ZovCalcs::CULVERTASSESSMENT);
+  assessment->SetName("Assessment");
+  culvert_assessment::FillReferenceCase1(assessment->m_data);
+  while (assessment->m_data.m_photos.RemovePhoto(0)) {
+  }
+  return *assessment;
+}
+
 // A riprap analysis of the structure alone in the project.
 RiprapCalcs::ERiprapCalcs& AddRiprapAlone(const std::string& name, int type) {
   return RiprapReportTest::AddRiprap(name, type);
@@ -740,15 +746,12 @@ const std::vector<Variant>& Variants() {
          gradation->m_particleCounts.push_back(pebbles);
        },
        5},
-      {"CulvertAssessment",
+      {"CulvertAssessment", [] { AddAssessment(); }, 3},
+      {"CulvertAssessmentCircular",
        [] {
-         const int index = EKorvaneProject::AddCalc(ZovCalcs::CULVERTASSESSMENT);
-         auto* assessment = EKorvaneProject::GetCalc<culvert_assessment::ECulvertAssessmentCalc>(
-             index, ZovCalcs::CULVERTASSESSMENT);
-         assessment->SetName("Assessment");
-         culvert_assessment::FillReferenceCase1(assessment->m_data);
-         while (assessment->m_data.m_photos.RemovePhoto(0)) {
-         }
+         culvert_assessment::ECulvertInfo& info = AddAssessment().m_data.m_culvertInfo;
+         info.m_barrelShape = culvert_assessment::kCircular;
+         info.m_rise = 36.0;
        },
        3},
       {"RiprapBendway",
@@ -871,7 +874,8 @@ INSTANTIATE_TEST_SUITE_P(KindsAndVariants, ReportMatchesDialogTest, ::testing::V
 namespace {
 
 // A declared input as its row and its line must show it, in U.S. units [0] and SI [1]: the
-// row's caption and unit text, the line's label and unit word, and the fewest decimals.
+// row's caption and unit text, the line's label (as printed) and unit word, and the fewest
+// decimals.
 struct DeclaredInput {
   std::vector<std::string> variants;  // the names of the variants that show it begin so
   std::string caption[2];
@@ -890,7 +894,7 @@ void AddDeclared(std::vector<DeclaredInput>& inputs, const List& list,
     for (const int si : {0, 1}) {
       const DisplayUnit unit = input->Unit();
       declared.caption[si] = LabelKey(input->Caption(si != 0));
-      declared.label[si] = LabelKey(input->ReportLabel(si != 0));
+      declared.label[si] = input->ReportLabel(si != 0);
       declared.rowUnit[si] = ShownUnit(input->RowUnit(si != 0));
       declared.unit[si] = si != 0 ? unit.siText : unit.usText;
       declared.decimals[si] = input->DecimalsShown(si != 0);
@@ -908,7 +912,42 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
   AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});
   AddDeclared(inputs, LiningCalcs::kProductInputs, {"LiningProduct"});
+  AddDeclared(inputs, culvert_assessment::kCulvertInputs, {"CulvertAssessment"});
+  AddDeclared(inputs, culvert_assessment::kSiteInputs, {"CulvertAssessment"});
   return inputs;
+}
+
+// The first printed line that begins with the label (after the blanks and tabs that indent
+// it) and goes on with a number (after a colon or not) and its unit; unset when none does.
+// The inputs print before the results, which may carry the same label.
+std::optional<LabelledValue> PrintedLine(const std::vector<std::string>& texts,
+                                         const std::string& label) {
+  for (const std::string& text : texts) {
+    // A trace writes a tab as "\\t".
+    std::size_t start = 0;
+    while (text.compare(start, 1, " ") == 0 || text.compare(start, 2, "\\t") == 0) {
+      start += text.compare(start, 1, " ") == 0 ? 1 : 2;
+    }
+    if (text.compare(start, label.size(), label) != 0) {
+      continue;
+    }
+    std::string rest = text.substr(start + label.size());
+    if (!rest.empty() && rest.front() == ':') {
+      rest.erase(0, 1);
+    }
+    std::istringstream words(rest);
+    std::string number;
+    std::string unit;
+    words >> number;
+    std::getline(words, unit);
+    LabelledValue printed;
+    printed.label = LabelKey(label);
+    if (ParseNumber(number, printed.value, printed.decimals)) {
+      printed.unit = Trimmed(unit);
+      return printed;
+    }
+  }
+  return std::nullopt;
 }
 
 // The one value of the list under the label; null when none or several carry it.
@@ -934,6 +973,22 @@ bool Shows(const Variant& variant, const DeclaredInput& input) {
 
 using DeclaredInputsAlikeTest = ReportMatchesDialogTest;
 
+// The row of the input and its printed line carry its unit texts, the same decimals (at least
+// its declared ones) and the same number.
+void ExpectRowAndLineAlike(const DeclaredInput& input, int si, const LabelledValue& row,
+                           const std::vector<std::string>& printed) {
+  const std::optional<LabelledValue> line = PrintedLine(printed, input.label[si]);
+  ASSERT_TRUE(line.has_value()) << "no line \"" << input.label[si] << "\" for the row \""
+                                << input.caption[si] << "\"";
+  EXPECT_EQ(row.unit, input.rowUnit[si]) << input.caption[si];
+  EXPECT_EQ(line->unit, input.unit[si]) << input.label[si];
+  EXPECT_EQ(row.decimals, line->decimals) << input.caption[si];
+  EXPECT_GE(line->decimals, input.decimals[si]) << input.label[si];
+  EXPECT_EQ(TextHelpers::FixedToText(row.value, row.decimals),
+            TextHelpers::FixedToText(line->value, line->decimals))
+      << input.caption[si];
+}
+
 // Every declared input is a row of its dialog and a line of its report, with its declared
 // caption, label and unit word, and the same decimals (at least its declared ones) and value
 // in both, in either unit system: taken over the variants of the declared kinds, so that a
@@ -955,7 +1010,7 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
       variant.build();
       std::vector<Column> columns;
       const std::vector<LabelledValue> shown = Shown(columns);
-      const std::vector<LabelledValue> printed = PrintedValues(ReportTest::TracedTexts(Printed()));
+      const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
       for (std::size_t i = 0; i < inputs.size(); ++i) {
         const DeclaredInput& input = inputs[i];
         const LabelledValue* row = OnlyOne(shown, input.caption[si]);
@@ -963,19 +1018,7 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
           continue;
         }
         seen[i] = true;
-        // The inputs print before the results, which may carry the same label.
-        const auto line = std::find_if(
-            printed.begin(), printed.end(),
-            [&input, si](const LabelledValue& value) { return value.label == input.label[si]; });
-        ASSERT_NE(line, printed.end())
-            << "no line \"" << input.label[si] << "\" for the row \"" << input.caption[si] << "\"";
-        EXPECT_EQ(row->unit, input.rowUnit[si]) << input.caption[si];
-        EXPECT_EQ(line->unit, input.unit[si]) << input.label[si];
-        EXPECT_EQ(row->decimals, line->decimals) << input.caption[si];
-        EXPECT_GE(line->decimals, input.decimals[si]) << input.label[si];
-        EXPECT_EQ(TextHelpers::FixedToText(row->value, row->decimals),
-                  TextHelpers::FixedToText(line->value, line->decimals))
-            << input.caption[si];
+        ExpectRowAndLineAlike(input, si, *row, printed);
       }
     }
   }
@@ -987,6 +1030,50 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
       continue;
     }
     EXPECT_TRUE(seen[i]) << "no variant shows the row \"" << inputs[i].caption[0] << "\"";
+  }
+}
+
+// Every setting of a photograph is a row of its setup dialog (with its advanced settings
+// shown) and a line of the gradation's report, alike: the gradation project's first photograph.
+TEST_F(DeclaredInputsAlikeTest, EveryPhotoSettingIsARowAndALineAlike) {
+  std::vector<DeclaredInput> inputs;
+  AddDeclared(inputs, DigitalGradationCalcs::kPhotoInputs, {});
+  for (const int si : {0, 1}) {
+    SCOPED_TRACE(si != 0 ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si != 0);
+    const std::string path = m_folder.File("gradation_project" + std::to_string(si) + ".kvn");
+    TestSupport::WriteWholeFile(
+        path,
+        TestSupport::ReadWholeFile(TestSupport::TestDataPath("gradation/gradation_project.kvn")));
+    ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+    EKorvaneProject::SetUnits(si != 0);
+    auto* analysis = EKorvaneProject::GetCalc<WolmanCountCalcs::EWolmanCountCalcs>(
+        EKorvaneProject::GetNumCalcs() - 1, ZovCalcs::WOLMANCOUNT);
+    ASSERT_NE(analysis, nullptr);
+    ASSERT_FALSE(analysis->m_imageGradations.empty());
+    DigitalGradationCalcs::EDigitalGradationCalc photo =
+        analysis->m_imageGradations.front().GetGradation(0);
+    const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+    // Every row shown: the resolution typed, the threshold kept.
+    photo.m_advancedControls = true;
+    photo.m_autoResize = false;
+    DigitalGradationCalcs::CDlgDigitalGradation dialog("", photo);
+    dialog.show();
+    SettleEventLoop();
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    for (int row = 0; row < grid.GetRowCount(); ++row) {
+      if (grid.GetItemText(row, 0) == "Advanced Settings") {
+        emit grid.cellButtonPressed(row, 1);
+        SettleEventLoop();
+      }
+    }
+    const std::vector<LabelledValue> shown = DialogValues(&dialog);
+    for (const DeclaredInput& input : inputs) {
+      const LabelledValue* row = OnlyOne(shown, input.caption[si]);
+      ASSERT_NE(row, nullptr) << "no row \"" << input.caption[si] << "\"";
+      ExpectRowAndLineAlike(input, si, *row, printed);
+    }
   }
 }
 

@@ -184,7 +184,7 @@ TEST_F(DlgCulvertAssessmentTest, OpensOnInvestigatorsWithTenEntries) {
     EXPECT_EQ(dialog.CurrentPage(), 0);
     Click(dialog, Dlg::kNextId);
     EXPECT_EQ(dialog.CurrentPage(), 1);
-    EXPECT_EQ(RowOf(*dialog.Grid(), "GPS Road CL Waypoint Number:"), 6);
+    EXPECT_EQ(RowOf(*dialog.Grid(), "GPS Road CL Waypoint No."), 6);
     GoTo(dialog, 9);
     const int last = Pages(dialog).count() - 1;
     GoTo(dialog, last);
@@ -197,23 +197,23 @@ TEST_F(DlgCulvertAssessmentTest, CulvertInformationRowsFollowShapeWaterAndUtilit
   Run([](Dlg& dialog) {
     GoTo(dialog, kCulvertInformation);
     CSpreadSheetTavik& grid = *dialog.Grid();
-    EXPECT_EQ(grid.GetRowCount(), 20);
+    EXPECT_EQ(grid.GetRowCount(), 19);
     EXPECT_GE(RowOf(grid, "Diameter:"), 0);
     Choose(grid, "Barrel Shape:", culvert_assessment::kBox);
-    EXPECT_EQ(grid.GetRowCount(), 21);
+    EXPECT_EQ(grid.GetRowCount(), 20);
     Type(grid, "Span:", "60");
     Type(grid, "Rise:", "48");
     Choose(grid, "Barrel Shape:", culvert_assessment::kCircular);
-    EXPECT_EQ(grid.GetRowCount(), 20);
-    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Diameter:"), 1), "48.000");
+    EXPECT_EQ(grid.GetRowCount(), 19);
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Diameter:"), 1), "48.00");
     Choose(grid, "Barrel Shape:", culvert_assessment::kBox);
-    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Span:"), 1), "60.000");
-    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Rise:"), 1), "48.000");
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Span:"), 1), "60.00");
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Rise:"), 1), "48.00");
     Choose(grid, "Flowing or standing water?", culvert_assessment::kYes);
     Choose(grid, "Utilities Present?", culvert_assessment::kYes);
-    EXPECT_EQ(grid.GetRowCount(), 24);
+    EXPECT_EQ(grid.GetRowCount(), 23);
     EXPECT_GE(RowOf(grid, "Please List Utilities:"), 0);
-    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Flow Velocity:"), 3), "Estimated");
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Est. Flow Velocity:"), 2), "ft/s");
     SaveScreenshot(dialog, "CulvertAssessmentInformationUS.png");
   });
 }
@@ -224,11 +224,11 @@ TEST_F(DlgCulvertAssessmentTest, EnteringCase1RecordStoresExactlyIt) {
     GoTo(dialog, kCulvertInformation);
     CSpreadSheetTavik& grid = *dialog.Grid();
     Type(grid, "No. of Barrels:", "1");
-    Type(grid, "Barrel Length:", "120");
+    Type(grid, "Barrel Length (approx):", "120");
     Choose(grid, "Barrel Slope:", kMild);
-    Type(grid, "Skew:", "15");
-    Type(grid, "Upstream:", "30");
-    Type(grid, "Downstream:", "30");
+    Type(grid, "Skew (0 degrees = perpendicular to road): ", "15");
+    Type(grid, "Approx Cover Upstream:", "30");
+    Type(grid, "Approx Cover Downstream:", "30");
     Choose(grid, "Barrel Shape:", kBox);
     Type(grid, "Span:", "72");
     Type(grid, "Rise:", "108");
@@ -252,22 +252,22 @@ TEST_F(DlgCulvertAssessmentTest, SIEntriesAreStoredInUSUnitsUnrounded) {
   EXPECT_TRUE(Run([](Dlg& dialog) {
     GoTo(dialog, kCulvertInformation);
     CSpreadSheetTavik& grid = *dialog.Grid();
-    Type(grid, "Barrel Length:", "2");
+    Type(grid, "Barrel Length (approx):", "2");
     Choose(grid, "Barrel Shape:", culvert_assessment::kBox);
     Type(grid, "Span:", "30");
     const culvert_assessment::ECulvertInfo& info = dialog.WorkingCopy().m_data.m_culvertInfo;
     EXPECT_NEAR(info.m_barrelLength, 6.56168, 1e-4);
     EXPECT_NEAR(info.m_span, 11.8110, 1e-4);
-    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Barrel Length:"), 1), "2.000");
-    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Span:"), 1), "30.000");
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Barrel Length (approx):"), 1), "2.00");
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Span:"), 1), "30.00");
     EXPECT_EQ(grid.GetItemText(RowOf(grid, "Span:"), 2), "cm");
   }));
   culvert_assessment::FillReferenceCase1(Calc().m_data);
   Run([](Dlg& dialog) {
     GoTo(dialog, kCulvertInformation);
     CSpreadSheetTavik& grid = *dialog.Grid();
-    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Barrel Length:"), 1), "36.576");
-    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Rise:"), 1), "274.320");
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Barrel Length (approx):"), 1), "36.576");
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Rise:"), 1), "274.32");
     Choose(grid, "Flowing or standing water?", culvert_assessment::kYes);
     SaveScreenshot(dialog, "CulvertAssessmentInformationSI.png");
   });
@@ -335,20 +335,23 @@ double ProjectLength(const ECulvertAssessmentData& d) {
 INSTANTIATE_TEST_SUITE_P(
     CulvertRecord, StoreRuleTest,
     ::testing::Values(
-        StoreCase{"SkewZero", kCulvertInformation, "Skew:", "0", Skew, 0.0, "", "0.000"},
-        StoreCase{"SkewNegative", kCulvertInformation, "Skew:", "-15", Skew, -15.0, "", "-15.000"},
-        StoreCase{"SkewTooLarge", kCulvertInformation, "Skew:", "95", Skew, 15.0,
-                  "Skew must be from -90 to 90 deg.", "15.000"},
-        StoreCase{"LengthZero", kCulvertInformation, "Barrel Length:", "0", Length, 120.0,
-                  "Barrel length must be more than 0 and at most 100000 ft.", "120.000"},
-        StoreCase{"LengthBillion", kCulvertInformation, "Barrel Length:", "1e9", Length, 120.0,
-                  "Barrel length must be more than 0 and at most 100000 ft.", "120.000"},
-        StoreCase{"LengthLongest", kCulvertInformation, "Barrel Length:", "100000", Length,
+        StoreCase{"SkewZero", kCulvertInformation,
+                  "Skew (0 degrees = perpendicular to road): ", "0", Skew, 0.0, "", "0.00"},
+        StoreCase{"SkewNegative", kCulvertInformation,
+                  "Skew (0 degrees = perpendicular to road): ", "-15", Skew, -15.0, "", "-15.00"},
+        StoreCase{"SkewTooLarge", kCulvertInformation, "Skew (0 degrees = perpendicular to road): ",
+                  "95", Skew, 15.0, "Skew must be from -90 to 90 deg.", "15.00"},
+        StoreCase{"LengthZero", kCulvertInformation, "Barrel Length (approx):", "0", Length, 120.0,
+                  "Barrel length must be more than 0 and at most 100000 ft.", "120.00"},
+        StoreCase{"LengthBillion", kCulvertInformation, "Barrel Length (approx):", "1e9", Length,
+                  120.0, "Barrel length must be more than 0 and at most 100000 ft.", "120.00"},
+        StoreCase{"LengthLongest", kCulvertInformation, "Barrel Length (approx):", "100000", Length,
                   100000.0, "", nullptr},
-        StoreCase{"LengthEmptied", kCulvertInformation, "Barrel Length:", "", Length, 120.0,
-                  "Barrel Length takes a number: an empty entry was not taken, and the value "
-                  "stays as it was.",
-                  "120.000"},
+        StoreCase{
+            "LengthEmptied", kCulvertInformation, "Barrel Length (approx):", "", Length, 120.0,
+            "Barrel Length (approx) takes a number: an empty entry was not taken, and the value "
+            "stays as it was.",
+            "120.00"},
         StoreCase{"BarrelsZero", kCulvertInformation, "No. of Barrels:", "0", Barrels, 1.0,
                   "No. of barrels must be from 1 to 100.", "1"},
         StoreCase{"BarrelsThousand", kCulvertInformation, "No. of Barrels:", "1000", Barrels, 1.0,
@@ -356,17 +359,18 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"BarrelsTwelve", kCulvertInformation, "No. of Barrels:", "12", Barrels, 12.0, "",
                   "12"},
         StoreCase{"RiseTenMillion", kCulvertInformation, "Rise:", "10000000", Rise, 108.0,
-                  "Rise must be more than 0 and at most 1200 in.", "108.000"},
+                  "Rise must be more than 0 and at most 1200 in.", "108.00"},
         StoreCase{"SpanNegative", kCulvertInformation, "Span:", "-6", Span, 72.0,
-                  "Span must be more than 0 and at most 1200 in.", "72.000"},
-        StoreCase{"CoverZero", kCulvertInformation, "Upstream:", "0", Cover, 0.0, "", "0.000"},
-        StoreCase{"CoverDeepFill", kCulvertInformation, "Upstream:", "2000", Cover, 30.0,
-                  "Upstream cover must be from 0 to 1000 ft.", "30.000"},
-        StoreCase{"WaypointNegative", Dlg::kSiteInformation, "GPS Road CL Waypoint Number:", "-3",
+                  "Span must be more than 0 and at most 1200 in.", "72.00"},
+        StoreCase{"CoverZero", kCulvertInformation, "Approx Cover Upstream:", "0", Cover, 0.0, "",
+                  "0.00"},
+        StoreCase{"CoverDeepFill", kCulvertInformation, "Approx Cover Upstream:", "2000", Cover,
+                  30.0, "Upstream cover must be from 0 to 1000 ft.", "30.00"},
+        StoreCase{"WaypointNegative", Dlg::kSiteInformation, "GPS Road CL Waypoint No.", "-3",
                   Waypoint, 232.0, "GPS road CL waypoint number must be from 0 to 999999999.",
                   "232"},
-        StoreCase{"WaypointElevenDigits", Dlg::kSiteInformation,
-                  "GPS Road CL Waypoint Number:", "99999999999", Waypoint, 232.0,
+        StoreCase{"WaypointElevenDigits", Dlg::kSiteInformation, "GPS Road CL Waypoint No.",
+                  "99999999999", Waypoint, 232.0,
                   "GPS road CL waypoint number must be from 0 to 999999999.", "232"},
         StoreCase{"ProjectEmptied", Dlg::kInvestigators, "Project:", "", ProjectLength, 0.0, "",
                   ""}),
@@ -908,7 +912,7 @@ TEST_F(DlgCulvertAssessmentTest, CancelLeavesTheAssessmentByteIdentical) {
         CSpreadSheetTavik& grid = *dialog.Grid();
         Type(grid, "Project:", "Another project");
         GoTo(dialog, kCulvertInformation);
-        Type(grid, "Skew:", "-20");
+        Type(grid, "Skew (0 degrees = perpendicular to road): ", "-20");
         GoTo(dialog, Dlg::kCulvertCondition);
         Choose(grid, "Cracking", culvert_assessment::kCritical);
         GoTo(dialog, Dlg::kCulvertPerformance);

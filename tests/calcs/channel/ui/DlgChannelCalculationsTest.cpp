@@ -125,7 +125,7 @@ TEST_F(ChannelDialogTest, TheReferenceTrapezoidShowsItsDepthAndVelocity) {
   EXPECT_EQ(Result(grid, "Depth").second, "ft");
   EXPECT_NEAR(ResultValue(grid, "Average Velocity"), kReferenceVelocity, 0.01);
   EXPECT_NEAR(ResultValue(grid, "Average Velocity"), kHandVelocity, 0.0011);
-  EXPECT_EQ(Result(grid, "Average Velocity").second, "fps");
+  EXPECT_EQ(Result(grid, "Average Velocity").second, "ft/s");
   EXPECT_NEAR(ResultValue(grid, "Flow"), 50.0, 1e-9);
   EXPECT_EQ(Result(grid, "Max Shear Stress").second, "lb/ft^2");
   // The solved depth in its box, and the copy keeps it unrounded.

@@ -182,7 +182,7 @@ TEST_P(CurbDialogUnits, AnOnGradeGrateShowsTheReferenceResultsAndTheSplashOverWa
     EXPECT_NEAR(Result(dialog, "Efficiency"), 0.342, kReference);
     EXPECT_EQ(ChannelUiTest::Result(Grid(dialog), "Intercepted Flow").second, SI() ? "cms" : "cfs");
     EXPECT_EQ(ChannelUiTest::Result(Grid(dialog), "Approach Velocity").second,
-              SI() ? "m/s" : "fps");
+              SI() ? "m/s" : "ft/s");
     EXPECT_FALSE(RowIsBold(dialog, ResultRow(dialog, "Approach Velocity")));
     // The spread computed from 7.5 cfs, the reference 10.054 ft.
     EXPECT_NEAR(Shown(dialog, CDlgCurbAndGutterCalc::kSpreadId), 10.054 * length, kReference);

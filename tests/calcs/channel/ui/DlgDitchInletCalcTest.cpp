@@ -158,7 +158,7 @@ TEST_P(DitchInletDialogUnits, OnGradeShowsTheReferenceResultsAndTheSplashOverWar
     EXPECT_EQ(ChannelUiTest::Result(Grid(dialog), DitchInletCalcs::kBottomCrossSlopeTaken),
               std::make_pair(std::string("0.010"), std::string(SI() ? "m/m" : "ft/ft")));
     EXPECT_EQ(ResultUnit(dialog, "Bypass Flow"), SI() ? "cms" : "cfs");
-    EXPECT_EQ(ResultUnit(dialog, "Approach Velocity"), SI() ? "m/s" : "fps");
+    EXPECT_EQ(ResultUnit(dialog, "Approach Velocity"), SI() ? "m/s" : "ft/s");
     EXPECT_FALSE(IsBold(dialog, "Approach Velocity"));
     // The channel's depth and velocity as the channel engine computed them.
     const auto shown = [dialog](int id) {

@@ -201,11 +201,11 @@ TEST_P(PhotoSetupTest, GridRowsFollowTheSettings) {
   EXPECT_GT(RowOf(advanced, "Resolution"), 0);
   ClickCheck(*dialog, "Advanced Settings");
   EXPECT_EQ(advanced.GetRowCount(), 11);
-  const int threshold = RowOf(advanced, "Threshold Value (0-256)");
+  const int threshold = RowOf(advanced, "Threshold Value");
   ASSERT_GT(threshold, 0);
   EXPECT_FALSE(advanced.IsCellEditable(threshold, 1));
   ClickCheck(*dialog, "Automate Threshold Selection");
-  EXPECT_TRUE(advanced.IsCellEditable(RowOf(advanced, "Threshold Value (0-256)"), 1));
+  EXPECT_TRUE(advanced.IsCellEditable(RowOf(advanced, "Threshold Value"), 1));
   SaveScreenshot(*dialog, SI() ? "photo_setup_grid_si.png" : "photo_setup_grid_us.png");
 }
 
@@ -267,7 +267,7 @@ TEST_P(PhotoSetupTest, ReferencePhotographGivesTheDrawnSizes) {
   Type(*dialog, "Scale Line Length", SI() ? "30.48" : "12");
   EXPECT_NEAR(dialog->Calc().m_scaleWorldDistance, 12.0, 1e-12);
   const int length = RowOf(*dialog->Grid(), "Scale Line Length");
-  EXPECT_EQ(dialog->Grid()->GetItemText(length, 1), SI() ? "30.48" : "12.00");
+  EXPECT_EQ(dialog->Grid()->GetItemText(length, 1), SI() ? "30.48" : "12");
   EXPECT_EQ(dialog->Grid()->GetItemText(length, 2), SI() ? "cm" : "in");
 
   dialog->ChooseView(1);
@@ -369,13 +369,12 @@ TEST_P(PhotoSetupTest, EntriesOutsideTheirRangeAreRefused) {
       {"Background Subtraction Radius", "-1", "1001",
        "Background Subtraction Radius must be from 0 to 1000 px.", "300", 300.0,
        [](const EDigitalGradationCalc& c) { return double(c.m_rollingBallRadius); }},
-      {"Threshold Value (0-256)", "-1", "257", "Threshold Value must be from 0 to 256.", "100",
-       100.0, [](const EDigitalGradationCalc& c) { return double(c.m_threshold); }},
+      {"Threshold Value", "-1", "257", "Threshold Value must be from 0 to 256.", "100", 100.0,
+       [](const EDigitalGradationCalc& c) { return double(c.m_threshold); }},
       {"Morphologic Iterations", "-1", "101", "Morphologic Iterations must be from 0 to 100.", "3",
        3.0, [](const EDigitalGradationCalc& c) { return double(c.m_morphologicIterations); }},
-      {"Flood Depth (for Watershedding)", "0", "3",
-       "Flood Depth (for Watershedding) must be from 0.01 to 2 px.", "1.5", 1.5,
-       [](const EDigitalGradationCalc& c) { return double(c.m_floodDepth); }},
+      {"Flood Depth", "0", "3", "Flood Depth (for Watershedding) must be from 0.01 to 2 px.", "1.5",
+       1.5, [](const EDigitalGradationCalc& c) { return double(c.m_floodDepth); }},
   };
   for (const Entry& entry : entries) {
     for (const char* refused : {entry.below, entry.above}) {
