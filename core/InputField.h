@@ -127,6 +127,8 @@ struct InputField {
     return si ? unit.siText : unit.usText;
   }
   double Value(const Owner& owner) const { return member != nullptr ? owner.*member : twin(owner); }
+  // The owner's value with the range it must lie in, as the input checks take it.
+  ValueRanges::RangedValue Ranged(const Owner& owner) const { return {*range, Value(owner)}; }
   // Stores a typed value.
   void Store(Owner& owner, double value) const {
     if (store != nullptr) {

@@ -7,6 +7,8 @@
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelInputs.h"
+#include "calcs/channel/CurbCalcs.h"
+#include "calcs/channel/CurbInputs.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/protection/LiningCalcs.h"
@@ -60,6 +62,12 @@ TEST(DeclaredInputCardsTest, EveryWeirInputIsACardOfItsBlock) {
   using WeirCalcs::EWeirCalcs;
   ExpectEachReadBack<EWeirCalcs>(
       [](EWeirCalcs & c) -> auto& { return c; }, WeirCalcs::kWeirInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryCurbAndGutterInputIsACardOfItsBlock) {
+  using CurbCalcs::ECurbCalcs;
+  ExpectEachReadBack<ECurbCalcs>(
+      [](ECurbCalcs & c) -> auto& { return c; }, CurbCalcs::kCurbInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryLiningInputIsACardOfItsLining) {
