@@ -11,6 +11,7 @@
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/CurbInputs.h"
+#include "calcs/channel/DitchInletInputs.h"
 #include "calcs/gradation/GradationRanges.h"
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/profiles/ProfileRanges.h"
@@ -108,10 +109,9 @@ const std::vector<Table>& Tables() {
       {"noslope",
        {Named(kNoSlopeRunoffC), Named(kNoSlopeIntensity), Named(kNoSlopeRoadwayWidth),
         Named(kNoSlopeCrossSlope), Named(kNoSlopeManningsN), Named(kNoSlopeTopWidth)}},
-      {"ditch",
-       {Named(kDitchFlow), Named(kDitchDepth), Named(kGrateWidth), Named(kGrateLength),
-        Named(kPercentClogging, "Percent clogging (in a sag and for a block below 100)"),
-        Named(kDistanceToBlock)}},
+      {"ditch", DeclaredOf(DitchInletCalcs::kDitchInletInputs,
+                           {{&DitchInletCalcs::DitchInletInputs::kPercentClogging,
+                             "Percent clogging (in a sag and for a block below 100)"}})},
       {"rational",
        {Named(H::kRunoffCoefficient), Named(H::kRationalArea), Named(H::kRainfallIntensity),
         Named(H::kTimeOfConcentration), Named(H::kStormDepth, "IDF rainfall depth"),

@@ -90,8 +90,10 @@ std::vector<std::string> ChannelWarnings(const DitchInletCalcs::EDitchInletCalcs
 
 std::vector<std::string> InletWarnings(const DitchInletCalcs::EDitchInletCalcs& inlet) {
   if (!inlet.IsInputComplete()) {
-    const std::string waiting = NeededInputs::FirstMissingInput(
-        {{"Grate Width", inlet.GetGrateWidth()}, {"Grate Length", inlet.GetGrateLength()}});
+    using In = DitchInletCalcs::DitchInletInputs;
+    const std::string waiting =
+        NeededInputs::FirstMissingInput({{In::kGrateWidth.label, inlet.GetGrateWidth()},
+                                         {In::kGrateLength.label, inlet.GetGrateLength()}});
     return {waiting.empty() ? std::string(kMissingInput) : NeededInputs::WaitingForText(waiting)};
   }
   if (inlet.UsesDitchShape()) {

@@ -10,6 +10,7 @@
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/CurbInputs.h"
 #include "calcs/channel/DitchInletCalcs.h"
+#include "calcs/channel/DitchInletInputs.h"
 
 namespace InletInputWarnings {
 

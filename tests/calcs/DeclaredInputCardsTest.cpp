@@ -9,6 +9,8 @@
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/CurbInputs.h"
+#include "calcs/channel/DitchInletCalcs.h"
+#include "calcs/channel/DitchInletInputs.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/protection/LiningCalcs.h"
@@ -68,6 +70,13 @@ TEST(DeclaredInputCardsTest, EveryCurbAndGutterInputIsACardOfItsBlock) {
   using CurbCalcs::ECurbCalcs;
   ExpectEachReadBack<ECurbCalcs>(
       [](ECurbCalcs & c) -> auto& { return c; }, CurbCalcs::kCurbInputs);
+}
+
+// The design flow and depth are the cards of the drop inlet's own channel.
+TEST(DeclaredInputCardsTest, EveryDropInletInputIsACardOfItsBlock) {
+  using DitchInletCalcs::EDitchInletCalcs;
+  ExpectEachReadBack<EDitchInletCalcs>(
+      [](EDitchInletCalcs & c) -> auto& { return c; }, DitchInletCalcs::kDitchInletInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryLiningInputIsACardOfItsLining) {

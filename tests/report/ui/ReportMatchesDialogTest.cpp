@@ -33,6 +33,7 @@
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/CurbInputs.h"
 #include "calcs/channel/DitchInletCalcs.h"
+#include "calcs/channel/DitchInletInputs.h"
 #include "calcs/channel/NoSlopeInletCalc.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
@@ -592,6 +593,13 @@ const std::vector<Variant>& Variants() {
        3},
       {"DitchInletOnGrade", [] { AddDitchInlet(3.9, 0.02); }, 3},
       {"DitchInletInSag", [] { AddDitchInlet(2.0, 0.03).SetLocation(DitchInletCalcs::kInSag); }, 3},
+      {"DitchInletBlock",
+       [] {
+         DitchInletCalcs::EDitchInletCalcs& inlet = AddDitchInlet(2.0, 0.03);
+         inlet.SetComputeBlockHeight(true);
+         inlet.SetDistanceToBlock(12.5);
+       },
+       3},
       {"LiningRiprap", [] { AddLining(LiningCalcs::RIPRAP).Riprap().m_d50 = 0.5; }, 4},
       {"LiningVegetation", [] { AddLining(LiningCalcs::VEGETATION); }, 4},
       {"LiningVegetationCohesive",
@@ -916,6 +924,7 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, ChannelCalcs::kChannelInputs, {"Channel"});
   AddDeclared(inputs, WeirCalcs::kWeirInputs, {"Weir"});
   AddDeclared(inputs, CurbCalcs::kCurbInputs, {"Curb"});
+  AddDeclared(inputs, DitchInletCalcs::kDitchInletInputs, {"DitchInlet"});
   AddDeclared(inputs, LiningCalcs::kRiprapInputs, {"LiningRiprap"});
   AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
   AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});
