@@ -12,6 +12,7 @@
 #include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/CurbInputs.h"
 #include "calcs/channel/DitchInletInputs.h"
+#include "calcs/channel/NoSlopeInletInputs.h"
 #include "calcs/gradation/GradationRanges.h"
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/profiles/ProfileRanges.h"
@@ -106,9 +107,7 @@ const std::vector<Table>& Tables() {
         Named(kWeirHead), Named(kWeirFlow)}},
       {"curb", DeclaredOf(CurbCalcs::kCurbInputs, {{&CurbCalcs::CurbInputs::kPercentClogging,
                                                     "Percent clogging (in a sag below 100)"}})},
-      {"noslope",
-       {Named(kNoSlopeRunoffC), Named(kNoSlopeIntensity), Named(kNoSlopeRoadwayWidth),
-        Named(kNoSlopeCrossSlope), Named(kNoSlopeManningsN), Named(kNoSlopeTopWidth)}},
+      {"noslope", DeclaredOf(NoSlopeCalc::kNoSlopeInletInputs)},
       {"ditch", DeclaredOf(DitchInletCalcs::kDitchInletInputs,
                            {{&DitchInletCalcs::DitchInletInputs::kPercentClogging,
                              "Percent clogging (in a sag and for a block below 100)"}})},

@@ -11,6 +11,8 @@
 #include "calcs/channel/CurbInputs.h"
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/DitchInletInputs.h"
+#include "calcs/channel/NoSlopeInletCalc.h"
+#include "calcs/channel/NoSlopeInletInputs.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/protection/LiningCalcs.h"
@@ -77,6 +79,12 @@ TEST(DeclaredInputCardsTest, EveryDropInletInputIsACardOfItsBlock) {
   using DitchInletCalcs::EDitchInletCalcs;
   ExpectEachReadBack<EDitchInletCalcs>(
       [](EDitchInletCalcs & c) -> auto& { return c; }, DitchInletCalcs::kDitchInletInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryHorizontalGradeInletInputIsACardOfItsBlock) {
+  using NoSlopeCalc::ENoSlopeCalc;
+  ExpectEachReadBack<ENoSlopeCalc>(
+      [](ENoSlopeCalc & c) -> auto& { return c; }, NoSlopeCalc::kNoSlopeInletInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryLiningInputIsACardOfItsLining) {

@@ -35,6 +35,7 @@
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/DitchInletInputs.h"
 #include "calcs/channel/NoSlopeInletCalc.h"
+#include "calcs/channel/NoSlopeInletInputs.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
@@ -925,6 +926,7 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, WeirCalcs::kWeirInputs, {"Weir"});
   AddDeclared(inputs, CurbCalcs::kCurbInputs, {"Curb"});
   AddDeclared(inputs, DitchInletCalcs::kDitchInletInputs, {"DitchInlet"});
+  AddDeclared(inputs, NoSlopeCalc::kNoSlopeInletInputs, {"NoSlopeInlet"});
   AddDeclared(inputs, LiningCalcs::kRiprapInputs, {"LiningRiprap"});
   AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
   AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});
