@@ -38,7 +38,7 @@ namespace CurbDlg {
 
 namespace {
 
-// Depressions, depths at the curb, opening heights and slot widths.
+// The gutter depression and the depth at the curb.
 constexpr DisplayUnit kInches = DisplayUnits::kSmallLength;
 constexpr DisplayUnit kSquareFeet{"ft^2", "m^2", "ft^2", "m^2"};
 
@@ -54,11 +54,6 @@ constexpr int kGridRows = 11;
 constexpr const char* kLocationNames[] = {"Inlet on grade", "Inlet in sag"};
 constexpr const char* kInletTypeNames[] = {"Grate", "Curb opening", "Slotted drain",
                                            "Sweeper combo", "Equal-length combo"};
-
-// The caption of an input's row.
-std::string Caption(const CurbInput& input) {
-  return std::string(input.label) + ":";
-}
 
 // The row of a declared input: its caption (a label, or the switch given), field and unit.
 UnitField AddInputField(QGridLayout* grid, int row, QWidget* caption, int id, int unitLabelId,
@@ -83,28 +78,30 @@ QGroupBox* CDlgCurbAndGutterCalc::BuildGutterGroup() {
   auto* group = new QGroupBox(QStringLiteral("Gutter"));
   auto* grid = new QGridLayout(group);
   int row = 0;
-  m_longSlope =
-      AddInputField(grid, row++, MakeDialogLabel(Caption(CurbInputs::kLongSlope).c_str(), group),
-                    kLongSlopeId, 1416, CurbInputs::kLongSlope);
+  m_longSlope = AddInputField(
+      grid, row++, MakeDialogLabel(DeclaredCaption(CurbInputs::kLongSlope).c_str(), group),
+      kLongSlopeId, 1416, CurbInputs::kLongSlope);
   m_pavementSlope = AddInputField(
-      grid, row++, MakeDialogLabel(Caption(CurbInputs::kPavementSlope).c_str(), group),
+      grid, row++, MakeDialogLabel(DeclaredCaption(CurbInputs::kPavementSlope).c_str(), group),
       kPavementSlopeId, 2338, CurbInputs::kPavementSlope);
   m_defineGutterSlope =
-      new QCheckBox(QString::fromStdString(Caption(CurbInputs::kGutterSlope)), group);
+      new QCheckBox(QString::fromStdString(DeclaredCaption(CurbInputs::kGutterSlope)), group);
   SetControlId(m_defineGutterSlope, kDefineGutterSlopeId);
   m_gutterSlope = AddInputField(grid, row++, m_defineGutterSlope, kGutterSlopeId, 1418,
                                 CurbInputs::kGutterSlope);
-  m_mannings =
-      AddInputField(grid, row++, MakeDialogLabel(Caption(CurbInputs::kManningsN).c_str(), group),
-                    kManningsId, 0, CurbInputs::kManningsN);
-  m_gutterWidth =
-      AddInputField(grid, row++, MakeDialogLabel(Caption(CurbInputs::kGutterWidth).c_str(), group),
-                    kGutterWidthId, 72, CurbInputs::kGutterWidth);
+  m_mannings = AddInputField(
+      grid, row++, MakeDialogLabel(DeclaredCaption(CurbInputs::kManningsN).c_str(), group),
+      kManningsId, 0, CurbInputs::kManningsN);
+  m_gutterWidth = AddInputField(
+      grid, row++, MakeDialogLabel(DeclaredCaption(CurbInputs::kGutterWidth).c_str(), group),
+      kGutterWidthId, 72, CurbInputs::kGutterWidth);
   grid->addWidget(MakeDialogLabel("Enter one of the following:", group, 174), row++, 0, 1, 3);
-  m_designFlowRadio = new QRadioButton(QString::fromStdString(Caption(CurbInputs::kFlow)), group);
+  m_designFlowRadio =
+      new QRadioButton(QString::fromStdString(DeclaredCaption(CurbInputs::kFlow)), group);
   SetControlId(m_designFlowRadio, kDesignFlowRadioId);
   m_flow = AddInputField(grid, row++, m_designFlowRadio, kFlowId, 2329, CurbInputs::kFlow);
-  m_spreadRadio = new QRadioButton(QString::fromStdString(Caption(CurbInputs::kSpread)), group);
+  m_spreadRadio =
+      new QRadioButton(QString::fromStdString(DeclaredCaption(CurbInputs::kSpread)), group);
   SetControlId(m_spreadRadio, kSpreadRadioId);
   m_spread = AddInputField(grid, row++, m_spreadRadio, kSpreadId, 77, CurbInputs::kSpread);
   m_computeUnknown = MakeCommandButton("Compute unknown", group, kComputeUnknownId);
@@ -129,8 +126,8 @@ QGroupBox* CDlgCurbAndGutterCalc::BuildInletGroup() {
   grid->addWidget(MakeDialogLabel("Inlet Location", m_inletGroup, 1146), row++, 0, 1, 3);
   m_locationList = MakeChoiceList(m_inletGroup, kLocationListId);
   grid->addWidget(m_locationList, row++, 0, 1, 3);
-  m_cloggingLabel = MakeDialogLabel(Caption(CurbInputs::kPercentClogging).c_str(), m_inletGroup,
-                                    kCloggingLabelId);
+  m_cloggingLabel = MakeDialogLabel(DeclaredCaption(CurbInputs::kPercentClogging).c_str(),
+                                    m_inletGroup, kCloggingLabelId);
   m_clogging =
       AddInputField(grid, row++, m_cloggingLabel, kCloggingId, 82, CurbInputs::kPercentClogging);
   grid->addWidget(MakeDialogLabel("Inlet Types", m_inletGroup, 1147), row++, 0, 1, 3);
@@ -139,25 +136,26 @@ QGroupBox* CDlgCurbAndGutterCalc::BuildInletGroup() {
   grid->addWidget(MakeDialogLabel("Grate Types", m_inletGroup, 1149), row++, 0, 1, 3);
   m_grateTypeList = MakeChoiceList(m_inletGroup, kGrateTypeListId);
   grid->addWidget(m_grateTypeList, row++, 0, 1, 3);
-  m_grateWidthLabel =
-      MakeDialogLabel(Caption(CurbInputs::kGrateWidth).c_str(), m_inletGroup, kGrateWidthLabelId);
+  m_grateWidthLabel = MakeDialogLabel(DeclaredCaption(CurbInputs::kGrateWidth).c_str(),
+                                      m_inletGroup, kGrateWidthLabelId);
   m_grateWidth =
       AddInputField(grid, row++, m_grateWidthLabel, kGrateWidthId, 78, CurbInputs::kGrateWidth);
-  m_grateLengthLabel =
-      MakeDialogLabel(Caption(CurbInputs::kGrateLength).c_str(), m_inletGroup, kGrateLengthLabelId);
+  m_grateLengthLabel = MakeDialogLabel(DeclaredCaption(CurbInputs::kGrateLength).c_str(),
+                                       m_inletGroup, kGrateLengthLabelId);
   m_grateLength =
       AddInputField(grid, row++, m_grateLengthLabel, kGrateLengthId, 79, CurbInputs::kGrateLength);
-  m_inletLengthLabel =
-      MakeDialogLabel(Caption(CurbInputs::kInletLength).c_str(), m_inletGroup, kInletLengthLabelId);
+  m_inletLengthLabel = MakeDialogLabel(DeclaredCaption(CurbInputs::kInletLength).c_str(),
+                                       m_inletGroup, kInletLengthLabelId);
   m_inletLength =
       AddInputField(grid, row++, m_inletLengthLabel, kInletLengthId, 80, CurbInputs::kInletLength);
   m_openingLabel =
-      MakeDialogLabel(Caption(CurbInputs::kOpening).c_str(), m_inletGroup, kOpeningLabelId);
+      MakeDialogLabel(DeclaredCaption(CurbInputs::kOpening).c_str(), m_inletGroup, kOpeningLabelId);
   m_opening = AddInputField(grid, row++, m_openingLabel, kOpeningId, 81, CurbInputs::kOpening);
-  m_localDepression = AddInputField(grid, row++,
-                                    MakeDialogLabel(Caption(CurbInputs::kLocalDepression).c_str(),
-                                                    m_inletGroup, kLocalDepressionLabelId),
-                                    kLocalDepressionId, 83, CurbInputs::kLocalDepression);
+  m_localDepression =
+      AddInputField(grid, row++,
+                    MakeDialogLabel(DeclaredCaption(CurbInputs::kLocalDepression).c_str(),
+                                    m_inletGroup, kLocalDepressionLabelId),
+                    kLocalDepressionId, 83, CurbInputs::kLocalDepression);
   grid->setRowStretch(row, 1);
   return m_inletGroup;
 }
@@ -215,6 +213,7 @@ std::array<CDlgCurbAndGutterCalc::InputRow, 13> CDlgCurbAndGutterCalc::InputRows
            {&CurbInputs::kLocalDepression, &m_localDepression}}};
 }
 
+// A slotted drain's slot width is the opening's row; every other input has a row of its own.
 const UnitField& CDlgCurbAndGutterCalc::FieldOf(const CurbInput& input) {
   for (const InputRow& row : InputRows()) {
     if (row.input->member == input.member) {
@@ -323,7 +322,7 @@ void CDlgCurbAndGutterCalc::ShowOpeningLabel() {
   const int inletType = m_curb.GetInletType();
   if (inletType >= CurbCalcs::kCurbOpening && inletType <= CurbCalcs::kEqualLengthCombo) {
     m_openingLabel->setText(
-        QString::fromStdString(Caption(InletInputWarnings::OpeningInput(inletType))));
+        QString::fromStdString(DeclaredCaption(InletInputWarnings::OpeningInput(inletType))));
   }
 }
 

@@ -53,11 +53,6 @@ constexpr int kGridRows = 15;
 
 constexpr const char* kLocationNames[] = {"Inlet on grade", "Inlet in sag"};
 
-// The caption of an input's row.
-std::string Caption(const DitchInput& input) {
-  return std::string(input.label) + ":";
-}
-
 }  // namespace
 
 CDlgDitchInletCalc::CDlgDitchInletCalc(const EDitchInletCalcs& inlet, QWidget* parent)
@@ -77,12 +72,12 @@ QGroupBox* CDlgDitchInletCalc::BuildChannelGroup() {
   grid->addWidget(MakeCommandButton("Edit Channel Data...", group, kEditChannelId), row++, 0, 1, 3,
                   Qt::AlignHCenter);
   m_designFlowRadio =
-      new QRadioButton(QString::fromStdString(Caption(DitchInletInputs::kFlow)), group);
+      new QRadioButton(QString::fromStdString(DeclaredCaption(DitchInletInputs::kFlow)), group);
   SetControlId(m_designFlowRadio, kDesignFlowRadioId);
   m_flow = AddUnitField(grid, row++, m_designFlowRadio, kFlowId, kFlowUnitId,
                         DitchInletInputs::kFlow.Unit());
   m_designDepthRadio =
-      new QRadioButton(QString::fromStdString(Caption(DitchInletInputs::kDepth)), group);
+      new QRadioButton(QString::fromStdString(DeclaredCaption(DitchInletInputs::kDepth)), group);
   SetControlId(m_designDepthRadio, kDesignDepthRadioId);
   m_depth = AddUnitField(grid, row++, m_designDepthRadio, kDepthId, kDepthUnitId,
                          DitchInletInputs::kDepth.Unit());
@@ -103,8 +98,8 @@ QGroupBox* CDlgDitchInletCalc::BuildInletGroup() {
   grid->addWidget(MakeDialogLabel("Inlet Location", group, kLocationLabelId), row++, 0, 1, 3);
   m_locationList = MakeChoiceList(group, kLocationListId);
   grid->addWidget(m_locationList, row++, 0, 1, 3);
-  m_cloggingLabel =
-      MakeDialogLabel(Caption(DitchInletInputs::kPercentClogging).c_str(), group, kCloggingLabelId);
+  m_cloggingLabel = MakeDialogLabel(DeclaredCaption(DitchInletInputs::kPercentClogging).c_str(),
+                                    group, kCloggingLabelId);
   // Without a unit, as the paper prints it.
   m_clogging = AddUnitField(grid, row++, m_cloggingLabel, kCloggingId, 0,
                             DitchInletInputs::kPercentClogging.Unit());
@@ -112,8 +107,8 @@ QGroupBox* CDlgDitchInletCalc::BuildInletGroup() {
       new QCheckBox(QStringLiteral("Compute Required Channel Block (Berm) Height"), group);
   SetControlId(m_blockHeight, kBlockHeightId);
   grid->addWidget(m_blockHeight, row++, 0, 1, 3);
-  m_distanceLabel =
-      MakeDialogLabel(Caption(DitchInletInputs::kDistanceToBlock).c_str(), group, kDistanceLabelId);
+  m_distanceLabel = MakeDialogLabel(DeclaredCaption(DitchInletInputs::kDistanceToBlock).c_str(),
+                                    group, kDistanceLabelId);
   m_distanceLabel->setWordWrap(true);
   m_distance = AddUnitField(grid, row++, m_distanceLabel, kDistanceId, kDistanceUnitId,
                             DitchInletInputs::kDistanceToBlock.Unit());
@@ -121,10 +116,10 @@ QGroupBox* CDlgDitchInletCalc::BuildInletGroup() {
   m_grateTypeList = MakeChoiceList(group, kGrateTypeListId);
   grid->addWidget(m_grateTypeList, row++, 0, 1, 3);
   m_grateWidth = AddUnitField(
-      grid, row++, MakeDialogLabel(Caption(DitchInletInputs::kGrateWidth).c_str(), group),
+      grid, row++, MakeDialogLabel(DeclaredCaption(DitchInletInputs::kGrateWidth).c_str(), group),
       kGrateWidthId, kGrateWidthUnitId, DitchInletInputs::kGrateWidth.Unit());
   m_grateLength = AddUnitField(
-      grid, row++, MakeDialogLabel(Caption(DitchInletInputs::kGrateLength).c_str(), group),
+      grid, row++, MakeDialogLabel(DeclaredCaption(DitchInletInputs::kGrateLength).c_str(), group),
       kGrateLengthId, kGrateLengthUnitId, DitchInletInputs::kGrateLength.Unit());
   grid->setRowStretch(row, 1);
   return group;
