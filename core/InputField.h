@@ -107,6 +107,14 @@ struct InputField {
     field.store = setter;
     return field;
   }
+  // Kept where the owner's getter and setter keep it, for an input without a member of its
+  // own.
+  constexpr InputField KeptBy(double (*get)(const Owner&), void (*set)(Owner&, double)) const {
+    InputField field = *this;
+    field.twin = get;
+    field.storeTwin = set;
+    return field;
+  }
   // Kept by the owner's part too, as its value (alone, when the input has no member).
   template <auto part, auto value>
   constexpr InputField Twin() const {
@@ -144,6 +152,8 @@ struct InputField {
     }
     return member != nullptr ? owner.*member : twin(owner);
   }
+  // The owner's value with the range it must lie in, as the input checks take it.
+  ValueRanges::RangedValue Ranged(const Owner& owner) const { return {*range, Value(owner)}; }
   // Stores a typed value.
   void Store(Owner& owner, double value) const {
     if (store != nullptr) {

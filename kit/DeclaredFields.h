@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 #include "core/InputField.h"
 #include "core/NumberFormat.h"
@@ -29,4 +30,10 @@ QString DeclaredUnitText(const KeywordCards::InputField<Owner>& input) {
   return input.rowUnit != nullptr
              ? QString::fromUtf8(input.rowUnit)
              : QStringLiteral("(%1)").arg(QString::fromUtf8(input.RowUnit(ShowsSI())));
+}
+
+// The caption of the input's row: its label and a colon.
+template <typename Owner>
+std::string DeclaredCaption(const KeywordCards::InputField<Owner>& input) {
+  return std::string(input.label) + ":";
 }

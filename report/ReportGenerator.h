@@ -150,17 +150,27 @@ class EReportGenerator {
   void WriteLine(const std::string& first, const std::string& second);
   void WriteValue(const std::string& label, double usValue, int entry, int decimals,
                   ValueKind kind = ValueKind::kResult);
-  // The line of a declared input as entered: its report label, its value at its decimals in
-  // the report's units and its unit's word, when it has one.
+  // A declared input as entered: its value at its decimals in the report's units, and its
+  // unit's word (empty when it has none).
   template <typename Owner>
-  void WriteInput(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
+  std::string InputValue(const KeywordCards::InputField<Owner>& input, const Owner& owner) const {
     const DisplayUnit unit = input.Unit();
     const double stored = input.Value(owner);
     const double shown =
         *unit.usConvert != '\0' ? Shown(stored, unit.usConvert, unit.siConvert) : stored;
-    const std::string word = m_si ? unit.siText : unit.usText;
-    WriteLine(std::string(input.ReportLabel(m_si)) + ": " +
-              NumberText(shown, input.DecimalsShown(m_si), ValueKind::kEntered) +
+    return NumberText(shown, input.DecimalsShown(m_si), ValueKind::kEntered);
+  }
+  template <typename Owner>
+  std::string InputWord(const KeywordCards::InputField<Owner>& input) const {
+    const DisplayUnit unit = input.Unit();
+    return m_si ? unit.siText : unit.usText;
+  }
+  // The line of a declared input as entered: its report label, its value and its unit's word,
+  // when it has one.
+  template <typename Owner>
+  void WriteInput(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
+    const std::string word = InputWord(input);
+    WriteLine(std::string(input.ReportLabel(m_si)) + ": " + InputValue(input, owner) +
               (word.empty() ? "" : " " + word));
   }
   // The body line "Notes: " and a section's notes under its title; like a heading, it

@@ -11,6 +11,9 @@
 #include "calcs/assessment/AssessmentRanges.h"
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelRanges.h"
+#include "calcs/channel/CurbInputs.h"
+#include "calcs/channel/DitchInletInputs.h"
+#include "calcs/channel/NoSlopeInletInputs.h"
 #include "calcs/gradation/GradationRanges.h"
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/hydrology/HydrologyRanges.h"
@@ -65,12 +68,20 @@ std::vector<Input> AllOf(const List& list) {
   return inputs;
 }
 
-// A kind's declared inputs, each under its range's name.
+// The guide's own words for a declared input.
+struct OwnWords {
+  const void* input;
+  const char* label;
+};
+
+// A kind's declared inputs, each under its range's name or the guide's own words where given.
 template <typename List>
-std::vector<Input> DeclaredOf(const List& list) {
+std::vector<Input> DeclaredOf(const List& list, std::initializer_list<OwnWords> own = {}) {
   std::vector<Input> inputs;
   for (const auto* input : list) {
-    inputs.push_back(Named(*input->range));
+    const auto words = std::find_if(own.begin(), own.end(),
+                                    [input](const OwnWords& o) { return o.input == input; });
+    inputs.push_back(Named(*input->range, words != own.end() ? words->label : nullptr));
   }
   return inputs;
 }
@@ -96,19 +107,12 @@ const std::vector<Table>& Tables() {
       {"weir",
        {Named(kWeirLength, "Crest length (not used by a V-notch)"), Named(kWeirCoefficient),
         Named(kWeirHead), Named(kWeirFlow)}},
-      {"curb",
-       {Named(kCurbLongSlope), Named(kCurbPavementSlope), Named(kCurbGutterSlope),
-        Named(kCurbManningsN), Named(kCurbGutterWidth), Named(kCurbFlow), Named(kCurbSpread),
-        Named(kGrateWidth), Named(kGrateLength), Named(kCurbInletLength), Named(kCurbOpeningHeight),
-        Named(kCurbLocalDepression),
-        Named(kPercentClogging, "Percent clogging (in a sag below 100)")}},
-      {"noslope",
-       {Named(kNoSlopeRunoffC), Named(kNoSlopeIntensity), Named(kNoSlopeRoadwayWidth),
-        Named(kNoSlopeCrossSlope), Named(kNoSlopeManningsN), Named(kNoSlopeTopWidth)}},
-      {"ditch",
-       {Named(kDitchFlow), Named(kDitchDepth), Named(kGrateWidth), Named(kGrateLength),
-        Named(kPercentClogging, "Percent clogging (in a sag and for a block below 100)"),
-        Named(kDistanceToBlock)}},
+      {"curb", DeclaredOf(CurbCalcs::kCurbInputs, {{&CurbCalcs::CurbInputs::kPercentClogging,
+                                                    "Percent clogging (in a sag below 100)"}})},
+      {"noslope", DeclaredOf(NoSlopeCalc::kNoSlopeInletInputs)},
+      {"ditch", DeclaredOf(DitchInletCalcs::kDitchInletInputs,
+                           {{&DitchInletCalcs::DitchInletInputs::kPercentClogging,
+                             "Percent clogging (in a sag and for a block below 100)"}})},
       {"rational",
        {Named(H::kRunoffCoefficient), Named(H::kRationalArea), Named(H::kRainfallIntensity),
         Named(H::kTimeOfConcentration), Named(H::kStormDepth, "IDF rainfall depth"),

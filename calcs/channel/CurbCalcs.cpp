@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "calcs/channel/ChannelRanges.h"
+#include "calcs/channel/CurbInputs.h"
 #include "calcs/channel/GrateTypes.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -183,17 +183,14 @@ bool ECurbCalcs::CheckGutterInput(bool quiet) const {
   if (m_gutterWidth <= kZeroInput) {
     return Warn(quiet, "The Width of gutter must be greater than zero");
   }
-  using namespace ChannelRanges;
-  const bool spreadGiven = GetSolveFor() == kFlowFromSpread;
+  using In = CurbInputs;
+  const CurbInput& given = GetSolveFor() == kFlowFromSpread ? In::kSpread : In::kFlow;
   return ValueRanges::CheckRanges(
-             {{kCurbLongSlope, m_longSlope},
-              {kCurbPavementSlope, m_pavementSlope},
-              {kCurbManningsN, m_manningsN},
-              {kCurbGutterWidth, m_gutterWidth},
-              {spreadGiven ? kCurbSpread : kCurbFlow, spreadGiven ? m_spreadWidth : m_flow}},
+             {In::kLongSlope.Ranged(*this), In::kPavementSlope.Ranged(*this),
+              In::kManningsN.Ranged(*this), In::kGutterWidth.Ranged(*this), given.Ranged(*this)},
              quiet) &&
          (!m_defineGutterSlope ||
-          ValueRanges::CheckRanges({{kCurbGutterSlope, m_gutterSlope}}, quiet));
+          ValueRanges::CheckRanges({In::kGutterSlope.Ranged(*this)}, quiet));
 }
 
 bool ECurbCalcs::CheckInletInput(bool quiet) const {
@@ -213,11 +210,12 @@ bool ECurbCalcs::CheckInletDimensions(bool quiet) const {
   if (hasOpening && m_inletLength <= 0.0) {
     return Refuse(quiet, "Please enter the inlet length.");
   }
-  using namespace ChannelRanges;
-  if ((UsesGrate() && !ValueRanges::CheckRanges(
-                          {{kGrateWidth, m_grateWidth}, {kGrateLength, m_grateLength}}, quiet)) ||
-      (hasOpening && !ValueRanges::CheckRanges({{kCurbInletLength, m_inletLength}}, quiet)) ||
-      !ValueRanges::CheckRanges({{kCurbLocalDepression, m_localDepression}}, quiet)) {
+  using In = CurbInputs;
+  if ((UsesGrate() &&
+       !ValueRanges::CheckRanges({In::kGrateWidth.Ranged(*this), In::kGrateLength.Ranged(*this)},
+                                 quiet)) ||
+      (hasOpening && !ValueRanges::CheckRanges({In::kInletLength.Ranged(*this)}, quiet)) ||
+      !ValueRanges::CheckRanges({In::kLocalDepression.Ranged(*this)}, quiet)) {
     return false;
   }
   if (m_location != kInSag) {
@@ -232,7 +230,7 @@ bool ECurbCalcs::CheckInletDimensions(bool quiet) const {
   if (m_percentClogging < 0.0 || m_percentClogging >= 100.0) {
     return Refuse(quiet, "The percent clogging must be at least 0 and less than 100.");
   }
-  return !opensInSag || ValueRanges::CheckRanges({{kCurbOpeningHeight, m_opening}}, quiet);
+  return !opensInSag || ValueRanges::CheckRanges({In::kOpening.Ranged(*this)}, quiet);
 }
 
 bool ECurbCalcs::IsGutterInputComplete() const {
@@ -264,21 +262,21 @@ bool ECurbCalcs::IsInletInputComplete() const {
 
 const KeywordCards::CardTable<ECurbCalcs>& ECurbCalcs::Cards() {
   using namespace KeywordCards;
-  using namespace ChannelRanges;
   using Calc = ECurbCalcs;
+  using In = CurbInputs;
   static const CardTable<Calc> table(
       CardLayout{},
       {TextCard<Calc>("CURBNAME", &Calc::m_name),
        NotesCard<Calc>("CURBNOTES", &Calc::m_notes),
        KeptChoiceCard<Calc>("LOCATION", &Calc::m_location, kLocationCount),
-       RangedCard<Calc>("INLETLENGTH", &Calc::m_inletLength, kCurbInletLength),
+       RangedInputCard(In::kInletLength),
        ChoiceCard<Calc>("UNKNOWN", &Calc::m_unknown, kUnknownCount),
-       RangedCard<Calc>("GRATEWIDTH", &Calc::m_grateWidth, kGrateWidth),
-       RangedCard<Calc>("GRATELENGTH", &Calc::m_grateLength, kGrateLength),
+       RangedInputCard(In::kGrateWidth),
+       RangedInputCard(In::kGrateLength),
        RealCard<Calc>("GUTTERDEPRESSION", &Calc::m_gutterDepression),
-       RangedCard<Calc>("LOCALDEPRESSION", &Calc::m_localDepression, kCurbLocalDepression),
+       RangedInputCard(In::kLocalDepression),
        RealCard<Calc>("EFFICIENCY", &Calc::m_efficiency),
-       RangedCard<Calc>("LONGSLOPE", &Calc::m_longSlope, kCurbLongSlope),
+       RangedInputCard(In::kLongSlope),
        // Written as a flag; any positive value reads as set (and is noted).
        {"DEFINEGUTTERSLOPE",
         [](Calc& calc, Card& card, std::FILE*) {
@@ -287,17 +285,16 @@ const KeywordCards::CardTable<ECurbCalcs>& ECurbCalcs::Cards() {
           return true;
         },
         FlagCard<Calc>("DEFINEGUTTERSLOPE", &Calc::m_defineGutterSlope).write},
-       RangedCard<Calc>("GUTTERSLOPE", &Calc::m_gutterSlope, kCurbGutterSlope,
-                        [](const Calc& curb) { return curb.m_defineGutterSlope; }),
-       RangedCard<Calc>("GUTTERWIDTH", &Calc::m_gutterWidth, kCurbGutterWidth),
-       RangedCard<Calc>("PAVEMENTSLOPE", &Calc::m_pavementSlope, kCurbPavementSlope),
-       RangedCard<Calc>("WIDTHOFSPREAD", &Calc::m_spreadWidth, kCurbSpread,
-                        [](const Calc& curb) { return curb.m_unknown == kFlowFromSpread; }),
+       RangedInputCard(In::kGutterSlope, [](const Calc& curb) { return curb.m_defineGutterSlope; }),
+       RangedInputCard(In::kGutterWidth),
+       RangedInputCard(In::kPavementSlope),
+       RangedInputCard(In::kSpread,
+                       [](const Calc& curb) { return curb.m_unknown == kFlowFromSpread; }),
        RealCard<Calc>("AREAOFFLOW", &Calc::m_flowArea),
        RealCard<Calc>("VELOCITY", &Calc::m_velocity),
        RealCard<Calc>("INTERCEPTEDFLOW", &Calc::m_interceptedFlow),
-       RangedCard<Calc>("OPENING", &Calc::m_opening, kCurbOpeningHeight),
-       RangedCard<Calc>("PERCENTCLOGGING", &Calc::m_percentClogging, kPercentClogging),
+       RangedInputCard(In::kOpening),
+       RangedInputCard(In::kPercentClogging),
        RealCard<Calc>("GRATEPERIMETER", &Calc::m_perimeter),
        RealCard<Calc>("GRATEEFFPERIMETER", &Calc::m_effPerimeter),
        RealCard<Calc>("GRATEFLOWAREA", &Calc::m_openingArea),
@@ -306,12 +303,12 @@ const KeywordCards::CardTable<ECurbCalcs>& ECurbCalcs::Cards() {
        RealCard<Calc>("COMPUTEDGRATEDEPTH", &Calc::m_computedGrateDepth),
        RealCard<Calc>("COMPUTEDSPREADWIDTH", &Calc::m_sagSpreadWidth),
        RealCard<Calc>("BYPASSFLOW", &Calc::m_bypassFlow),
-       RangedCard<Calc>("MANNINGS", &Calc::m_manningsN, kCurbManningsN),
+       RangedInputCard(In::kManningsN),
        RealCard<Calc>("SPLASHOVERVELOCITY", &Calc::m_splashOverVelocity),
        RealCard<Calc>("DEFINESPLASHVELOCITY", &Calc::m_definedSplashVelocity),
        RealCard<Calc>("DEFINEOPENINGRATIO", &Calc::m_definedOpeningRatio),
-       RangedCard<Calc>("DESIGNFLOW", &Calc::m_flow, kCurbFlow,
-                        [](const Calc& curb) { return curb.m_unknown != kFlowFromSpread; }),
+       RangedInputCard(In::kFlow,
+                       [](const Calc& curb) { return curb.m_unknown != kFlowFromSpread; }),
        KeptChoiceCard<Calc>("INLETTYPE", &Calc::m_inletType, kInletTypeCount),
        KeptChoiceCard<Calc>("GRATETYPE", &Calc::m_grateType, GrateTypes::kGrateTypeCount),
        RealCard<Calc>("CALCULATEDFLOW", &Calc::m_calculatedFlow),

@@ -178,6 +178,8 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   int GetSagFlowType() const { return m_sagFlowType; }
 
  private:
+  // Its inputs' declarations name their members.
+  friend struct CurbInputs;
   // The block's cards: one table writes and reads them.
   static const KeywordCards::CardTable<ECurbCalcs>& Cards();
   bool UsesGrate() const;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "calcs/channel/ChannelRanges.h"
+#include "calcs/channel/DitchInletInputs.h"
 #include "calcs/channel/GrateTypes.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
@@ -232,11 +232,11 @@ bool EDitchInletCalcs::CheckGrateInput(bool quiet) const {
   if (usesClogging && !(m_percentClogging >= 0.0 && m_percentClogging < 100.0)) {
     return Warn("Please enter a percent clogging of at least 0 and below 100.", quiet);
   }
-  using namespace ChannelRanges;
-  return ValueRanges::CheckRanges({{kGrateWidth, m_grateWidth}, {kGrateLength, m_grateLength}},
+  using In = DitchInletInputs;
+  return ValueRanges::CheckRanges({In::kGrateWidth.Ranged(*this), In::kGrateLength.Ranged(*this)},
                                   quiet) &&
          (!m_computeBlockHeight ||
-          ValueRanges::CheckRanges({{kDistanceToBlock, m_distanceToBlock}}, quiet));
+          ValueRanges::CheckRanges({In::kDistanceToBlock.Ranged(*this)}, quiet));
 }
 
 ChannelCalcs::SectionBanks EDitchInletCalcs::DitchShape() const {

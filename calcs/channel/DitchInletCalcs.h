@@ -161,6 +161,8 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   double GetFrontalFlowRatio() const { return m_frontalFlowRatio; }
 
  private:
+  // Its inputs' declarations name their members.
+  friend struct DitchInletInputs;
   // The block's cards: one table writes and reads them.
   static const KeywordCards::CardTable<EDitchInletCalcs>& Cards();
   // The project index of the selected channel: by GUID when there is one, else by

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/DitchInletCalcs.h"
+#include "calcs/channel/DitchInletInputs.h"
 #include "calcs/channel/GrateTypes.h"
 #include "core/CardTable.h"
 
@@ -19,10 +19,9 @@ constexpr int kLocationCount = kInSag + 1;
 
 const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
   using namespace KeywordCards;
-  using namespace ChannelRanges;
   using Calc = EDitchInletCalcs;
-  const CardField<Calc> distance =
-      RangedCard<Calc>("DITCH_INLET_DISTANCE_TO_BLOCK", &Calc::m_distanceToBlock, kDistanceToBlock);
+  using In = DitchInletInputs;
+  const CardField<Calc> distance = RangedInputCard(In::kDistanceToBlock);
   static const CardTable<Calc> table(
       CardLayout{},
       {TextCard<Calc>("DITCH_INLET_NAME", &Calc::m_name),
@@ -31,11 +30,11 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
        KeptChoiceCard<Calc>("DITCH_INLET_LOCATION", &Calc::m_location, kLocationCount),
        distance,
        Alias(distance, "DITCH_DISTANCE_TO_BLOCK"),
-       RangedCard<Calc>("DITCH_INLET_GRATE_WIDTH", &Calc::m_grateWidth, kGrateWidth),
-       RangedCard<Calc>("DITCH_INLET_GRATE_LENGTH", &Calc::m_grateLength, kGrateLength),
+       RangedInputCard(In::kGrateWidth),
+       RangedInputCard(In::kGrateLength),
        RealCard<Calc>("DITCH_INLET_EFFICIENCY", &Calc::m_efficiency),
        RealCard<Calc>("DITCH_INLET_INTERCEPTED_FLOW", &Calc::m_interceptedFlow),
-       RangedCard<Calc>("DITCH_INLET_PERCENT_CLOGGING", &Calc::m_percentClogging, kPercentClogging),
+       RangedInputCard(In::kPercentClogging),
        RealCard<Calc>("DITCH_INLET_GRATE_PERIMETER", &Calc::m_perimeter),
        RealCard<Calc>("DITCH_INLET_GRATE_EFF_PERIMETER", &Calc::m_effPerimeter),
        RealCard<Calc>("DITCH_INLET_GRATE_AREA", &Calc::m_openingArea),

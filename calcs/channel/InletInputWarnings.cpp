@@ -19,25 +19,14 @@ bool SlotTooNarrow(int inletType, double slotWidth) {
   return inletType == CurbCalcs::kSlottedDrain && slotWidth < kMinimumSlotWidth;
 }
 
-CurbInputs StoredCurbInputs(const CurbCalcs::ECurbCalcs& curb) {
-  return {curb.GetLongSlope(),   curb.GetPavementSlope(), curb.GetManningsN(),
-          curb.GetGutterWidth(), curb.GetFlow(),          curb.GetSpreadWidth(),
-          curb.GetGrateWidth(),  curb.GetGrateLength(),   curb.GetInletLength(),
-          curb.GetOpening()};
+const CurbCalcs::CurbInput& OpeningInput(int inletType) {
+  return inletType == CurbCalcs::kSlottedDrain ? CurbCalcs::CurbInputs::kSlotWidth
+                                               : CurbCalcs::CurbInputs::kOpening;
 }
 
-std::string OpeningName(int inletType) {
-  if (inletType == CurbCalcs::kSlottedDrain) {
-    return "Slot width";
-  }
-  if (inletType >= CurbCalcs::kCurbOpening && inletType <= CurbCalcs::kEqualLengthCombo) {
-    return "Curb opening height";
-  }
-  return "Curb Opening Height";
-}
-
-std::string CurbWaitingInput(const CurbCalcs::ECurbCalcs& curb, const CurbInputs& shown,
+std::string CurbWaitingInput(const CurbCalcs::ECurbCalcs& curb, const ShownValue& shown,
                              bool inlet) {
+  using In = CurbCalcs::CurbInputs;
   const bool gutter = !curb.GetInletOnly();
   const bool spreadGiven = curb.GetUnknown() == CurbCalcs::kFlowFromSpread;
   const int type = curb.GetInletType();
@@ -47,18 +36,15 @@ std::string CurbWaitingInput(const CurbCalcs::ECurbCalcs& curb, const CurbInputs
                           type == CurbCalcs::kSweeperCombo;
   const bool opening = curb.GetLocation() != CurbCalcs::kOnGrade && type != CurbCalcs::kGrate &&
                        type <= CurbCalcs::kEqualLengthCombo;
-  const std::string openingName = OpeningName(type);
+  const auto entry = [&shown](const CurbCalcs::CurbInput& input, bool needed) {
+    return NeededInputs::NeededInput{input.label, shown(input), needed};
+  };
   return NeededInputs::FirstMissingInput(
-      {{"Longitudinal Slope of Road", shown.longSlope, gutter},
-       {"Cross-slope of Pavement", shown.pavementSlope, gutter},
-       {"Manning's Roughness", shown.mannings, gutter},
-       {"Gutter Width", shown.gutterWidth, gutter},
-       {spreadGiven ? "Width of Spread" : "Design Flow", spreadGiven ? shown.spread : shown.flow,
-        gutter},
-       {"Grate Width", shown.grateWidth, inlet && grate},
-       {"Grate Length", shown.grateLength, inlet && grate},
-       {"Length of Inlet", shown.inletLength, inlet && curbLength},
-       {openingName.c_str(), shown.opening, inlet && opening}});
+      {entry(In::kLongSlope, gutter), entry(In::kPavementSlope, gutter),
+       entry(In::kManningsN, gutter), entry(In::kGutterWidth, gutter),
+       entry(spreadGiven ? In::kSpread : In::kFlow, gutter), entry(In::kGrateWidth, inlet && grate),
+       entry(In::kGrateLength, inlet && grate), entry(In::kInletLength, inlet && curbLength),
+       entry(OpeningInput(type), inlet && opening)});
 }
 
 namespace {
@@ -66,7 +52,8 @@ namespace {
 // What the dialog's note says the stored analysis waits for; the reminder its command
 // gives when the note has nothing to name.
 std::string WaitingWords(const CurbCalcs::ECurbCalcs& curb, bool inlet) {
-  const std::string waiting = CurbWaitingInput(curb, StoredCurbInputs(curb), inlet);
+  const std::string waiting = CurbWaitingInput(
+      curb, [&curb](const CurbCalcs::CurbInput& input) { return input.Value(curb); }, inlet);
   return waiting.empty() ? std::string(kMissingInput) : NeededInputs::WaitingForText(waiting);
 }
 
@@ -103,8 +90,10 @@ std::vector<std::string> ChannelWarnings(const DitchInletCalcs::EDitchInletCalcs
 
 std::vector<std::string> InletWarnings(const DitchInletCalcs::EDitchInletCalcs& inlet) {
   if (!inlet.IsInputComplete()) {
-    const std::string waiting = NeededInputs::FirstMissingInput(
-        {{"Grate Width", inlet.GetGrateWidth()}, {"Grate Length", inlet.GetGrateLength()}});
+    using In = DitchInletCalcs::DitchInletInputs;
+    const std::string waiting =
+        NeededInputs::FirstMissingInput({{In::kGrateWidth.label, inlet.GetGrateWidth()},
+                                         {In::kGrateLength.label, inlet.GetGrateLength()}});
     return {waiting.empty() ? std::string(kMissingInput) : NeededInputs::WaitingForText(waiting)};
   }
   if (inlet.UsesDitchShape()) {

@@ -3,11 +3,14 @@
 // says the same where the stored analysis meets one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "calcs/channel/CurbCalcs.h"
+#include "calcs/channel/CurbInputs.h"
 #include "calcs/channel/DitchInletCalcs.h"
+#include "calcs/channel/DitchInletInputs.h"
 
 namespace InletInputWarnings {
 
@@ -38,28 +41,16 @@ std::vector<std::string> GutterWarnings(const CurbCalcs::ECurbCalcs& curb);
 // The refusals that the stored inlet meets: missing input, a slot too narrow.
 std::vector<std::string> InletWarnings(const CurbCalcs::ECurbCalcs& curb);
 
-// The values that decide what the curb and gutter's computations wait for, in U.S.
-// customary units: as the dialog's fields show them, or as the analysis stores them.
-struct CurbInputs {
-  double longSlope = 0.0;
-  double pavementSlope = 0.0;
-  double mannings = 0.0;
-  double gutterWidth = 0.0;
-  double flow = 0.0;
-  double spread = 0.0;
-  double grateWidth = 0.0;
-  double grateLength = 0.0;
-  double inletLength = 0.0;
-  double opening = 0.0;
-};
-CurbInputs StoredCurbInputs(const CurbCalcs::ECurbCalcs& curb);
+// The value of an input that decides what the curb and gutter's computations wait for, in
+// U.S. customary units: as the dialog's field shows it, or as the analysis stores it.
+using ShownValue = std::function<double(const CurbCalcs::CurbInput&)>;
 
-// The label of the curb opening's field for the inlet type, without its colon.
-std::string OpeningName(int inletType);
+// The curb opening's input for the inlet type: a slotted drain names it as its slot.
+const CurbCalcs::CurbInput& OpeningInput(int inletType);
 
 // The first input that the gutter's computation (or, with inlet, the inlet's too) waits
-// for, named as its field's label names it; empty when none.
-std::string CurbWaitingInput(const CurbCalcs::ECurbCalcs& curb, const CurbInputs& shown,
+// for, named as its row names it; empty when none.
+std::string CurbWaitingInput(const CurbCalcs::ECurbCalcs& curb, const ShownValue& shown,
                              bool inlet);
 
 // Missing input of the ditch's channel or of its inlet; for the inlet, also a computed

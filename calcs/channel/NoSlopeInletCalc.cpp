@@ -3,7 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "calcs/channel/ChannelRanges.h"
+#include "calcs/channel/NoSlopeInletInputs.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/UnitConverter.h"
@@ -47,8 +47,8 @@ ENoSlopeCalc::ENoSlopeCalc() : ECopyableCalc(ZovCalcs::NOSLOPE) {
 }
 
 bool ENoSlopeCalc::CheckInput() const {
-  for (const double value :
-       {m_runoffC, m_rainfallIntensity, m_deckWidth, m_crossSlope, m_manningsN, m_topWidth}) {
+  for (const NoSlopeInput* input : kNoSlopeInletInputs) {
+    const double value = input->Value(*this);
     if (!std::isfinite(value) || value <= 0.0) {
       return false;
     }
@@ -65,14 +65,8 @@ std::string ENoSlopeCalc::ResultsRefusal() const {
 }
 
 std::string ENoSlopeCalc::RangeRefusal() const {
-  using namespace ChannelRanges;
-  for (const ValueRanges::RangedValue& input :
-       {ValueRanges::RangedValue{kNoSlopeRunoffC, m_runoffC},
-        {kNoSlopeIntensity, m_rainfallIntensity},
-        {kNoSlopeRoadwayWidth, m_deckWidth},
-        {kNoSlopeCrossSlope, m_crossSlope},
-        {kNoSlopeManningsN, m_manningsN},
-        {kNoSlopeTopWidth, m_topWidth}}) {
+  for (const NoSlopeInput* declared : kNoSlopeInletInputs) {
+    const ValueRanges::RangedValue input = declared->Ranged(*this);
     if (!ValueRanges::InRange(input.range, input.value) &&
         !ValueRanges::StandsForNotEntered(input.range, input.value)) {
       return ValueRanges::RangeMessage(input.range, KorvaneProject::EKorvaneProject::GetUnits());
@@ -117,19 +111,16 @@ bool ENoSlopeCalc::Compute() {
 
 const KeywordCards::CardTable<ENoSlopeCalc>& ENoSlopeCalc::Cards() {
   using namespace KeywordCards;
-  using namespace ChannelRanges;
+  using In = NoSlopeInletInputs;
   using Calc = ENoSlopeCalc;
   // Every card but the GUID begins with a tab, which counts in the keyword's field.
   static const CardTable<Calc> table(
       CardLayout{"\t", 20, true},
       {WithLayout(GuidCard<Calc>("NOSLOPEGUID"), CardLayout{}),
-       TextCard<Calc>("NOSLOPENAME", &Calc::m_name),
-       RangedCard<Calc>("RUNOFFC", &Calc::m_runoffC, kNoSlopeRunoffC),
-       RangedCard<Calc>("RAINFALLINTENSITY", &Calc::m_rainfallIntensity, kNoSlopeIntensity),
-       RangedCard<Calc>("DECKWIDTH", &Calc::m_deckWidth, kNoSlopeRoadwayWidth),
-       RangedCard<Calc>("CROSSSLOPE", &Calc::m_crossSlope, kNoSlopeCrossSlope),
-       RangedCard<Calc>("MANNINGSN", &Calc::m_manningsN, kNoSlopeManningsN),
-       RangedCard<Calc>("TOPWIDTH", &Calc::m_topWidth, kNoSlopeTopWidth),
+       TextCard<Calc>("NOSLOPENAME", &Calc::m_name), RangedInputCard(In::kRunoffC),
+       RangedInputCard(In::kIntensity), RangedInputCard(In::kDeckWidth),
+       RangedInputCard(In::kCrossSlope), RangedInputCard(In::kManningsN),
+       RangedInputCard(In::kTopWidth),
        // Ours: without it the calculator's notes would be lost on every save.
        NotesCard<Calc>("NOSLOPENOTES", &Calc::m_notes)});
   return table;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calcs/channel/CurbComputeOutcome.h"
+#include "calcs/channel/CurbInputs.h"
 #include "calcs/channel/CurbResultRows.h"
 #include "calcs/channel/GrateTypes.h"
 #include "calcs/channel/InletInputWarnings.h"
@@ -29,69 +30,58 @@ bool HasGrate(int inletType) {
          inletType == CurbCalcs::kEqualLengthCombo;
 }
 
-// The line forms of the section: a label and a value with its unit, converted from the
-// U.S. label to the SI one in an SI report; a slope, never converted; a bare ratio. The
-// lines print entered values or results, as the dialog shows them.
+// The line forms of the section's results: a label and a value with its unit, converted from
+// the U.S. label to the SI one in an SI report; a bare ratio. They print as the dialog shows
+// results.
 class CurbLines {
  public:
-  CurbLines(EReportGenerator& report, ValueKind kind) : m_report(report), m_kind(kind) {}
+  explicit CurbLines(EReportGenerator& report) : m_report(report) {}
 
   void Value(const std::string& label, double value, int unit, const char* usLabel,
              const char* siLabel) {
-    m_report.WriteLine(
-        label + ": " +
-        ValueText(m_report.Shown(value, usLabel, siLabel), m_report.Unit(unit), m_kind));
+    m_report.WriteLine(label + ": " +
+                       ValueText(m_report.Shown(value, usLabel, siLabel), m_report.Unit(unit)));
   }
   void Length(const std::string& label, double feet) { Value(label, feet, kLengthUnit, "ft", "m"); }
   void Depth(const std::string& label, double inches) {
     Value(label, inches, kSmallLengthUnit, "in", "mm");
   }
   void Flow(const std::string& label, double cfs) { Value(label, cfs, kFlowUnit, "cfs", "cms"); }
-  void Slope(const std::string& label, double slope) {
-    m_report.WriteLine(label + ": " + ValueText(slope, m_report.Unit(kSlopeUnit), m_kind));
-  }
   void Ratio(const std::string& label, double ratio) {
-    m_report.WriteLine(label + ": " + NumberText(ratio, kDecimals, m_kind));
-  }
-  void Percent(const std::string& label, double percent) {
-    m_report.WriteLine(label + ": " + NumberText(percent, kDecimals, m_kind) + " %");
+    m_report.WriteLine(label + ": " + NumberText(ratio, kDecimals));
   }
 
  private:
   EReportGenerator& m_report;
-  ValueKind m_kind;
 };
 
 // The results give way to what the dialog refuses or asks for.
-void WriteGutter(EReportGenerator& report, CurbLines& entered, CurbLines& lines,
-                 const ECurbCalcs& curb, const std::vector<std::string>& refusals) {
+void WriteGutter(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& curb,
+                 const std::vector<std::string>& refusals) {
+  using CurbCalcs::CurbInputs;
   // The given one of flow and spread among the inputs, the computed one among the results.
   const bool flowGiven = curb.GetSolveFor() == 0;
   report.WriteHeading("Gutter Input Parameters");
-  entered.Slope("Longitudinal Slope of Road", curb.GetLongSlope());
-  entered.Slope("Cross-Slope of Pavement", curb.GetPavementSlope());
+  report.WriteInput(CurbInputs::kLongSlope, curb);
+  report.WriteInput(CurbInputs::kPavementSlope, curb);
   if (curb.GetDefineGutterSlope()) {
     report.WriteLine("Depressed Gutter Geometry");
-    entered.Slope("Cross-Slope of Gutter", curb.GetGutterSlope());
+    report.WriteInput(CurbInputs::kGutterSlope, curb);
   } else {
     report.WriteLine("Uniform Gutter Geometry");
   }
-  entered.Ratio("Manning's n", curb.GetManningsN());
-  entered.Length("Gutter Width", curb.GetGutterWidth());
-  if (flowGiven) {
-    entered.Flow("Design Flow", curb.GetFlow());
-  } else {
-    entered.Length("Width of Spread", curb.GetSpreadWidth());
-  }
+  report.WriteInput(CurbInputs::kManningsN, curb);
+  report.WriteInput(CurbInputs::kGutterWidth, curb);
+  report.WriteInput(flowGiven ? CurbInputs::kFlow : CurbInputs::kSpread, curb);
   report.WriteHeading("Gutter Result Parameters");
   if (!refusals.empty()) {
     report.WriteWarnings(refusals);
     return;
   }
   if (flowGiven) {
-    lines.Length("Width of Spread", curb.GetSpreadWidth());
+    lines.Length(CurbInputs::kSpread.ReportLabel(), curb.GetSpreadWidth());
   } else {
-    lines.Flow("Design Flow", curb.GetFlow());
+    lines.Flow(CurbInputs::kFlow.ReportLabel(), curb.GetFlow());
   }
   lines.Depth("Gutter Depression", curb.GetGutterDepression());
   lines.Value("Area of Flow", curb.GetFlowArea(), kAreaUnit, "ft^2", "m^2");
@@ -99,7 +89,8 @@ void WriteGutter(EReportGenerator& report, CurbLines& entered, CurbLines& lines,
   lines.Depth("Gutter Depth at Curb", curb.GetCurbDepth());
 }
 
-void WriteInletInputs(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& curb) {
+void WriteInletInputs(EReportGenerator& report, const ECurbCalcs& curb) {
+  using CurbCalcs::CurbInputs;
   const int location = curb.GetLocation();
   const int inletType = curb.GetInletType();
   report.WriteHeading("Inlet Input Parameters");
@@ -108,27 +99,23 @@ void WriteInletInputs(EReportGenerator& report, CurbLines& lines, const ECurbCal
                        ? "Inlet Location: Inlet in Sag"
                        : "Inlet Location: " + KeywordCards::UnknownCodeText(location));
   if (location == CurbCalcs::kInSag) {
-    lines.Percent("Percent Clogging", curb.GetPercentClogging());
+    report.WriteInput(CurbInputs::kPercentClogging, curb);
   }
   report.WriteLine(NameFromList(kInletTypeLines, inletType,
                                 "Inlet Type: " + KeywordCards::UnknownCodeText(inletType)));
   if (HasGrate(inletType)) {
     report.WriteLine(GrateTypeLine(curb.GetGrateType(), false));
-    lines.Length("Grate Width", curb.GetGrateWidth());
-    lines.Length("Grate Length", curb.GetGrateLength());
+    report.WriteInput(CurbInputs::kGrateWidth, curb);
+    report.WriteInput(CurbInputs::kGrateLength, curb);
   }
   if (inletType != CurbCalcs::kGrate) {
-    lines.Length("Length of Inlet", curb.GetInletLength());
+    report.WriteInput(CurbInputs::kInletLength, curb);
   }
-  if (location == CurbCalcs::kInSag && inletType == CurbCalcs::kSlottedDrain) {
-    lines.Depth("Slot width", curb.GetOpening());
+  if (location == CurbCalcs::kInSag && inletType >= CurbCalcs::kCurbOpening &&
+      inletType <= CurbCalcs::kEqualLengthCombo) {
+    report.WriteInput(InletInputWarnings::OpeningInput(inletType), curb);
   }
-  if (location == CurbCalcs::kInSag &&
-      (inletType == CurbCalcs::kCurbOpening || inletType == CurbCalcs::kSweeperCombo ||
-       inletType == CurbCalcs::kEqualLengthCombo)) {
-    lines.Depth("Curb opening height", curb.GetOpening());
-  }
-  lines.Depth("Local Depression", curb.GetLocalDepression());
+  report.WriteInput(CurbInputs::kLocalDepression, curb);
 }
 
 void WriteInletResults(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& curb,
@@ -172,8 +159,7 @@ void WriteInletResults(EReportGenerator& report, CurbLines& lines, const ECurbCa
 
 void WriteCurbReport(EReportGenerator& report, const ECurbCalcs& source) {
   ECurbCalcs curb = source;
-  CurbLines entered(report, ValueKind::kEntered);
-  CurbLines lines(report, ValueKind::kResult);
+  CurbLines lines(report);
   report.WriteHeading("\n\nCurb and Gutter Analysis: " + curb.GetName());
   report.WriteNotes(curb.GetNotes());
   std::vector<std::string> gutterRefusals = InletInputWarnings::GutterWarnings(curb);
@@ -187,11 +173,11 @@ void WriteCurbReport(EReportGenerator& report, const ECurbCalcs& source) {
       inletRefusals = gutterRefusals.empty() ? std::move(outcome.inlet) : gutterRefusals;
     }
   }
-  WriteGutter(report, entered, lines, curb, gutterRefusals);
+  WriteGutter(report, lines, curb, gutterRefusals);
   if (curb.GetGutterOnly()) {
     return;
   }
-  WriteInletInputs(report, entered, curb);
+  WriteInletInputs(report, curb);
   // An inlet on a gutter without results has none either.
   WriteInletResults(report, lines, curb, inletRefusals);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/channel/DitchInletInputs.h"
 #include "calcs/channel/DitchInletResultRows.h"
 #include "calcs/channel/GrateTypes.h"
 #include "calcs/channel/InletInputWarnings.h"
@@ -31,14 +32,18 @@ class Paragraph {
   Paragraph& operator=(const Paragraph&) = delete;
 
   void Text(const std::string& text) { m_report.Engine().TextOut(text); }
-  void Value(const std::string& label, double usValue, int unit,
-             ValueKind kind = ValueKind::kResult) {
-    Text(label + ValueText(m_report.Shown(usValue, unit), m_report.Unit(unit), kind));
+  void Value(const std::string& label, double usValue, int unit) {
+    Text(label + ValueText(m_report.Shown(usValue, unit), m_report.Unit(unit)));
   }
   // A percentage or fraction: never converted; the text ends in the blank of its empty
   // unit.
-  void Number(const std::string& label, double value, ValueKind kind = ValueKind::kResult) {
-    Text(label + ValueText(value, m_report.Unit(kNoUnit), kind));
+  void Number(const std::string& label, double value) {
+    Text(label + ValueText(value, m_report.Unit(kNoUnit)));
+  }
+  // A declared input as entered, in the form of the paragraph's other values.
+  void Input(const DitchInletCalcs::DitchInput& input, const EDitchInletCalcs& inlet) {
+    Text("\n" + std::string(input.ReportLabel(m_report.IsSI())) + ": " +
+         m_report.InputValue(input, inlet) + " " + m_report.InputWord(input));
   }
   // A slope: never converted, in ft/ft or m/m.
   void Slope(const std::string& label, double value) {
@@ -50,23 +55,28 @@ class Paragraph {
 };
 
 void WriteInletData(EReportGenerator& report, const EDitchInletCalcs& inlet) {
+  using DitchInletCalcs::DitchInletInputs;
   report.WriteHeading("\n\nInlet Data:");
   Paragraph paragraph(report);
-  paragraph.Text(ShowsBlockResults(inlet) ? "Computing the required channel block (berm) height"
-                                          : "Not computing the channel block (berm) height");
+  if (ShowsBlockResults(inlet)) {
+    paragraph.Text("Computing the required channel block (berm) height");
+    paragraph.Input(DitchInletInputs::kDistanceToBlock, inlet);
+  } else {
+    paragraph.Text("Not computing the channel block (berm) height");
+  }
   const int location = inlet.GetLocation();
   paragraph.Text(location == DitchInletCalcs::kOnGrade ? "\nInlet Location: Inlet on grade"
                  : location == DitchInletCalcs::kInSag
                      ? "\nInlet Location: Inlet in sag"
                      : "\nInlet Location: " + KeywordCards::UnknownCodeText(location));
   if (ShowsSagResults(inlet)) {
-    paragraph.Number("\nPercent Clogging: ", inlet.GetPercentClogging(), ValueKind::kEntered);
+    paragraph.Input(DitchInletInputs::kPercentClogging, inlet);
   }
   std::string grate(1, '\n');
   grate += GrateTypeLine(inlet.GetGrateType(), report.IsSI());
   paragraph.Text(grate);
-  paragraph.Value("\nGrate Width: ", inlet.GetGrateWidth(), kLengthUnit, ValueKind::kEntered);
-  paragraph.Value("\nGrate Length: ", inlet.GetGrateLength(), kLengthUnit, ValueKind::kEntered);
+  paragraph.Input(DitchInletInputs::kGrateWidth, inlet);
+  paragraph.Input(DitchInletInputs::kGrateLength, inlet);
 }
 
 void WriteSagResults(Paragraph& paragraph, const EDitchInletCalcs& inlet) {

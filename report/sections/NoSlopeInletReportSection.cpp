@@ -1,5 +1,8 @@
 #include "report/sections/NoSlopeInletReportSection.h"
 
+#include <string>
+
+#include "calcs/channel/NoSlopeInletInputs.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 
@@ -13,18 +16,12 @@ void WriteNoSlopeInletReport(EReportGenerator& report, const NoSlopeCalc::ENoSlo
   report.WriteNotes(inlet.GetNotes());
   // Values are stored in U.S. customary units; the lines convert them in SI reports.
   // The coefficient and the roughness have no unit, the travel time is the same in both.
-  // The inputs print as their dialog fields show them.
-  const auto input = [&report](const std::string& label, double value, const std::string& unit,
-                               int decimals) {
-    report.WriteConvertedValueLine(label, value, unit, decimals, ValueKind::kEntered);
-  };
+  // The inputs print as their dialog rows show them, in the form of the results' lines.
   report.WriteHeading("Input Parameters");
-  input("Rational Runoff Coefficient: ", inlet.m_runoffC, "", 2);
-  input("5-minute Rainfall Intensity: ", inlet.m_rainfallIntensity, "in/hr", 2);
-  input("Width of Roadway Draining to Curb: ", inlet.m_deckWidth, "ft", 2);
-  input("Cross Slope of Roadway Draining to Curb: ", inlet.m_crossSlope, "ft/ft", 4);
-  input("Manning's Roughness Value for Roadway: ", inlet.m_manningsN, "", 4);
-  input("Allowable Top Width of Drainage Against Curb: ", inlet.m_topWidth, "ft", 2);
+  for (const NoSlopeCalc::NoSlopeInput* input : NoSlopeCalc::kNoSlopeInletInputs) {
+    report.WriteParagraph(std::string(input->ReportLabel(report.IsSI())) + ":  " +
+                          report.InputValue(*input, inlet) + " " + report.InputWord(*input));
+  }
   report.WriteHeading("Output Parameters");
   // The dialog shows why in place of results it cannot give, and so does the report.
   if (!computed) {

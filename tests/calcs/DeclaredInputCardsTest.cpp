@@ -9,6 +9,12 @@
 #include "calcs/assessment/CulvertAssessmentCalc.h"
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelInputs.h"
+#include "calcs/channel/CurbCalcs.h"
+#include "calcs/channel/CurbInputs.h"
+#include "calcs/channel/DitchInletCalcs.h"
+#include "calcs/channel/DitchInletInputs.h"
+#include "calcs/channel/NoSlopeInletCalc.h"
+#include "calcs/channel/NoSlopeInletInputs.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/gradation/DigitalGradationCalc.h"
@@ -78,6 +84,25 @@ TEST(DeclaredInputCardsTest, EveryWeirInputIsACardOfItsBlock) {
   using WeirCalcs::EWeirCalcs;
   ExpectEachReadBack<EWeirCalcs>(
       [](EWeirCalcs & c) -> auto& { return c; }, WeirCalcs::kWeirInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryCurbAndGutterInputIsACardOfItsBlock) {
+  using CurbCalcs::ECurbCalcs;
+  ExpectEachReadBack<ECurbCalcs>(
+      [](ECurbCalcs & c) -> auto& { return c; }, CurbCalcs::kCurbInputs);
+}
+
+// The design flow and depth are the cards of the drop inlet's own channel.
+TEST(DeclaredInputCardsTest, EveryDropInletInputIsACardOfItsBlock) {
+  using DitchInletCalcs::EDitchInletCalcs;
+  ExpectEachReadBack<EDitchInletCalcs>(
+      [](EDitchInletCalcs & c) -> auto& { return c; }, DitchInletCalcs::kDitchInletInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryHorizontalGradeInletInputIsACardOfItsBlock) {
+  using NoSlopeCalc::ENoSlopeCalc;
+  ExpectEachReadBack<ENoSlopeCalc>(
+      [](ENoSlopeCalc & c) -> auto& { return c; }, NoSlopeCalc::kNoSlopeInletInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryLiningInputIsACardOfItsLining) {

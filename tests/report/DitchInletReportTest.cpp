@@ -128,12 +128,14 @@ TEST_F(DitchInletReportTest, EachInletWritesItsOwnPieces) {
           "\\nFlow Type: Weir Flow", "\\nEfficiency: 1.0000 "}));
 
   const std::vector<std::string> block = InletTexts(trace, "Block");
-  ASSERT_EQ(block.size(), 21u);
+  ASSERT_EQ(block.size(), 22u);
   EXPECT_EQ(block[1], "Computing the required channel block (berm) height");
+  // The distance to the block, which the block's height depends on, as its row names it.
+  EXPECT_EQ(block[2], "\\nDistance from DS End of Grate to Base of Channel Block: 0.0000 ft");
   // The block is computed on grade, which the section says too.
-  EXPECT_EQ(block[2], "\\nInlet Location: Inlet on grade");
-  EXPECT_EQ(block[3], "\\nPercent Clogging: 0.0000 ");
-  EXPECT_EQ(std::vector<std::string>(block.begin() + 13, block.end()),
+  EXPECT_EQ(block[3], "\\nInlet Location: Inlet on grade");
+  EXPECT_EQ(block[4], "\\nPercent Clogging: 0.0000 ");
+  EXPECT_EQ(std::vector<std::string>(block.begin() + 14, block.end()),
             (std::vector<std::string>{
                 "\\nComputed Top Width at Center of Grate: 8.6496 ft", "\\nFlow Type: Weir Flow",
                 "\\nComputed Velocity Head of Approach Flow: 0.2402 ft",

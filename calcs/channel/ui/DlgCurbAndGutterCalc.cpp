@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/CurbComputeOutcome.h"
 #include "calcs/channel/CurbResultRows.h"
 #include "calcs/channel/GrateTypes.h"
@@ -20,6 +19,7 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "kit/CalcEditorEntries.h"
+#include "kit/DeclaredFields.h"
 #include "kit/DialogControls.h"
 #include "kit/RangeRefusal.h"
 #include "kit/ResultsGrid.h"
@@ -27,6 +27,8 @@
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
+using CurbCalcs::CurbInput;
+using CurbCalcs::CurbInputs;
 using CurbCalcs::ECurbCalcs;
 using KorvaneProject::EKorvaneProject;
 using ZovCalcs::ShowMessageBox;
@@ -36,12 +38,12 @@ namespace CurbDlg {
 
 namespace {
 
-// Depressions, depths at the curb, opening heights and slot widths.
+// The gutter depression and the depth at the curb.
 constexpr DisplayUnit kInches = DisplayUnits::kSmallLength;
 constexpr DisplayUnit kSquareFeet{"ft^2", "m^2", "ft^2", "m^2"};
-constexpr DisplayUnit kPercent = DisplayUnits::kPercent;
 
-constexpr int kDecimals = 3;
+// The gutter's results show the paper's four decimals.
+constexpr int kDecimals = 4;
 // Columns of the results grid (pixels) before they fit their texts.
 const std::vector<int> kHeadingWidths{110, 50, 42};
 const std::vector<int> kResultWidths{160, 30, 12};
@@ -52,6 +54,12 @@ constexpr int kGridRows = 11;
 constexpr const char* kLocationNames[] = {"Inlet on grade", "Inlet in sag"};
 constexpr const char* kInletTypeNames[] = {"Grate", "Curb opening", "Slotted drain",
                                            "Sweeper combo", "Equal-length combo"};
+
+// The row of a declared input: its caption (a label, or the switch given), field and unit.
+UnitField AddInputField(QGridLayout* grid, int row, QWidget* caption, int id, int unitLabelId,
+                        const CurbInput& input) {
+  return AddUnitField(grid, row, caption, id, unitLabelId, input.Unit());
+}
 
 }  // namespace
 
@@ -70,25 +78,32 @@ QGroupBox* CDlgCurbAndGutterCalc::BuildGutterGroup() {
   auto* group = new QGroupBox(QStringLiteral("Gutter"));
   auto* grid = new QGridLayout(group);
   int row = 0;
-  m_longSlope = AddUnitField(grid, row++, MakeDialogLabel("Longitudinal Slope of Road:", group),
-                             kLongSlopeId, 1416, DisplayUnits::kSlope);
-  m_pavementSlope = AddUnitField(grid, row++, MakeDialogLabel("Cross-slope of Pavement:", group),
-                                 kPavementSlopeId, 2338, DisplayUnits::kSlope);
-  m_defineGutterSlope = new QCheckBox(QStringLiteral("Define Cross-slope of Gutter:"), group);
+  m_longSlope = AddInputField(
+      grid, row++, MakeDialogLabel(DeclaredCaption(CurbInputs::kLongSlope).c_str(), group),
+      kLongSlopeId, 1416, CurbInputs::kLongSlope);
+  m_pavementSlope = AddInputField(
+      grid, row++, MakeDialogLabel(DeclaredCaption(CurbInputs::kPavementSlope).c_str(), group),
+      kPavementSlopeId, 2338, CurbInputs::kPavementSlope);
+  m_defineGutterSlope =
+      new QCheckBox(QString::fromStdString(DeclaredCaption(CurbInputs::kGutterSlope)), group);
   SetControlId(m_defineGutterSlope, kDefineGutterSlopeId);
-  m_gutterSlope =
-      AddUnitField(grid, row++, m_defineGutterSlope, kGutterSlopeId, 1418, DisplayUnits::kSlope);
-  m_mannings = AddUnitField(grid, row++, MakeDialogLabel("Manning's Roughness:", group),
-                            kManningsId, 0, DisplayUnits::kNone);
-  m_gutterWidth = AddUnitField(grid, row++, MakeDialogLabel("Gutter Width:", group), kGutterWidthId,
-                               72, DisplayUnits::kLength);
+  m_gutterSlope = AddInputField(grid, row++, m_defineGutterSlope, kGutterSlopeId, 1418,
+                                CurbInputs::kGutterSlope);
+  m_mannings = AddInputField(
+      grid, row++, MakeDialogLabel(DeclaredCaption(CurbInputs::kManningsN).c_str(), group),
+      kManningsId, 0, CurbInputs::kManningsN);
+  m_gutterWidth = AddInputField(
+      grid, row++, MakeDialogLabel(DeclaredCaption(CurbInputs::kGutterWidth).c_str(), group),
+      kGutterWidthId, 72, CurbInputs::kGutterWidth);
   grid->addWidget(MakeDialogLabel("Enter one of the following:", group, 174), row++, 0, 1, 3);
-  m_designFlowRadio = new QRadioButton(QStringLiteral("Design Flow:"), group);
+  m_designFlowRadio =
+      new QRadioButton(QString::fromStdString(DeclaredCaption(CurbInputs::kFlow)), group);
   SetControlId(m_designFlowRadio, kDesignFlowRadioId);
-  m_flow = AddUnitField(grid, row++, m_designFlowRadio, kFlowId, 2329, DisplayUnits::kFlow);
-  m_spreadRadio = new QRadioButton(QStringLiteral("Width of Spread:"), group);
+  m_flow = AddInputField(grid, row++, m_designFlowRadio, kFlowId, 2329, CurbInputs::kFlow);
+  m_spreadRadio =
+      new QRadioButton(QString::fromStdString(DeclaredCaption(CurbInputs::kSpread)), group);
   SetControlId(m_spreadRadio, kSpreadRadioId);
-  m_spread = AddUnitField(grid, row++, m_spreadRadio, kSpreadId, 77, DisplayUnits::kLength);
+  m_spread = AddInputField(grid, row++, m_spreadRadio, kSpreadId, 77, CurbInputs::kSpread);
   m_computeUnknown = MakeCommandButton("Compute unknown", group, kComputeUnknownId);
   grid->addWidget(m_computeUnknown, row++, 0, 1, 3, Qt::AlignHCenter);
   m_gutterDepression = AddUnitField(grid, row++, MakeDialogLabel("Gutter Depression:", group),
@@ -97,8 +112,8 @@ QGroupBox* CDlgCurbAndGutterCalc::BuildGutterGroup() {
                             kSquareFeet);
   m_eSubO = AddUnitField(grid, row++, MakeDialogLabel("Eo (Gutter Flow to Total Flow):", group),
                          kESubOId, 0, DisplayUnits::kNone);
-  m_curbDepth = AddUnitField(grid, row++, MakeDialogLabel("Depth at Curb:", group), kCurbDepthId,
-                             2342, kInches);
+  m_curbDepth = AddUnitField(grid, row++, MakeDialogLabel("Gutter Depth at Curb:", group),
+                             kCurbDepthId, 2342, kInches);
   grid->setRowStretch(row, 1);
   return group;
 }
@@ -111,28 +126,36 @@ QGroupBox* CDlgCurbAndGutterCalc::BuildInletGroup() {
   grid->addWidget(MakeDialogLabel("Inlet Location", m_inletGroup, 1146), row++, 0, 1, 3);
   m_locationList = MakeChoiceList(m_inletGroup, kLocationListId);
   grid->addWidget(m_locationList, row++, 0, 1, 3);
-  m_cloggingLabel = MakeDialogLabel("Percent Clogging:", m_inletGroup, kCloggingLabelId);
-  m_clogging = AddUnitField(grid, row++, m_cloggingLabel, kCloggingId, 82, kPercent);
+  m_cloggingLabel = MakeDialogLabel(DeclaredCaption(CurbInputs::kPercentClogging).c_str(),
+                                    m_inletGroup, kCloggingLabelId);
+  m_clogging =
+      AddInputField(grid, row++, m_cloggingLabel, kCloggingId, 82, CurbInputs::kPercentClogging);
   grid->addWidget(MakeDialogLabel("Inlet Types", m_inletGroup, 1147), row++, 0, 1, 3);
   m_inletTypeList = MakeChoiceList(m_inletGroup, kInletTypeListId);
   grid->addWidget(m_inletTypeList, row++, 0, 1, 3);
   grid->addWidget(MakeDialogLabel("Grate Types", m_inletGroup, 1149), row++, 0, 1, 3);
   m_grateTypeList = MakeChoiceList(m_inletGroup, kGrateTypeListId);
   grid->addWidget(m_grateTypeList, row++, 0, 1, 3);
-  m_grateWidthLabel = MakeDialogLabel("Grate Width:", m_inletGroup, kGrateWidthLabelId);
+  m_grateWidthLabel = MakeDialogLabel(DeclaredCaption(CurbInputs::kGrateWidth).c_str(),
+                                      m_inletGroup, kGrateWidthLabelId);
   m_grateWidth =
-      AddUnitField(grid, row++, m_grateWidthLabel, kGrateWidthId, 78, DisplayUnits::kLength);
-  m_grateLengthLabel = MakeDialogLabel("Grate Length:", m_inletGroup, kGrateLengthLabelId);
+      AddInputField(grid, row++, m_grateWidthLabel, kGrateWidthId, 78, CurbInputs::kGrateWidth);
+  m_grateLengthLabel = MakeDialogLabel(DeclaredCaption(CurbInputs::kGrateLength).c_str(),
+                                       m_inletGroup, kGrateLengthLabelId);
   m_grateLength =
-      AddUnitField(grid, row++, m_grateLengthLabel, kGrateLengthId, 79, DisplayUnits::kLength);
-  m_inletLengthLabel = MakeDialogLabel("Length of Inlet:", m_inletGroup, kInletLengthLabelId);
+      AddInputField(grid, row++, m_grateLengthLabel, kGrateLengthId, 79, CurbInputs::kGrateLength);
+  m_inletLengthLabel = MakeDialogLabel(DeclaredCaption(CurbInputs::kInletLength).c_str(),
+                                       m_inletGroup, kInletLengthLabelId);
   m_inletLength =
-      AddUnitField(grid, row++, m_inletLengthLabel, kInletLengthId, 80, DisplayUnits::kLength);
-  m_openingLabel = MakeDialogLabel("Curb Opening Height:", m_inletGroup, kOpeningLabelId);
-  m_opening = AddUnitField(grid, row++, m_openingLabel, kOpeningId, 81, kInches);
-  m_localDepression = AddUnitField(
-      grid, row++, MakeDialogLabel("Local Depression:", m_inletGroup, kLocalDepressionLabelId),
-      kLocalDepressionId, 83, kInches);
+      AddInputField(grid, row++, m_inletLengthLabel, kInletLengthId, 80, CurbInputs::kInletLength);
+  m_openingLabel =
+      MakeDialogLabel(DeclaredCaption(CurbInputs::kOpening).c_str(), m_inletGroup, kOpeningLabelId);
+  m_opening = AddInputField(grid, row++, m_openingLabel, kOpeningId, 81, CurbInputs::kOpening);
+  m_localDepression =
+      AddInputField(grid, row++,
+                    MakeDialogLabel(DeclaredCaption(CurbInputs::kLocalDepression).c_str(),
+                                    m_inletGroup, kLocalDepressionLabelId),
+                    kLocalDepressionId, 83, CurbInputs::kLocalDepression);
   grid->setRowStretch(row, 1);
   return m_inletGroup;
 }
@@ -166,47 +189,38 @@ void CDlgCurbAndGutterCalc::ConnectHandlers() {
           [this] { OnKillFocusGrateLength(); });
   connect(m_opening.box, &QLineEdit::editingFinished, this, [this] { OnKillFocusOpening(); });
 
-  using namespace ChannelRanges;
-  const struct {
-    const UnitField* field;
-    void (ECurbCalcs::*set)(double);
-    const ValueRanges::ValueRange* range;
-  } changeHandlers[] = {
-      {&m_longSlope, &ECurbCalcs::SetLongSlope, &kCurbLongSlope},
-      {&m_pavementSlope, &ECurbCalcs::SetPavementSlope, &kCurbPavementSlope},
-      {&m_gutterSlope, &ECurbCalcs::SetGutterSlope, &kCurbGutterSlope},
-      {&m_mannings, &ECurbCalcs::SetManningsN, &kCurbManningsN},
-      {&m_gutterWidth, &ECurbCalcs::SetGutterWidth, &kCurbGutterWidth},
-      {&m_flow, &ECurbCalcs::SetFlow, &kCurbFlow},
-      {&m_spread, &ECurbCalcs::SetSpreadWidth, &kCurbSpread},
-      {&m_grateWidth, &ECurbCalcs::SetGrateWidth, &kGrateWidth},
-      {&m_grateLength, &ECurbCalcs::SetGrateLength, &kGrateLength},
-      {&m_inletLength, &ECurbCalcs::SetInletLength, &kCurbInletLength},
-      {&m_opening, &ECurbCalcs::SetOpening, &kCurbOpeningHeight},
-      {&m_clogging, &ECurbCalcs::SetPercentClogging, &kPercentClogging},
-      {&m_localDepression, &ECurbCalcs::SetLocalDepression, &kCurbLocalDepression},
-  };
-  for (const auto& handler : changeHandlers) {
-    connect(handler.field->box, &QLineEdit::textEdited, this,
-            [this, handler] { OnChangeField(*handler.field, handler.set, *handler.range); });
-    connect(handler.field->box, &QLineEdit::editingFinished, this,
-            [this, field = handler.field] { OnEndField(*field); });
+  for (const InputRow& row : InputRows()) {
+    connect(row.field->box, &QLineEdit::textEdited, this, [this, row] { OnChangeField(row); });
+    connect(row.field->box, &QLineEdit::editingFinished, this,
+            [this, field = row.field] { OnEndField(*field); });
+    RefuseOutsideRange(*row.field->box, *row.input->range);
   }
-  for (const auto& [field, range] : {std::pair{&m_longSlope, &kCurbLongSlope},
-                                     {&m_pavementSlope, &kCurbPavementSlope},
-                                     {&m_gutterSlope, &kCurbGutterSlope},
-                                     {&m_mannings, &kCurbManningsN},
-                                     {&m_gutterWidth, &kCurbGutterWidth},
-                                     {&m_flow, &kCurbFlow},
-                                     {&m_spread, &kCurbSpread},
-                                     {&m_clogging, &kPercentClogging},
-                                     {&m_grateWidth, &kGrateWidth},
-                                     {&m_grateLength, &kGrateLength},
-                                     {&m_inletLength, &kCurbInletLength},
-                                     {&m_opening, &kCurbOpeningHeight},
-                                     {&m_localDepression, &kCurbLocalDepression}}) {
-    RefuseOutsideRange(*field->box, *range);
+}
+
+std::array<CDlgCurbAndGutterCalc::InputRow, 13> CDlgCurbAndGutterCalc::InputRows() {
+  return {{{&CurbInputs::kLongSlope, &m_longSlope},
+           {&CurbInputs::kPavementSlope, &m_pavementSlope},
+           {&CurbInputs::kGutterSlope, &m_gutterSlope},
+           {&CurbInputs::kManningsN, &m_mannings},
+           {&CurbInputs::kGutterWidth, &m_gutterWidth},
+           {&CurbInputs::kFlow, &m_flow},
+           {&CurbInputs::kSpread, &m_spread},
+           {&CurbInputs::kPercentClogging, &m_clogging},
+           {&CurbInputs::kGrateWidth, &m_grateWidth},
+           {&CurbInputs::kGrateLength, &m_grateLength},
+           {&CurbInputs::kInletLength, &m_inletLength},
+           {&CurbInputs::kOpening, &m_opening},
+           {&CurbInputs::kLocalDepression, &m_localDepression}}};
+}
+
+// A slotted drain's slot width is the opening's row; every other input has a row of its own.
+const UnitField& CDlgCurbAndGutterCalc::FieldOf(const CurbInput& input) {
+  for (const InputRow& row : InputRows()) {
+    if (row.input->member == input.member) {
+      return *row.field;
+    }
   }
+  return m_opening;
 }
 
 // Only the gutter group and OK and Cancel stay; the window shrinks to them.
@@ -261,47 +275,33 @@ void CDlgCurbAndGutterCalc::OnInitDialog() {
 }
 
 void CDlgCurbAndGutterCalc::ReadFields() {
-  ECurbCalcs& c = m_curb;
-  c.SetLocalDepression(m_typedFields.Value(m_localDepression, c.GetLocalDepression()));
-  c.SetGutterWidth(m_typedFields.Value(m_gutterWidth, c.GetGutterWidth()));
-  c.SetFlow(m_typedFields.Value(m_flow, c.GetFlow()));
-  c.SetSpreadWidth(m_typedFields.Value(m_spread, c.GetSpreadWidth()));
-  c.SetGrateWidth(m_typedFields.Value(m_grateWidth, c.GetGrateWidth()));
-  c.SetGrateLength(m_typedFields.Value(m_grateLength, c.GetGrateLength()));
-  c.SetInletLength(m_typedFields.Value(m_inletLength, c.GetInletLength()));
-  c.SetOpening(m_typedFields.Value(m_opening, c.GetOpening()));
-  c.SetPercentClogging(m_typedFields.Value(m_clogging, c.GetPercentClogging()));
-  c.SetManningsN(m_typedFields.Value(m_mannings, c.GetManningsN()));
-  c.SetLongSlope(m_typedFields.Value(m_longSlope, c.GetLongSlope()));
-  c.SetGutterSlope(m_typedFields.Value(m_gutterSlope, c.GetGutterSlope()));
-  c.SetPavementSlope(m_typedFields.Value(m_pavementSlope, c.GetPavementSlope()));
+  for (const InputRow& row : InputRows()) {
+    row.input->Store(m_curb, m_typedFields.Value(*row.field, row.input->Value(m_curb)));
+  }
   const int unknown =
       m_designFlowRadio->isChecked() ? CurbCalcs::kSpreadFromFlow : CurbCalcs::kFlowFromSpread;
-  c.SetUnknown(unknown);
+  m_curb.SetUnknown(unknown);
 }
 
 void CDlgCurbAndGutterCalc::ShowField(const UnitField& field, double stored) {
   m_typedFields.Show(field, stored, kDecimals);
 }
 
+void CDlgCurbAndGutterCalc::ShowInput(const CurbInput& input) {
+  ShowDeclared(m_typedFields, *FieldOf(input).box, input, m_curb);
+}
+
+// The computed one of flow and spread as a result, the other inputs as entered.
 void CDlgCurbAndGutterCalc::ShowFields() {
   const ECurbCalcs& c = m_curb;
+  const CurbInput* computed =
+      c.GetUnknown() == CurbCalcs::kFlowFromSpread ? &CurbInputs::kFlow : &CurbInputs::kSpread;
+  for (const InputRow& row : InputRows()) {
+    ShowDeclared(m_typedFields, *row.field->box, *row.input, c, row.input != computed);
+  }
   ShowField(m_gutterDepression, c.GetGutterDepression());
   ShowField(m_flowArea, c.GetFlowArea());
-  ShowField(m_localDepression, c.GetLocalDepression());
   ShowField(m_curbDepth, c.GetCurbDepth());
-  ShowField(m_mannings, c.GetManningsN());
-  ShowField(m_longSlope, c.GetLongSlope());
-  ShowField(m_gutterSlope, c.GetGutterSlope());
-  ShowField(m_pavementSlope, c.GetPavementSlope());
-  ShowField(m_gutterWidth, c.GetGutterWidth());
-  ShowField(m_flow, c.GetFlow());
-  ShowField(m_spread, c.GetSpreadWidth());
-  ShowField(m_grateWidth, c.GetGrateWidth());
-  ShowField(m_grateLength, c.GetGrateLength());
-  ShowField(m_inletLength, c.GetInletLength());
-  ShowField(m_opening, c.GetOpening());
-  ShowField(m_clogging, c.GetPercentClogging());
   ShowField(m_eSubO, c.GetESubO());
   if (!m_gutterResultsCurrent) {
     ClearGutterResults();
@@ -322,7 +322,7 @@ void CDlgCurbAndGutterCalc::ShowOpeningLabel() {
   const int inletType = m_curb.GetInletType();
   if (inletType >= CurbCalcs::kCurbOpening && inletType <= CurbCalcs::kEqualLengthCombo) {
     m_openingLabel->setText(
-        QString::fromStdString(InletInputWarnings::OpeningName(inletType) + ":"));
+        QString::fromStdString(DeclaredCaption(InletInputWarnings::OpeningInput(inletType))));
   }
 }
 
@@ -337,8 +337,8 @@ void CDlgCurbAndGutterCalc::FillResultsGrid(bool headingOnly) {
   ShowResultRows(*m_grid, CurbCalcs::CurbResultRows(m_curb, ShowsSI()), kResultWidths);
 }
 
-void CDlgCurbAndGutterCalc::OnChangeField(const UnitField& field, void (ECurbCalcs::*set)(double),
-                                          const ValueRanges::ValueRange& range) {
+void CDlgCurbAndGutterCalc::OnChangeField(const InputRow& row) {
+  const UnitField& field = *row.field;
   if (!m_beforeEdit || m_beforeEdit->field != &field) {
     m_beforeEdit = BeforeEdit{&field,
                               field.box->CommittedValue(),
@@ -347,7 +347,7 @@ void CDlgCurbAndGutterCalc::OnChangeField(const UnitField& field, void (ECurbCal
                               m_inletResultsShown,
                               m_failureShown};
   }
-  (m_curb.*set)(m_typedFields.ValueInRange(*field.box, field.unit, range));
+  row.input->Store(m_curb, m_typedFields.ValueInRange(*field.box, field.unit, *row.input->range));
   ClearResultsOf(&field);
   UpdateControlStates();
 }
@@ -385,19 +385,9 @@ void CDlgCurbAndGutterCalc::ClearResultsOf(const UnitField* field) {
   FillResultsGrid(true);
 }
 
-std::string CDlgCurbAndGutterCalc::WaitingInput(bool inlet) const {
-  InletInputWarnings::CurbInputs shown;
-  shown.longSlope = TypedValue(m_longSlope);
-  shown.pavementSlope = TypedValue(m_pavementSlope);
-  shown.mannings = TypedValue(m_mannings);
-  shown.gutterWidth = TypedValue(m_gutterWidth);
-  shown.flow = TypedValue(m_flow);
-  shown.spread = TypedValue(m_spread);
-  shown.grateWidth = TypedValue(m_grateWidth);
-  shown.grateLength = TypedValue(m_grateLength);
-  shown.inletLength = TypedValue(m_inletLength);
-  shown.opening = TypedValue(m_opening);
-  return InletInputWarnings::CurbWaitingInput(m_curb, shown, inlet);
+std::string CDlgCurbAndGutterCalc::WaitingInput(bool inlet) {
+  return InletInputWarnings::CurbWaitingInput(
+      m_curb, [this](const CurbInput& input) { return TypedValue(FieldOf(input)); }, inlet);
 }
 
 void CDlgCurbAndGutterCalc::OnComputeUnknown() {
@@ -474,7 +464,7 @@ void CDlgCurbAndGutterCalc::OnDefineGutterSlope() {
     }
     if (define && m_curb.GetGrateWidth() > m_curb.GetGutterWidth()) {
       m_curb.SetGrateWidth(m_curb.GetGutterWidth());
-      ShowField(m_grateWidth, m_curb.GetGrateWidth());
+      ShowInput(CurbInputs::kGrateWidth);
     }
     m_defineGutterSlope->setChecked(define);
     m_curb.SetDefineGutterSlope(define);
@@ -483,7 +473,7 @@ void CDlgCurbAndGutterCalc::OnDefineGutterSlope() {
   }
   // Each change of the box starts the gutter's cross-slope at the pavement's.
   m_curb.SetGutterSlope(m_curb.GetPavementSlope());
-  ShowField(m_gutterSlope, m_curb.GetGutterSlope());
+  ShowInput(CurbInputs::kGutterSlope);
   ClearResultsOf(nullptr);
   UpdateControlStates();
 }
@@ -530,12 +520,12 @@ void CDlgCurbAndGutterCalc::OnKillFocusGutterWidth() {
   // A curb opening or slotted drain has no grate to keep: its width follows the gutter.
   if (InletInputWarnings::OpensBesideGutter(m_curb.GetInletType())) {
     m_curb.SetGrateWidth(gutterWidth);
-    ShowField(m_grateWidth, gutterWidth);
+    ShowInput(CurbInputs::kGrateWidth);
     return;
   }
   ShowMessageBox(InletInputWarnings::kGutterNarrowerThanGrate, MessageBox::kOk);
   m_curb.SetGutterWidth(grateWidth);
-  ShowField(m_gutterWidth, grateWidth);
+  ShowInput(CurbInputs::kGutterWidth);
 }
 
 void CDlgCurbAndGutterCalc::OnKillFocusGrateWidth() {
@@ -547,14 +537,14 @@ void CDlgCurbAndGutterCalc::OnKillFocusGrateWidth() {
   }
   ShowMessageBox(InletInputWarnings::kGrateWiderThanGutter, MessageBox::kOk);
   m_curb.SetGrateWidth(m_curb.GetGutterWidth());
-  ShowField(m_grateWidth, m_curb.GetGrateWidth());
+  ShowInput(CurbInputs::kGrateWidth);
 }
 
 void CDlgCurbAndGutterCalc::OnKillFocusGrateLength() {
   // The curb opening of an equal-length combination is as long as the grate.
   if (m_curb.GetInletType() == CurbCalcs::kEqualLengthCombo) {
     m_curb.SetInletLength(m_typedFields.Value(m_grateLength, m_curb.GetGrateLength()));
-    ShowField(m_inletLength, m_curb.GetInletLength());
+    ShowInput(CurbInputs::kInletLength);
   }
 }
 
@@ -565,7 +555,7 @@ void CDlgCurbAndGutterCalc::OnKillFocusOpening() {
   }
   ShowMessageBox(InletInputWarnings::kSlotTooNarrow, MessageBox::kOk);
   m_curb.SetOpening(InletInputWarnings::kMinimumSlotWidth);
-  ShowField(m_opening, InletInputWarnings::kMinimumSlotWidth);
+  ShowInput(CurbInputs::kOpening);
 }
 
 void CDlgCurbAndGutterCalc::UpdateControlStates() {

@@ -6,12 +6,13 @@
 // shown in SI when the project is.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calcs/channel/CurbCalcs.h"
-#include "core/ValueRange.h"
+#include "calcs/channel/CurbInputs.h"
 #include "kit/DialogControls.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
@@ -96,10 +97,17 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   void OnKillFocusGrateWidth();
   void OnKillFocusGrateLength();
   void OnKillFocusOpening();
+  // A declared input's row: its declaration and its field.
+  struct InputRow {
+    const CurbCalcs::CurbInput* input;
+    UnitField* field;
+  };
+  std::array<InputRow, 13> InputRows();
+  // The field of the row that edits the input's member.
+  const UnitField& FieldOf(const CurbCalcs::CurbInput& input);
   // A typed value reaches the calculator at once when it lies in its range (else the value
   // the field was shown with does), so that the compute buttons follow what is typed.
-  void OnChangeField(const UnitField& field, void (CurbCalcs::ECurbCalcs::*set)(double),
-                     const ValueRanges::ValueRange& range);
+  void OnChangeField(const InputRow& row);
 
   // A field's edit ended: refused (the field holds and shows the value it held before), it
   // leaves the dialog as it was when the edit began, its results and commands included.
@@ -111,7 +119,10 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   // The inputs as the calculator holds them, and the gutter's results only while they
   // belong to those inputs.
   void ShowFields();
+  // A gutter's result.
   void ShowField(const UnitField& field, double stored);
+  // An input as the calculator holds it.
+  void ShowInput(const CurbCalcs::CurbInput& input);
   // The gutter's results and the computed one of flow and spread left empty (after a
   // failed gutter computation, or a change of the inputs they came from) until the gutter
   // is computed again.
@@ -121,7 +132,7 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   void ClearResultsOf(const UnitField* field);
   // The first input, as shown, that the gutter's (or, with inlet, the inlet's) compute
   // waits for; empty when none.
-  std::string WaitingInput(bool inlet) const;
+  std::string WaitingInput(bool inlet);
   void ShowOpeningLabel();
   void FillResultsGrid(bool headingOnly);
   void ShowFailure(const std::vector<std::string>& shown);

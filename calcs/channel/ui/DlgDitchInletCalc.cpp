@@ -1,5 +1,4 @@
 #include "calcs/channel/ui/DlgDitchInletCalc.h"
-#include "calcs/channel/ChannelRanges.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +18,7 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "kit/CalcEditorEntries.h"
+#include "kit/DeclaredFields.h"
 #include "kit/DialogControls.h"
 #include "kit/RangeRefusal.h"
 #include "kit/ResultsGrid.h"
@@ -26,6 +26,8 @@
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
+using DitchInletCalcs::DitchInletInputs;
+using DitchInletCalcs::DitchInput;
 using DitchInletCalcs::EDitchInletCalcs;
 using KorvaneProject::EKorvaneProject;
 using ZovCalcs::ShowMessageBox;
@@ -36,9 +38,9 @@ namespace DitchInletDlg {
 namespace {
 
 constexpr DisplayUnit kFeetPerSecond{"ft/s", "m/s", "ft", "m"};
-constexpr DisplayUnit kPercent = DisplayUnits::kPercent;
 
-constexpr int kDecimals = 3;
+// The velocity shows the paper's four decimals.
+constexpr int kDecimals = 4;
 // The channel's solve-for selector as the radios set it.
 constexpr int kDepthFromFlow = 1;
 constexpr int kFlowFromDepth = 0;
@@ -69,16 +71,20 @@ QGroupBox* CDlgDitchInletCalc::BuildChannelGroup() {
   grid->addWidget(m_channelList, row++, 0, 1, 3);
   grid->addWidget(MakeCommandButton("Edit Channel Data...", group, kEditChannelId), row++, 0, 1, 3,
                   Qt::AlignHCenter);
-  m_designFlowRadio = new QRadioButton(QStringLiteral("Design Flow:"), group);
+  m_designFlowRadio =
+      new QRadioButton(QString::fromStdString(DeclaredCaption(DitchInletInputs::kFlow)), group);
   SetControlId(m_designFlowRadio, kDesignFlowRadioId);
-  m_flow = AddUnitField(grid, row++, m_designFlowRadio, kFlowId, kFlowUnitId, DisplayUnits::kFlow);
-  m_designDepthRadio = new QRadioButton(QStringLiteral("Design Depth:"), group);
+  m_flow = AddUnitField(grid, row++, m_designFlowRadio, kFlowId, kFlowUnitId,
+                        DitchInletInputs::kFlow.Unit());
+  m_designDepthRadio =
+      new QRadioButton(QString::fromStdString(DeclaredCaption(DitchInletInputs::kDepth)), group);
   SetControlId(m_designDepthRadio, kDesignDepthRadioId);
-  m_depth =
-      AddUnitField(grid, row++, m_designDepthRadio, kDepthId, kDepthUnitId, DisplayUnits::kLength);
+  m_depth = AddUnitField(grid, row++, m_designDepthRadio, kDepthId, kDepthUnitId,
+                         DitchInletInputs::kDepth.Unit());
   m_computeUnknown = MakeCommandButton("Compute unknown", group, kComputeUnknownId);
   grid->addWidget(m_computeUnknown, row++, 0, 1, 3, Qt::AlignHCenter);
-  m_velocity = AddUnitField(grid, row++, MakeDialogLabel("Velocity:", group), kVelocityId,
+  // Named as the channel's line names it.
+  m_velocity = AddUnitField(grid, row++, MakeDialogLabel("Average Velocity:", group), kVelocityId,
                             kVelocityUnitId, kFeetPerSecond);
   grid->setRowStretch(row, 1);
   return group;
@@ -92,24 +98,29 @@ QGroupBox* CDlgDitchInletCalc::BuildInletGroup() {
   grid->addWidget(MakeDialogLabel("Inlet Location", group, kLocationLabelId), row++, 0, 1, 3);
   m_locationList = MakeChoiceList(group, kLocationListId);
   grid->addWidget(m_locationList, row++, 0, 1, 3);
-  m_cloggingLabel = MakeDialogLabel("Percent Clogging:", group, kCloggingLabelId);
-  m_clogging = AddUnitField(grid, row++, m_cloggingLabel, kCloggingId, kCloggingUnitId, kPercent);
+  m_cloggingLabel = MakeDialogLabel(DeclaredCaption(DitchInletInputs::kPercentClogging).c_str(),
+                                    group, kCloggingLabelId);
+  // Without a unit, as the paper prints it.
+  m_clogging = AddUnitField(grid, row++, m_cloggingLabel, kCloggingId, 0,
+                            DitchInletInputs::kPercentClogging.Unit());
   m_blockHeight =
       new QCheckBox(QStringLiteral("Compute Required Channel Block (Berm) Height"), group);
   SetControlId(m_blockHeight, kBlockHeightId);
   grid->addWidget(m_blockHeight, row++, 0, 1, 3);
-  m_distanceLabel = MakeDialogLabel(
-      "Distance from DS End of Grate to Base of Channel Block:", group, kDistanceLabelId);
+  m_distanceLabel = MakeDialogLabel(DeclaredCaption(DitchInletInputs::kDistanceToBlock).c_str(),
+                                    group, kDistanceLabelId);
   m_distanceLabel->setWordWrap(true);
   m_distance = AddUnitField(grid, row++, m_distanceLabel, kDistanceId, kDistanceUnitId,
-                            DisplayUnits::kLength);
+                            DitchInletInputs::kDistanceToBlock.Unit());
   grid->addWidget(MakeDialogLabel("Grate Types", group), row++, 0, 1, 3);
   m_grateTypeList = MakeChoiceList(group, kGrateTypeListId);
   grid->addWidget(m_grateTypeList, row++, 0, 1, 3);
-  m_grateWidth = AddUnitField(grid, row++, MakeDialogLabel("Grate Width:", group), kGrateWidthId,
-                              kGrateWidthUnitId, DisplayUnits::kLength);
-  m_grateLength = AddUnitField(grid, row++, MakeDialogLabel("Grate Length:", group), kGrateLengthId,
-                               kGrateLengthUnitId, DisplayUnits::kLength);
+  m_grateWidth = AddUnitField(
+      grid, row++, MakeDialogLabel(DeclaredCaption(DitchInletInputs::kGrateWidth).c_str(), group),
+      kGrateWidthId, kGrateWidthUnitId, DitchInletInputs::kGrateWidth.Unit());
+  m_grateLength = AddUnitField(
+      grid, row++, MakeDialogLabel(DeclaredCaption(DitchInletInputs::kGrateLength).c_str(), group),
+      kGrateLengthId, kGrateLengthUnitId, DitchInletInputs::kGrateLength.Unit());
   grid->setRowStretch(row, 1);
   return group;
 }
@@ -141,25 +152,22 @@ void CDlgDitchInletCalc::ConnectHandlers() {
     FillResultsGrid(true);
   });
 
-  // The clogging reaches the calculator only when the fields are read.
-  using namespace ChannelRanges;
-  const struct {
-    const UnitField* field;
-    Setter set;
-    const ValueRanges::ValueRange* range;
-  } changeHandlers[] = {
-      {&m_flow, &EDitchInletCalcs::SetChannelFlow, &kDitchFlow},
-      {&m_depth, &EDitchInletCalcs::SetChannelDepth, &kDitchDepth},
-      {&m_distance, &EDitchInletCalcs::SetDistanceToBlock, &kDistanceToBlock},
-      {&m_grateWidth, &EDitchInletCalcs::SetGrateWidth, &kGrateWidth},
-      {&m_grateLength, &EDitchInletCalcs::SetGrateLength, &kGrateLength},
-  };
-  for (const auto& handler : changeHandlers) {
-    connect(handler.field->box, &QLineEdit::textEdited, this,
-            [this, handler] { OnChangeField(*handler.field, handler.set, *handler.range); });
-    RefuseOutsideRange(*handler.field->box, *handler.range);
+  for (const InputRow& row : InputRows()) {
+    // The clogging reaches the calculator only when the fields are read.
+    if (row.input != &DitchInletInputs::kPercentClogging) {
+      connect(row.field->box, &QLineEdit::textEdited, this, [this, row] { OnChangeField(row); });
+    }
+    RefuseOutsideRange(*row.field->box, *row.input->range);
   }
-  RefuseOutsideRange(*m_clogging.box, kPercentClogging);
+}
+
+std::array<CDlgDitchInletCalc::InputRow, 6> CDlgDitchInletCalc::InputRows() {
+  return {{{&DitchInletInputs::kFlow, &m_flow},
+           {&DitchInletInputs::kDepth, &m_depth},
+           {&DitchInletInputs::kPercentClogging, &m_clogging},
+           {&DitchInletInputs::kDistanceToBlock, &m_distance},
+           {&DitchInletInputs::kGrateWidth, &m_grateWidth},
+           {&DitchInletInputs::kGrateLength, &m_grateLength}}};
 }
 
 void CDlgDitchInletCalc::OnInitDialog() {
@@ -170,7 +178,7 @@ void CDlgDitchInletCalc::OnInitDialog() {
   SelectChoice(m_locationList, m_ditchInlet.GetLocation());
   FillChannelChoiceList();
   for (const UnitField* field :
-       {&m_flow, &m_depth, &m_velocity, &m_clogging, &m_distance, &m_grateWidth, &m_grateLength}) {
+       {&m_flow, &m_depth, &m_velocity, &m_distance, &m_grateWidth, &m_grateLength}) {
     ShowUnitLabel(*field);
   }
   const bool si = ShowsSI();
@@ -206,27 +214,22 @@ void CDlgDitchInletCalc::FillChannelChoiceList() {
 }
 
 void CDlgDitchInletCalc::ReadFields() {
-  EDitchInletCalcs& d = m_ditchInlet;
-  d.SetChannelFlow(m_typedFields.Value(m_flow, d.GetChannelFlow()));
-  d.SetChannelDepth(m_typedFields.Value(m_depth, d.GetChannelDepth()));
-  d.SetDistanceToBlock(m_typedFields.Value(m_distance, d.GetDistanceToBlock()));
-  d.SetGrateWidth(m_typedFields.Value(m_grateWidth, d.GetGrateWidth()));
-  d.SetGrateLength(m_typedFields.Value(m_grateLength, d.GetGrateLength()));
-  d.SetPercentClogging(m_typedFields.Value(m_clogging, d.GetPercentClogging()));
-  d.SetChannelSolveFor(m_designFlowRadio->isChecked() ? kDepthFromFlow : kFlowFromDepth);
+  for (const InputRow& row : InputRows()) {
+    row.input->Store(m_ditchInlet, m_typedFields.Value(*row.field, row.input->Value(m_ditchInlet)));
+  }
+  m_ditchInlet.SetChannelSolveFor(m_designFlowRadio->isChecked() ? kDepthFromFlow : kFlowFromDepth);
 }
 
+// The channel's computed one of flow and depth as a result, the other inputs as entered.
 void CDlgDitchInletCalc::ShowFields() {
   const EDitchInletCalcs& d = m_ditchInlet;
-  m_typedFields.Show(m_flow, d.GetChannelFlow(), kDecimals);
-  m_typedFields.Show(m_depth, d.GetChannelDepth(), kDecimals);
+  const bool flowGiven = d.GetChannelSolveFor() == kDepthFromFlow;
+  const DitchInput* computed = flowGiven ? &DitchInletInputs::kDepth : &DitchInletInputs::kFlow;
+  for (const InputRow& row : InputRows()) {
+    ShowDeclared(m_typedFields, *row.field->box, *row.input, d, row.input != computed);
+  }
   m_typedFields.Show(m_velocity, d.GetChannelVelocity(), kDecimals);
-  m_typedFields.Show(m_distance, d.GetDistanceToBlock(), kDecimals);
-  m_typedFields.Show(m_grateWidth, d.GetGrateWidth(), kDecimals);
-  m_typedFields.Show(m_grateLength, d.GetGrateLength(), kDecimals);
-  m_typedFields.Show(m_clogging, d.GetPercentClogging(), kDecimals);
-  (d.GetChannelSolveFor() == kDepthFromFlow ? m_designFlowRadio : m_designDepthRadio)
-      ->setChecked(true);
+  (flowGiven ? m_designFlowRadio : m_designDepthRadio)->setChecked(true);
   m_blockHeight->setChecked(d.GetComputeBlockHeight());
 }
 
@@ -263,13 +266,14 @@ void CDlgDitchInletCalc::UpdateControlStates() {
 }
 
 std::string CDlgDitchInletCalc::WaitingInput(bool inlet) const {
-  const EDitchInletCalcs& d = m_ditchInlet;
-  const bool flowGiven = d.GetChannelSolveFor() == kDepthFromFlow;
+  const bool flowGiven = m_ditchInlet.GetChannelSolveFor() == kDepthFromFlow;
   const UnitField& given = flowGiven ? m_flow : m_depth;
-  return FirstMissingInput(
-      {{flowGiven ? "Design Flow" : "Design Depth", ToStored(given.box->GetValue(), given.unit)},
-       {"Grate Width", ToStored(m_grateWidth.box->GetValue(), m_grateWidth.unit), inlet},
-       {"Grate Length", ToStored(m_grateLength.box->GetValue(), m_grateLength.unit), inlet}});
+  const DitchInput& givenInput = flowGiven ? DitchInletInputs::kFlow : DitchInletInputs::kDepth;
+  return FirstMissingInput({{givenInput.label, ToStored(given.box->GetValue(), given.unit)},
+                            {DitchInletInputs::kGrateWidth.label,
+                             ToStored(m_grateWidth.box->GetValue(), m_grateWidth.unit), inlet},
+                            {DitchInletInputs::kGrateLength.label,
+                             ToStored(m_grateLength.box->GetValue(), m_grateLength.unit), inlet}});
 }
 
 void CDlgDitchInletCalc::ClearResults() {
@@ -281,9 +285,10 @@ void CDlgDitchInletCalc::ClearResults() {
   FillResultsGrid(true);
 }
 
-void CDlgDitchInletCalc::OnChangeField(const UnitField& field, Setter set,
-                                       const ValueRanges::ValueRange& range) {
-  (m_ditchInlet.*set)(m_typedFields.ValueInRange(*field.box, field.unit, range));
+void CDlgDitchInletCalc::OnChangeField(const InputRow& row) {
+  const UnitField& field = *row.field;
+  row.input->Store(m_ditchInlet,
+                   m_typedFields.ValueInRange(*field.box, field.unit, *row.input->range));
   if (&field == &m_grateWidth || &field == &m_grateLength || &field == &m_distance) {
     FillResultsGrid(true);
   } else {

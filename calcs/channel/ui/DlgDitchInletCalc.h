@@ -8,11 +8,12 @@
 // Values are stored in U.S. customary units and shown in SI when the project is.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "calcs/channel/DitchInletCalcs.h"
+#include "calcs/channel/DitchInletInputs.h"
 #include "core/ProjectCalcGuard.h"
-#include "core/ValueRange.h"
 #include "kit/DialogControls.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
@@ -45,7 +46,6 @@ class CDlgDitchInletCalc : public CDialogTavik {
   static constexpr int kGrateWidthUnitId = 78;
   static constexpr int kGrateLengthUnitId = 79;
   static constexpr int kDistanceUnitId = 80;
-  static constexpr int kCloggingUnitId = 82;
   static constexpr int kLocationListId = 156;
   static constexpr int kGrateTypeListId = 157;
   static constexpr int kChannelListId = 158;
@@ -76,8 +76,6 @@ class CDlgDitchInletCalc : public CDialogTavik {
   void reject() override;
 
  private:
-  using Setter = void (DitchInletCalcs::EDitchInletCalcs::*)(double);
-
   void BuildControls();
   QGroupBox* BuildChannelGroup();
   QGroupBox* BuildInletGroup();
@@ -93,9 +91,15 @@ class CDlgDitchInletCalc : public CDialogTavik {
   void OnComputeBlockHeight();
   void OnSelChangeChannel(int selection);
   void OnSelChangeInletLocation(int location);
-  // A typed value of 0 or more reaches the calculator at once, so that the compute
-  // buttons follow what is typed.
-  void OnChangeField(const UnitField& field, Setter set, const ValueRanges::ValueRange& range);
+  // A declared input's row: its declaration and its field.
+  struct InputRow {
+    const DitchInletCalcs::DitchInput* input;
+    UnitField* field;
+  };
+  std::array<InputRow, 6> InputRows();
+  // A typed value in its range reaches the calculator at once, so that the compute buttons
+  // follow what is typed.
+  void OnChangeField(const InputRow& row);
 
   // The fields into the calculator (U.S. customary units); a field nobody typed in
   // keeps the calculator's value exactly.

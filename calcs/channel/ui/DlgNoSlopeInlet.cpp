@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "calcs/channel/ChannelRanges.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
-#include "core/TextHelpers.h"
 #include "kit/DialogButtons.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
@@ -26,36 +24,24 @@ constexpr int kRowsWithResults = 13;
 constexpr int kRowsWithoutResults = 9;
 constexpr int kColumnWidths[kColumns] = {280, 110, 50, 130};
 
-// One input row: its label, the field it edits, and its range (whose unit converts a value
-// typed in SI).
-struct InputRow {
-  const char* label;
-  double NoSlopeCalc::ENoSlopeCalc::*field;
-  const ValueRanges::ValueRange& range;
-};
+using NoSlopeCalc::NoSlopeInletInputs;
+using NoSlopeCalc::NoSlopeInput;
 
-const InputRow kInputRows[] = {
-    {"Rational Runoff Coefficient, C", &NoSlopeCalc::ENoSlopeCalc::m_runoffC,
-     ChannelRanges::kNoSlopeRunoffC},
-    {"5-minute Rainfall Intensity", &NoSlopeCalc::ENoSlopeCalc::m_rainfallIntensity,
-     ChannelRanges::kNoSlopeIntensity},
-    {"Width of Roadway Draining to Curb", &NoSlopeCalc::ENoSlopeCalc::m_deckWidth,
-     ChannelRanges::kNoSlopeRoadwayWidth},
-    {"Cross Slope of Roadway Draining to Curb", &NoSlopeCalc::ENoSlopeCalc::m_crossSlope,
-     ChannelRanges::kNoSlopeCrossSlope},
-    {"Manning's Roughness Value for Roadway", &NoSlopeCalc::ENoSlopeCalc::m_manningsN,
-     ChannelRanges::kNoSlopeManningsN},
-    {"Allowable Top Width of Drainage Against Curb", &NoSlopeCalc::ENoSlopeCalc::m_topWidth,
-     ChannelRanges::kNoSlopeTopWidth},
-};
+// The note beside an input's row, where it has one.
+std::string RowNote(const NoSlopeInput& input) {
+  if (&input == &NoSlopeInletInputs::kRunoffC) {
+    return "0 < C <= 1.0";
+  }
+  return &input == &NoSlopeInletInputs::kIntensity ? "Typically 10-year" : "";
+}
 
-// The label column is at least wide enough for the longest label in the dialog's font.
+// The label column is at least wide enough for the longest caption in the dialog's font.
 int LabelColumnWidth(const QFontMetrics& metrics) {
   constexpr int kCellMargins = 12;
   int width = kColumnWidths[0];
-  for (const InputRow& input : kInputRows) {
+  for (const NoSlopeInput* input : NoSlopeCalc::kNoSlopeInletInputs) {
     width =
-        std::max(width, metrics.horizontalAdvance(QString::fromUtf8(input.label)) + kCellMargins);
+        std::max(width, metrics.horizontalAdvance(QString::fromUtf8(input->label)) + kCellMargins);
   }
   return width;
 }
@@ -119,23 +105,18 @@ void CDlgNoSlopeInlet::FillGrid() {
   // The helpers show each value converted, so they get copies.
   int row = 0;
   AddGridSectionRow(grid, row, "Input Parameters");
-  double value = m_calc.m_runoffC;
-  AddGridValueRow(grid, row, kInputRows[0].label, value, "", "", "0 < C <= 1.0", false, 2);
-  value = m_calc.m_rainfallIntensity;
-  AddGridValueRow(grid, row, kInputRows[1].label, value, "in/hr", "mm/hr", "Typically 10-year",
-                  false, 2);
-  value = m_calc.m_deckWidth;
-  AddGridValueRow(grid, row, kInputRows[2].label, value, "ft", "m", "", false, 2);
-  value = m_calc.m_crossSlope;
-  AddGridValueRow(grid, row, kInputRows[3].label, value, "ft/ft", "m/m", "", false, 4);
-  value = m_calc.m_manningsN;
-  AddGridValueRow(grid, row, kInputRows[4].label, value, "", "", "", false, 4);
-  value = m_calc.m_topWidth;
-  AddGridValueRow(grid, row, kInputRows[5].label, value, "ft", "m", "", false, 2);
+  m_rowInputs.clear();
+  for (const NoSlopeInput* input : NoSlopeCalc::kNoSlopeInletInputs) {
+    double value = input->Value(m_calc);
+    const DisplayUnit unit = input->Unit();
+    AddGridValueRow(grid, row, input->label, value, unit.usText, unit.siText, RowNote(*input),
+                    false, input->decimals);
+    m_rowInputs[row] = input;
+  }
 
   if (complete) {
     AddGridSectionRow(grid, row, "Results");
-    value = m_calc.GetMinInletPerimeter();
+    double value = m_calc.GetMinInletPerimeter();
     AddGridValueRow(grid, row, "Minimum Inlet Perimeter, P", value, "ft", "m", "", true, 2);
     value = m_calc.GetMaxInletSpacing();
     AddGridValueRow(grid, row, "Maximum Inlet Spacing, Lc", value, "ft", "m", "", true, 2);
@@ -160,17 +141,15 @@ void CDlgNoSlopeInlet::OnEndEditGrid(int row, int column) {
   if (cell == nullptr || !cell->GetValue(value)) {
     return;
   }
-  const std::string label = m_grid->GetItemText(row, 0);
-  for (const InputRow& input : kInputRows) {
-    if (TextHelpers::EqualsNoCase(label, input.label)) {
-      // A refused value leaves the stored one, which the refilled grid shows again.
-      if (AcceptTypedValue(input.range, value, this)) {
-        m_calc.*input.field = ToStored(value, input.range.unit);
-      }
-      m_refill.Request(row);
-      return;
-    }
+  const auto input = m_rowInputs.find(row);
+  if (input == m_rowInputs.end()) {
+    return;
   }
+  // A refused value leaves the stored one, which the refilled grid shows again.
+  if (AcceptTypedValue(*input->second->range, value, this)) {
+    input->second->Store(m_calc, ToStored(value, input->second->Unit()));
+  }
+  m_refill.Request(row);
 }
 
 void CDlgNoSlopeInlet::accept() {

@@ -3,7 +3,10 @@
 // copy of the project's calculator and writes it back only on OK.
 #pragma once
 
+#include <map>
+
 #include "calcs/channel/NoSlopeInletCalc.h"
+#include "calcs/channel/NoSlopeInletInputs.h"
 #include "kit/DeferredGridRefill.h"
 #include "tavikutil/DialogTavik.h"
 
@@ -34,6 +37,8 @@ class CDlgNoSlopeInlet : public CDialogTavik {
 
   NoSlopeCalc::ENoSlopeCalc m_calc;
   CSpreadSheetTavik* m_grid;
+  // The input each row of the grid edits, by row: a typed value finds its input so.
+  std::map<int, const NoSlopeCalc::NoSlopeInput*> m_rowInputs;
   int m_index;
   CDeferredGridRefill m_refill;
 };

@@ -32,8 +32,11 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/CurbCalcs.h"
+#include "calcs/channel/CurbInputs.h"
 #include "calcs/channel/DitchInletCalcs.h"
+#include "calcs/channel/DitchInletInputs.h"
 #include "calcs/channel/NoSlopeInletCalc.h"
+#include "calcs/channel/NoSlopeInletInputs.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/gradation/PhotoInputs.h"
@@ -585,8 +588,25 @@ const std::vector<Variant>& Variants() {
          curb.SetPercentClogging(15.0);
        },
        3},
+      {"CurbOpeningInSag",
+       [] {
+         CurbCalcs::ECurbCalcs& curb = AddReferenceGutter();
+         curb.SetLocation(CurbCalcs::kInSag);
+         curb.SetInletType(CurbCalcs::kCurbOpening);
+         curb.SetInletLength(10.0);
+         curb.SetOpening(6.0);
+         curb.SetLocalDepression(1.5);
+       },
+       3},
       {"DitchInletOnGrade", [] { AddDitchInlet(3.9, 0.02); }, 3},
       {"DitchInletInSag", [] { AddDitchInlet(2.0, 0.03).SetLocation(DitchInletCalcs::kInSag); }, 3},
+      {"DitchInletBlock",
+       [] {
+         DitchInletCalcs::EDitchInletCalcs& inlet = AddDitchInlet(2.0, 0.03);
+         inlet.SetComputeBlockHeight(true);
+         inlet.SetDistanceToBlock(12.5);
+       },
+       3},
       {"LiningRiprap", [] { AddLining(LiningCalcs::RIPRAP).Riprap().m_d50 = 0.5; }, 4},
       {"LiningVegetation", [] { AddLining(LiningCalcs::VEGETATION); }, 4},
       {"LiningVegetationCohesive",
@@ -908,6 +928,9 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   std::vector<DeclaredInput> inputs;
   AddDeclared(inputs, ChannelCalcs::kChannelInputs, {"Channel"});
   AddDeclared(inputs, WeirCalcs::kWeirInputs, {"Weir"});
+  AddDeclared(inputs, CurbCalcs::kCurbInputs, {"Curb"});
+  AddDeclared(inputs, DitchInletCalcs::kDitchInletInputs, {"DitchInlet"});
+  AddDeclared(inputs, NoSlopeCalc::kNoSlopeInletInputs, {"NoSlopeInlet"});
   AddDeclared(inputs, LiningCalcs::kRiprapInputs, {"LiningRiprap"});
   AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
   AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});

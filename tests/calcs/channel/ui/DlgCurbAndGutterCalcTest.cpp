@@ -250,7 +250,7 @@ TEST_F(CurbDialogTest, TypedInputComputesTheReferenceCase) {
     Control<QCheckBox>(dialog, CDlgCurbAndGutterCalc::kDefineGutterSlopeId)->click();
     EXPECT_TRUE(Field(dialog, CDlgCurbAndGutterCalc::kGutterSlopeId)->isEnabled());
     // Checking the box starts the gutter's cross-slope at the pavement's.
-    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGutterSlopeId), "0.030");
+    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGutterSlopeId), "0.0300");
     Type(dialog, CDlgCurbAndGutterCalc::kGutterSlopeId, "0.1966666");
     Type(dialog, CDlgCurbAndGutterCalc::kManningsId, "0.02");
     Type(dialog, CDlgCurbAndGutterCalc::kGutterWidthId, "1");
@@ -485,7 +485,7 @@ TEST_P(CurbDialogUnits, ASlotNarrowerThanTheMinimumBecomesTheMinimum) {
               QStringLiteral("Slot width:"));
     Type(dialog, CDlgCurbAndGutterCalc::kOpeningId, SI() ? "25.4" : "1.0");
     LeaveField(dialog);
-    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kOpeningId), SI() ? "44.450" : "1.750");
+    EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kOpeningId), SI() ? "44.4500" : "1.7500");
     Type(dialog, CDlgCurbAndGutterCalc::kOpeningId, SI() ? "44.45" : "1.75");
     LeaveField(dialog);
     PressButton(*dialog, QDialogButtonBox::Ok);
@@ -530,7 +530,7 @@ TEST_F(CurbDialogTest, DefiningTheGutterSlopeWithAWideGrateAsksFirst) {
       box->click();
       EXPECT_EQ(box->isChecked(), c.defined);
       EXPECT_EQ(Field(dialog, CDlgCurbAndGutterCalc::kGutterSlopeId)->isEnabled(), c.defined);
-      EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGutterSlopeId), "0.030");
+      EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kGutterSlopeId), "0.0300");
       PressButton(*dialog, QDialogButtonBox::Ok);
     });
     EXPECT_TRUE(EditCurbCalc(index));
@@ -732,7 +732,7 @@ TEST_F(CurbDialogTest, AFailedComputationShowsNoResults) {
         EXPECT_EQ(Text(dialog, id).empty(), !c.gutterShown) << id;
       }
       // The given flow stays.
-      EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kFlowId), "7.500");
+      EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kFlowId), "7.5000");
       if (c.gutterShown) {
         SaveScreenshot(*dialog, "curb_failed_inlet.png");
       }
@@ -835,7 +835,7 @@ TEST_F(CurbDialogTest, AnInletChoiceAfterAChangeShowsNoResultsOfTheOldInputs) {
       for (const int id : gutterIds) {
         EXPECT_EQ(Text(dialog, id), "") << id;
       }
-      EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kFlowId), "9.000");
+      EXPECT_EQ(Text(dialog, CDlgCurbAndGutterCalc::kFlowId), "9.0000");
       // Computed again, they are the new flow's.
       Click(dialog, CDlgCurbAndGutterCalc::kComputeUnknownId);
       EXPECT_GT(Shown(dialog, CDlgCurbAndGutterCalc::kSpreadId), 10.054 + kReference);
