@@ -7,6 +7,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 #include <type_traits>
 
 #include "core/DisplayUnit.h"
@@ -55,6 +56,8 @@ struct InputField {
   // How a typed value is stored where it sets more than the member (the values derived from
   // it); otherwise the member (and the twin) is assigned.
   void (*store)(Owner& owner, double value) = nullptr;
+  // The guide's name for it where the range's name alone would not say what it is.
+  const char* guideLabel = nullptr;
 
   constexpr InputField In(const ValueRanges::ValueRange& physical) const {
     InputField field = *this;
@@ -93,6 +96,11 @@ struct InputField {
   constexpr InputField StoredBy(void (*setter)(Owner& owner, double value)) const {
     InputField field = *this;
     field.store = setter;
+    return field;
+  }
+  constexpr InputField InGuide(const char* text) const {
+    InputField field = *this;
+    field.guideLabel = text;
     return field;
   }
   // Kept by the owner's part too, as its value (alone, when the input has no member).
@@ -145,6 +153,19 @@ struct InputField {
     }
   }
 };
+
+// The message of the first input of the list whose value lies outside its range (in SI units
+// when si is set); empty when every one lies in its range.
+template <typename Owner, typename List>
+std::string InputRangeProblem(const Owner& owner, const List& inputs, bool si) {
+  for (const InputField<Owner>* input : inputs) {
+    std::string problem = ValueRanges::RangeProblem({{*input->range, input->Value(owner)}}, si);
+    if (!problem.empty()) {
+      return problem;
+    }
+  }
+  return std::string();
+}
 
 // Declares inputs of the owner, each in its range's unit (the range's name is the one messages
 // give) with the decimals given.

@@ -154,14 +154,19 @@ class EReportGenerator {
   // the report's units and its unit's word, when it has one.
   template <typename Owner>
   void WriteInput(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
+    WriteLine(std::string(input.ReportLabel(m_si)) + ": " + InputText(input, owner));
+  }
+  // A declared input's value as entered, at its decimals in the report's units, and its unit's
+  // word when it has one: what its line prints after the label.
+  template <typename Owner>
+  std::string InputText(const KeywordCards::InputField<Owner>& input, const Owner& owner) const {
     const DisplayUnit unit = input.Unit();
     const double stored = input.Value(owner);
     const double shown =
         *unit.usConvert != '\0' ? Shown(stored, unit.usConvert, unit.siConvert) : stored;
     const std::string word = m_si ? unit.siText : unit.usText;
-    WriteLine(std::string(input.ReportLabel(m_si)) + ": " +
-              NumberText(shown, input.DecimalsShown(m_si), ValueKind::kEntered) +
-              (word.empty() ? "" : " " + word));
+    return NumberText(shown, input.DecimalsShown(m_si), ValueKind::kEntered) +
+           (word.empty() ? "" : " " + word);
   }
   // The body line "Notes: " and a section's notes under its title; like a heading, it
   // stays on the page of the lines that follow it.

@@ -11,6 +11,7 @@
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelRanges.h"
 #include "calcs/gradation/GradationRanges.h"
+#include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/profiles/ProfileRanges.h"
 #include "calcs/protection/LiningInputs.h"
@@ -63,12 +64,12 @@ std::vector<Input> AllOf(const List& list) {
   return inputs;
 }
 
-// A kind's declared inputs, each under its range's name.
+// A kind's declared inputs, each under its range's name or the guide's own that it declares.
 template <typename List>
 std::vector<Input> DeclaredOf(const List& list) {
   std::vector<Input> inputs;
   for (const auto* input : list) {
-    inputs.push_back(Named(*input->range));
+    inputs.push_back(Named(*input->range, input->guideLabel));
   }
   return inputs;
 }
@@ -115,20 +116,18 @@ const std::vector<Table>& Tables() {
         Named(H::kFlowPathManningsN, "Sheet flow Manning's n"),
         Named(H::kShallowFlowK, "Shallow flow k"), Named(H::kTwoYearRainfall),
         Named(H::kRecessionLimb), Named(H::kStormDuration)}},
-      {"detention",
-       {Named(H::kElevation, "Storage table elevation"),
-        Named(H::kStorageVolume, "Storage table volume"),
-        Named(H::kStorageArea, "Storage table area"), Named(H::kBasinLength, "Basin length"),
-        Named(H::kBasinWidth, "Basin width"), Named(H::kBasinDepth, "Basin depth"),
-        Named(H::kBasinSideSlope, "Basin side slope (H:V)"),
-        Named(H::kBaseElevation, "Base elevation (basin, structure)"), Named(H::kTopElevation),
-        Named(H::kInitialStorage),
-        Named(H::kStructureSize, "Structure diameter, height, width, invert"),
-        Named(H::kStructureWeirLength, "Structure weir length"),
-        Named(H::kStructureWeirCoefficient, "Structure weir coefficient"),
-        Named(H::kStructureCoefficient, "Orifice coefficient"),
-        Named(H::kStructureManningsN, "Outlet Manning's n"),
-        Named(H::kStructureSlope, "Outlet slope")}},
+      {"detention", All({{Named(H::kElevation, "Storage table elevation"),
+                          Named(H::kStorageVolume, "Storage table volume"),
+                          Named(H::kStorageArea, "Storage table area")},
+                         DeclaredOf(DetentionCalcs::kGeometryInputs),
+                         {Named(H::kTopElevation)},
+                         DeclaredOf(DetentionCalcs::kBasinInputs),
+                         {Named(H::kStructureSize, "Structure diameter, height, width, invert"),
+                          Named(H::kStructureWeirLength, "Structure weir length"),
+                          Named(H::kStructureWeirCoefficient, "Structure weir coefficient"),
+                          Named(H::kStructureCoefficient, "Orifice coefficient"),
+                          Named(H::kStructureManningsN, "Outlet Manning's n"),
+                          Named(H::kStructureSlope, "Outlet slope")}})},
       {"lining",
        All({DeclaredOf(LiningCalcs::kRiprapInputs), DeclaredOf(LiningCalcs::kGabionInputs),
             DeclaredOf(LiningCalcs::kVegetationInputs), DeclaredOf(LiningCalcs::kProductInputs)})},

@@ -9,6 +9,8 @@
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
+#include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/RiprapBendwaySpursWeirs.h"
@@ -60,6 +62,15 @@ TEST(DeclaredInputCardsTest, EveryWeirInputIsACardOfItsBlock) {
   using WeirCalcs::EWeirCalcs;
   ExpectEachReadBack<EWeirCalcs>(
       [](EWeirCalcs & c) -> auto& { return c; }, WeirCalcs::kWeirInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryDetentionInputIsACardOfItsBlock) {
+  using DetentionCalcs::EDetentionCalcs;
+  ExpectEachReadBack<EDetentionCalcs>(
+      [](EDetentionCalcs & c) -> auto& { return c; }, DetentionCalcs::kBasinInputs);
+  ExpectEachReadBack<EDetentionCalcs>(
+      [](EDetentionCalcs & c) -> auto& { return c.m_storageCap.m_knownGeometry; },
+      DetentionCalcs::kGeometryInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryLiningInputIsACardOfItsLining) {

@@ -37,8 +37,10 @@
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
 #include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "calcs/hydrology/ui/DlgDetentionCalculations.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
@@ -50,6 +52,7 @@
 #include "kit/EditorRegistry.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
+#include "tavikutil/ControlId.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/gradation/CountOf.h"
 #include "tests/calcs/protection/BendwayWeirsCase.h"
@@ -214,15 +217,21 @@ std::vector<LabelledValue> ShownOnEveryPage(QWidget* dialog) {
   return shown;
 }
 
-// Every printed text of the form "label: number" or "label: number unit".
+// Every printed text of the form "label: number" or "label: number unit", or with " = " in
+// place of ": ".
 std::vector<LabelledValue> PrintedValues(const std::vector<std::string>& texts) {
   std::vector<LabelledValue> values;
   for (const std::string& text : texts) {
-    const std::size_t colon = text.rfind(": ");
+    std::size_t colon = text.rfind(": ");
+    std::size_t after = colon + 2;
+    if (colon == std::string::npos) {
+      colon = text.rfind(" = ");
+      after = colon + 3;
+    }
     if (colon == std::string::npos) {
       continue;
     }
-    std::istringstream rest(text.substr(colon + 2));
+    std::istringstream rest(text.substr(after));
     std::string number;
     std::string unit;
     rest >> number;
@@ -402,6 +411,9 @@ struct Variant {
   const char* name;
   std::function<void()> build;  // adds the analysis as the project's last one
   int minimumCompared;          // labels (or table cells) that both must carry
+  // The control id of a button whose dialog shows more of the analysis's inputs, which count
+  // as its dialog's; 0 for none.
+  int subDialog = 0;
 };
 
 class ReportMatchesDialogTest : public ShellTest, public ::testing::WithParamInterface<Variant> {
@@ -411,13 +423,26 @@ class ReportMatchesDialogTest : public ShellTest, public ::testing::WithParamInt
     ProfileDatabase::InitProfileDatabase();
   }
 
-  // The labelled values and the columns of the last analysis's dialog.
-  static std::vector<LabelledValue> Shown(std::vector<Column>& columns) {
+  // The labelled values and the columns of the last analysis's dialog, with those of the
+  // dialog that its button subDialog opens.
+  static std::vector<LabelledValue> Shown(std::vector<Column>& columns, int subDialog) {
     const int index = EKorvaneProject::GetNumCalcs() - 1;
     std::vector<LabelledValue> shown;
-    AnswerNextDialog([&shown, &columns](QWidget* dialog) {
+    AnswerNextDialog([&shown, &columns, subDialog](QWidget* dialog) {
       shown = ShownOnEveryPage(dialog);
       columns = DialogColumns(dialog);
+      if (subDialog != 0) {
+        AnswerNextDialog([&shown](QWidget* inner) {
+          const std::vector<LabelledValue> more = ShownOnEveryPage(inner);
+          shown.insert(shown.end(), more.begin(), more.end());
+          PressButton(*inner, QDialogButtonBox::Cancel);
+        });
+        auto* button = qobject_cast<QAbstractButton*>(FindControl(dialog, subDialog));
+        EXPECT_NE(button, nullptr) << "no button " << subDialog;
+        if (button != nullptr) {
+          button->click();
+        }
+      }
       PressButton(*dialog, QDialogButtonBox::Cancel);
     });
     KorvaneEditors::EditCalc(index, nullptr);
@@ -727,6 +752,24 @@ const std::vector<Variant>& Variants() {
          basin->RouteHydrograph(true);
        },
        3},
+      {"DetentionKnownGeometry",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+         auto* basin =
+             EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(index, ZovCalcs::DETENTION);
+         basin->SetName("Basin");
+         basin->m_storageCap.m_storageType = StorageCapCalcs::kKnownGeometry;
+         StorageCapCalcs::EKnownGeometryCalcs& geometry = basin->m_storageCap.m_knownGeometry;
+         geometry.m_length = 200.0;
+         geometry.m_width = 50.5;
+         geometry.m_depth = 12.25;
+         geometry.m_sideSlope = 3.0;
+         geometry.m_baseElevation = 101.37;
+         // More digits than the four decimals, which an entered value shows.
+         basin->m_initialStorage = 3.82294;
+         basin->m_storageCap.Compute();
+       },
+       6, DetentionDlg::CDlgDetentionCalculations::kDefineStorageId},
       {"Gradation",
        [] {
          const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
@@ -815,7 +858,7 @@ TEST_P(ReportMatchesDialogTest, EveryValueInBothIsTheSame) {
     variant.build();
     ASSERT_GT(EKorvaneProject::GetNumCalcs(), 0);
     std::vector<Column> shownColumns;
-    const std::vector<LabelledValue> shown = Shown(shownColumns);
+    const std::vector<LabelledValue> shown = Shown(shownColumns, variant.subDialog);
     const std::string trace = Printed();
     const std::vector<LabelledValue> printed = PrintedValues(ReportTest::TracedTexts(trace));
     std::map<std::string, int> shownCount;
@@ -904,6 +947,8 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   std::vector<DeclaredInput> inputs;
   AddDeclared(inputs, ChannelCalcs::kChannelInputs, {"Channel"});
   AddDeclared(inputs, WeirCalcs::kWeirInputs, {"Weir"});
+  AddDeclared(inputs, DetentionCalcs::kBasinInputs, {"Detention"});
+  AddDeclared(inputs, DetentionCalcs::kGeometryInputs, {"DetentionKnownGeometry"});
   AddDeclared(inputs, LiningCalcs::kRiprapInputs, {"LiningRiprap"});
   AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
   AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});
@@ -954,7 +999,7 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
       EKorvaneProject::SetUnits(si != 0);
       variant.build();
       std::vector<Column> columns;
-      const std::vector<LabelledValue> shown = Shown(columns);
+      const std::vector<LabelledValue> shown = Shown(columns, variant.subDialog);
       const std::vector<LabelledValue> printed = PrintedValues(ReportTest::TracedTexts(Printed()));
       for (std::size_t i = 0; i < inputs.size(); ++i) {
         const DeclaredInput& input = inputs[i];
