@@ -13,6 +13,7 @@
 #include "calcs/gradation/GradationRanges.h"
 #include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/hydrology/RationalInputs.h"
 #include "calcs/profiles/ProfileRanges.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningRanges.h"
@@ -108,14 +109,14 @@ const std::vector<Table>& Tables() {
        {Named(kDitchFlow), Named(kDitchDepth), Named(kGrateWidth), Named(kGrateLength),
         Named(kPercentClogging, "Percent clogging (in a sag and for a block below 100)"),
         Named(kDistanceToBlock)}},
-      {"rational",
-       {Named(H::kRunoffCoefficient), Named(H::kRationalArea), Named(H::kRainfallIntensity),
-        Named(H::kTimeOfConcentration), Named(H::kStormDepth, "IDF rainfall depth"),
-        Named(H::kLatitude), Named(H::kLongitude), Named(H::kSiteElevation, "NOAA site elevation"),
-        Named(H::kFlowPathLength, "Flow path length"), Named(H::kElevation, "Flow path elevation"),
-        Named(H::kFlowPathManningsN, "Sheet flow Manning's n"),
-        Named(H::kShallowFlowK, "Shallow flow k"), Named(H::kTwoYearRainfall),
-        Named(H::kRecessionLimb), Named(H::kStormDuration)}},
+      {"rational", All({DeclaredOf(RationalCalcs::kRationalInputs),
+                        {Named(H::kStormDepth, "IDF rainfall depth"), Named(H::kLatitude),
+                         Named(H::kLongitude), Named(H::kSiteElevation, "NOAA site elevation"),
+                         Named(H::kFlowPathLength, "Flow path length"),
+                         Named(H::kElevation, "Flow path elevation"),
+                         Named(H::kFlowPathManningsN, "Sheet flow Manning's n"),
+                         Named(H::kShallowFlowK, "Shallow flow k"), Named(H::kTwoYearRainfall),
+                         Named(H::kRecessionLimb), Named(H::kStormDuration)}})},
       {"detention", All({{Named(H::kElevation, "Storage table elevation"),
                           Named(H::kStorageVolume, "Storage table volume"),
                           Named(H::kStorageArea, "Storage table area")},

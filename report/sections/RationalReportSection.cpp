@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calcs/hydrology/NOAAAtlas2.h"
+#include "calcs/hydrology/RationalInputs.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
@@ -383,17 +384,12 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   const std::string period = PeriodText(idf);
   report.WriteHeading("\n\nRational Analysis: " + rational.GetName());
   report.WriteNotes(rational.GetNotes());
-  // The inputs print as the dialog's grid shows them, at its two decimals; the flowrate is
-  // its read-only result at one.
+  // The inputs print as the dialog's grid shows them; the flowrate is its read-only result at
+  // one decimal.
   report.WriteHeading("Rational Method Input Parameters");
-  lines.Line("Runoff Coefficient: " +
-             RationalLines::Fixed2(rational.m_runoffCoef, ValueKind::kEntered));
-  lines.Value("Basin Area", rational.m_area, 2, kLandAreaUnit, "acres", "hectares",
-              ValueKind::kEntered);
-  lines.Value("Rainfall Intensity", rational.m_intensity, 2, kIntensityUnit, "in", "mm",
-              ValueKind::kEntered);
-  lines.Line("Time of Concentration: " +
-             RationalLines::Fixed2(rational.m_timeOfConc, ValueKind::kEntered) + " minutes");
+  for (const RationalCalcs::RationalInput* input : RationalCalcs::kRationalInputs) {
+    report.WriteInput(*input, rational);
+  }
   if (idf.m_timeSpecIDF) {
     lines.Line("Recurrence Year: " + period);
   }

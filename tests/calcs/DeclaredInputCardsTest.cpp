@@ -11,6 +11,8 @@
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/DetentionInputs.h"
+#include "calcs/hydrology/RationalCalcs.h"
+#include "calcs/hydrology/RationalInputs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/RiprapBendwaySpursWeirs.h"
@@ -71,6 +73,12 @@ TEST(DeclaredInputCardsTest, EveryDetentionInputIsACardOfItsBlock) {
   ExpectEachReadBack<EDetentionCalcs>(
       [](EDetentionCalcs & c) -> auto& { return c.m_storageCap.m_knownGeometry; },
       DetentionCalcs::kGeometryInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryRationalInputIsACardOfItsBlock) {
+  using RationalCalcs::ERationalCalcs;
+  ExpectEachReadBack<ERationalCalcs>(
+      [](ERationalCalcs & c) -> auto& { return c; }, RationalCalcs::kRationalInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryLiningInputIsACardOfItsLining) {

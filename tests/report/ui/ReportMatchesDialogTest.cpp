@@ -39,6 +39,7 @@
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/RationalCalcs.h"
+#include "calcs/hydrology/RationalInputs.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "calcs/hydrology/ui/DlgDetentionCalculations.h"
 #include "calcs/profiles/ProfileDatabase.h"
@@ -947,6 +948,7 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   std::vector<DeclaredInput> inputs;
   AddDeclared(inputs, ChannelCalcs::kChannelInputs, {"Channel"});
   AddDeclared(inputs, WeirCalcs::kWeirInputs, {"Weir"});
+  AddDeclared(inputs, RationalCalcs::kRationalInputs, {"Rational"});
   AddDeclared(inputs, DetentionCalcs::kBasinInputs, {"Detention"});
   AddDeclared(inputs, DetentionCalcs::kGeometryInputs, {"DetentionKnownGeometry"});
   AddDeclared(inputs, LiningCalcs::kRiprapInputs, {"LiningRiprap"});
