@@ -14,6 +14,7 @@
 #include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/TimeInputs.h"
 #include "calcs/profiles/ProfileRanges.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningRanges.h"
@@ -110,13 +111,16 @@ const std::vector<Table>& Tables() {
         Named(kPercentClogging, "Percent clogging (in a sag and for a block below 100)"),
         Named(kDistanceToBlock)}},
       {"rational", All({DeclaredOf(RationalCalcs::kRationalInputs),
-                        {Named(H::kStormDepth, "IDF rainfall depth"), Named(H::kLatitude),
-                         Named(H::kLongitude), Named(H::kSiteElevation, "NOAA site elevation"),
-                         Named(H::kFlowPathLength, "Flow path length"),
-                         Named(H::kElevation, "Flow path elevation"),
-                         Named(H::kFlowPathManningsN, "Sheet flow Manning's n"),
-                         Named(H::kShallowFlowK, "Shallow flow k"), Named(H::kTwoYearRainfall),
-                         Named(H::kRecessionLimb), Named(H::kStormDuration)}})},
+                        {
+                            Named(H::kStormDepth, "IDF rainfall depth"),
+                            Named(H::kLatitude),
+                            Named(H::kLongitude),
+                            Named(H::kSiteElevation, "NOAA site elevation"),
+                        },
+                        DeclaredOf(TimeOfConcentration::kSheetFlowInputs),
+                        DeclaredOf(TimeOfConcentration::kShallowFlowInputs),
+                        DeclaredOf(TimeOfConcentration::kChannelFlowInputs),
+                        {Named(H::kRecessionLimb), Named(H::kStormDuration)}})},
       {"detention", All({{Named(H::kElevation, "Storage table elevation"),
                           Named(H::kStorageVolume, "Storage table volume"),
                           Named(H::kStorageArea, "Storage table area")},

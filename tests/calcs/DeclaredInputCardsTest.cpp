@@ -13,6 +13,7 @@
 #include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/TimeInputs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/RiprapBendwaySpursWeirs.h"
@@ -79,6 +80,19 @@ TEST(DeclaredInputCardsTest, EveryRationalInputIsACardOfItsBlock) {
   using RationalCalcs::ERationalCalcs;
   ExpectEachReadBack<ERationalCalcs>(
       [](ERationalCalcs & c) -> auto& { return c; }, RationalCalcs::kRationalInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryTimeOfConcentrationInputIsACardOfItsSegment) {
+  using RationalCalcs::ERationalCalcs;
+  ExpectEachReadBack<ERationalCalcs>(
+      [](ERationalCalcs & c) -> auto& { return c.m_idfCalc.m_timeOfConcentration.m_sheetFlow; },
+      TimeOfConcentration::kSheetFlowInputs);
+  ExpectEachReadBack<ERationalCalcs>(
+      [](ERationalCalcs & c) -> auto& { return c.m_idfCalc.m_timeOfConcentration.m_shallowFlow; },
+      TimeOfConcentration::kShallowFlowInputs);
+  ExpectEachReadBack<ERationalCalcs>(
+      [](ERationalCalcs & c) -> auto& { return c.m_idfCalc.m_timeOfConcentration.m_channelFlow; },
+      TimeOfConcentration::kChannelFlowInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryLiningInputIsACardOfItsLining) {

@@ -40,8 +40,10 @@
 #include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/TimeInputs.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "calcs/hydrology/ui/DlgDetentionCalculations.h"
+#include "calcs/hydrology/ui/RunTimeOfConcentrationDialog.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
@@ -56,6 +58,7 @@
 #include "tavikutil/ControlId.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/gradation/CountOf.h"
+#include "tests/calcs/hydrology/RationalPipeCase.h"
 #include "tests/calcs/protection/BendwayWeirsCase.h"
 #include "tests/calcs/protection/LiningTestSupport.h"
 #include "tests/calcs/scour/ScourPageCases.h"
@@ -412,9 +415,9 @@ struct Variant {
   const char* name;
   std::function<void()> build;  // adds the analysis as the project's last one
   int minimumCompared;          // labels (or table cells) that both must carry
-  // The control id of a button whose dialog shows more of the analysis's inputs, which count
-  // as its dialog's; 0 for none.
-  int subDialog = 0;
+  // Opens, over the analysis's dialog, one that shows more of its inputs, which count as the
+  // dialog's; none where the dialog shows them all.
+  std::function<void(QWidget* dialog)> more = nullptr;
 };
 
 class ReportMatchesDialogTest : public ShellTest, public ::testing::WithParamInterface<Variant> {
@@ -425,24 +428,21 @@ class ReportMatchesDialogTest : public ShellTest, public ::testing::WithParamInt
   }
 
   // The labelled values and the columns of the last analysis's dialog, with those of the
-  // dialog that its button subDialog opens.
-  static std::vector<LabelledValue> Shown(std::vector<Column>& columns, int subDialog) {
+  // dialog that more opens over it.
+  static std::vector<LabelledValue> Shown(std::vector<Column>& columns,
+                                          const std::function<void(QWidget*)>& more) {
     const int index = EKorvaneProject::GetNumCalcs() - 1;
     std::vector<LabelledValue> shown;
-    AnswerNextDialog([&shown, &columns, subDialog](QWidget* dialog) {
+    AnswerNextDialog([&shown, &columns, &more](QWidget* dialog) {
       shown = ShownOnEveryPage(dialog);
       columns = DialogColumns(dialog);
-      if (subDialog != 0) {
+      if (more) {
         AnswerNextDialog([&shown](QWidget* inner) {
-          const std::vector<LabelledValue> more = ShownOnEveryPage(inner);
-          shown.insert(shown.end(), more.begin(), more.end());
+          const std::vector<LabelledValue> values = ShownOnEveryPage(inner);
+          shown.insert(shown.end(), values.begin(), values.end());
           PressButton(*inner, QDialogButtonBox::Cancel);
         });
-        auto* button = qobject_cast<QAbstractButton*>(FindControl(dialog, subDialog));
-        EXPECT_NE(button, nullptr) << "no button " << subDialog;
-        if (button != nullptr) {
-          button->click();
-        }
+        more(dialog);
       }
       PressButton(*dialog, QDialogButtonBox::Cancel);
     });
@@ -548,6 +548,39 @@ DitchInletCalcs::EDitchInletCalcs& AddDitchInlet(double width, double slope) {
   inlet->SetGrateLength(2.0);
   DitchReferenceCases::SetReferenceDitch(inlet->OwnChannel(), width, slope);
   return *inlet;
+}
+
+// Presses the dialog's button with the control id.
+std::function<void(QWidget*)> PressingButton(int id) {
+  return [id](QWidget* dialog) {
+    auto* button = qobject_cast<QAbstractButton*>(FindControl(dialog, id));
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    button->click();
+  };
+}
+
+// The time of concentration dialog on the last rational analysis's record.
+void OpenTimeOfConcentration(QWidget*) {
+  const int index = EKorvaneProject::GetNumCalcs() - 1;
+  IDFCalcs::EIDFCalcs idf =
+      EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(index, ZovCalcs::RATIONAL)->m_idfCalc;
+  RunTimeOfConcentrationDialog(idf);
+}
+
+// The pipe case's rational analysis with only the segments given enabled, its time of
+// concentration computed from them.
+void AddTimeSegments(bool sheet, bool shallow, bool channel) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+  auto* rational =
+      EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(index, ZovCalcs::RATIONAL);
+  *rational = HydrologyTest::PipeSegmentCase();
+  IDFCalcs::EIDFCalcs& idf = rational->m_idfCalc;
+  idf.m_timeOfConcentration.m_enableSheetFlow = sheet;
+  idf.m_timeOfConcentration.m_enableShallowFlow = shallow;
+  idf.m_timeOfConcentration.m_enableChannelFlow = channel;
+  idf.UpdateTimeOfConcentration();
+  rational->m_timeOfConc = idf.GetTimeOfConcentration();
+  idf.m_timeConc = rational->m_timeOfConc;
 }
 
 // A riprap analysis of the structure alone in the project.
@@ -770,7 +803,11 @@ const std::vector<Variant>& Variants() {
          basin->m_initialStorage = 3.82294;
          basin->m_storageCap.Compute();
        },
-       6, DetentionDlg::CDlgDetentionCalculations::kDefineStorageId},
+       6, PressingButton(DetentionDlg::CDlgDetentionCalculations::kDefineStorageId)},
+      // Each segment of a time of concentration alone, whose rows then name one input each.
+      {"TimeSheetFlow", [] { AddTimeSegments(true, false, false); }, 3, OpenTimeOfConcentration},
+      {"TimeShallowFlow", [] { AddTimeSegments(false, true, false); }, 3, OpenTimeOfConcentration},
+      {"TimeChannelFlow", [] { AddTimeSegments(false, false, true); }, 3, OpenTimeOfConcentration},
       {"Gradation",
        [] {
          const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
@@ -859,7 +896,7 @@ TEST_P(ReportMatchesDialogTest, EveryValueInBothIsTheSame) {
     variant.build();
     ASSERT_GT(EKorvaneProject::GetNumCalcs(), 0);
     std::vector<Column> shownColumns;
-    const std::vector<LabelledValue> shown = Shown(shownColumns, variant.subDialog);
+    const std::vector<LabelledValue> shown = Shown(shownColumns, variant.more);
     const std::string trace = Printed();
     const std::vector<LabelledValue> printed = PrintedValues(ReportTest::TracedTexts(trace));
     std::map<std::string, int> shownCount;
@@ -949,6 +986,9 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, ChannelCalcs::kChannelInputs, {"Channel"});
   AddDeclared(inputs, WeirCalcs::kWeirInputs, {"Weir"});
   AddDeclared(inputs, RationalCalcs::kRationalInputs, {"Rational"});
+  AddDeclared(inputs, TimeOfConcentration::kSheetFlowInputs, {"TimeSheetFlow"});
+  AddDeclared(inputs, TimeOfConcentration::kShallowFlowInputs, {"TimeShallowFlow"});
+  AddDeclared(inputs, TimeOfConcentration::kChannelFlowInputs, {"TimeChannelFlow"});
   AddDeclared(inputs, DetentionCalcs::kBasinInputs, {"Detention"});
   AddDeclared(inputs, DetentionCalcs::kGeometryInputs, {"DetentionKnownGeometry"});
   AddDeclared(inputs, LiningCalcs::kRiprapInputs, {"LiningRiprap"});
@@ -1001,7 +1041,7 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
       EKorvaneProject::SetUnits(si != 0);
       variant.build();
       std::vector<Column> columns;
-      const std::vector<LabelledValue> shown = Shown(columns, variant.subDialog);
+      const std::vector<LabelledValue> shown = Shown(columns, variant.more);
       const std::vector<LabelledValue> printed = PrintedValues(ReportTest::TracedTexts(Printed()));
       for (std::size_t i = 0; i < inputs.size(); ++i) {
         const DeclaredInput& input = inputs[i];
