@@ -7,6 +7,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 #include <type_traits>
 
 #include "core/DisplayUnit.h"
@@ -68,6 +69,9 @@ struct InputField {
     return field;
   }
 
+  // The guide's name for it where the range's name alone would not say what it is.
+  const char* guideLabel = nullptr;
+
   constexpr InputField In(const ValueRanges::ValueRange& physical) const {
     InputField field = *this;
     field.range = &physical;
@@ -113,6 +117,11 @@ struct InputField {
     InputField field = *this;
     field.twin = get;
     field.storeTwin = set;
+    return field;
+  }
+  constexpr InputField InGuide(const char* text) const {
+    InputField field = *this;
+    field.guideLabel = text;
     return field;
   }
   // Kept by the owner's part too, as its value (alone, when the input has no member).
@@ -175,6 +184,19 @@ struct InputField {
     }
   }
 };
+
+// The message of the first input of the list whose value lies outside its range (in SI units
+// when si is set); empty when every one lies in its range.
+template <typename Owner, typename List>
+std::string InputRangeProblem(const Owner& owner, const List& inputs, bool si) {
+  for (const InputField<Owner>* input : inputs) {
+    std::string problem = ValueRanges::RangeProblem({{*input->range, input->Value(owner)}}, si);
+    if (!problem.empty()) {
+      return problem;
+    }
+  }
+  return std::string();
+}
 
 // Declares inputs of the owner, each in its range's unit (the range's name is the one messages
 // give) with the decimals given.

@@ -160,6 +160,12 @@ class EReportGenerator {
         *unit.usConvert != '\0' ? Shown(stored, unit.usConvert, unit.siConvert) : stored;
     return NumberText(shown, input.DecimalsShown(m_si), ValueKind::kEntered);
   }
+  // What a declared input's line prints after its label: its value and its unit's word.
+  template <typename Owner>
+  std::string InputText(const KeywordCards::InputField<Owner>& input, const Owner& owner) const {
+    const std::string word = InputWord(input);
+    return InputValue(input, owner) + (word.empty() ? "" : " " + word);
+  }
   template <typename Owner>
   std::string InputWord(const KeywordCards::InputField<Owner>& input) const {
     const DisplayUnit unit = input.Unit();
@@ -169,9 +175,7 @@ class EReportGenerator {
   // when it has one.
   template <typename Owner>
   void WriteInput(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
-    const std::string word = InputWord(input);
-    WriteLine(std::string(input.ReportLabel(m_si)) + ": " + InputValue(input, owner) +
-              (word.empty() ? "" : " " + word));
+    WriteLine(std::string(input.ReportLabel(m_si)) + ": " + InputText(input, owner));
   }
   // The body line "Notes: " and a section's notes under its title; like a heading, it
   // stays on the page of the lines that follow it.

@@ -16,7 +16,10 @@
 #include "calcs/channel/NoSlopeInletInputs.h"
 #include "calcs/gradation/GradationRanges.h"
 #include "calcs/gradation/PhotoInputs.h"
+#include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/TimeInputs.h"
 #include "calcs/profiles/ProfileRanges.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningRanges.h"
@@ -68,20 +71,12 @@ std::vector<Input> AllOf(const List& list) {
   return inputs;
 }
 
-// The guide's own words for a declared input.
-struct OwnWords {
-  const void* input;
-  const char* label;
-};
-
-// A kind's declared inputs, each under its range's name or the guide's own words where given.
+// A kind's declared inputs, each under its range's name or the guide's own that it declares.
 template <typename List>
-std::vector<Input> DeclaredOf(const List& list, std::initializer_list<OwnWords> own = {}) {
+std::vector<Input> DeclaredOf(const List& list) {
   std::vector<Input> inputs;
   for (const auto* input : list) {
-    const auto words = std::find_if(own.begin(), own.end(),
-                                    [input](const OwnWords& o) { return o.input == input; });
-    inputs.push_back(Named(*input->range, words != own.end() ? words->label : nullptr));
+    inputs.push_back(Named(*input->range, input->guideLabel));
   }
   return inputs;
 }
@@ -107,34 +102,32 @@ const std::vector<Table>& Tables() {
       {"weir",
        {Named(kWeirLength, "Crest length (not used by a V-notch)"), Named(kWeirCoefficient),
         Named(kWeirHead), Named(kWeirFlow)}},
-      {"curb", DeclaredOf(CurbCalcs::kCurbInputs, {{&CurbCalcs::CurbInputs::kPercentClogging,
-                                                    "Percent clogging (in a sag below 100)"}})},
+      {"curb", DeclaredOf(CurbCalcs::kCurbInputs)},
       {"noslope", DeclaredOf(NoSlopeCalc::kNoSlopeInletInputs)},
-      {"ditch", DeclaredOf(DitchInletCalcs::kDitchInletInputs,
-                           {{&DitchInletCalcs::DitchInletInputs::kPercentClogging,
-                             "Percent clogging (in a sag and for a block below 100)"}})},
-      {"rational",
-       {Named(H::kRunoffCoefficient), Named(H::kRationalArea), Named(H::kRainfallIntensity),
-        Named(H::kTimeOfConcentration), Named(H::kStormDepth, "IDF rainfall depth"),
-        Named(H::kLatitude), Named(H::kLongitude), Named(H::kSiteElevation, "NOAA site elevation"),
-        Named(H::kFlowPathLength, "Flow path length"), Named(H::kElevation, "Flow path elevation"),
-        Named(H::kFlowPathManningsN, "Sheet flow Manning's n"),
-        Named(H::kShallowFlowK, "Shallow flow k"), Named(H::kTwoYearRainfall),
-        Named(H::kRecessionLimb), Named(H::kStormDuration)}},
-      {"detention",
-       {Named(H::kElevation, "Storage table elevation"),
-        Named(H::kStorageVolume, "Storage table volume"),
-        Named(H::kStorageArea, "Storage table area"), Named(H::kBasinLength, "Basin length"),
-        Named(H::kBasinWidth, "Basin width"), Named(H::kBasinDepth, "Basin depth"),
-        Named(H::kBasinSideSlope, "Basin side slope (H:V)"),
-        Named(H::kBaseElevation, "Base elevation (basin, structure)"), Named(H::kTopElevation),
-        Named(H::kInitialStorage),
-        Named(H::kStructureSize, "Structure diameter, height, width, invert"),
-        Named(H::kStructureWeirLength, "Structure weir length"),
-        Named(H::kStructureWeirCoefficient, "Structure weir coefficient"),
-        Named(H::kStructureCoefficient, "Orifice coefficient"),
-        Named(H::kStructureManningsN, "Outlet Manning's n"),
-        Named(H::kStructureSlope, "Outlet slope")}},
+      {"ditch", DeclaredOf(DitchInletCalcs::kDitchInletInputs)},
+      {"rational", All({DeclaredOf(RationalCalcs::kRationalInputs),
+                        {
+                            Named(H::kStormDepth, "IDF rainfall depth"),
+                            Named(H::kLatitude),
+                            Named(H::kLongitude),
+                            Named(H::kSiteElevation, "NOAA site elevation"),
+                        },
+                        DeclaredOf(TimeOfConcentration::kSheetFlowInputs),
+                        DeclaredOf(TimeOfConcentration::kShallowFlowInputs),
+                        DeclaredOf(TimeOfConcentration::kChannelFlowInputs),
+                        {Named(H::kRecessionLimb), Named(H::kStormDuration)}})},
+      {"detention", All({{Named(H::kElevation, "Storage table elevation"),
+                          Named(H::kStorageVolume, "Storage table volume"),
+                          Named(H::kStorageArea, "Storage table area")},
+                         DeclaredOf(DetentionCalcs::kGeometryInputs),
+                         {Named(H::kTopElevation)},
+                         DeclaredOf(DetentionCalcs::kBasinInputs),
+                         {Named(H::kStructureSize, "Structure diameter, height, width, invert"),
+                          Named(H::kStructureWeirLength, "Structure weir length"),
+                          Named(H::kStructureWeirCoefficient, "Structure weir coefficient"),
+                          Named(H::kStructureCoefficient, "Orifice coefficient"),
+                          Named(H::kStructureManningsN, "Outlet Manning's n"),
+                          Named(H::kStructureSlope, "Outlet slope")}})},
       {"lining",
        All({DeclaredOf(LiningCalcs::kRiprapInputs), DeclaredOf(LiningCalcs::kGabionInputs),
             DeclaredOf(LiningCalcs::kVegetationInputs), DeclaredOf(LiningCalcs::kProductInputs)})},

@@ -56,7 +56,8 @@ struct CurbInputs {
                   ChannelRanges::kCurbLocalDepression, "Local Depression");
   static constexpr CurbInput kPercentClogging =
       Declare::Of("PERCENTCLOGGING", &ECurbCalcs::m_percentClogging,
-                  ChannelRanges::kPercentClogging, "Percent Clogging");
+                  ChannelRanges::kPercentClogging, "Percent Clogging")
+          .InGuide("Percent clogging (in a sag below 100)");
 };
 
 // Every input, the gutter's first, in the order the guide lists them.

@@ -33,7 +33,8 @@ struct DitchInletInputs {
   static constexpr DitchInput kPercentClogging =
       Declare::Of("DITCH_INLET_PERCENT_CLOGGING", &EDitchInletCalcs::m_percentClogging,
                   ChannelRanges::kPercentClogging, "Percent Clogging")
-          .ShownIn(DisplayUnits::kNone);
+          .ShownIn(DisplayUnits::kNone)
+          .InGuide("Percent clogging (in a sag and for a block below 100)");
   static constexpr DitchInput kDistanceToBlock = Declare::Of(
       "DITCH_INLET_DISTANCE_TO_BLOCK", &EDitchInletCalcs::m_distanceToBlock,
       ChannelRanges::kDistanceToBlock, "Distance from DS End of Grate to Base of Channel Block");

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/hydrology/DetentionInputs.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
@@ -144,9 +144,7 @@ const KeywordCards::CardTable<EDetentionCalcs>& EDetentionCalcs::Cards() {
                   &EXYSeries::ReadFromFile),
        ObjectCard("XYDETSTORAGECURVE", &Calc::m_xyDetStorageCurve, &EXYSeries::WriteToFile,
                   &EXYSeries::ReadFromFile),
-       WithLayout(
-           RangedCard("INITIALSTORAGE", &Calc::m_initialStorage, HydrologyRanges::kInitialStorage),
-           unpadded),
+       WithLayout(RangedInputCard(DetentionInputs::kInitialStorage), unpadded),
        GuidCard<Calc>("DETENTIONGUID"),
        WrittenWhen(WithLayout(RealCard("MINQDRAWDOWN", &Calc::m_minQDrawdown), unpadded),
                    [](const Calc& calc) { return calc.m_minQDrawdown > 0.0; }),

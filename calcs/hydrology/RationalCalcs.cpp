@@ -1,12 +1,13 @@
 #include "calcs/hydrology/RationalCalcs.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 
-#include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/hydrology/RationalInputs.h"
 #include "core/KorvaneGuid.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -86,14 +87,14 @@ void ERationalCalcs::SetIntensity(const double& intensity) {
 // The rational formula in consistent units.
 //   C (-), i (in/hr), A (acres)  ->  Q (cfs) = C i A 43560 / 43200
 std::string ERationalCalcs::RangeProblem() const {
-  using namespace HydrologyRanges;
+  using In = RationalInputs;
+  // The intensity last, and only where it is entered.
+  static constexpr const RationalInput* kEntered[] = {&In::kRunoffCoefficient, &In::kArea,
+                                                      &In::kTimeOfConcentration};
   const bool si = KorvaneProject::EKorvaneProject::GetUnits();
-  std::string problem = ValueRanges::RangeProblem({{kRunoffCoefficient, m_runoffCoef},
-                                                   {kRationalArea, m_area},
-                                                   {kTimeOfConcentration, m_timeOfConc}},
-                                                  si);
+  std::string problem = KeywordCards::InputRangeProblem(*this, kEntered, si);
   if (problem.empty() && !m_useIDFCalc) {
-    problem = ValueRanges::RangeProblem({{kRainfallIntensity, m_intensity}}, si);
+    problem = KeywordCards::InputRangeProblem(*this, std::array{&In::kIntensity}, si);
   }
   return problem;
 }
@@ -297,25 +298,27 @@ void ERationalCalcs::ResolveProjectReferences() {
 
 const KeywordCards::CardTable<ERationalCalcs>& ERationalCalcs::Cards() {
   using namespace KeywordCards;
-  using namespace HydrologyRanges;
   using Calc = ERationalCalcs;
-  const CardField<Calc> area = RangedCard("AREA", &Calc::m_area, kRationalArea);
+  using In = RationalInputs;
+  const CardField<Calc> area = RangedInputCard(In::kArea);
+  // A read intensity or time of concentration is kept as read, not as typed: the intensity
+  // switches the IDF curves off and the time is the IDF record's too.
   static const CardTable<Calc> table(
       CardLayout{},
       {TextCard<Calc>("RATNAME", &Calc::m_name), NotesCard<Calc>("RATNOTES", &Calc::m_notes),
-       RangedCard("CONSTANT", &Calc::m_runoffCoef, kRunoffCoefficient),
+       RangedInputCard(In::kRunoffCoefficient),
        RangedField(
-           ReadWith(RealCard("INTENSITY", &Calc::m_intensity),
+           ReadWith(InputCard(In::kIntensity),
                     [](Calc& calc, const Card& card) { calc.SetIntensity(CardReal(card)); }),
-           &Calc::m_intensity, kRainfallIntensity,
+           In::kIntensity.member, *In::kIntensity.range,
            [](const Calc& calc) { return !calc.m_useIDFCalc; }),
        RealCard<Calc>("FLOW", &Calc::m_flow), area, Alias(area, "ST_AREA"),
-       RangedField(ReadWith(RealCard("TIMEOFCONC", &Calc::m_timeOfConc),
+       RangedField(ReadWith(InputCard(In::kTimeOfConcentration),
                             [](Calc& calc, const Card& card) {
                               calc.m_timeOfConc = CardReal(card);
                               calc.m_idfCalc.m_timeConc = calc.m_timeOfConc;
                             }),
-                   &Calc::m_timeOfConc, kTimeOfConcentration),
+                   In::kTimeOfConcentration.member, *In::kTimeOfConcentration.range),
        // USEIDFCALC after INTENSITY: reading INTENSITY clears the flag.
        FlagCard("USEIDFCALC", &Calc::m_useIDFCalc),
        FlagCard("USEGLOBALIDFCALC", &Calc::m_useGlobalIDFCalc),

@@ -4,8 +4,10 @@
 #include <string>
 #include <utility>
 
+#include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "core/CardTable.h"
+#include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
@@ -108,13 +110,11 @@ CardField<Owner> BlankLinesOnly() {
 const KeywordCards::CardTable<EKnownGeometryCalcs>& GeometryCards() {
   using namespace KeywordCards;
   using Geometry = EKnownGeometryCalcs;
+  using In = DetentionCalcs::GeometryInputs;
   static const CardTable<Geometry> table(
       CardLayout{},
-      {RangedCard("LENGTH", &Geometry::m_length, HydrologyRanges::kBasinLength),
-       RangedCard("WIDTH", &Geometry::m_width, HydrologyRanges::kBasinWidth),
-       RangedCard("DEPTH", &Geometry::m_depth, HydrologyRanges::kBasinDepth),
-       RangedCard("SIDESLOPE", &Geometry::m_sideSlope, HydrologyRanges::kBasinSideSlope),
-       RangedCard("BASEELEV", &Geometry::m_baseElevation, HydrologyRanges::kBaseElevation),
+      {RangedInputCard(In::kLength), RangedInputCard(In::kWidth), RangedInputCard(In::kDepth),
+       RangedInputCard(In::kSideSlope), RangedInputCard(In::kBaseElevation),
        // Older files close the block so.
        EndCard<Geometry>("ENDXYSERIES"), BlankLinesOnly<Geometry>()});
   return table;
@@ -324,14 +324,13 @@ bool EStorageCapCalcs::CheckGeometryInput(bool showMessages) const {
   const bool width = m_knownGeometry.m_width > 0.0;
   const bool depth = m_knownGeometry.m_depth > 0.0;
   if (length && width && depth) {
-    using namespace HydrologyRanges;
-    const EKnownGeometryCalcs& g = m_knownGeometry;
-    return ValueRanges::CheckRanges({{kBasinLength, g.m_length},
-                                     {kBasinWidth, g.m_width},
-                                     {kBasinDepth, g.m_depth},
-                                     {kBasinSideSlope, g.m_sideSlope},
-                                     {kBaseElevation, g.m_baseElevation}},
-                                    !showMessages);
+    const std::string problem =
+        KeywordCards::InputRangeProblem(m_knownGeometry, DetentionCalcs::kGeometryInputs,
+                                        KorvaneProject::EKorvaneProject::GetUnits());
+    if (!problem.empty() && showMessages) {
+      ShowWarning(problem.c_str());
+    }
+    return problem.empty();
   }
   if (!showMessages) {
     return false;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calcs/hydrology/TimeInputs.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
@@ -17,6 +18,7 @@ constexpr const char* kByPlace = "the source at its position is used";
 const KeywordCards::CardTable<ETimeChannelFlow>& ETimeChannelFlow::Cards() {
   using namespace KeywordCards;
   using Segment = ETimeChannelFlow;
+  using Path = FlowPathInputs<Segment>;
   // Reading an input of the segment's own means the stored solution no longer holds
   // (SOLUTION is written after these cards).
   const auto input = [](const char* keyword, double Segment::*member) {
@@ -26,9 +28,9 @@ const KeywordCards::CardTable<ETimeChannelFlow>& ETimeChannelFlow::Cards() {
     });
   };
   static const CardTable<Segment> table(
-      CardLayout{}, {input("TOPELEVATION", &Segment::m_topElevation),
-                     input("BOTTOMELEVATION", &Segment::m_bottomElevation),
-                     RealCard("LENGTH", &Segment::m_length),
+      CardLayout{}, {input(Path::kTopElevation.keyword, Path::kTopElevation.member),
+                     input(Path::kBottomElevation.keyword, Path::kBottomElevation.member),
+                     InputCard(Path::kLength),
                      input("MANNINGS", &Segment::m_mannings),
                      KeptChoiceCard("METHOD", &Segment::m_method, kCurbSource + 1),
                      IntCard("CHANCURB", &Segment::m_chanCurb),

@@ -2,21 +2,22 @@
 
 #include <cmath>
 
+#include "calcs/hydrology/TimeInputs.h"
 #include "core/CardTable.h"
 
 namespace TimeOfConcentration {
 namespace {
 
 const KeywordCards::CardTable<ETimeShallowFlow>& ShallowFlowCards() {
+  using KeywordCards::InputCard;
   using KeywordCards::RealCard;
   using Segment = ETimeShallowFlow;
+  using Path = FlowPathInputs<Segment>;
   static const KeywordCards::CardTable<Segment> table(
       KeywordCards::CardLayout{},
-      {RealCard("TOPELEVATION", &Segment::m_topElevation),
-       RealCard("BOTTOMELEVATION", &Segment::m_bottomElevation),
-       RealCard("LENGTH", &Segment::m_length), RealCard("K", &Segment::m_k),
-       RealCard("SLOPE", &Segment::m_slope), RealCard("VELOCITY", &Segment::m_velocity),
-       RealCard("TIMEOFCONC", &Segment::m_travelTime)});
+      {InputCard(Path::kTopElevation), InputCard(Path::kBottomElevation), InputCard(Path::kLength),
+       InputCard(ShallowFlowInputs::kK), RealCard("SLOPE", &Segment::m_slope),
+       RealCard("VELOCITY", &Segment::m_velocity), RealCard("TIMEOFCONC", &Segment::m_travelTime)});
   return table;
 }
 

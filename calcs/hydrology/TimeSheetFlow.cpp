@@ -2,20 +2,22 @@
 
 #include <cmath>
 
+#include "calcs/hydrology/TimeInputs.h"
 #include "core/CardTable.h"
 
 namespace TimeOfConcentration {
 namespace {
 
 const KeywordCards::CardTable<ETimeSheetFlow>& SheetFlowCards() {
+  using KeywordCards::InputCard;
   using KeywordCards::RealCard;
   using Segment = ETimeSheetFlow;
+  using Path = FlowPathInputs<Segment>;
   static const KeywordCards::CardTable<Segment> table(
       KeywordCards::CardLayout{},
-      {RealCard("TOPELEVATION", &Segment::m_topElevation),
-       RealCard("BOTTOMELEVATION", &Segment::m_bottomElevation),
-       RealCard("LENGTH", &Segment::m_length), RealCard("MANNINGS", &Segment::m_mannings),
-       RealCard("SLOPE", &Segment::m_slope), RealCard("P2", &Segment::m_p2),
+      {InputCard(Path::kTopElevation), InputCard(Path::kBottomElevation), InputCard(Path::kLength),
+       InputCard(SheetFlowInputs::kManningsN), RealCard("SLOPE", &Segment::m_slope),
+       InputCard(SheetFlowInputs::kTwoYearRainfall),
        RealCard("TIMEOFCONC", &Segment::m_travelTime)});
   return table;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/KnownDischarge.h"
 #include "calcs/hydrology/Outlet.h"
 #include "calcs/hydrology/Riser.h"
@@ -162,14 +163,10 @@ void WriteStorage(EReportGenerator& report, const StorageCapCalcs::EStorageCapCa
   const int method = storage.m_storageType;
   const bool known = method >= StorageCapCalcs::kKnownVolume && method <= StorageCapCalcs::kDem;
   if (method == StorageCapCalcs::kKnownGeometry) {
-    BasinLines lines(report, false);
-    const StorageCapCalcs::EKnownGeometryCalcs& basin = storage.m_knownGeometry;
-    lines.Text("Storage Capacity: Known geometry");
-    lines.Length("Length", basin.m_length);
-    lines.Length("Width", basin.m_width);
-    lines.Length("Depth", basin.m_depth);
-    lines.Slope("Side slope", basin.m_sideSlope);
-    lines.Length("Base elevation", basin.m_baseElevation);
+    report.WriteLine("Storage Capacity: Known geometry");
+    for (const DetentionCalcs::GeometryInput* input : DetentionCalcs::kGeometryInputs) {
+      report.WriteInput(*input, storage.m_knownGeometry);
+    }
   } else if (method == StorageCapCalcs::kKnownArea) {
     // The table stays with the section's title, notes and heading above it.
     const KeptTogether table(engine);
@@ -366,9 +363,9 @@ void WriteInflow(EReportGenerator& report, const EDetentionCalcs& basin) {
                      Title(report, "Discharge", kDischarge), kDischarge);
     // The last line of the inputs stays with them rather than open a page alone.
     engine.RestoreEngineState(report.GetStates().body);
-    report.WriteParagraph("Initial Storage = " +
-                          ValueText(Shown(report, basin.m_initialStorage, kVolume),
-                                    report.Unit(kVolumeUnit), ValueKind::kEntered));
+    const DetentionCalcs::BasinInput& initial = DetentionCalcs::DetentionInputs::kInitialStorage;
+    report.WriteParagraph(std::string(initial.ReportLabel(report.IsSI())) + " = " +
+                          report.InputText(initial, basin));
   }
   engine.NewPage();
 }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "calcs/hydrology/NOAAAtlas2.h"
+#include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/TimeInputs.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
@@ -53,9 +55,10 @@ class RationalLines {
     Line(label + ": " + NumberText(m_report.Shown(value, usLabel, siLabel), decimals, kind) + " " +
          m_report.Unit(unit));
   }
-  // A segment's entered elevation or length, at its grid's three decimals.
-  void Elevation(const std::string& label, double feet) {
-    Value(label, feet, 3, kLengthUnit, "ft", "m", ValueKind::kEntered);
+  // A declared input of a segment, as its grid row shows it.
+  template <typename Segment>
+  void Input(const KeywordCards::InputField<Segment>& input, const Segment& segment) {
+    m_report.WriteInput(input, segment);
   }
   // An entered rainfall depth.
   void Depth(const std::string& label, double inches) {
@@ -70,6 +73,12 @@ class RationalLines {
   // A coefficient printed with an empty unit text, as its line has always been.
   void Coefficient(const std::string& label, double value, int decimals, ValueKind kind) {
     Line(label + ": " + NumberText(value, decimals, kind) + " ");
+  }
+  template <typename Segment>
+  void Coefficient(const KeywordCards::InputField<Segment>& input, const Segment& segment) {
+    const bool si = m_report.IsSI();
+    Coefficient(input.ReportLabel(si), input.Value(segment), input.DecimalsShown(si),
+                ValueKind::kEntered);
   }
   void Minutes(double minutes, ValueKind kind = ValueKind::kResult) {
     Line("Time of Concentration: " + Fixed2(minutes, kind) + " min");
@@ -167,14 +176,15 @@ void WriteSheetFlow(EReportGenerator& report, RationalLines& lines,
                     const TimeOfConcentration::ETimeSheetFlow& sheet) {
   lines.Line(std::string());
   lines.Heading("Sheet Flow Input Parameters");
-  lines.Elevation("Top Elevation", sheet.m_topElevation);
-  lines.Elevation("Bottom Elevation", sheet.m_bottomElevation);
-  lines.Elevation("Length", sheet.m_length);
+  using Path = TimeOfConcentration::FlowPathInputs<TimeOfConcentration::ETimeSheetFlow>;
+  lines.Input(Path::kTopElevation, sheet);
+  lines.Input(Path::kBottomElevation, sheet);
+  lines.Input(Path::kLength, sheet);
   lines.Note(report.IsSI() ? "Recommended length not to exceed 30 m.  Maximum length is 90 m"
                            : "Recommended length not to exceed 100'.  Maximum length is 300'");
-  lines.Coefficient("Manning's n", sheet.m_mannings, 4, ValueKind::kEntered);
+  lines.Coefficient(TimeOfConcentration::SheetFlowInputs::kManningsN, sheet);
   lines.Note("See HDS-2 Table 2.1");
-  lines.Depth("2 yr, 24 hr precip", sheet.m_p2);
+  lines.Input(TimeOfConcentration::SheetFlowInputs::kTwoYearRainfall, sheet);
   lines.Heading("Sheet Flow Results");
   if (lines.Refused(sheet.HasData(), sheet.m_slope)) {
     return;
@@ -186,10 +196,11 @@ void WriteSheetFlow(EReportGenerator& report, RationalLines& lines,
 void WriteShallowFlow(RationalLines& lines, const TimeOfConcentration::ETimeShallowFlow& shallow) {
   lines.Line(std::string());
   lines.Heading("Shallow Concentrated Flow Input Parameters");
-  lines.Elevation("Top Elevation", shallow.m_topElevation);
-  lines.Elevation("Bottom Elevation", shallow.m_bottomElevation);
-  lines.Elevation("Length", shallow.m_length);
-  lines.Coefficient("k", shallow.m_k, 3, ValueKind::kEntered);
+  using Path = TimeOfConcentration::FlowPathInputs<TimeOfConcentration::ETimeShallowFlow>;
+  lines.Input(Path::kTopElevation, shallow);
+  lines.Input(Path::kBottomElevation, shallow);
+  lines.Input(Path::kLength, shallow);
+  lines.Coefficient(TimeOfConcentration::ShallowFlowInputs::kK, shallow);
   lines.Note("See HDS-2 Table 2.2");
   lines.Heading("Shallow Concentrated Flow Results");
   if (lines.Refused(shallow.HasData(), shallow.m_slope)) {
@@ -211,9 +222,10 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
   } else if (channel.m_method == TimeOfConcentration::kCurbSource) {
     lines.Line("Curb and Gutter Name: " + channel.GetSourceName());
   }
-  lines.Elevation("Top Elevation", channel.m_topElevation);
-  lines.Elevation("Bottom Elevation", channel.m_bottomElevation);
-  lines.Elevation("Length", channel.m_length);
+  using Path = TimeOfConcentration::FlowPathInputs<ETimeChannelFlow>;
+  lines.Input(Path::kTopElevation, channel);
+  lines.Input(Path::kBottomElevation, channel);
+  lines.Input(Path::kLength, channel);
   // The source's n, which the segment's grid shows read-only.
   lines.Coefficient("Manning's n", channel.m_mannings, 4, ValueKind::kResult);
   lines.Heading("Channel Flow Results");
@@ -383,17 +395,12 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   const std::string period = PeriodText(idf);
   report.WriteHeading("\n\nRational Analysis: " + rational.GetName());
   report.WriteNotes(rational.GetNotes());
-  // The inputs print as the dialog's grid shows them, at its two decimals; the flowrate is
-  // its read-only result at one.
+  // The inputs print as the dialog's grid shows them; the flowrate is its read-only result at
+  // one decimal.
   report.WriteHeading("Rational Method Input Parameters");
-  lines.Line("Runoff Coefficient: " +
-             RationalLines::Fixed2(rational.m_runoffCoef, ValueKind::kEntered));
-  lines.Value("Basin Area", rational.m_area, 2, kLandAreaUnit, "acres", "hectares",
-              ValueKind::kEntered);
-  lines.Value("Rainfall Intensity", rational.m_intensity, 2, kIntensityUnit, "in", "mm",
-              ValueKind::kEntered);
-  lines.Line("Time of Concentration: " +
-             RationalLines::Fixed2(rational.m_timeOfConc, ValueKind::kEntered) + " minutes");
+  for (const RationalCalcs::RationalInput* input : RationalCalcs::kRationalInputs) {
+    report.WriteInput(*input, rational);
+  }
   if (idf.m_timeSpecIDF) {
     lines.Line("Recurrence Year: " + period);
   }

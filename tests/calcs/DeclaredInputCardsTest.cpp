@@ -19,6 +19,11 @@
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/gradation/DigitalGradationCalc.h"
 #include "calcs/gradation/PhotoInputs.h"
+#include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/DetentionInputs.h"
+#include "calcs/hydrology/RationalCalcs.h"
+#include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/TimeInputs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/RiprapBendwaySpursWeirs.h"
@@ -103,6 +108,34 @@ TEST(DeclaredInputCardsTest, EveryHorizontalGradeInletInputIsACardOfItsBlock) {
   using NoSlopeCalc::ENoSlopeCalc;
   ExpectEachReadBack<ENoSlopeCalc>(
       [](ENoSlopeCalc & c) -> auto& { return c; }, NoSlopeCalc::kNoSlopeInletInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryDetentionInputIsACardOfItsBlock) {
+  using DetentionCalcs::EDetentionCalcs;
+  ExpectEachReadBack<EDetentionCalcs>(
+      [](EDetentionCalcs & c) -> auto& { return c; }, DetentionCalcs::kBasinInputs);
+  ExpectEachReadBack<EDetentionCalcs>(
+      [](EDetentionCalcs & c) -> auto& { return c.m_storageCap.m_knownGeometry; },
+      DetentionCalcs::kGeometryInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryRationalInputIsACardOfItsBlock) {
+  using RationalCalcs::ERationalCalcs;
+  ExpectEachReadBack<ERationalCalcs>(
+      [](ERationalCalcs & c) -> auto& { return c; }, RationalCalcs::kRationalInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryTimeOfConcentrationInputIsACardOfItsSegment) {
+  using RationalCalcs::ERationalCalcs;
+  ExpectEachReadBack<ERationalCalcs>(
+      [](ERationalCalcs & c) -> auto& { return c.m_idfCalc.m_timeOfConcentration.m_sheetFlow; },
+      TimeOfConcentration::kSheetFlowInputs);
+  ExpectEachReadBack<ERationalCalcs>(
+      [](ERationalCalcs & c) -> auto& { return c.m_idfCalc.m_timeOfConcentration.m_shallowFlow; },
+      TimeOfConcentration::kShallowFlowInputs);
+  ExpectEachReadBack<ERationalCalcs>(
+      [](ERationalCalcs & c) -> auto& { return c.m_idfCalc.m_timeOfConcentration.m_channelFlow; },
+      TimeOfConcentration::kChannelFlowInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryLiningInputIsACardOfItsLining) {

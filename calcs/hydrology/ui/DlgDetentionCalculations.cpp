@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/ui/DetentionPlots.h"
 #include "calcs/hydrology/ui/DlgDischarge.h"
@@ -20,6 +21,7 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "kit/CalcEditorEntries.h"
+#include "kit/DeclaredFields.h"
 #include "kit/DialogControls.h"
 #include "kit/DisplayUnits.h"
 #include "kit/DlgXYSeries.h"
@@ -39,7 +41,8 @@ namespace {
 constexpr DisplayUnit kStorage = HydrologyRanges::kStorageUnits;
 constexpr DisplayUnit kElevation = DisplayUnits::kLength;
 constexpr DisplayUnit kDischarge = DisplayUnits::kFlow;
-constexpr int kStorageDecimals = 4;
+constexpr const DetentionCalcs::BasinInput& kInitialStorage =
+    DetentionCalcs::DetentionInputs::kInitialStorage;
 // Decimals of the table's columns: elevation, storage, discharge.
 constexpr int kElevationPrecision = 2;
 constexpr int kStoragePrecision = 4;
@@ -100,7 +103,7 @@ void CDlgDetentionCalculations::BuildControls() {
   // Storage is never negative.
   m_initialStorage = new CEditTavikFloat(this);
   SetControlId(m_initialStorage, kInitialStorageId);
-  RefuseOutsideRange(*m_initialStorage, HydrologyRanges::kInitialStorage);
+  RefuseOutsideRange(*m_initialStorage, *kInitialStorage.range);
   m_initialStorage->setAlignment(Qt::AlignRight);
   m_initialStorage->setMinimumWidth(90);
   connect(m_initialStorage, &QLineEdit::textEdited, this,
@@ -115,11 +118,13 @@ void CDlgDetentionCalculations::BuildControls() {
   definitions->addWidget(defineStorage);
   definitions->addStretch(1);
   definitions->addWidget(m_defineOutflow);
-  auto* initial = new QHBoxLayout;
-  initial->addWidget(MakeDialogLabel("Initial Storage:", this));
-  initial->addWidget(m_initialStorage);
-  initial->addWidget(m_storageUnits);
-  initial->addStretch(1);
+  // Caption, box and unit, as every declared input's row.
+  auto* initial = new QGridLayout;
+  initial->addWidget(MakeDialogLabel((std::string(kInitialStorage.label) + ':').c_str(), this), 0,
+                     0);
+  initial->addWidget(m_initialStorage, 0, 1);
+  initial->addWidget(m_storageUnits, 0, 2);
+  initial->setColumnStretch(3, 1);
   auto* routing = new QGridLayout;
   routing->addWidget(m_defineInflow, 0, 0, Qt::AlignLeft);
   routing->addLayout(initial, 1, 0);
@@ -158,8 +163,8 @@ void CDlgDetentionCalculations::OnInitDialog() {
   if (!m_calc.m_storageCap.m_elevationCurve.empty()) {
     FillGrid();
   }
-  m_typed.Show(*m_initialStorage, m_calc.m_initialStorage, kStorage, kStorageDecimals);
-  m_storageUnits->setText(QString::fromUtf8(ShownUnits(kStorage).c_str()));
+  ShowDeclared(m_typed, *m_initialStorage, kInitialStorage, m_calc);
+  m_storageUnits->setText(QString::fromUtf8(kInitialStorage.RowUnit(ShowsSI())));
   setWindowTitle(QString::fromUtf8(m_calc.GetName().c_str()));
   layout()->activate();
 }
@@ -233,8 +238,8 @@ void CDlgDetentionCalculations::accept() {
 }
 
 void CDlgDetentionCalculations::OnInitialStorageChanged() {
-  m_calc.m_initialStorage =
-      m_typed.ValueInRange(*m_initialStorage, kStorage, HydrologyRanges::kInitialStorage);
+  kInitialStorage.Store(m_calc, m_typed.ValueInRange(*m_initialStorage, kInitialStorage.Unit(),
+                                                     *kInitialStorage.range));
 }
 
 bool CDlgDetentionCalculations::Route(const char* failureMessage) {

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/hydrology/RationalInputs.h"
 #include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
 #include "calcs/hydrology/ui/RunRationalIDFDialog.h"
 #include "core/KorvaneProject.h"
@@ -28,9 +28,11 @@ namespace RationalDlg {
 
 namespace {
 
+using RationalCalcs::RationalInput;
+using RationalCalcs::RationalInputs;
+
 constexpr int kColumns = 3;
 constexpr int kValueColumn = 1;
-constexpr int kInputDecimals = 2;
 constexpr int kFlowDecimals = 1;
 constexpr int kCellMargins = 14;
 // Pixels: the value column at least, and the room the frame and scroll bar take.
@@ -43,12 +45,8 @@ constexpr int kMinimumSize = 150;
 constexpr double kAreaLimit = 200.0;  // acres
 
 const char* const kNameLabel = "Name";
-const char* const kCoefficientLabel = "Runoff Coefficient (C)";
-const char* const kAreaLabel = "Area (A)";
 const char* const kGlobalIDFLabel = "Using Global IDF";
-const char* const kIntensityLabel = "Rainfall Intensity (I)";
 const char* const kIDFLabel = "Compute I - IDF Curves";
-const char* const kTimeLabel = "Time of concentration (Tc)";
 const char* const kRecurrenceLabel = "Recurrence Year";
 const char* const kFlowLabel = "Flowrate (Q)";
 const char* const kOptimizeLabel = "Optimize Flowrate (Q)";
@@ -62,11 +60,8 @@ int TextWidth(const QFontMetrics& metrics, const std::string& text) {
   return metrics.horizontalAdvance(QString::fromStdString(text)) + kCellMargins;
 }
 
-std::string Bracketed(const DisplayUnit& unit) {
-  std::string text(1, '[');
-  text += ShownUnits(unit);
-  text += ']';
-  return text;
+std::string Bracketed(const std::string& unit) {
+  return '[' + unit + ']';
 }
 
 std::string RecurrenceYear(int curveIndex) {
@@ -107,7 +102,8 @@ CDlgRationalCalculations::CDlgRationalCalculations(const ERationalCalcs& rationa
   // Room for the longest labels and units without scrolling sideways.
   const QFontMetrics metrics(m_grid->font());
   int labelWidth = 0;
-  for (const char* label : {kCoefficientLabel, kIDFLabel, kTimeLabel, kOptimizeLabel}) {
+  for (const char* label : {RationalInputs::kRunoffCoefficient.label, kIDFLabel,
+                            RationalInputs::kTimeOfConcentration.label, kOptimizeLabel}) {
     labelWidth = std::max(labelWidth, TextWidth(metrics, label));
   }
   resize(labelWidth + kValueWidth + TextWidth(metrics, "[Dimensionless]") + kFrameWidth,
@@ -190,11 +186,18 @@ void CDlgRationalCalculations::AddLabelRow(int& row, const std::string& label,
   SetGridCellReadOnlyText(*m_grid, row, 2, units, GridLabelColor);
 }
 
+void CDlgRationalCalculations::AddInputRow(int& row, const RationalInput& input) {
+  AddLabelRow(row, input.label, Bracketed(input.RowUnit(ShowsSI())));
+  // The cell copies the value it is given.
+  const double shown = ToShown(input.Value(m_calc), input.Unit());
+  SetGridCellFloat(*m_grid, row, kValueColumn, &shown, input.DecimalsShown(ShowsSI()));
+  m_inputRows.Mark(row, input, m_calc);
+}
+
 void CDlgRationalCalculations::AddValueRow(int& row, const std::string& label, const double* shown,
                                            const std::string& units, bool readOnly) {
   AddLabelRow(row, label, units);
-  const int decimals = label == kFlowLabel ? kFlowDecimals : kInputDecimals;
-  SetGridCellFloat(*m_grid, row, kValueColumn, shown, decimals);
+  SetGridCellFloat(*m_grid, row, kValueColumn, shown, kFlowDecimals);
   if (readOnly) {
     SetGridCellReadOnly(*m_grid, row, kValueColumn, GridSectionColor);
   }
@@ -218,38 +221,40 @@ void CDlgRationalCalculations::FillGrid() {
   const ERationalCalcs& r = m_calc;
   const bool hydrographInputs = m_computed && r.m_runoffCoef != 0.0 && r.m_intensity != 0.0 &&
                                 r.m_area != 0.0 && r.m_timeOfConc != 0.0 && r.GetFlow() != 0.0;
-  // The cells copy the values they are given.
-  const double area = ToShown(r.m_area, DisplayUnits::kLandArea);
-  const double intensity = ToShown(r.m_intensity, DisplayUnits::kIntensity);
+  // The cell copies the value it is given.
   const double flow = ToShown(r.GetFlow(), DisplayUnits::kFlow);
   GridColumnCount = kColumns;
   GridUnitsSI = ShowsSI();
   SetGridRowTexts(*m_grid, 0, {"Parameter", "Basin", "Units"}, GridTextColor, true, false);
+  m_inputRows.Clear();
+  m_optimizeRow = 0;
 
   int row = 0;
   AddTextRow(row, kNameLabel, r.GetName());
-  AddValueRow(row, kCoefficientLabel, &r.m_runoffCoef, "[Dimensionless]", false);
-  AddValueRow(row, kAreaLabel, &area, Bracketed(DisplayUnits::kLandArea), false);
+  AddInputRow(row, RationalInputs::kRunoffCoefficient);
+  AddInputRow(row, RationalInputs::kArea);
   if (r.m_useGlobalIDFCalc) {
     AddTextRow(row, kGlobalIDFLabel, "Cannot change the local IDF");
   }
-  AddValueRow(row, kIntensityLabel, &intensity, Bracketed(DisplayUnits::kIntensity), false);
-  m_intensityRow = row;
+  AddInputRow(row, RationalInputs::kIntensity);
   if (r.m_useGlobalIDFCalc) {
     SetGridCellReadOnly(*m_grid, row, kValueColumn, GridLabelColor);
   }
   AddButtonRow(row, kIDFLabel, "Compute...", !r.m_useGlobalIDFCalc);
-  AddValueRow(row, kTimeLabel, &r.m_timeOfConc, "[minutes]", false);
-  m_timeRow = row;
+  m_idfRow = row;
+  AddInputRow(row, RationalInputs::kTimeOfConcentration);
   if (r.m_idfCalc.m_timeSpecIDF) {
     AddTextRow(row, kRecurrenceLabel, RecurrenceYear(r.m_idfCalc.m_curveIndex));
   }
   // A failed computation shows no flow.
-  AddValueRow(row, kFlowLabel, m_computed ? &flow : nullptr, Bracketed(DisplayUnits::kFlow), true);
+  AddValueRow(row, kFlowLabel, m_computed ? &flow : nullptr,
+              Bracketed(ShownUnits(DisplayUnits::kFlow)), true);
   if (r.CanOptimizeFlow()) {
     AddButtonRow(row, kOptimizeLabel, "Optimize", r.GetFlow() > 0.0);
+    m_optimizeRow = row;
   }
   AddButtonRow(row, kHydrographLabel, "Compute...", hydrographInputs);
+  m_hydrographRow = row;
 }
 
 // The label column fits its texts; the value column keeps room for numbers.
@@ -301,36 +306,17 @@ void CDlgRationalCalculations::OnEditEnded(int row, int column, CSpreadSheetTavi
 }
 
 void CDlgRationalCalculations::ApplyCellEdit(int row, double shown) {
-  const std::string label = m_grid->GetItemText(row, 0);
-  if (label == kCoefficientLabel) {
-    if (AcceptTypedValue(HydrologyRanges::kRunoffCoefficient, shown, this)) {
-      m_calc.m_runoffCoef = shown;
-    }
-  } else if (label == kAreaLabel) {
-    if (!AcceptTypedValue(HydrologyRanges::kRationalArea, shown, this)) {
-      return;
-    }
-    m_calc.m_area = ToStored(shown, DisplayUnits::kLandArea);
-    if (m_calc.m_area > kAreaLimit) {
-      const char* message = ShowsSI() ? "The area limitation of 80.9 hectares has been exceeded."
-                                      : "The area limitation of 200 acres has been exceeded.";
-      // Shown once the grid's editor has closed.
-      QTimer::singleShot(0, this, [message] { ZovCalcs::ShowMessageBox(message); });
-    }
-  } else if (row == m_intensityRow) {
-    if (!AcceptTypedValue(HydrologyRanges::kRainfallIntensity, shown, this)) {
-      return;
-    }
-    // An entered intensity replaces the IDF curves' one.
-    m_calc.SetIntensity(ToStored(shown, DisplayUnits::kIntensity));
-    m_calc.m_idfCalc.m_timeSpecIDF = false;
-  } else if (row == m_timeRow) {
-    if (!AcceptTypedValue(HydrologyRanges::kTimeOfConcentration, shown, this)) {
-      return;
-    }
-    // An entered time of concentration: the flow optimisation no longer applies.
-    SetTimeOfConcentration(m_calc, shown);
-    m_calc.m_idfCalc.m_tcEntered = true;
+  const RationalInput* input =
+      m_inputRows.ValueAt<RationalInput>(row, RationalCalcs::kRationalInputs);
+  if (input == nullptr || !AcceptTypedValue(*input->range, shown, this)) {
+    return;
+  }
+  input->Store(m_calc, ToStored(shown, input->Unit()));
+  if (input == &RationalInputs::kArea && m_calc.m_area > kAreaLimit) {
+    const char* message = ShowsSI() ? "The area limitation of 80.9 hectares has been exceeded."
+                                    : "The area limitation of 200 acres has been exceeded.";
+    // Shown once the grid's editor has closed.
+    QTimer::singleShot(0, this, [message] { ZovCalcs::ShowMessageBox(message); });
   }
 }
 
@@ -343,12 +329,11 @@ void CDlgRationalCalculations::OnGridButton(int row, int column) {
       cell->IsDisabled()) {
     return;
   }
-  const std::string label = m_grid->GetItemText(row, 0);
-  if (label == kIDFLabel) {
+  if (row == m_idfRow) {
     RunIDFDialog();
-  } else if (label == kHydrographLabel) {
+  } else if (row == m_hydrographRow) {
     RunHydrographDialog();
-  } else if (label == kOptimizeLabel) {
+  } else if (row == m_optimizeRow) {
     OptimizeFlow();
   }
   Recompute();

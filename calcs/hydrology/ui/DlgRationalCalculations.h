@@ -14,8 +14,10 @@
 #include <string>
 
 #include "calcs/hydrology/RationalCalcs.h"
+#include "calcs/hydrology/RationalInputs.h"
 #include "core/ProjectCalcGuard.h"
 #include "kit/DeferredGridRefill.h"
+#include "kit/GridInputRows.h"
 #include "tavikutil/DialogTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
@@ -57,6 +59,8 @@ class CDlgRationalCalculations : public CDialogTavik {
   void FillGrid();
   int CountRows() const;
   void AddLabelRow(int& row, const std::string& label, const std::string& units);
+  // The row of a declared input, which it remembers.
+  void AddInputRow(int& row, const RationalCalcs::RationalInput& input);
   void AddValueRow(int& row, const std::string& label, const double* shown,
                    const std::string& units, bool readOnly);
   void AddTextRow(int& row, const std::string& label, const std::string& text);
@@ -84,9 +88,11 @@ class CDlgRationalCalculations : public CDialogTavik {
   // The text of the value cell being edited, when its editor opened: an edit that leaves
   // it as it was keeps the stored value exactly.
   std::optional<std::string> m_textBeforeEdit;
-  // Rows recorded by FillGrid.
-  int m_intensityRow = 0;
-  int m_timeRow = 0;
+  // The rows of the declared inputs and of the buttons, recorded by FillGrid.
+  GridInputRows m_inputRows;
+  int m_idfRow = 0;
+  int m_optimizeRow = 0;
+  int m_hydrographRow = 0;
 };
 
 }  // namespace RationalDlg

@@ -10,10 +10,12 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <string>
 #include <utility>
 
 #include "calcs/hydrology/HydrologyRanges.h"
+#include "kit/DeclaredFields.h"
 #include "kit/DialogButtons.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/RangeRefusal.h"
@@ -44,6 +46,12 @@ QString UnitText(const DisplayUnit& unit) {
   return QLatin1Char('(') + QString::fromUtf8(ShownUnits(unit).c_str()) + QLatin1Char(')');
 }
 
+// The control ids of the geometry's rows, in the order of its declared inputs.
+constexpr int kGeometryIds[] = {CDlgStorageCap::kLengthId, CDlgStorageCap::kWidthId,
+                                CDlgStorageCap::kDepthId, CDlgStorageCap::kSideSlopeId,
+                                CDlgStorageCap::kBaseElevationId};
+static_assert(std::size(kGeometryIds) == std::size(DetentionCalcs::kGeometryInputs));
+
 }  // namespace
 
 CDlgStorageCap::CDlgStorageCap(EStorageCapCalcs* target, QWidget* parent)
@@ -62,6 +70,15 @@ CDlgStorageCap::Field CDlgStorageCap::MakeField(const char* label, int id,
   field.label = label != nullptr ? MakeLabel(label, this) : nullptr;
   field.unitLabel = MakeLabel("", this);
   field.unit = unit;
+  return field;
+}
+
+CDlgStorageCap::Field CDlgStorageCap::MakeGeometryField(const DetentionCalcs::GeometryInput& input,
+                                                        int id) {
+  const std::string caption = std::string(input.label) + ':';
+  Field field = MakeField(caption.c_str(), id, input.Unit());
+  field.input = &input;
+  RefuseOutsideRange(*field.box, *input.range);
   return field;
 }
 
@@ -109,25 +126,14 @@ void CDlgStorageCap::BuildControls() {
   // The geometry on the right.
   auto* geometry = new QGridLayout;
   geometry->addWidget(m_knownGeometry, 0, 0, 1, 3);
-  m_length = MakeField("Length:", kLengthId, DisplayUnits::kLength);
-  m_width = MakeField("Width:", kWidthId, DisplayUnits::kLength);
-  m_depth = MakeField("Depth:", kDepthId, DisplayUnits::kLength);
-  m_sideSlope = MakeField("Side Slope:", kSideSlopeId, DisplayUnits::kSlope);
-  m_baseElevation = MakeField("Base Elevation:", kBaseElevationId, DisplayUnits::kLength);
-  using namespace HydrologyRanges;
-  for (const auto& [field, range] : {std::pair{&m_length, &kBasinLength},
-                                     {&m_width, &kBasinWidth},
-                                     {&m_depth, &kBasinDepth},
-                                     {&m_sideSlope, &kBasinSideSlope},
-                                     {&m_baseElevation, &kBaseElevation},
-                                     {&m_demTopElevation, &kTopElevation}}) {
-    RefuseOutsideRange(*field->box, *range);
-  }
+  RefuseOutsideRange(*m_demTopElevation.box, HydrologyRanges::kTopElevation);
   int row = 1;
-  for (const Field* field : {&m_length, &m_width, &m_depth, &m_sideSlope, &m_baseElevation}) {
-    geometry->addWidget(field->label, row, 0);
-    geometry->addWidget(field->box, row, 1);
-    geometry->addWidget(field->unitLabel, row, 2);
+  for (std::size_t i = 0; i < m_geometry.size(); ++i) {
+    const Field& field = m_geometry[i] =
+        MakeGeometryField(*DetentionCalcs::kGeometryInputs[i], kGeometryIds[i]);
+    geometry->addWidget(field.label, row, 0);
+    geometry->addWidget(field.box, row, 1);
+    geometry->addWidget(field.unitLabel, row, 2);
     ++row;
   }
   geometry->setRowStretch(row, 1);
@@ -155,17 +161,13 @@ void CDlgStorageCap::BuildControls() {
 void CDlgStorageCap::OnInitDialog() {
   CDialogTavik::OnInitDialog();
   m_storage = *m_target;
-  for (Field* field :
-       {&m_length, &m_width, &m_depth, &m_sideSlope, &m_baseElevation, &m_demTopElevation}) {
-    field->unitLabel->setText(UnitText(field->unit));
+  for (const Field& field : m_geometry) {
+    field.unitLabel->setText(DeclaredUnitText(*field.input));
+    ShowDeclared(m_typed, *field.box, *field.input, m_storage.m_knownGeometry);
   }
-  const StorageCapCalcs::EKnownGeometryCalcs& g = m_storage.m_knownGeometry;
-  ShowField(m_width, g.m_width);
-  ShowField(m_sideSlope, g.m_sideSlope);
-  ShowField(m_length, g.m_length);
-  ShowField(m_baseElevation, g.m_baseElevation);
-  ShowField(m_depth, g.m_depth);
-  ShowField(m_demTopElevation, m_storage.m_demTopElevation);
+  m_demTopElevation.unitLabel->setText(UnitText(m_demTopElevation.unit));
+  m_typed.Show(*m_demTopElevation.box, m_storage.m_demTopElevation, m_demTopElevation.unit,
+               kDecimals);
   const std::pair<QRadioButton*, int> radios[] = {
       {m_knownVolume, StorageCapCalcs::kKnownVolume},
       {m_knownArea, StorageCapCalcs::kKnownArea},
@@ -180,14 +182,6 @@ void CDlgStorageCap::OnInitDialog() {
   ShowPointCount(table != nullptr ? table->GetNumPoints() : m_storage.m_numPoints);
   UpdateControlStates();
   layout()->activate();
-}
-
-void CDlgStorageCap::ShowField(const Field& field, double stored) {
-  m_typed.Show(*field.box, stored, field.unit, kDecimals);
-}
-
-double CDlgStorageCap::FieldValue(const Field& field, double stored) const {
-  return m_typed.Value(*field.box, field.unit, stored);
 }
 
 int CDlgStorageCap::CheckedMethod() const {
@@ -292,15 +286,15 @@ void CDlgStorageCap::UpdateControlStates() {
   } else if (method >= 0 && !dem) {
     m_pointCount->setEnabled(true);
   }
-  for (const Field* field : {&m_length, &m_width, &m_depth, &m_sideSlope}) {
-    field->box->setEnabled(geometry);
-    field->label->setEnabled(geometry);
-    field->unitLabel->setEnabled(geometry);
+  // The base elevation is typed for a terrain model that may be edited, too.
+  for (const Field& field : m_geometry) {
+    const bool enabled =
+        geometry ||
+        (field.input == &DetentionCalcs::GeometryInputs::kBaseElevation && show && !readOnly);
+    field.box->setEnabled(enabled);
+    field.label->setEnabled(enabled);
+    field.unitLabel->setEnabled(enabled);
   }
-  const bool baseElevation = geometry || (show && !readOnly);
-  m_baseElevation.box->setEnabled(baseElevation);
-  m_baseElevation.label->setEnabled(baseElevation);
-  m_baseElevation.unitLabel->setEnabled(baseElevation);
   m_defineVolume->setEnabled(method == StorageCapCalcs::kKnownVolume);
   m_defineArea->setEnabled(method == StorageCapCalcs::kKnownArea);
   m_useDem->setVisible(show);
@@ -324,12 +318,11 @@ void CDlgStorageCap::accept() {
     table->SetNumPoints(count);
   }
   StorageCapCalcs::EKnownGeometryCalcs& g = m_storage.m_knownGeometry;
-  g.m_width = FieldValue(m_width, g.m_width);
-  g.m_sideSlope = FieldValue(m_sideSlope, g.m_sideSlope);
-  g.m_length = FieldValue(m_length, g.m_length);
-  g.m_baseElevation = FieldValue(m_baseElevation, g.m_baseElevation);
-  g.m_depth = FieldValue(m_depth, g.m_depth);
-  m_storage.m_demTopElevation = FieldValue(m_demTopElevation, m_storage.m_demTopElevation);
+  for (const Field& field : m_geometry) {
+    field.input->Store(g, m_typed.Value(*field.box, field.input->Unit(), field.input->Value(g)));
+  }
+  m_storage.m_demTopElevation =
+      m_typed.Value(*m_demTopElevation.box, m_demTopElevation.unit, m_storage.m_demTopElevation);
   m_storage.m_numPoints = table != nullptr ? table->GetNumPoints() : count;
   if (!m_storage.CheckInput(true)) {
     return;

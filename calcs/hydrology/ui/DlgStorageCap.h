@@ -7,6 +7,9 @@
 // units and shown in SI when the project is.
 #pragma once
 
+#include <array>
+
+#include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/StorageCapCalcs.h"
 #include "kit/DisplayUnits.h"
 #include "kit/TypedFields.h"
@@ -52,19 +55,20 @@ class CDlgStorageCap : public CDialogTavik {
   void accept() override;
 
  private:
-  // A number field with the unit it shows its value in and the label of that unit.
+  // A number field with the unit it shows its value in and the label of that unit; a row of
+  // the geometry also with the input it edits.
   struct Field {
     CEditTavikFloat* box = nullptr;
     QLabel* label = nullptr;
     QLabel* unitLabel = nullptr;
     DisplayUnit unit = DisplayUnits::kNone;
+    const DetentionCalcs::GeometryInput* input = nullptr;
   };
 
   void BuildControls();
   Field MakeField(const char* label, int id, const DisplayUnit& unit);
-  void ShowField(const Field& field, double stored);
-  // The stored value exactly when nobody typed in the field, else the typed one.
-  double FieldValue(const Field& field, double stored) const;
+  // The row of a declared input of the geometry, captioned and in the unit as declared.
+  Field MakeGeometryField(const DetentionCalcs::GeometryInput& input, int id);
 
   // The method of the checked radio button; -1 when none is.
   int CheckedMethod() const;
@@ -99,11 +103,8 @@ class CDlgStorageCap : public CDialogTavik {
   QPushButton* m_defineArea = nullptr;
   CEditTavikInt* m_pointCount = nullptr;
   QLabel* m_pointCountNote = nullptr;
-  Field m_length;
-  Field m_width;
-  Field m_depth;
-  Field m_sideSlope;
-  Field m_baseElevation;
+  // The geometry's rows, in the order of its declared inputs.
+  std::array<Field, std::size(DetentionCalcs::kGeometryInputs)> m_geometry;
   Field m_demTopElevation;
 };
 

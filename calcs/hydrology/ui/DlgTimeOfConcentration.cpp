@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/hydrology/TimeInputs.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
-#include "core/UnitConverter.h"
+#include "kit/DisplayUnits.h"
 #include "kit/EditorRegistry.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
@@ -24,6 +24,14 @@ namespace RationalDlg::TimeDlg {
 using KorvaneProject::EKorvaneProject;
 using TimeOfConcentration::ETimeChannelFlow;
 using TimeOfConcentration::ETimeOfConcentration;
+using TimeOfConcentration::ETimeShallowFlow;
+using TimeOfConcentration::ETimeSheetFlow;
+using TimeOfConcentration::FlowPathInputs;
+using TimeOfConcentration::kChannelFlowInputs;
+using TimeOfConcentration::kShallowFlowInputs;
+using TimeOfConcentration::kSheetFlowInputs;
+using TimeOfConcentration::ShallowFlowInputs;
+using TimeOfConcentration::SheetFlowInputs;
 
 namespace {
 
@@ -42,12 +50,7 @@ const char* const kShallowFlow = "Shallow Concentrated Flow";
 const char* const kChannelFlow = "Channel Flow";
 // Indexed by Section.
 const char* const kSectionTitles[] = {kSheetFlow, kShallowFlow, kChannelFlow};
-const char* const kTopElevation = "Top Elevation";
-const char* const kBottomElevation = "Bottom Elevation";
-const char* const kLength = "Length";
 const char* const kManningsN = "Manning's n";
-const char* const kShallowK = "k (0.076-0.619)";
-const char* const kPrecipitation = "2-year 24-hour precipitation depth";
 const char* const kSlope = "Slope";
 const char* const kVelocity = "Velocity";
 const char* const kTravelTime = "Time of Concentration";
@@ -63,8 +66,8 @@ const char* const kExplanation =
 const std::vector<std::string> kMethods = {"Channel Calculation", "Curb and Gutter Calculation"};
 
 // Texts that decide the widths of the label and notes columns.
-const char* const kLongLabels[] = {kPrecipitation, "Total Time of Concentration",
-                                   kNotFinalSolution};
+const char* const kLongLabels[] = {SheetFlowInputs::kTwoYearRainfall.label,
+                                   "Total Time of Concentration", kNotFinalSolution};
 const char* const kLongNotes[] = {"Recommended length not to exceed 100'.  Maximum length is 300'",
                                   "Recommended length not to exceed 30 m.  Maximum length is 90 m",
                                   "Determined by Channel or Curb & Gutter Calculator"};
@@ -78,6 +81,56 @@ void AddValue(CSpreadSheetTavik& grid, int& row, const std::string& label, doubl
               const std::string& usUnits, const std::string& siUnits, const std::string& note,
               bool readOnly, int precision) {
   AddGridValueRow(grid, row, label, stored, usUnits, siUnits, note, readOnly, precision);
+}
+
+// The row of a segment's declared input, which the rows remember.
+template <typename Segment>
+void AddInput(CSpreadSheetTavik& grid, GridInputRows& rows, int& row,
+              const KeywordCards::InputField<Segment>& input, Segment& segment,
+              const std::string& note = std::string(), bool readOnly = false) {
+  const DisplayUnit unit = input.Unit();
+  AddValue(grid, row, input.label, input.Value(segment), unit.usText, unit.siText, note, readOnly,
+           input.DecimalsShown(GridUnitsSI));
+  rows.Mark(row, input, segment);
+}
+
+// What became of a value typed into a row.
+enum class Taken { kNoInput, kRefused, kStored, kBottomStored };
+
+// A value typed into the row of one of the segment's inputs: refused outside its range, named
+// with the segment, or for an elevation that would not fall along the segment; otherwise
+// stored.
+template <typename Segment, typename List>
+Taken TakeSegmentInput(const GridInputRows& rows, int row, double shown, Segment& segment,
+                       const List& inputs, const std::string& segmentName, const char* title,
+                       QWidget* context) {
+  using Input = KeywordCards::InputField<Segment>;
+  using Path = FlowPathInputs<Segment>;
+  const Input* input = rows.ValueAt<Input>(row, inputs);
+  if (input == nullptr) {
+    return Taken::kNoInput;
+  }
+  // A refused value leaves the stored one, which the refilled grid shows again.
+  const std::string field = std::string(input->range->field) + " of the " + segmentName;
+  ValueRanges::ValueRange named = *input->range;
+  named.field = field.c_str();
+  if (!AcceptTypedValue(named, shown, context)) {
+    return Taken::kRefused;
+  }
+  const double typed = ToStored(shown, input->Unit());
+  const bool top = input == &Path::kTopElevation;
+  if (top || input == &Path::kBottomElevation) {
+    // A refused elevation leaves both as they were.
+    if (const std::string problem = TimeOfConcentration::ElevationOrderProblem(
+            title, top, typed, segment.m_topElevation, segment.m_bottomElevation,
+            EKorvaneProject::GetUnits());
+        !problem.empty()) {
+      ShowRefusal(problem, context);
+      return Taken::kRefused;
+    }
+  }
+  input->Store(segment, typed);
+  return input == &Path::kBottomElevation ? Taken::kBottomStored : Taken::kStored;
 }
 
 // The calculator type of a METHOD; -1 for one that selects nothing.
@@ -104,11 +157,6 @@ double SourceMannings(const ETimeChannelFlow& channel) {
   }
   const auto* curbSource = dynamic_cast<const CurbCalcs::ECurbCalcs*>(source);
   return curbSource != nullptr ? curbSource->GetManningsN() : 0.0;
-}
-
-// A shown length or elevation in ft.
-double LengthToStored(double shown) {
-  return EKorvaneProject::GetUnits() ? UnitConverter::ConvertUnits("m", "ft", shown) : shown;
 }
 
 }  // namespace
@@ -207,6 +255,7 @@ void CDlgTimeOfConcentration::FillGrid() {
   GridColumnCount = kColumns;
   GridUnitsSI = EKorvaneProject::GetUnits();
   SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units", "Notes"}, GridTextColor, true, false);
+  m_inputRows.Clear();
   int row = 0;
   FillSheetRows(row);
   FillShallowRows(row);
@@ -228,13 +277,14 @@ void CDlgTimeOfConcentration::FillSheetRows(int& row) {
   if (!m_record.m_enableSheetFlow) {
     return;
   }
-  const auto& sheet = m_record.m_sheetFlow;
-  AddValue(grid, row, kTopElevation, sheet.m_topElevation, "ft", "m", "", false, 3);
-  AddValue(grid, row, kBottomElevation, sheet.m_bottomElevation, "ft", "m", "", false, 3);
-  AddValue(grid, row, kLength, sheet.m_length, "ft", "m",
-           GridUnitsSI ? kLongNotes[1] : kLongNotes[0], false, 3);
-  AddValue(grid, row, kManningsN, sheet.m_mannings, "", "", "See HDS-2 Table 2.1", false, 4);
-  AddValue(grid, row, kPrecipitation, sheet.m_p2, "in", "mm", "", false, 4);
+  auto& sheet = m_record.m_sheetFlow;
+  using Path = FlowPathInputs<ETimeSheetFlow>;
+  AddInput(grid, m_inputRows, row, Path::kTopElevation, sheet);
+  AddInput(grid, m_inputRows, row, Path::kBottomElevation, sheet);
+  AddInput(grid, m_inputRows, row, Path::kLength, sheet,
+           GridUnitsSI ? kLongNotes[1] : kLongNotes[0]);
+  AddInput(grid, m_inputRows, row, SheetFlowInputs::kManningsN, sheet, "See HDS-2 Table 2.1");
+  AddInput(grid, m_inputRows, row, SheetFlowInputs::kTwoYearRainfall, sheet);
   if (sheet.HasData()) {
     AddValue(grid, row, kSlope, sheet.m_slope, "ft/ft", "m/m", "", true, 4);
     AddValue(grid, row, kTravelTime, sheet.m_travelTime, "min", "min", "HDS-2 Equation 2.6", true,
@@ -249,12 +299,13 @@ void CDlgTimeOfConcentration::FillShallowRows(int& row) {
   if (!m_record.m_enableShallowFlow) {
     return;
   }
-  const auto& shallow = m_record.m_shallowFlow;
-  AddValue(grid, row, kTopElevation, shallow.m_topElevation, "ft", "m", "",
-           m_record.m_enableSheetFlow, 3);
-  AddValue(grid, row, kBottomElevation, shallow.m_bottomElevation, "ft", "m", "", false, 3);
-  AddValue(grid, row, kLength, shallow.m_length, "ft", "m", "", false, 3);
-  AddValue(grid, row, kShallowK, shallow.m_k, "", "", "See HDS-2 Table 2.2", false, 3);
+  auto& shallow = m_record.m_shallowFlow;
+  using Path = FlowPathInputs<ETimeShallowFlow>;
+  // The top follows the sheet flow's bottom where that is enabled.
+  AddInput(grid, m_inputRows, row, Path::kTopElevation, shallow, "", m_record.m_enableSheetFlow);
+  AddInput(grid, m_inputRows, row, Path::kBottomElevation, shallow);
+  AddInput(grid, m_inputRows, row, Path::kLength, shallow);
+  AddInput(grid, m_inputRows, row, ShallowFlowInputs::kK, shallow, "See HDS-2 Table 2.2");
   if (shallow.HasData()) {
     AddValue(grid, row, kSlope, shallow.m_slope, "ft/ft", "m/m", "", true, 3);
     AddValue(grid, row, kVelocity, shallow.m_velocity, "ft/s", "m/s", "HDS-2 equation 2.7", true,
@@ -273,9 +324,10 @@ void CDlgTimeOfConcentration::FillChannelRows(int& row) {
   }
   ETimeChannelFlow& channel = m_record.m_channelFlow;
   const bool topFollows = m_record.m_enableSheetFlow || m_record.m_enableShallowFlow;
-  AddValue(grid, row, kTopElevation, channel.m_topElevation, "ft", "m", "", topFollows, 3);
-  AddValue(grid, row, kBottomElevation, channel.m_bottomElevation, "ft", "m", "", false, 3);
-  AddValue(grid, row, kLength, channel.m_length, "ft", "m", "", false, 3);
+  using Path = FlowPathInputs<ETimeChannelFlow>;
+  AddInput(grid, m_inputRows, row, Path::kTopElevation, channel, "", topFollows);
+  AddInput(grid, m_inputRows, row, Path::kBottomElevation, channel);
+  AddInput(grid, m_inputRows, row, Path::kLength, channel);
   AddValue(grid, row, kManningsN, channel.m_mannings, "", "", "", true, 4);
   const std::string refusal = channel.ChoiceOutOfList();
   AddGridChoiceRow(grid, row, "Define Channel as:", kMethods, channel.m_method, refusal);
@@ -496,69 +548,31 @@ std::string CDlgTimeOfConcentration::SegmentName(Section section) {
 }
 
 bool CDlgTimeOfConcentration::OnValueEdited(int row, double value) {
-  const std::string label = m_grid->GetItemText(row, 0);
-  namespace Ranges = HydrologyRanges;
-  const ValueRanges::ValueRange* range = label == kTopElevation || label == kBottomElevation
-                                             ? &Ranges::kElevation
-                                         : label == kLength        ? &Ranges::kFlowPathLength
-                                         : label == kManningsN     ? &Ranges::kFlowPathManningsN
-                                         : label == kShallowK      ? &Ranges::kShallowFlowK
-                                         : label == kPrecipitation ? &Ranges::kTwoYearRainfall
-                                                                   : nullptr;
   const Section section = SectionOfRow(row);
-  // A refused value leaves the stored one, which the refilled grid shows again. Each
-  // segment has a length, an n and elevations: the refusal names the segment.
-  if (range != nullptr) {
-    const std::string field = std::string(range->field) + " of the " + SegmentName(section);
-    ValueRanges::ValueRange named = *range;
-    named.field = field.c_str();
-    if (!AcceptTypedValue(named, value, this)) {
-      return true;
-    }
-  }
+  const std::string name = SegmentName(section);
+  const char* title = kSectionTitles[static_cast<int>(section)];
   auto& sheet = m_record.m_sheetFlow;
-  auto& shallow = m_record.m_shallowFlow;
   ETimeChannelFlow& channel = m_record.m_channelFlow;
-  if (label == kTopElevation || label == kBottomElevation) {
-    const bool typedTop = label == kTopElevation;
-    double& top = section == Section::kSheet     ? sheet.m_topElevation
-                  : section == Section::kShallow ? shallow.m_topElevation
-                                                 : channel.m_topElevation;
-    double& bottom = section == Section::kSheet     ? sheet.m_bottomElevation
-                     : section == Section::kShallow ? shallow.m_bottomElevation
-                                                    : channel.m_bottomElevation;
-    const double typed = LengthToStored(value);
-    // A refused elevation leaves both as they were, which the refilled grid shows again.
-    if (const std::string problem = TimeOfConcentration::ElevationOrderProblem(
-            kSectionTitles[static_cast<int>(section)], typedTop, typed, top, bottom,
-            EKorvaneProject::GetUnits());
-        !problem.empty()) {
-      ShowRefusal(problem, this);
-      return true;
-    }
-    (typedTop ? top : bottom) = typed;
-    // The segment downstream starts where this one ends.
-    if (!typedTop && section == Section::kSheet) {
-      shallow.m_topElevation = sheet.m_bottomElevation;
-    }
-    if (!typedTop && section != Section::kChannel) {
-      LinkChannelTop();
-    }
-  } else if (label == kLength) {
-    const double length = LengthToStored(value);
-    (section == Section::kSheet     ? sheet.m_length
-     : section == Section::kShallow ? shallow.m_length
-                                    : channel.m_length) = length;
-  } else if (label == kManningsN) {
-    (section == Section::kSheet ? sheet.m_mannings : channel.m_mannings) = value;
-  } else if (label == kShallowK) {
-    shallow.m_k = value;
-  } else if (label == kPrecipitation) {
-    const double depth =
-        EKorvaneProject::GetUnits() ? UnitConverter::ConvertUnits("mm", "in", value) : value;
-    sheet.m_p2 = depth;
-  } else {
+  const Taken taken =
+      section == Section::kSheet
+          ? TakeSegmentInput(m_inputRows, row, value, sheet, kSheetFlowInputs, name, title, this)
+      : section == Section::kShallow
+          ? TakeSegmentInput(m_inputRows, row, value, m_record.m_shallowFlow, kShallowFlowInputs,
+                             name, title, this)
+          : TakeSegmentInput(m_inputRows, row, value, channel, kChannelFlowInputs, name, title,
+                             this);
+  if (taken == Taken::kNoInput) {
     return false;
+  }
+  if (taken == Taken::kRefused) {
+    return true;
+  }
+  // The segment downstream starts where this one ends.
+  if (taken == Taken::kBottomStored && section == Section::kSheet) {
+    m_record.m_shallowFlow.m_topElevation = sheet.m_bottomElevation;
+  }
+  if (taken == Taken::kBottomStored && section != Section::kChannel) {
+    LinkChannelTop();
   }
   channel.m_solution = false;
   return true;

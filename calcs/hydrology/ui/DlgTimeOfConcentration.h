@@ -17,6 +17,7 @@
 #include "calcs/hydrology/TimeOfConcentration.h"
 #include "core/ProjectCalcGuard.h"
 #include "kit/DeferredGridRefill.h"
+#include "kit/GridInputRows.h"
 #include "tavikutil/DialogTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
@@ -78,7 +79,8 @@ class CDlgTimeOfConcentration : public CDialogTavik {
   void OnEditEnded(int row, int column, CSpreadSheetTavik::EditEnd how);
   // A drop-down list of the channel segment changed: true when the record changed.
   bool OnChoiceEdited(int row);
-  // A number was typed: true when the record took it.
+  // A number was typed: true when the row is one of a segment's inputs (taken, or refused with
+  // a message).
   bool OnValueEdited(int row, double value);
   void OnGridButton(int row, int column);
   // The calculator button: pushes, opens the source's dialog and pulls (EditSource); false,
@@ -100,6 +102,8 @@ class CDlgTimeOfConcentration : public CDialogTavik {
   CDeferredGridRefill m_refill;
   KorvaneProject::EProjectCalcGuard m_projectGuard;
 
+  // The rows of the segments' declared inputs, recorded by FillGrid.
+  GridInputRows m_inputRows;
   // Rows recorded by FillGrid; the handlers tell the sections and lists apart by them.
   int m_methodRow = 0;
   int m_sourceRow = 0;

@@ -43,8 +43,13 @@
 #include "calcs/gradation/WolmanCountCalcs.h"
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
 #include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/RationalCalcs.h"
+#include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/TimeInputs.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "calcs/hydrology/ui/DlgDetentionCalculations.h"
+#include "calcs/hydrology/ui/RunTimeOfConcentrationDialog.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
@@ -56,8 +61,10 @@
 #include "kit/EditorRegistry.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
+#include "tavikutil/ControlId.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/gradation/CountOf.h"
+#include "tests/calcs/hydrology/RationalPipeCase.h"
 #include "tests/calcs/protection/BendwayWeirsCase.h"
 #include "tests/calcs/protection/LiningTestSupport.h"
 #include "tests/calcs/scour/ScourPageCases.h"
@@ -220,15 +227,21 @@ std::vector<LabelledValue> ShownOnEveryPage(QWidget* dialog) {
   return shown;
 }
 
-// Every printed text of the form "label: number" or "label: number unit".
+// Every printed text of the form "label: number" or "label: number unit", or with " = " in
+// place of ": ".
 std::vector<LabelledValue> PrintedValues(const std::vector<std::string>& texts) {
   std::vector<LabelledValue> values;
   for (const std::string& text : texts) {
-    const std::size_t colon = text.rfind(": ");
+    std::size_t colon = text.rfind(": ");
+    std::size_t after = colon + 2;
+    if (colon == std::string::npos) {
+      colon = text.rfind(" = ");
+      after = colon + 3;
+    }
     if (colon == std::string::npos) {
       continue;
     }
-    std::istringstream rest(text.substr(colon + 2));
+    std::istringstream rest(text.substr(after));
     std::string number;
     std::string unit;
     rest >> number;
@@ -399,6 +412,9 @@ struct Variant {
   const char* name;
   std::function<void()> build;  // adds the analysis as the project's last one
   int minimumCompared;          // labels (or table cells) that both must carry
+  // Opens, over the analysis's dialog, one that shows more of its inputs, which count as the
+  // dialog's; none where the dialog shows them all.
+  std::function<void(QWidget* dialog)> more = nullptr;
 };
 
 class ReportMatchesDialogTest : public ShellTest, public ::testing::WithParamInterface<Variant> {
@@ -408,13 +424,23 @@ class ReportMatchesDialogTest : public ShellTest, public ::testing::WithParamInt
     ProfileDatabase::InitProfileDatabase();
   }
 
-  // The labelled values and the columns of the last analysis's dialog.
-  static std::vector<LabelledValue> Shown(std::vector<Column>& columns) {
+  // The labelled values and the columns of the last analysis's dialog, with those of the
+  // dialog that more opens over it.
+  static std::vector<LabelledValue> Shown(std::vector<Column>& columns,
+                                          const std::function<void(QWidget*)>& more) {
     const int index = EKorvaneProject::GetNumCalcs() - 1;
     std::vector<LabelledValue> shown;
-    AnswerNextDialog([&shown, &columns](QWidget* dialog) {
+    AnswerNextDialog([&shown, &columns, &more](QWidget* dialog) {
       shown = ShownOnEveryPage(dialog);
       columns = DialogColumns(dialog);
+      if (more) {
+        AnswerNextDialog([&shown](QWidget* inner) {
+          const std::vector<LabelledValue> values = ShownOnEveryPage(inner);
+          shown.insert(shown.end(), values.begin(), values.end());
+          PressButton(*inner, QDialogButtonBox::Cancel);
+        });
+        more(dialog);
+      }
       PressButton(*dialog, QDialogButtonBox::Cancel);
     });
     KorvaneEditors::EditCalc(index, nullptr);
@@ -531,6 +557,39 @@ culvert_assessment::ECulvertAssessmentCalc& AddAssessment() {
   while (assessment->m_data.m_photos.RemovePhoto(0)) {
   }
   return *assessment;
+}
+
+// Presses the dialog's button with the control id.
+std::function<void(QWidget*)> PressingButton(int id) {
+  return [id](QWidget* dialog) {
+    auto* button = qobject_cast<QAbstractButton*>(FindControl(dialog, id));
+    ASSERT_NE(button, nullptr) << "no button " << id;
+    button->click();
+  };
+}
+
+// The time of concentration dialog on the last rational analysis's record.
+void OpenTimeOfConcentration(QWidget*) {
+  const int index = EKorvaneProject::GetNumCalcs() - 1;
+  IDFCalcs::EIDFCalcs idf =
+      EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(index, ZovCalcs::RATIONAL)->m_idfCalc;
+  RunTimeOfConcentrationDialog(idf);
+}
+
+// The pipe case's rational analysis with only the segments given enabled, its time of
+// concentration computed from them.
+void AddTimeSegments(bool sheet, bool shallow, bool channel) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+  auto* rational =
+      EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(index, ZovCalcs::RATIONAL);
+  *rational = HydrologyTest::PipeSegmentCase();
+  IDFCalcs::EIDFCalcs& idf = rational->m_idfCalc;
+  idf.m_timeOfConcentration.m_enableSheetFlow = sheet;
+  idf.m_timeOfConcentration.m_enableShallowFlow = shallow;
+  idf.m_timeOfConcentration.m_enableChannelFlow = channel;
+  idf.UpdateTimeOfConcentration();
+  rational->m_timeOfConc = idf.GetTimeOfConcentration();
+  idf.m_timeConc = rational->m_timeOfConc;
 }
 
 // A riprap analysis of the structure alone in the project.
@@ -753,6 +812,28 @@ const std::vector<Variant>& Variants() {
          basin->RouteHydrograph(true);
        },
        3},
+      {"DetentionKnownGeometry",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+         auto* basin =
+             EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(index, ZovCalcs::DETENTION);
+         basin->SetName("Basin");
+         basin->m_storageCap.m_storageType = StorageCapCalcs::kKnownGeometry;
+         StorageCapCalcs::EKnownGeometryCalcs& geometry = basin->m_storageCap.m_knownGeometry;
+         geometry.m_length = 200.0;
+         geometry.m_width = 50.5;
+         geometry.m_depth = 12.25;
+         geometry.m_sideSlope = 3.0;
+         geometry.m_baseElevation = 101.37;
+         // More digits than the four decimals, which an entered value shows.
+         basin->m_initialStorage = 3.82294;
+         basin->m_storageCap.Compute();
+       },
+       6, PressingButton(DetentionDlg::CDlgDetentionCalculations::kDefineStorageId)},
+      // Each segment of a time of concentration alone, whose rows then name one input each.
+      {"TimeSheetFlow", [] { AddTimeSegments(true, false, false); }, 3, OpenTimeOfConcentration},
+      {"TimeShallowFlow", [] { AddTimeSegments(false, true, false); }, 3, OpenTimeOfConcentration},
+      {"TimeChannelFlow", [] { AddTimeSegments(false, false, true); }, 3, OpenTimeOfConcentration},
       {"Gradation",
        [] {
          const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
@@ -838,7 +919,7 @@ TEST_P(ReportMatchesDialogTest, EveryValueInBothIsTheSame) {
     variant.build();
     ASSERT_GT(EKorvaneProject::GetNumCalcs(), 0);
     std::vector<Column> shownColumns;
-    const std::vector<LabelledValue> shown = Shown(shownColumns);
+    const std::vector<LabelledValue> shown = Shown(shownColumns, variant.more);
     const std::string trace = Printed();
     const std::vector<LabelledValue> printed = PrintedValues(ReportTest::TracedTexts(trace));
     std::map<std::string, int> shownCount;
@@ -931,6 +1012,12 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, CurbCalcs::kCurbInputs, {"Curb"});
   AddDeclared(inputs, DitchInletCalcs::kDitchInletInputs, {"DitchInlet"});
   AddDeclared(inputs, NoSlopeCalc::kNoSlopeInletInputs, {"NoSlopeInlet"});
+  AddDeclared(inputs, RationalCalcs::kRationalInputs, {"Rational"});
+  AddDeclared(inputs, TimeOfConcentration::kSheetFlowInputs, {"TimeSheetFlow"});
+  AddDeclared(inputs, TimeOfConcentration::kShallowFlowInputs, {"TimeShallowFlow"});
+  AddDeclared(inputs, TimeOfConcentration::kChannelFlowInputs, {"TimeChannelFlow"});
+  AddDeclared(inputs, DetentionCalcs::kBasinInputs, {"Detention"});
+  AddDeclared(inputs, DetentionCalcs::kGeometryInputs, {"DetentionKnownGeometry"});
   AddDeclared(inputs, LiningCalcs::kRiprapInputs, {"LiningRiprap"});
   AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
   AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});
@@ -941,7 +1028,8 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
 }
 
 // The first printed line that begins with the label (after the blanks and tabs that indent
-// it) and goes on with a number (after a colon or not) and its unit; unset when none does.
+// it) and goes on with a number (after a colon, an equals sign or neither) and its unit; unset
+// when none does.
 // The inputs print before the results, which may carry the same label.
 std::optional<LabelledValue> PrintedLine(const std::vector<std::string>& texts,
                                          const std::string& label) {
@@ -957,6 +1045,8 @@ std::optional<LabelledValue> PrintedLine(const std::vector<std::string>& texts,
     std::string rest = text.substr(start + label.size());
     if (!rest.empty() && rest.front() == ':') {
       rest.erase(0, 1);
+    } else if (rest.compare(0, 2, " =") == 0) {
+      rest.erase(0, 2);
     }
     std::istringstream words(rest);
     std::string number;
@@ -1032,7 +1122,7 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
       EKorvaneProject::SetUnits(si != 0);
       variant.build();
       std::vector<Column> columns;
-      const std::vector<LabelledValue> shown = Shown(columns);
+      const std::vector<LabelledValue> shown = Shown(columns, variant.more);
       const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
       for (std::size_t i = 0; i < inputs.size(); ++i) {
         const DeclaredInput& input = inputs[i];

@@ -122,8 +122,9 @@ TEST_F(DlgStorageCapTest, SiShowsLengthsInMetresAndStoresThemBackInFeet) {
   EStorageCapCalcs storage = GeometryBasin();
   StorageDlg dialog(&storage);
   dialog.show();
-  EXPECT_EQ(Text(&dialog, StorageDlg::kLengthId), "30.48");
-  EXPECT_EQ(Text(&dialog, StorageDlg::kSideSlopeId), "3.00");
+  // At the report's four decimals.
+  EXPECT_EQ(Text(&dialog, StorageDlg::kLengthId), "30.4800");
+  EXPECT_EQ(Text(&dialog, StorageDlg::kSideSlopeId), "3.0000");
   EXPECT_EQ(Find<QLabel>(&dialog, StorageDlg::kDemUnitsId)->text(), "(m)");
   SaveScreenshot(dialog, "storage_geometry_si.png");
   // The length typed again; the base elevation, left as shown, keeps its stored value.
@@ -139,8 +140,8 @@ TEST_F(DlgStorageCapTest, TheSideSlopeShowsAsStoredInUsUnits) {
   EStorageCapCalcs storage = GeometryBasin();
   StorageDlg dialog(&storage);
   dialog.show();
-  EXPECT_EQ(Text(&dialog, StorageDlg::kSideSlopeId), "3.00");
-  EXPECT_EQ(Text(&dialog, StorageDlg::kLengthId), "100.00");
+  EXPECT_EQ(Text(&dialog, StorageDlg::kSideSlopeId), "3.0000");
+  EXPECT_EQ(Text(&dialog, StorageDlg::kLengthId), "100.0000");
   SaveScreenshot(dialog, "storage_geometry_us.png");
 }
 

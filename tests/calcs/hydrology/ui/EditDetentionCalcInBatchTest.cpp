@@ -55,7 +55,7 @@ class EditDetentionCalcInBatchTest : public ShellTest {
 TEST_F(EditDetentionCalcInBatchTest, TheStorageDialogSavesTheBasinOnlyAfterOk) {
   RunBothWays(1, [](QWidget* dialog) {
     ASSERT_NE(qobject_cast<StorageCapDlg::CDlgStorageCap*>(dialog), nullptr);
-    EXPECT_EQ(Text(dialog, StorageCapDlg::CDlgStorageCap::kDepthId), "20.00");
+    EXPECT_EQ(Text(dialog, StorageCapDlg::CDlgStorageCap::kDepthId), "20.0000");
     Type(dialog, StorageCapDlg::CDlgStorageCap::kDepthId, "25.5");
   });
   const EDetentionCalcs& basin = SavedBasin(m_path);

@@ -1,0 +1,55 @@
+// The typed inputs of a detention basin, each declared once: its card, member, range, the
+// caption of its dialog row, its report label, unit and decimals. The basin's and its known
+// geometry's card tables, the geometry's input check, the dialogs' rows, the report's lines
+// and the guide's table of ranges read them. The paper prints each with four decimals, and
+// the dialogs show them so.
+#pragma once
+
+#include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/hydrology/StorageCapCalcs.h"
+#include "core/InputField.h"
+
+namespace DetentionCalcs {
+
+using BasinInput = KeywordCards::InputField<EDetentionCalcs>;
+using GeometryInput = KeywordCards::InputField<StorageCapCalcs::EKnownGeometryCalcs>;
+
+struct DetentionInputs {
+  static constexpr BasinInput kInitialStorage = KeywordCards::RangedInputs<EDetentionCalcs, 4>::Of(
+      "INITIALSTORAGE", &EDetentionCalcs::m_initialStorage, HydrologyRanges::kInitialStorage,
+      "Initial Storage");
+};
+
+// A basin of known geometry; its side slope, a ratio, is shown in a slope's unit words.
+struct GeometryInputs {
+  using Geometry = StorageCapCalcs::EKnownGeometryCalcs;
+  using Declare = KeywordCards::RangedInputs<Geometry, 4>;
+  static constexpr GeometryInput kLength =
+      Declare::Of("LENGTH", &Geometry::m_length, HydrologyRanges::kBasinLength, "Length")
+          .InGuide("Basin length");
+  static constexpr GeometryInput kWidth =
+      Declare::Of("WIDTH", &Geometry::m_width, HydrologyRanges::kBasinWidth, "Width")
+          .InGuide("Basin width");
+  static constexpr GeometryInput kDepth =
+      Declare::Of("DEPTH", &Geometry::m_depth, HydrologyRanges::kBasinDepth, "Depth")
+          .InGuide("Basin depth");
+  static constexpr GeometryInput kSideSlope =
+      Declare::Of("SIDESLOPE", &Geometry::m_sideSlope, HydrologyRanges::kBasinSideSlope,
+                  "Side slope")
+          .ShownIn(DisplayUnits::kSlope)
+          .InGuide("Basin side slope (H:V)");
+  static constexpr GeometryInput kBaseElevation =
+      Declare::Of("BASEELEV", &Geometry::m_baseElevation, HydrologyRanges::kBaseElevation,
+                  "Base elevation")
+          .InGuide("Base elevation (basin, structure)");
+};
+
+// Every input of the basin's own dialog, and of the known geometry in the order the storage
+// dialog shows them.
+inline constexpr const BasinInput* kBasinInputs[] = {&DetentionInputs::kInitialStorage};
+inline constexpr const GeometryInput* kGeometryInputs[] = {
+    &GeometryInputs::kLength, &GeometryInputs::kWidth, &GeometryInputs::kDepth,
+    &GeometryInputs::kSideSlope, &GeometryInputs::kBaseElevation};
+
+}  // namespace DetentionCalcs
