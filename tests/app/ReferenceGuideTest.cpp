@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -30,12 +32,16 @@
 #include "calcs/hydrology/ui/DlgDischarge.h"
 #include "calcs/hydrology/ui/DlgIDFRational.h"
 #include "calcs/hydrology/ui/DlgInconsistentSlopesInit.h"
+#include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
 #include "calcs/hydrology/ui/DlgStorageCap.h"
+#include "calcs/protection/LiningCalcs.h"
+#include "calcs/protection/ui/DlgLining.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/ZovCalcs.h"
 #include "kit/DocumentViewer.h"
 #include "report/ui/ReportGeneratorDlg.h"
+#include "tavikutil/SpreadSheetTavik.h"
 #include "tavikutil/TavikProcess.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -338,10 +344,18 @@ TEST_F(ReferenceGuideTest, TheMenuItemsTheGuideNamesAreOnTheirMenus) {
   CMainFrame frame;
   std::set<std::string> everyItem;
   std::vector<std::pair<std::string, std::set<std::string>>> menus;
+  std::vector<const QAction*> entries;
   for (const QAction* entry : frame.menuBar()->actions()) {
-    if (entry->menu() != nullptr) {
-      menus.emplace_back(Shown(entry->text()), ActionTexts(entry->menu()->actions()));
+    entries.push_back(entry);
+  }
+  // A menu's submenus (Display's Toolbars) follow the menus of the bar.
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (const QMenu* menu = entries[i]->menu()) {
+      menus.emplace_back(Shown(entries[i]->text()), ActionTexts(menu->actions()));
       everyItem.insert(menus.back().second.begin(), menus.back().second.end());
+      for (const QAction* item : menu->actions()) {
+        entries.push_back(item);
+      }
     }
   }
   const int channel = KorvaneProject::EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
@@ -408,6 +422,74 @@ TEST_F(ReferenceGuideTest, TheGuideNamesEveryButtonOfTheDialogsItWalksThrough) {
           << "\"" << name << "\" of " << walked.dialog->windowTitle().toStdString()
           << " is not named under " << walked.section;
     }
+  }
+}
+
+// The captions the dialog's input rows show, without their indentation: the rows whose value
+// can be typed or chosen.
+std::vector<std::string> InputCaptions(QWidget& dialog) {
+  dialog.show();
+  SettleEventLoop();
+  const auto* grid = dialog.findChild<CSpreadSheetTavik*>();
+  std::vector<std::string> captions;
+  for (int row = 1; grid != nullptr && row < grid->GetRowCount(); ++row) {
+    const std::string caption = grid->GetItemText(row, 0);
+    const std::size_t begin = caption.find_first_not_of(' ');
+    if (begin != std::string::npos && grid->IsCellEditable(row, 1)) {
+      captions.push_back(caption.substr(begin));
+    }
+  }
+  dialog.hide();
+  return captions;
+}
+
+// The hydrograph dialog's methods and fields, and the inputs that a vegetation lining adds to
+// a riprap lining's, are quoted in their analyses' sections as the dialogs show them.
+TEST_F(ReferenceGuideTest, TheGuideQuotesTheHydrographAndVegetationInputsAsShown) {
+  RationalDlg::HydrographDlg::CDlgRunCompHydrographs hydrograph;
+  std::vector<std::string> shown;
+  for (const QComboBox* list : hydrograph.findChildren<QComboBox*>()) {
+    for (int item = 0; item < list->count(); ++item) {
+      shown.push_back(list->itemText(item).toStdString());
+    }
+  }
+  for (const QLabel* label : hydrograph.findChildren<QLabel*>()) {
+    if (!label->text().isEmpty()) {
+      shown.push_back(label->text().toStdString());
+    }
+  }
+  EXPECT_EQ(shown.size(), 7u);
+  const std::set<std::string> rational = Quoted(GuideSection("### Rational Method Analysis"));
+  for (const std::string& caption : shown) {
+    EXPECT_EQ(rational.count(caption), 1u) << "\"" << caption << "\"";
+  }
+
+  // The inputs a vegetation lining takes beyond those of a riprap lining, over either soil.
+  const std::set<std::string> lining = Quoted(GuideSection("### Channel Lining Design Analysis"));
+  const int index = KorvaneProject::EKorvaneProject::AddCalc(ZovCalcs::LINING);
+  auto* calc =
+      KorvaneProject::EKorvaneProject::GetCalc<LiningCalcs::ELiningCalcs>(index, ZovCalcs::LINING);
+  ASSERT_NE(calc, nullptr);
+  calc->SetLiningType(LiningCalcs::RIPRAP);
+  std::set<std::string> riprap;
+  {
+    LiningDlg::CDlgLining dialog(*calc, index);
+    const std::vector<std::string> captions = InputCaptions(dialog);
+    riprap.insert(captions.begin(), captions.end());
+  }
+  EXPECT_EQ(riprap.count("Safety Factor"), 1u);
+  calc->SetLiningType(LiningCalcs::VEGETATION);
+  for (const bool cohesive : {false, true}) {
+    calc->Vegetation().m_cohesive = cohesive;
+    LiningDlg::CDlgLining dialog(*calc, index);
+    int own = 0;
+    for (const std::string& caption : InputCaptions(dialog)) {
+      if (riprap.count(caption) == 0) {
+        ++own;
+        EXPECT_EQ(lining.count(caption), 1u) << "\"" << caption << "\" of a vegetation lining";
+      }
+    }
+    EXPECT_GE(own, 7) << cohesive;
   }
 }
 

@@ -7,17 +7,23 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "calcs/hydrology/DetentionCalcs.h"
 #include "core/KorvaneProject.h"
 #include "kit/DlgXYSeries.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
 #include "tavikutil/Plot.h"
 #include "tavikutil/PlotChart.h"
 #include "tavikutil/PlotList.h"
+#include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/hydrology/ui/IDFDialogTestSupport.h"
 #include "tests/common/LayoutCheck.h"
 #include "tests/common/ScaledFontTest.h"
@@ -332,4 +338,52 @@ TEST_F(DlgRunCompHydrographsTest, TheHydrographWindowsShowTheirWholeTitles) {
     EXPECT_TRUE(shown);
   }
   QApplication::setFont(font);
+}
+
+// The way the guide gives a rational hydrograph to a basin: its table's time and flow cells
+// copied with Ctrl+C, the basin's inflow given as many points, and Ctrl+V in its first time
+// cell. The triangle of 30 cfs at 10 min has 21 whole-number points, copied exactly.
+TEST_F(DlgRunCompHydrographsTest, TheTableCopiedIntoABasinsInflowOfAsManyPointsGivesIt) {
+  using XYSeries::CDlgXYSeries;
+  constexpr int kPoints = 21;
+  const auto gridOf = [](QWidget* editor) {
+    return qobject_cast<CSpreadSheetTavik*>(FindControl(editor, CDlgXYSeries::kGridId));
+  };
+  auto dialog = Open(Record(RationalHydrograph::RATIONAL, 10, 0, 30));
+  AnswerNextDialog([&gridOf](QWidget* table) {
+    CSpreadSheetTavik* grid = gridOf(table);
+    ASSERT_NE(grid, nullptr);
+    grid->setCurrentCell(1, 1);
+    grid->setRangeSelected(QTableWidgetSelectionRange(1, 1, kPoints, 2), true);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    IDFDialogTest::Click(table, CDlgXYSeries::kOkId);
+  });
+  PressButton(*dialog, QDialogButtonBox::Ok);
+  SettleEventLoop();
+
+  DetentionCalcs::EDetentionCalcs basin;
+  AnswerNextDialog([&gridOf](QWidget* inflow) {
+    QApplication::setActiveWindow(inflow);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(inflow));
+    auto* count = qobject_cast<CEditTavikInt*>(FindControl(inflow, CDlgXYSeries::kPointCountId));
+    ASSERT_NE(count, nullptr);
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, QString::number(kPoints));
+    QTest::keyClick(count, Qt::Key_Return);
+    SettleEventLoop();
+    CSpreadSheetTavik* grid = gridOf(inflow);
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    IDFDialogTest::Click(inflow, CDlgXYSeries::kOkId);
+  });
+  EXPECT_TRUE(EditXYSeries(basin.m_xyHydrograph));
+  const XYSeries::EXYSeries& pasted = basin.m_xyHydrograph;
+  ASSERT_EQ(pasted.GetNumPoints(), kPoints);
+  for (int i = 0; i < kPoints; ++i) {
+    EXPECT_EQ(pasted.GetXValue(i), i);
+    EXPECT_EQ(pasted.GetYValue(i), i <= 10 ? 3.0 * i : 30.0 - 3.0 * (i - 10)) << i;
+  }
 }
