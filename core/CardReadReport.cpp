@@ -30,11 +30,24 @@ void CardReadReport::Add(const std::string& problem, bool changedData) {
   }
 }
 
-void CardReadReport::AddOnLine(int line, const std::string& problem) {
+void CardReadReport::AddOnLine(int line, const std::string& problem, bool changedData) {
   const int current = m_line;
   m_line = line;
-  Add(problem, true);
+  Add(problem, changedData);
   m_line = current;
+}
+
+int CardReadReport::LineOfLastCard(
+    const std::function<bool(const std::string& firstWord)>& matches) const {
+  int line = 0;
+  for (const auto& [keyword, cards] : m_cards) {
+    for (const CardSeen& card : cards) {
+      if (card.line > line && matches(card.firstWord)) {
+        line = card.line;
+      }
+    }
+  }
+  return line;
 }
 
 void CardReadReport::SeeCard(const std::string& keyword, const std::string& firstWord) {

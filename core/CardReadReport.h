@@ -3,6 +3,7 @@
 // expect a damaged value to read as 0, so a problem never stops the reading by itself.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -33,7 +34,9 @@ class CardReadReport {
   void Add(const std::string& problem, bool changedData = true);
   // A problem found after its card was read (a link looked up once the whole file is read),
   // named with the card's line.
-  void AddOnLine(int line, const std::string& problem);
+  void AddOnLine(int line, const std::string& problem, bool changedData = true);
+  // The line of the last card read whose value's first word matches; 0 when none does.
+  int LineOfLastCard(const std::function<bool(const std::string& firstWord)>& matches) const;
   // The line of the card being read.
   int Line() const { return m_line; }
   // The same, on the line of the card of the keyword that held the value: the last such card

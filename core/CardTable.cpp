@@ -165,12 +165,9 @@ bool GuidCardRead::Take() {
   return read && CardReadReport::Scope::Current() != nullptr;
 }
 
-void GuidCardRead::ReportNoAnalysis(const std::string& keyword, const std::string& guid,
-                                    const std::string& what, const std::string& used) const {
+void GuidCardRead::Report(const std::string& problem, bool changedData) const {
   if (CardReadReport* report = CardReadReport::Scope::Current()) {
-    report->AddOnLine(m_line, "The card " + keyword + " holds " + DamagedTextExcerpt(guid) +
-                                  ", which names no " + what + " analysis of the project; " + used +
-                                  ".");
+    report->AddOnLine(m_line, problem, changedData);
   }
 }
 

@@ -508,10 +508,9 @@ class GuidCardRead {
   // For the link step: whether a card was read since the last call while a project read's
   // report is open to hear of its problem. Clears the mark.
   bool Take();
-  // Notes that the card's GUID names no analysis of the kind (what: "channel"); `used` says
-  // what the analysis uses instead.
-  void ReportNoAnalysis(const std::string& keyword, const std::string& guid,
-                        const std::string& what, const std::string& used) const;
+  // Notes what the link step found of the card on the card's line: a problem when the read
+  // changed what the card held, else a note.
+  void Report(const std::string& problem, bool changedData) const;
 
  private:
   bool m_read = false;

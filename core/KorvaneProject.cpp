@@ -324,22 +324,41 @@ void EKorvaneProject::ComputeAnalysesThatTakeOthers() {
   }
 }
 
-bool EKorvaneProject::DropReadGuidOfNoAnalysis(const SourceLinkCards& link,
-                                               KeywordCards::GuidCardRead& read,
-                                               const std::string& guidText, int& position) {
-  if (!read.Take() || guidText.empty() || FindCalcByGuidText(guidText, link.typeId) >= 0) {
+bool EKorvaneProject::CheckReadLink(const SourceLinkCards& link, KeywordCards::GuidCardRead& read,
+                                    const std::string& guidText, int position) {
+  if (!read.Take() || guidText.empty()) {
     return false;
   }
-  // A position that names no analysis either: the analysis is gone, and the source falls
-  // back to the own data with the warning of a lost source.
-  if (position < link.firstListed || FindCalcOfType(position - link.firstListed, link.typeId) < 0) {
-    return false;
-  }
+  const int atPosition =
+      position >= link.firstListed ? FindCalcOfType(position - link.firstListed, link.typeId) : -1;
+  const int named = FindCalcByGuidText(guidText, link.typeId);
   const std::string what = link.what;
-  read.ReportNoAnalysis(link.guidKeyword, guidText, what,
-                        "the " + what + " analysis at its position (" + link.positionKeyword + " " +
-                            TextHelpers::IntToText(position) + ") is used");
-  return true;
+  const std::string positionCard =
+      std::string(link.positionKeyword) + " " + TextHelpers::IntToText(position);
+  if (named >= 0) {
+    if (atPosition != named) {
+      const std::string name = "\"" + GetCalcAt(named)->GetName() + "\"";
+      const std::string other =
+          atPosition >= 0 ? "the " + what + " analysis \"" + GetCalcAt(atPosition)->GetName() + "\""
+                          : "no " + what + " analysis of the project";
+      read.Report("The card " + std::string(link.guidKeyword) + " names the " + what +
+                      " analysis " + name + " and its position (" + positionCard + ") names " +
+                      other + ": " + name + " is used, as the GUID names it.",
+                  false);
+    }
+    return false;
+  }
+  const std::string problem = "The card " + std::string(link.guidKeyword) + " holds " +
+                              KeywordCards::DamagedTextExcerpt(guidText) + ", which names no " +
+                              what + " analysis of the project; ";
+  if (link.positionStandsIn && atPosition >= 0) {
+    read.Report(
+        problem + "the " + what + " analysis at its position (" + positionCard + ") is used.",
+        true);
+    return true;
+  }
+  read.Report(problem + "its local data are used.", true);
+  return false;
 }
 
 void EKorvaneProject::ResetProjectInfo() {

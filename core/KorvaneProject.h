@@ -14,8 +14,9 @@
 #include "core/ZovCalcs.h"
 
 namespace KeywordCards {
+class CardReadReport;
 class GuidCardRead;
-}
+}  // namespace KeywordCards
 
 namespace KorvaneProject {
 
@@ -27,6 +28,9 @@ struct SourceLinkCards {
   int typeId;
   const char* what;  // the kind as the messages name it: "channel"
   int firstListed;   // the position of the kind's first analysis
+  // Whether the analysis at the position stands in for a GUID that names none; else the
+  // source falls back to the own data.
+  bool positionStandsIn = true;
 };
 
 // What the main window hears of the project. Each is optional; without calcInserted
@@ -147,13 +151,14 @@ class EKorvaneProject {
   // the project, so that a save holds their results at the present inputs of their sources.
   static void ComputeAnalysesThatTakeOthers();
   // For an analysis's part of the link step after a read, when the source's GUID card was
-  // read since the last step (read.Take()): a GUID that names no analysis of the kind while
-  // the position beside it names one is a damaged card, noted in the open read report; the
-  // position is used and kept (the GUID is to be replaced by that analysis's). True then, and
-  // the GUID is to be dropped.
-  static bool DropReadGuidOfNoAnalysis(const SourceLinkCards& link,
-                                       KeywordCards::GuidCardRead& read,
-                                       const std::string& guidText, int& position);
+  // read since the last step (read.Take()); what it finds goes to the open read report on the
+  // GUID card's line. A GUID that names no analysis of the kind is a damaged card: where the
+  // link lets the analysis at the position stand in for it, that one is used and kept (true:
+  // the GUID is to be dropped, to be replaced by that analysis's); else the source falls back
+  // to the own data with the warning of a lost source. A GUID that names an analysis wins
+  // over a position that names another one or none, which is noted.
+  static bool CheckReadLink(const SourceLinkCards& link, KeywordCards::GuidCardRead& read,
+                            const std::string& guidText, int position);
   // Tells the listener that the list or its names changed: the project tree rebuilds.
   static void RefreshProjectTree();
 
@@ -213,6 +218,9 @@ class EKorvaneProject {
   static int AppendWithUniqueName(std::unique_ptr<ZovCalcs::EZovCalcs> calc);
   static bool ReadCalculatorBlock(std::unique_ptr<ZovCalcs::EZovCalcs> calc, std::FILE* in);
   static void RelinkImagesFrom(int firstIndex);
+  // An analysis just read that carries the GUID of an analysis before it is given a new one,
+  // which its read's problems name on the GUID card's line.
+  static void GiveRepeatedGuidANewOne(int index, KeywordCards::CardReadReport& problems);
   // The blocks of the project file, from the header to its end card.
   static bool WriteBlocks(std::FILE* out);
 };

@@ -101,6 +101,12 @@ std::string NotACountOfAnalysesProblem(const std::string& value) {
          ", which is not a count of analyses; the analyses were counted as read.";
 }
 
+std::string GuidAlreadyReadProblem(const std::string& guid, const std::string& firstName) {
+  return "The GUID " + guid + " is already that of the analysis \"" + firstName +
+         "\": this analysis was given a new one, and a link by that GUID takes \"" + firstName +
+         "\".";
+}
+
 // A stream over the text's bytes from begin to end; the text outlives it.
 std::FILE* OpenPart(std::string& text, std::size_t begin, std::size_t end) {
   return fmemopen(text.data() + begin, end - begin, "r");
@@ -308,6 +314,27 @@ void EKorvaneProject::RelinkImagesFrom(int firstIndex) {
   ImageFiles::RelinkProjectImages(State().calcs, static_cast<std::size_t>(firstIndex));
 }
 
+void EKorvaneProject::GiveRepeatedGuidANewOne(int index, KeywordCards::CardReadReport& problems) {
+  EZovCalcs& calc = *State().calcs[index];
+  if (ZovCalcs::IsPlaceholderCalc(calc)) {
+    return;
+  }
+  const int first = State().index.FindEarlierWithSameGuid(State().calcs, index);
+  if (first < 0) {
+    return;
+  }
+  const ZovCalcs::KorvaneGuid guid = calc.GetGuid();
+  const std::string guidText = calc.GetGuidText();
+  const int line = problems.LineOfLastCard([&guid](const std::string& word) {
+    ZovCalcs::KorvaneGuid read;
+    return ZovCalcs::StringToGuid(word, read) && read == guid;
+  });
+  problems.AddOnLine(line > 0 ? line : problems.Line(),
+                     GuidAlreadyReadProblem(guidText, GetCalcAt(first)->GetName()));
+  calc.SetGuid(ZovCalcs::CreateGuid());
+  State().index.GuidChanged(State().calcs, index, guid);
+}
+
 bool EKorvaneProject::Read(std::FILE* in) {
   // The whole file is in memory: each block's reader is handed that block's bytes alone.
   std::string text;
@@ -345,6 +372,7 @@ bool EKorvaneProject::Read(std::FILE* in) {
       report.SetIncomplete();
     }
     if (index < GetNumCalcs()) {
+      GiveRepeatedGuidANewOne(index, problems);
       report.AddPart(GetCalcAt(index)->GetName(), true, problems.ProblemsWithLines(), complete,
                      problems.ChangedData());
     }
@@ -518,7 +546,8 @@ bool EKorvaneProject::Read(std::FILE* in) {
       const KeywordCards::CardReadReport::Scope scope(problems);
       State().calcs[i]->ResolveProjectReferences();
     }
-    report.AddLinkProblems(GetCalcAt(i)->GetName(), problems.ProblemsWithLines());
+    report.AddLinkProblems(GetCalcAt(i)->GetName(), problems.ProblemsWithLines(),
+                           problems.ChangedData());
   }
   return report.IsComplete();
 }

@@ -1,5 +1,6 @@
 #include "core/ProjectCalcIndex.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -23,6 +24,16 @@ void EProjectCalcIndex::Appended(const CalcList& calcs) {
   if (m_valid && !calcs.empty()) {
     Add(*calcs.back(), static_cast<int>(calcs.size()) - 1);
   }
+}
+
+void EProjectCalcIndex::GuidChanged(const CalcList& calcs, int index,
+                                    const ZovCalcs::KorvaneGuid& old) {
+  if (!m_valid) {
+    return;
+  }
+  std::vector<int>& before = m_byGuid[old];
+  before.erase(std::remove(before.begin(), before.end(), index), before.end());
+  m_byGuid[calcs[static_cast<std::size_t>(index)]->GetGuid()].push_back(index);
 }
 
 void EProjectCalcIndex::Ensure(const CalcList& calcs) {
@@ -90,6 +101,21 @@ int EProjectCalcIndex::FindByGuid(const CalcList& calcs, const ZovCalcs::Korvane
     }
     if (calc.GetCalcType() == typeId) {
       return index;
+    }
+  }
+  return -1;
+}
+
+int EProjectCalcIndex::FindEarlierWithSameGuid(const CalcList& calcs, int index) {
+  Ensure(calcs);
+  const auto found = m_byGuid.find(calcs[static_cast<std::size_t>(index)]->GetGuid());
+  if (found == m_byGuid.end()) {
+    return -1;
+  }
+  for (const int earlier : found->second) {
+    if (earlier < index && calcs[static_cast<std::size_t>(earlier)]->GetGuid() ==
+                               calcs[static_cast<std::size_t>(index)]->GetGuid()) {
+      return earlier;
     }
   }
   return -1;

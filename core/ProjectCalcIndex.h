@@ -28,6 +28,8 @@ class EProjectCalcIndex {
 
   // The list changed in a way that appending does not describe.
   void Invalidate() { m_valid = false; }
+  // The analysis at the index was given a new GUID in place of the old one.
+  void GuidChanged(const CalcList& calcs, int index, const ZovCalcs::KorvaneGuid& old);
   // The last analysis of the list joined it (its name and GUID are final).
   void Appended(const CalcList& calcs);
 
@@ -39,6 +41,9 @@ class EProjectCalcIndex {
   int CountOfType(const CalcList& calcs, int typeId);
   // The first available analysis of the type with the GUID; -1 when none has it.
   int FindByGuid(const CalcList& calcs, const ZovCalcs::KorvaneGuid& guid, int typeId);
+  // The first available analysis before the index, of any kind, that carries the GUID of the
+  // analysis at the index; -1 when none does.
+  int FindEarlierWithSameGuid(const CalcList& calcs, int index);
   // Whether an analysis of the list has the name (exactly, letter case counts).
   bool IsNameTaken(const CalcList& calcs, const std::string& name);
   // The first free name of base, "base 2", "base 3", ... The number tried first is the one

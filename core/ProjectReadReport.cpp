@@ -36,7 +36,8 @@ void ProjectReadReport::AddPart(const std::string& name, bool isAnalysis,
 }
 
 void ProjectReadReport::AddLinkProblems(const std::string& name,
-                                        const std::vector<std::string>& problems) {
+                                        const std::vector<std::string>& problems,
+                                        bool changedData) {
   if (problems.empty()) {
     return;
   }
@@ -44,11 +45,11 @@ void ProjectReadReport::AddLinkProblems(const std::string& name,
     return each.isAnalysis && each.name == name;
   });
   if (part == m_parts.end()) {
-    m_parts.push_back({name, true, problems, true});
+    m_parts.push_back({name, true, problems, changedData});
     return;
   }
   part->problems.insert(part->problems.end(), problems.begin(), problems.end());
-  part->changedData = true;
+  part->changedData = part->changedData || changedData;
 }
 
 bool ProjectReadReport::Empty() const {

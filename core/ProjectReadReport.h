@@ -58,8 +58,9 @@ class ProjectReadReport {
                bool complete, bool changedData = true);
   const std::vector<Part>& Parts() const { return m_parts; }
   // Problems of an analysis found once the whole file was read (its links looked up): they
-  // join its part when it has one.
-  void AddLinkProblems(const std::string& name, const std::vector<std::string>& problems);
+  // join its part when it has one. changedData: as for AddPart.
+  void AddLinkProblems(const std::string& name, const std::vector<std::string>& problems,
+                       bool changedData);
 
   // Nothing to tell.
   bool Empty() const;

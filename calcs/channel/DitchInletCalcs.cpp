@@ -158,8 +158,7 @@ void EDitchInletCalcs::ResolveProjectReferences() {
   if (m_selChannelGuid) {
     ZovCalcs::GuidToString(*m_selChannelGuid, guidText);
   }
-  if (EKorvaneProject::DropReadGuidOfNoAnalysis(kLink, m_selChannelGuidRead, guidText,
-                                                m_selChannel)) {
+  if (EKorvaneProject::CheckReadLink(kLink, m_selChannelGuidRead, guidText, m_selChannel)) {
     m_selChannelGuid.reset();
   }
   // A GUID beside a position below the project's channels was read from a file whose

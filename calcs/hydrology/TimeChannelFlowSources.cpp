@@ -434,18 +434,23 @@ void ETimeChannelFlow::ChooseSource(int choice) {
 }
 
 void ETimeChannelFlow::ResolveProjectSource(const std::string& analysisName) {
-  // A GUID read from the file that names no source: the file is damaged (or the source was
-  // taken out of it), and the read says so on the card's line. The source at its position is
-  // never taken in its place.
-  if (m_sourceGuidRead.Take() && m_sourceGuid && m_chanCurb >= kFirstProjectSource &&
-      SourceType() >= 0 && ProjectIndexOfGuid() < 0) {
-    std::string guidText;
-    ZovCalcs::GuidToString(*m_sourceGuid, guidText);
-    m_sourceGuidRead.ReportNoAnalysis("SOURCEGUID", guidText,
-                                      m_method == kCurbSource ? "curb" : "channel",
-                                      "its local data are used");
+  const int type = SourceType();
+  if (type < 0) {
+    return;
   }
-  if (m_chanCurb < kFirstProjectSource || SourceType() < 0) {
+  std::string guidText;
+  if (m_sourceGuid) {
+    ZovCalcs::GuidToString(*m_sourceGuid, guidText);
+  }
+  // A GUID read from the file that names no source: the file is damaged (or the source was
+  // taken out of it). The source at its position is never taken in its place.
+  const KorvaneProject::SourceLinkCards link{
+      "SOURCEGUID",        "CHANCURB", type, m_method == kCurbSource ? "curb" : "channel",
+      kFirstProjectSource, false};
+  EKorvaneProject::CheckReadLink(link, m_sourceGuidRead, guidText, m_chanCurb);
+  // A GUID beside a position below the project's sources was read from a file whose position
+  // card was damaged: the GUID still names the source.
+  if (m_chanCurb < kFirstProjectSource && !m_sourceGuid) {
     return;
   }
   if (!m_sourceGuid) {

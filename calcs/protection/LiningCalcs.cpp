@@ -162,8 +162,7 @@ bool ELiningCalcs::TakesFrom(const std::string& guidText) const {
 void ELiningCalcs::ResolveProjectReferences() {
   static const KorvaneProject::SourceLinkCards kLink{
       "SELCHANNELGUID", "SELCHANNEL", ZovCalcs::CHANNEL, "channel", kFirstProjectChannel};
-  if (EKorvaneProject::DropReadGuidOfNoAnalysis(kLink, m_selChannelGuidRead, m_selChannelGuid,
-                                                m_selChannel)) {
+  if (EKorvaneProject::CheckReadLink(kLink, m_selChannelGuidRead, m_selChannelGuid, m_selChannel)) {
     m_selChannelGuid.clear();
   }
   ResolveChannel(false);

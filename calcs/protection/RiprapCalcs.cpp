@@ -229,12 +229,11 @@ void ERiprapCalcs::ResolveProjectReferences() {
       "SELCHANNELGUID", "SELCHANNEL", ZovCalcs::CHANNEL, "channel", kFirstProjectSource};
   static const KorvaneProject::SourceLinkCards kWeirLink{"SELWEIRGUID", "SELWEIR", ZovCalcs::WEIR,
                                                          "weir", kFirstProjectSource};
-  if (EKorvaneProject::DropReadGuidOfNoAnalysis(kChannelLink, m_selChannelGuidRead,
-                                                m_selChannelGuid, m_selChannel)) {
+  if (EKorvaneProject::CheckReadLink(kChannelLink, m_selChannelGuidRead, m_selChannelGuid,
+                                     m_selChannel)) {
     m_selChannelGuid.clear();
   }
-  if (EKorvaneProject::DropReadGuidOfNoAnalysis(kWeirLink, m_selWeirGuidRead, m_selWeirGuid,
-                                                m_selWeir)) {
+  if (EKorvaneProject::CheckReadLink(kWeirLink, m_selWeirGuidRead, m_selWeirGuid, m_selWeir)) {
     m_selWeirGuid.clear();
   }
   ResolveSource(m_selChannel, m_selChannelGuid, ZovCalcs::CHANNEL, false);

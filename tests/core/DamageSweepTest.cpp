@@ -16,10 +16,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "calcs/profiles/ProfileDatabase.h"
+#include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/ProfileStore.h"
 #include "core/ProjectReadReport.h"
@@ -431,6 +433,178 @@ void SweepMutants(const std::string& clean, const std::vector<Mutant>& mutants, 
   ::testing::Test::RecordProperty("mutants", static_cast<int>(mutants.size()));
 }
 
+// The cards of a link between analyses: the GUID of the analysis it takes, and that
+// analysis's position among those of its kind.
+const std::vector<std::string> kLinkGuidKeywords = {"SELCHANNELGUID", "SELWEIRGUID",
+                                                    "DITCH_INLET_SELCHANNEL_GUID", "SOURCEGUID"};
+const std::vector<std::string> kLinkPositionKeywords = {"SELCHANNEL", "SELWEIR",
+                                                        "DITCH_INLET_SELCHANNEL", "CHANCURB"};
+
+bool IsOneOf(const std::string& keyword, const std::vector<std::string>& keywords) {
+  return std::any_of(keywords.begin(), keywords.end(),
+                     [&keyword](const std::string& each) { return EqualsNoCase(each, keyword); });
+}
+
+bool IsGuidKeyword(const std::string& keyword) {
+  return keyword.size() > 4 && EqualsNoCase(keyword.substr(keyword.size() - 4), "GUID");
+}
+
+// A line of a text: where it begins and ends, its keyword, and its value's first word with
+// where that begins.
+struct TextLine {
+  std::size_t start;
+  std::size_t end;
+  std::string keyword;
+  std::string value;
+  std::size_t valueAt;
+};
+
+std::vector<TextLine> TextLines(const std::string& text) {
+  std::vector<TextLine> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find('\n', start);
+    end = end == std::string::npos ? text.size() : end;
+    TextLine line{start, end, "", "", end};
+    const std::size_t keyword = std::min(end, text.find_first_not_of(" \t", start));
+    const std::size_t keywordEnd = std::min(end, text.find_first_of(" \t", keyword));
+    line.keyword = text.substr(keyword, keywordEnd - keyword);
+    line.valueAt = std::min(end, text.find_first_not_of(" \t", keywordEnd));
+    line.value = text.substr(line.valueAt,
+                             std::min(end, text.find_first_of(" \t", line.valueAt)) - line.valueAt);
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The text without the GUID cards of its links: a link by position alone, as older files
+// give it, is saved with the GUID of the analysis at its position.
+std::string WithoutLinkGuidCards(const std::string& text) {
+  std::string kept;
+  for (const TextLine& line : TextLines(text)) {
+    if (!IsOneOf(line.keyword, kLinkGuidKeywords)) {
+      kept += text.substr(line.start, line.end - line.start) + "\n";
+    }
+  }
+  return kept;
+}
+
+// One damage of a link: the damaged text, the lines (1-based) that a refusal must name one
+// of, and whether it must be refused (else it may be saved as the clean text, or as it stands).
+// The sample takes one in sampleStride of its class.
+struct LinkDamage {
+  std::string text;
+  std::vector<std::size_t> lines;
+  std::string what;
+  bool refused;
+  std::size_t sampleStride;
+};
+
+// The sample, which CI runs: of the hex digits of the GUIDs, which one reader reads alike, a
+// digit in two or three cards; of the positions' digits, every other card's one; of the
+// analyses given a linked GUID, one in three.
+constexpr std::size_t kGuidDigitSampleStride = 64;
+constexpr std::size_t kPositionDigitSampleStride = 18;
+constexpr std::size_t kLinkedGuidSampleStride = 3;
+
+// Every damage of the links of the clean text, whose analyses carry the GUIDs: each hex digit
+// of each GUID card turned into the next one (the line of a link that held the GUID may be
+// named instead: the link names nothing then); each digit of each link's position card turned
+// into every other digit (the link's GUID card, on one of the two lines after it, may be
+// named); each linked analysis's block given twice, with the count of analyses; each other
+// analysis given the GUID of a linked one (either GUID card may be named).
+std::vector<LinkDamage> EveryLinkDamage(const std::string& clean,
+                                        const std::vector<std::string>& analysisGuids) {
+  const std::vector<TextLine> lines = TextLines(clean);
+  const auto linesHolding = [&lines](const std::string& value) {
+    std::vector<std::size_t> holding;
+    for (std::size_t j = 0; j < lines.size(); ++j) {
+      if (IsGuidKeyword(lines[j].keyword) && EqualsNoCase(lines[j].value, value)) {
+        holding.push_back(j);
+      }
+    }
+    return holding;
+  };
+  const auto isAnalysisGuid = [&analysisGuids](const TextLine& line) {
+    return IsGuidKeyword(line.keyword) && !IsOneOf(line.keyword, kLinkGuidKeywords) &&
+           std::find(analysisGuids.begin(), analysisGuids.end(), line.value) != analysisGuids.end();
+  };
+  std::vector<LinkDamage> damages;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TextLine& line = lines[i];
+    if (IsGuidKeyword(line.keyword)) {
+      std::vector<std::size_t> named;
+      for (const std::size_t j : linesHolding(line.value)) {
+        named.push_back(j + 1);
+      }
+      for (std::size_t k = 0; k < line.value.size(); ++k) {
+        const char digit = line.value[k];
+        if (std::isxdigit(static_cast<unsigned char>(digit)) != 0) {
+          std::string text = clean;
+          text[line.valueAt + k] = digit == '9' ? 'a' : digit == 'f' ? '0' : digit + 1;
+          damages.push_back({std::move(text), named, "GUID digit", false, kGuidDigitSampleStride});
+        }
+      }
+    } else if (IsOneOf(line.keyword, kLinkPositionKeywords)) {
+      for (std::size_t k = 0; k < line.value.size(); ++k) {
+        for (char digit = '0'; digit <= '9'; ++digit) {
+          if (line.value[k] != digit) {
+            std::string text = clean;
+            text[line.valueAt + k] = digit;
+            damages.push_back({std::move(text),
+                               {i + 1, i + 2, i + 3},
+                               "link position digit",
+                               false,
+                               kPositionDigitSampleStride});
+          }
+        }
+      }
+    }
+  }
+  const auto count = std::find_if(lines.begin(), lines.end(),
+                                  [](const TextLine& line) { return line.keyword == "NUMCALCS"; });
+  for (const TextLine& link : lines) {
+    if (!IsOneOf(link.keyword, kLinkGuidKeywords)) {
+      continue;
+    }
+    const std::vector<std::size_t> holding = linesHolding(link.value);
+    const auto own = std::find_if(holding.begin(), holding.end(),
+                                  [&](std::size_t j) { return isAnalysisGuid(lines[j]); });
+    if (own == holding.end() || count == lines.end()) {
+      continue;
+    }
+    std::size_t begin = *own;
+    while (begin > 0 && (!lines[begin].value.empty() ||
+                         ZovCalcs::FindCalculatorTypeByKeyword(lines[begin].keyword) == nullptr)) {
+      --begin;
+    }
+    const ZovCalcs::CalculatorTypeEntry* kind =
+        ZovCalcs::FindCalculatorTypeByKeyword(lines[begin].keyword);
+    std::size_t end = *own;
+    while (end + 1 < lines.size() && !EqualsNoCase(lines[end].keyword, kind->endKeyword)) {
+      ++end;
+    }
+    std::string twice = clean;
+    twice.insert(lines[end].end + 1,
+                 clean.substr(lines[begin].start, lines[end].end + 1 - lines[begin].start));
+    twice.replace(count->valueAt, count->value.size(), std::to_string(std::stoi(count->value) + 1));
+    damages.push_back(
+        {std::move(twice), {*own + 1 + (end - begin + 1)}, "linked block given twice", true, 1});
+    for (std::size_t j = 0; j < lines.size(); ++j) {
+      if (j != *own && isAnalysisGuid(lines[j])) {
+        std::string text = clean;
+        text.replace(lines[j].valueAt, lines[j].value.size(), link.value);
+        damages.push_back({std::move(text),
+                           {j + 1, *own + 1},
+                           "another analysis carrying a linked GUID",
+                           true,
+                           kLinkedGuidSampleStride});
+      }
+    }
+  }
+  return damages;
+}
+
 class DamageSweepTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -704,6 +878,81 @@ TEST_F(DamageSweepTest, EveryClassOfDamageOverEveryKind) {
                  saved = TestSupport::WrittenProject();
                  return true;
                });
+}
+
+// The fixtures whose analyses link to others: a drop inlet to its channel, a lining to its
+// channel, a riprap analysis to its channel and its weir, time of concentration segments to
+// their channels and curbs.
+const char* const kLinkingFixtures[] = {
+    "fuzz/project_reader/ditch_inlet_project_channel.kvn",
+    "lining/two_linings.kvn",
+    "fuzz/project_reader/riprap_every_block.kvn",
+    "fuzz/project_reader/rational_time.kvn",
+};
+
+// Every damage of the links of every fixture that links: none is read without a word into
+// other data. The figures of each class are recorded.
+TEST_F(DamageSweepTest, EveryLinkDamage) {
+  struct Figures {
+    std::size_t met = 0;
+    int cases = 0;
+    int refusedNamingTheLine = 0;
+    int savedAsClean = 0;
+    int savedAsItStands = 0;
+    int silent = 0;
+  };
+  std::map<std::string, Figures> figures;
+  const auto phase = static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed());
+  const auto start = std::chrono::steady_clock::now();
+  for (const char* fixture : kLinkingFixtures) {
+    SCOPED_TRACE(fixture);
+    const std::string clean =
+        CleanProject(TestSupport::ReadWholeFile(TestSupport::TestDataPath(fixture)), fixture);
+    ASSERT_FALSE(clean.empty());
+    std::vector<std::string> guids;
+    for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+      guids.push_back(EKorvaneProject::GetCalcAt(i)->GetGuidText());
+    }
+    for (const LinkDamage& damage : EveryLinkDamage(clean, guids)) {
+      Figures& counted = figures[damage.what];
+      if (!WholeSweep() && counted.met++ % damage.sampleStride != phase % damage.sampleStride) {
+        continue;
+      }
+      ++counted.cases;
+      std::vector<std::string> said;
+      if (!OpensForASave(damage.text, said)) {
+        if (NamesOneOf(said, damage.lines)) {
+          ++counted.refusedNamingTheLine;
+        } else {
+          ++counted.silent;
+          ADD_FAILURE() << damage.what << " at line " << damage.lines[0]
+                        << " refused without naming it: " << (said.empty() ? "" : said.back());
+        }
+        continue;
+      }
+      const std::string saved = TestSupport::WrittenProject();
+      if (!damage.refused && saved == clean) {
+        ++counted.savedAsClean;
+      } else if (!damage.refused &&
+                 WithoutLinkGuidCards(saved) == WithoutLinkGuidCards(damage.text)) {
+        ++counted.savedAsItStands;
+      } else {
+        ++counted.silent;
+        ADD_FAILURE() << damage.what << " at line " << damage.lines[0] << " read without a word: "
+                      << TestSupport::FirstCardDifference(saved, clean, 0.0);
+      }
+    }
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  for (const auto& [what, counted] : figures) {
+    std::cout << "[ sweep    ] " << what << ": " << counted.cases << " cases, "
+              << counted.refusedNamingTheLine << " refused naming the line, "
+              << counted.savedAsClean << " saved as the clean file, " << counted.savedAsItStands
+              << " saved as they stand, " << counted.silent << " silent" << std::endl;
+    EXPECT_GT(counted.cases, 0) << what;
+  }
+  std::cout << "[ sweep    ] link damages in " << took.count() << " s"
+            << (WholeSweep() ? " (whole sweep)" : " (sample)") << std::endl;
 }
 
 TEST_F(DamageSweepTest, EveryClassOfDamageOverTheProfileDatabase) {

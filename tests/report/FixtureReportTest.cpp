@@ -813,11 +813,13 @@ void PhotographsCroppedSmall() {
   }
 }
 
-// The riprap of the file set to its embankment: its own weir stands beside it.
+// The riprap of the file set to its embankment with its own weir (the file's riprap takes the
+// project's weir).
 void EmbankmentSelected() {
   for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
     if (auto* riprap = dynamic_cast<RiprapCalcs::ERiprapCalcs*>(EKorvaneProject::GetCalcAt(i))) {
       riprap->SetStructureType(RiprapCalcs::ERiprapCalcs::EMBANKMENT);
+      riprap->SetSelWeir(RiprapCalcs::ERiprapCalcs::kOwnSource);
     }
   }
 }

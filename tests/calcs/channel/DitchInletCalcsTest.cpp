@@ -434,10 +434,14 @@ TEST_F(DitchInletProjectTest, ReadingFindsTheChannelByGuidOrPosition) {
        "Line 58: The card DITCH_INLET_SELCHANNEL_GUID holds 00000000-0000-4000-8000-000000000000, "
        "which names no channel analysis of the project; the channel analysis at its position "
        "(DITCH_INLET_SELCHANNEL 3) is used."},
-      // The channel is gone from the file: the local data, with a warning.
+      // The channel is gone from the file: the local data, with a warning; the GUID card
+      // that names nothing is named all the same.
       {"GuidAndPositionOfNoChannel",
        replaced("DITCH_INLET_SELCHANNEL 3\n" + guidCard, "DITCH_INLET_SELCHANNEL 9\n" + noChannel),
-       "Local ditch", 0, "", true},
+       "Local ditch", 0,
+       "Line 58: The card DITCH_INLET_SELCHANNEL_GUID holds 00000000-0000-4000-8000-000000000000, "
+       "which names no channel analysis of the project; its local data are used.",
+       true},
       {"NotAGuid", replaced(guidCard, "DITCH_INLET_SELCHANNEL_GUID 5a0f3c9e-8b21\n"),
        "Median ditch", 3,
        "Line 58: The card DITCH_INLET_SELCHANNEL_GUID holds \"5a0f3c9e-8b21\", which is not a "

@@ -338,7 +338,15 @@ TEST_F(ChannelSourceProjectTest, MovedSourceIsFoundByItsGuid) {
   EXPECT_EQ(Segment().m_chanCurb, 3);
   EXPECT_EQ(Segment().GetSourceName(), "B");
   EXPECT_EQ(Segment().GetSourceCalcIndex(), 1);
-  EXPECT_TRUE(messages.Messages().empty());
+  // The read says which of the two it took, and is a good one: a batch run saves it.
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_NE(messages.Messages()[0].text.find(
+                "The card SOURCEGUID names the channel analysis \"B\" and its position "
+                "(CHANCURB 2) names the channel analysis \"A\": \"B\" is used, as the GUID "
+                "names it."),
+            std::string::npos)
+      << messages.Messages()[0].text;
+  EXPECT_FALSE(EKorvaneProject::WasReadWithProblems());
 }
 
 TEST_F(ChannelSourceProjectTest, FileWithoutTheCardUsesThePositionAndGainsTheCard) {
