@@ -1034,9 +1034,10 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
 std::optional<LabelledValue> PrintedLine(const std::vector<std::string>& texts,
                                          const std::string& label) {
   for (const std::string& text : texts) {
-    // A trace writes a tab as "\\t".
+    // A trace writes a tab as "\\t" and a line's start as "\\n".
     std::size_t start = 0;
-    while (text.compare(start, 1, " ") == 0 || text.compare(start, 2, "\\t") == 0) {
+    while (text.compare(start, 1, " ") == 0 || text.compare(start, 2, "\\t") == 0 ||
+           text.compare(start, 2, "\\n") == 0) {
       start += text.compare(start, 1, " ") == 0 ? 1 : 2;
     }
     if (text.compare(start, label.size(), label) != 0) {
