@@ -35,31 +35,6 @@ bool IsRevetment(int type) {
   return type == ERiprapCalcs::REVETMENT;
 }
 
-// Stores the check dam's input while the check dam is chosen, else the stilling basin's.
-void StoreDamOrDrop(ERiprapCalcs& calc, const CheckDamInput& dam, const CheckDropInput& drop,
-                    double value) {
-  ERiprapCheckDamsDrop& structure = calc.CheckDamsDrop();
-  if (IsCheckDam(calc)) {
-    dam.Store(structure.CheckDams(), value);
-  } else {
-    drop.Store(structure.CheckDrop(), value);
-  }
-}
-
-// The check dam's value and card while the check dam is chosen, else the stilling basin's.
-Found DamOrDropValue(const ERiprapCalcs& calc, const CheckDamInput& dam,
-                     const CheckDropInput& drop) {
-  const ERiprapCheckDamsDrop& structure = calc.CheckDamsDrop();
-  return IsCheckDam(calc) ? Stored(dam.keyword, dam.Value(structure.CheckDams()))
-                          : Stored(drop.keyword, drop.Value(structure.CheckDrop()));
-}
-
-// A check dam's value; the stilling basin has none.
-Found DamValue(const ERiprapCalcs& calc, const CheckDamInput& dam) {
-  return IsCheckDam(calc) ? Stored(dam.keyword, dam.Value(calc.CheckDamsDrop().CheckDams()))
-                          : kUnused;
-}
-
 bool IsWeirs(const ERiprapCalcs& calc) {
   return calc.Bendway().GetSelType() == ERiprapBendwaySpursWeirs::WEIRS;
 }
@@ -80,10 +55,61 @@ Found PierVelocityValue(const ERiprapCalcs& calc, int velocityType, const char* 
   return calc.Pier().GetVelocityType() == velocityType ? Stored(keyword, value) : kUnused;
 }
 
+// How the analysis reaches the part of a structure that holds declared inputs, and whether
+// the structure's choice shows that part.
+template <typename Part>
+struct Reach;
+
+template <>
+struct Reach<ECheckDams> {
+  static constexpr unsigned kTypes = kCheckDams;
+  static ECheckDams& Of(ERiprapCalcs& c) { return c.CheckDamsDrop().CheckDams(); }
+  static const ECheckDams& Of(const ERiprapCalcs& c) { return c.CheckDamsDrop().CheckDams(); }
+  static bool Shown(const ERiprapCalcs& c) { return IsCheckDam(c); }
+};
+
+template <>
+struct Reach<ECheckDrop> {
+  static constexpr unsigned kTypes = kCheckDams;
+  static ECheckDrop& Of(ERiprapCalcs& c) { return c.CheckDamsDrop().CheckDrop(); }
+  static const ECheckDrop& Of(const ERiprapCalcs& c) { return c.CheckDamsDrop().CheckDrop(); }
+  static bool Shown(const ERiprapCalcs& c) { return !IsCheckDam(c); }
+};
+
+// The structure value of a declared input: its caption, unit and range are the declaration's,
+// and the structure holds it while its choice shows the input's part.
+template <typename Part, const KeywordCards::InputField<Part>& input>
+StructureValue Declared(ValueLimit limit = ValueLimit::kNone) {
+  return {input.label,
+          Reach<Part>::kTypes,
+          input.Unit(),
+          limit,
+          [](ERiprapCalcs& c, int, double v) { input.Store(Reach<Part>::Of(c), v); },
+          [](const ERiprapCalcs& c, int) {
+            return Reach<Part>::Shown(c) ? Stored(input.keyword, input.Value(Reach<Part>::Of(c)))
+                                         : kUnused;
+          },
+          input.range,
+          &input};
+}
+
+const StructureValue kDamDischarge = Declared<ECheckDams, kDamDischargeInput>();
+const StructureValue kDamWidth = Declared<ECheckDams, kDamWidthInput>();
+const StructureValue kDamDepthUp = Declared<ECheckDams, kDamDepthUpInput>();
+const StructureValue kDamDepthDown = Declared<ECheckDams, kDamDepthDownInput>();
+const StructureValue kDamVelocityUp = Declared<ECheckDams, kDamVelocityUpInput>();
+const StructureValue kDamVelocityDown = Declared<ECheckDams, kDamVelocityDownInput>();
+const StructureValue kDamBedUp = Declared<ECheckDams, kDamBedUpInput>();
+const StructureValue kDamBedDown = Declared<ECheckDams, kDamBedDownInput>();
+const StructureValue kDropDepthUp = Declared<ECheckDrop, kDropDepthUpInput>();
+const StructureValue kDropDepthDown = Declared<ECheckDrop, kDropDepthDownInput>();
+const StructureValue kDropVelocityUp = Declared<ECheckDrop, kDropVelocityUpInput>();
+const StructureValue kDropTotalDrop = Declared<ECheckDrop, kDropTotalDropInput>();
+
 }  // namespace
 
 const StructureValue kSpecificGravityOfRiprap{
-    "  Specific Gravity of Riprap",
+    "Specific Gravity of Riprap",
     kRevetment | kPier | kAbutment | kSpur | kEmbankment | kWaveAttack,
     kNone,
     ValueLimit::kSpecificGravity,
@@ -93,7 +119,7 @@ const StructureValue kSpecificGravityOfRiprap{
     }};
 
 const StructureValue kSafetyFactor{
-    "  Safety Factor",
+    "Safety Factor",
     kRevetment | kPier | kAbutment | kSpur,
     kNone,
     ValueLimit::kSafetyFactor,
@@ -102,7 +128,7 @@ const StructureValue kSafetyFactor{
       return Stored("RIPRAPSAFETYFACTOR", c.SelectedStructure()->GetSafetyFactor());
     }};
 
-const StructureValue kBendRadius{"  Centerline Radius of Curvature of Channel Bend",
+const StructureValue kBendRadius{"Centerline Radius of Curvature of Channel Bend",
                                  kRevetment | kSpur, kLength, ValueLimit::kBendRadius,
                                  [](ERiprapCalcs& c, int t, double v) {
                                    IsRevetment(t) ? c.Revetment().SetBendRadius(v)
@@ -121,7 +147,7 @@ const StructureValue kBendRadius{"  Centerline Radius of Curvature of Channel Be
                                  }};
 
 const StructureValue kStabilityCoefficient{
-    "  Stability Coefficient",
+    "Stability Coefficient",
     kRevetment | kSpur,
     kNone,
     ValueLimit::kZero,
@@ -131,7 +157,7 @@ const StructureValue kStabilityCoefficient{
     }};
 
 const StructureValue kLocalDepthOfFlow{
-    "  Local Depth of Flow",
+    "Local Depth of Flow",
     kRevetment,
     kLength,
     ValueLimit::kZero,
@@ -139,7 +165,7 @@ const StructureValue kLocalDepthOfFlow{
     [](const ERiprapCalcs& c, int) { return Stored("LOCALDEPTH", c.Revetment().GetLocalDepth()); }};
 
 const StructureValue kFlowDepthAtEndOfSpurs{
-    "  Flow Depth at End of Spurs",
+    "Flow Depth at End of Spurs",
     kSpur,
     kLength,
     ValueLimit::kZero,
@@ -147,7 +173,7 @@ const StructureValue kFlowDepthAtEndOfSpurs{
     [](const ERiprapCalcs& c, int) { return Stored("SPURDEPTH", c.Spur().GetSpurDepth()); }};
 
 const StructureValue kBlanketThicknessCoefficient{
-    "  Blanket Thickness Coefficient",
+    "Blanket Thickness Coefficient",
     kRevetment | kSpur,
     kNone,
     ValueLimit::kZero,
@@ -157,7 +183,7 @@ const StructureValue kBlanketThicknessCoefficient{
     }};
 
 const StructureValue kVelocityDistributionCoefficient{
-    "  Velocity Distribution Coefficient",
+    "Velocity Distribution Coefficient",
     kSpur,
     kNone,
     ValueLimit::kZero,
@@ -165,7 +191,7 @@ const StructureValue kVelocityDistributionCoefficient{
     [](const ERiprapCalcs& c, int) { return Stored("VELOCITYC", c.Spur().GetVelocityCoeff()); }};
 
 const StructureValue kCrossSectionAverageVelocity{
-    "  Channel Cross-sectional Average Velocity",
+    "Channel Cross-sectional Average Velocity",
     kRevetment | kSpur,
     kVelocity,
     ValueLimit::kZero,
@@ -178,7 +204,7 @@ const StructureValue kCrossSectionAverageVelocity{
     }};
 
 const StructureValue kBendSurfaceWidth{
-    "  Width of Water Surface at Upstream End of Channel Bend",
+    "Width of Water Surface at Upstream End of Channel Bend",
     kRevetment | kSpur,
     kLength,
     ValueLimit::kReachLength,
@@ -191,7 +217,7 @@ const StructureValue kBendSurfaceWidth{
     }};
 
 const StructureValue kLocalVelocityNearPier{
-    "  Local Velocity near Pier",
+    "Local Velocity near Pier",
     kPier,
     kVelocity,
     ValueLimit::kZero,
@@ -202,7 +228,7 @@ const StructureValue kLocalVelocityNearPier{
     }};
 
 const StructureValue kBridgeAverageVelocity{
-    "  Channel Average Velocity (at the bridge)",
+    "Channel Average Velocity (at the bridge)",
     kPier,
     kVelocity,
     ValueLimit::kZero,
@@ -213,7 +239,7 @@ const StructureValue kBridgeAverageVelocity{
     }};
 
 const StructureValue kVelocityAdjustmentFactor{
-    "  Velocity Adjustment Factor for location in the channel",
+    "Velocity Adjustment Factor for location in the channel",
     kPier,
     kNone,
     ValueLimit::kZero,
@@ -224,7 +250,7 @@ const StructureValue kVelocityAdjustmentFactor{
     }};
 
 const StructureValue kPierWidth{
-    "  Pier Width (normal to flow)",
+    "Pier Width (normal to flow)",
     kPier,
     kLength,
     ValueLimit::kZero,
@@ -232,7 +258,7 @@ const StructureValue kPierWidth{
     [](const ERiprapCalcs& c, int) { return Stored("PIERWIDTH", c.Pier().GetPierWidth()); }};
 
 const StructureValue kContractionScourDepth{
-    "  Contraction Scour Depth",
+    "Contraction Scour Depth",
     kPier,
     kLength,
     ValueLimit::kZero,
@@ -240,7 +266,7 @@ const StructureValue kContractionScourDepth{
     [](const ERiprapCalcs& c, int) { return Stored("SCOURDEPTH", c.Pier().GetScourDepth()); }};
 
 const StructureValue kBedFormDepth{
-    "  Bed Form Depth",
+    "Bed Form Depth",
     kPier,
     kLength,
     ValueLimit::kZero,
@@ -248,7 +274,7 @@ const StructureValue kBedFormDepth{
     [](const ERiprapCalcs& c, int) { return Stored("BEDFORMDEPTH", c.Pier().GetBedFormDepth()); }};
 
 const StructureValue kMinimumRiprapExtent{
-    "    Minimum Riprap Extent",
+    "  Minimum Riprap Extent",
     kPier,
     kLength,
     ValueLimit::kZero,
@@ -258,7 +284,7 @@ const StructureValue kMinimumRiprapExtent{
     }};
 
 const StructureValue kTotalDischarge{
-    "  Total Discharge",
+    "Total Discharge",
     kAbutment | kEmbankment,
     kFlow,
     ValueLimit::kZero,
@@ -273,7 +299,7 @@ const StructureValue kTotalDischarge{
     }};
 
 const StructureValue kEmbankmentSlope{
-    "  Embankment Slope",
+    "Embankment Slope",
     kEmbankment,
     kNone,
     ValueLimit::kZero,
@@ -283,7 +309,7 @@ const StructureValue kEmbankmentSlope{
     }};
 
 const StructureValue kEmbankmentOvertoppingLength{
-    "  Embankment Overtopping Length",
+    "Embankment Overtopping Length",
     kEmbankment,
     kLength,
     ValueLimit::kOvertopLength,
@@ -293,7 +319,7 @@ const StructureValue kEmbankmentOvertoppingLength{
     }};
 
 const StructureValue kWeirFlowCoefficient{
-    "  Weir Flow Coefficient",
+    "Weir Flow Coefficient",
     kEmbankment,
     kWeirCoefficient,
     ValueLimit::kZero,
@@ -301,7 +327,7 @@ const StructureValue kWeirFlowCoefficient{
     [](const ERiprapCalcs& c, int) { return Stored("WEIRC", c.Embankment().GetCrestCoeff()); }};
 
 const StructureValue kUniformityCoefficient{
-    "  Coefficient of Uniformity of the Riprap",
+    "Coefficient of Uniformity of the Riprap",
     kEmbankment,
     kNone,
     ValueLimit::kUniformity,
@@ -311,7 +337,7 @@ const StructureValue kUniformityCoefficient{
     }};
 
 const StructureValue kPorosity{
-    "  Porosity",
+    "Porosity",
     kEmbankment,
     kNone,
     ValueLimit::kPorosity,
@@ -321,7 +347,7 @@ const StructureValue kPorosity{
     }};
 
 const StructureValue kAngleOfRepose{
-    "  Angle of Repose",
+    "Angle of Repose",
     kEmbankment,
     kDegrees,
     ValueLimit::kAngleOfRepose,
@@ -331,7 +357,7 @@ const StructureValue kAngleOfRepose{
     }};
 
 const StructureValue kSetBackLength{
-    "  Set-back Length",
+    "Set-back Length",
     kAbutment,
     kLength,
     ValueLimit::kReachLength,
@@ -341,7 +367,7 @@ const StructureValue kSetBackLength{
     }};
 
 const StructureValue kMainChannelAverageFlowDepth{
-    "  Main Channel Average Flow Depth",
+    "Main Channel Average Flow Depth",
     kAbutment,
     kLength,
     ValueLimit::kZero,
@@ -351,7 +377,7 @@ const StructureValue kMainChannelAverageFlowDepth{
     }};
 
 const StructureValue kFlowDepthAtToeOfAbutment{
-    "  Flow Depth at Toe of Abutment",
+    "Flow Depth at Toe of Abutment",
     kAbutment,
     kLength,
     ValueLimit::kZero,
@@ -359,7 +385,7 @@ const StructureValue kFlowDepthAtToeOfAbutment{
     [](const ERiprapCalcs& c, int) { return Stored("ABUTTOEDEPTH", c.Abutment().GetToeDepth()); }};
 
 const StructureValue kOverbankDischarge{
-    "  Overbank Discharge",
+    "Overbank Discharge",
     kAbutment,
     kFlow,
     ValueLimit::kZero,
@@ -369,7 +395,7 @@ const StructureValue kOverbankDischarge{
     }};
 
 const StructureValue kTotalBridgeArea{
-    "  Total Bridge Area",
+    "Total Bridge Area",
     kAbutment,
     kArea,
     ValueLimit::kZero,
@@ -377,7 +403,7 @@ const StructureValue kTotalBridgeArea{
     [](const ERiprapCalcs& c, int) { return Stored("BRIDGEAREA", c.Abutment().GetBridgeArea()); }};
 
 const StructureValue kSetbackArea{
-    "  Setback Area",
+    "Setback Area",
     kAbutment,
     kArea,
     ValueLimit::kZero,
@@ -387,7 +413,7 @@ const StructureValue kSetbackArea{
     }};
 
 const StructureValue kMaximumChannelVelocity{
-    "  Maximum Channel Velocity",
+    "Maximum Channel Velocity",
     kAbutment,
     kVelocity,
     ValueLimit::kZero,
@@ -397,7 +423,7 @@ const StructureValue kMaximumChannelVelocity{
     }};
 
 const StructureValue kCulvertFlow{
-    "  Flow",
+    "Flow",
     kCulvertApron,
     kFlow,
     ValueLimit::kZero,
@@ -405,7 +431,7 @@ const StructureValue kCulvertFlow{
     [](const ERiprapCalcs& c, int) { return Stored("FLOW", c.CulvertApron().GetCulvertFlow()); }};
 
 const StructureValue kCulvertDiameter{
-    "  Culvert Diameter",
+    "Culvert Diameter",
     kCulvertApron,
     kLength,
     ValueLimit::kCulvertDiameter,
@@ -413,7 +439,7 @@ const StructureValue kCulvertDiameter{
     [](const ERiprapCalcs& c, int) { return Stored("DIAMETER", c.CulvertApron().GetDiameter()); }};
 
 const StructureValue kNormalDepthInCulvert{
-    "  Normal Depth in Culvert",
+    "Normal Depth in Culvert",
     kCulvertApron,
     kLength,
     ValueLimit::kZero,
@@ -423,52 +449,23 @@ const StructureValue kNormalDepthInCulvert{
     }};
 
 const StructureValue kTailwaterDepth{
-    "  Tailwater Depth",
-    kCulvertApron | kCheckDams,
+    "Tailwater Depth",
+    kCulvertApron,
     kLength,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int t, double v) {
-      if (t == ERiprapCalcs::CULVERT_APRON) {
-        c.CulvertApron().SetTailwater(v);
-      } else {
-        StoreDamOrDrop(c, kDamDepthDownInput, kDropDepthDownInput, v);
-      }
-    },
-    [](const ERiprapCalcs& c, int t) {
-      return t == ERiprapCalcs::CULVERT_APRON
-                 ? Stored("TW", c.CulvertApron().GetTailwater())
-                 : DamOrDropValue(c, kDamDepthDownInput, kDropDepthDownInput);
-    }};
+    [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetTailwater(v); },
+    [](const ERiprapCalcs& c, int) { return Stored("TW", c.CulvertApron().GetTailwater()); }};
 
-const StructureValue kDesignDischarge{
-    "  Design Discharge",
-    kCheckDams,
-    kFlow,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      kDamDischargeInput.Store(c.CheckDamsDrop().CheckDams(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamDischargeInput); }};
-
-const StructureValue kChannelWidth{"  Channel Width",
-                                   kCheckDams | kBendway,
-                                   kLength,
-                                   ValueLimit::kReachLength,
-                                   [](ERiprapCalcs& c, int t, double v) {
-                                     if (t == ERiprapCalcs::CHECK_DAMS_DROP) {
-                                       kDamWidthInput.Store(c.CheckDamsDrop().CheckDams(), v);
-                                     } else {
-                                       kBendwaySpurWidthInput.Store(c.Bendway().Spurs(), v);
-                                     }
-                                   },
-                                   [](const ERiprapCalcs& c, int t) {
-                                     return t == ERiprapCalcs::CHECK_DAMS_DROP
-                                                ? DamValue(c, kDamWidthInput)
-                                                : SpurValue(c, kBendwaySpurWidthInput);
-                                   }};
+const StructureValue kChannelWidth{
+    "Channel Width",
+    kBendway,
+    kLength,
+    ValueLimit::kReachLength,
+    [](ERiprapCalcs& c, int, double v) { kBendwaySpurWidthInput.Store(c.Bendway().Spurs(), v); },
+    [](const ERiprapCalcs& c, int) { return SpurValue(c, kBendwaySpurWidthInput); }};
 
 const StructureValue kMeanAnnualHighWaterDepth{
-    "  Water Depth at the Mean Annual High Water level",
+    "Water Depth at the Mean Annual High Water level",
     kBendway,
     kLength,
     ValueLimit::kZero,
@@ -478,7 +475,7 @@ const StructureValue kMeanAnnualHighWaterDepth{
     [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirDepthHighInput); }};
 
 const StructureValue kNormalOrSeasonalMeanWaterLevel{
-    "  Normal or Seasonal Mean Water Level",
+    "Normal or Seasonal Mean Water Level",
     kBendway,
     kLength,
     ValueLimit::kZero,
@@ -488,7 +485,7 @@ const StructureValue kNormalOrSeasonalMeanWaterLevel{
     [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirDepthNormalInput); }};
 
 const StructureValue kMeanLowWaterLevel{
-    "  Mean Low Water Level",
+    "Mean Low Water Level",
     kBendway,
     kLength,
     ValueLimit::kZero,
@@ -496,7 +493,7 @@ const StructureValue kMeanLowWaterLevel{
     [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirDepthLowInput); }};
 
 const StructureValue kMaximumDesignHighWater{
-    "  Maximum Design High Water",
+    "Maximum Design High Water",
     kBendway,
     kLength,
     ValueLimit::kZero,
@@ -506,7 +503,7 @@ const StructureValue kMaximumDesignHighWater{
     [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirMaxDesignHighWaterInput); }};
 
 const StructureValue kMeanChannelWidth{
-    "  Mean Channel Width",
+    "Mean Channel Width",
     kBendway,
     kLength,
     ValueLimit::kReachLength,
@@ -516,14 +513,14 @@ const StructureValue kMeanChannelWidth{
     [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirMeanWidthInput); }};
 
 const StructureValue kChannelRadiusOfCurvature{
-    "  Channel Radius of Curvature",
+    "Channel Radius of Curvature",
     kBendway,
     kLength,
     ValueLimit::kBendRadius,
     [](ERiprapCalcs& c, int, double v) { kBendwayWeirRadiusInput.Store(c.Bendway().Weirs(), v); },
     [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirRadiusInput); }};
 
-const StructureValue kBankHeight{"  Bank Height",
+const StructureValue kBankHeight{"Bank Height",
                                  kBendway,
                                  kLength,
                                  ValueLimit::kZero,
@@ -540,7 +537,7 @@ const StructureValue kBankHeight{"  Bank Height",
                                  }};
 
 const StructureValue kWeirSpacing{
-    "  Weir Spacing",
+    "Weir Spacing",
     kBendway,
     kLength,
     ValueLimit::kSpacing,
@@ -548,7 +545,7 @@ const StructureValue kWeirSpacing{
     [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirSpacingInput); }};
 
 const StructureValue kProjectionAngle{
-    "  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent",
+    "Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent",
     kBendway,
     kDegrees,
     ValueLimit::kProjection,
@@ -558,7 +555,7 @@ const StructureValue kProjectionAngle{
     [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirProjectionAngleInput); }};
 
 const StructureValue kTransverseSlopeAlongCenterlineOfWeir{
-    "  Transverse Slope along Centerline of Weir",
+    "Transverse Slope along Centerline of Weir",
     kBendway,
     kNone,
     ValueLimit::kTransverseSlope,
@@ -568,7 +565,7 @@ const StructureValue kTransverseSlopeAlongCenterlineOfWeir{
     [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirTransverseSlopeInput); }};
 
 const StructureValue kWeirToBankTransitionSlope{
-    "  Weir-to-Bank Transition Slope",
+    "Weir-to-Bank Transition Slope",
     kBendway,
     kNone,
     ValueLimit::kTransitionSlope,
@@ -578,7 +575,7 @@ const StructureValue kWeirToBankTransitionSlope{
     [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirTransitionSlopeInput); }};
 
 const StructureValue kBendwayWeirLength{
-    "  Bendway Weir Length",
+    "Bendway Weir Length",
     kBendway,
     kLength,
     ValueLimit::kReachLength,
@@ -586,7 +583,7 @@ const StructureValue kBendwayWeirLength{
     [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirLengthInput); }};
 
 const StructureValue kD100{
-    "  D100",
+    "D100",
     kBendway,
     kLength,
     ValueLimit::kStoneSize,
@@ -594,7 +591,7 @@ const StructureValue kD100{
     [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirD100Input); }};
 
 const StructureValue kExpansionAngle{
-    "  Expansion Angle Downstream of Spur Nose",
+    "Expansion Angle Downstream of Spur Nose",
     kBendway,
     kNone,
     ValueLimit::kAcuteAngle,
@@ -604,7 +601,7 @@ const StructureValue kExpansionAngle{
     [](const ERiprapCalcs& c, int) { return SpurValue(c, kBendwaySpurExpansionAngleInput); }};
 
 const StructureValue kSpurPermeability{
-    "  Spur Permeability",
+    "Spur Permeability",
     kBendway,
     kNone,
     ValueLimit::kZero,
@@ -613,74 +610,8 @@ const StructureValue kSpurPermeability{
     },
     [](const ERiprapCalcs& c, int) { return SpurValue(c, kBendwaySpurPermeabilityInput); }};
 
-const StructureValue kHeadwaterDepth{"  Headwater Depth",
-                                     kCheckDams,
-                                     kLength,
-                                     ValueLimit::kZero,
-                                     [](ERiprapCalcs& c, int, double v) {
-                                       StoreDamOrDrop(c, kDamDepthUpInput, kDropDepthUpInput, v);
-                                     },
-                                     [](const ERiprapCalcs& c, int) {
-                                       return DamOrDropValue(c, kDamDepthUpInput,
-                                                             kDropDepthUpInput);
-                                     }};
-
-const StructureValue kUpstreamVelocity{
-    "  Upstream Velocity",
-    kCheckDams,
-    kVelocity,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      StoreDamOrDrop(c, kDamVelocityUpInput, kDropVelocityUpInput, v);
-    },
-    [](const ERiprapCalcs& c, int) {
-      return DamOrDropValue(c, kDamVelocityUpInput, kDropVelocityUpInput);
-    }};
-
-const StructureValue kDownstreamVelocity{
-    "  Downstream Velocity",
-    kCheckDams,
-    kVelocity,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      kDamVelocityDownInput.Store(c.CheckDamsDrop().CheckDams(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamVelocityDownInput); }};
-
-const StructureValue kUpstreamBedElevation{
-    "  Upstream Bed Elevation",
-    kCheckDams,
-    kLength,
-    ValueLimit::kElevation,
-    [](ERiprapCalcs& c, int, double v) { kDamBedUpInput.Store(c.CheckDamsDrop().CheckDams(), v); },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamBedUpInput); }};
-
-const StructureValue kDownstreamBedElevation{
-    "  Downstream Bed Elevation",
-    kCheckDams,
-    kLength,
-    ValueLimit::kElevation,
-    [](ERiprapCalcs& c, int, double v) {
-      kDamBedDownInput.Store(c.CheckDamsDrop().CheckDams(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamBedDownInput); }};
-
-const StructureValue kTotalDrop{
-    "  Total Drop from the Crest of the Drop to the Flow Line of the Outlet Channel",
-    kCheckDams,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      kDropTotalDropInput.Store(c.CheckDamsDrop().CheckDrop(), v);
-    },
-    [](const ERiprapCalcs& c, int) {
-      const ECheckDrop& drop = c.CheckDamsDrop().CheckDrop();
-      return IsCheckDam(c) ? kUnused
-                           : Stored(kDropTotalDropInput.keyword, kDropTotalDropInput.Value(drop));
-    }};
-
 const StructureValue kCulvertEntranceVelocity{
-    "  Average Velocity at the culvert entrance",
+    "Average Velocity at the culvert entrance",
     kBottomlessCulvert,
     kVelocity,
     ValueLimit::kZero,
@@ -690,7 +621,7 @@ const StructureValue kCulvertEntranceVelocity{
     }};
 
 const StructureValue kCulvertEntranceDepth{
-    "  Average Flow Depth at the culvert entrance",
+    "Average Flow Depth at the culvert entrance",
     kBottomlessCulvert,
     kLength,
     ValueLimit::kZero,
@@ -700,7 +631,7 @@ const StructureValue kCulvertEntranceDepth{
     }};
 
 const StructureValue kInvertElevation{
-    "  Invert Elevation",
+    "Invert Elevation",
     kBottomlessCulvert,
     kLength,
     ValueLimit::kElevation,
@@ -710,7 +641,7 @@ const StructureValue kInvertElevation{
     }};
 
 const StructureValue kScourPlusDegradation{
-    "  Contraction Scour + Long-Term Degradation",
+    "Contraction Scour + Long-Term Degradation",
     kBottomlessCulvert,
     kLength,
     ValueLimit::kZero,
@@ -721,7 +652,7 @@ const StructureValue kScourPlusDegradation{
 
 // Stored as an angle, shown and limited as H:V; an angle of 0 is not entered yet.
 const StructureValue kAngleOfSlopeInclination{
-    "  Angle of Slope Inclination",
+    "Angle of Slope Inclination",
     kWaveAttack,
     kNone,
     ValueLimit::kZero,
@@ -737,7 +668,7 @@ const StructureValue kAngleOfSlopeInclination{
     }};
 
 const StructureValue kFreeboard{
-    "  Freeboard",
+    "Freeboard",
     kWaveAttack,
     kLength,
     ValueLimit::kZero,
@@ -745,7 +676,7 @@ const StructureValue kFreeboard{
     [](const ERiprapCalcs& c, int) { return Stored("FREEBOARD", c.WaveAttack().GetFreeboard()); }};
 
 const StructureValue kDesignWaveHeight{
-    "  Design Wave Height",
+    "Design Wave Height",
     kWaveAttack,
     kLength,
     ValueLimit::kWaveHeight,
@@ -755,7 +686,7 @@ const StructureValue kDesignWaveHeight{
     }};
 
 const StructureValue kSpecificGravityOfWater{
-    "  Specific Gravity of Water",
+    "Specific Gravity of Water",
     kWaveAttack,
     kNone,
     ValueLimit::kWaterSpecificGravity,
@@ -765,7 +696,7 @@ const StructureValue kSpecificGravityOfWater{
     }};
 
 const StructureValue kStabilityFactor{
-    "  Stability Factor",
+    "Stability Factor",
     kWaveAttack,
     kNone,
     ValueLimit::kZero,
@@ -777,7 +708,7 @@ const StructureValue kStabilityFactor{
     }};
 
 const StructureValue kBankAngleHV{
-    "  Bank Angle",
+    "Bank Angle",
     kRevetment | kSpur,
     kNone,
     ValueLimit::kBankAngle,
@@ -827,7 +758,10 @@ const StructureValue* const kStructureValues[] = {
     &kCulvertDiameter,
     &kNormalDepthInCulvert,
     &kTailwaterDepth,
-    &kDesignDischarge,
+    &kDamDepthDown,
+    &kDropDepthDown,
+    &kDamDischarge,
+    &kDamWidth,
     &kChannelWidth,
     &kMeanAnnualHighWaterDepth,
     &kNormalOrSeasonalMeanWaterLevel,
@@ -844,12 +778,14 @@ const StructureValue* const kStructureValues[] = {
     &kD100,
     &kExpansionAngle,
     &kSpurPermeability,
-    &kHeadwaterDepth,
-    &kUpstreamVelocity,
-    &kDownstreamVelocity,
-    &kUpstreamBedElevation,
-    &kDownstreamBedElevation,
-    &kTotalDrop,
+    &kDamDepthUp,
+    &kDropDepthUp,
+    &kDamVelocityUp,
+    &kDropVelocityUp,
+    &kDamVelocityDown,
+    &kDamBedUp,
+    &kDamBedDown,
+    &kDropTotalDrop,
     &kCulvertEntranceVelocity,
     &kCulvertEntranceDepth,
     &kInvertElevation,
@@ -878,7 +814,16 @@ std::span<const StructureValue* const> StructureValues() {
 
 const StructureValue* FindStructureValue(const std::string& caption) {
   for (const StructureValue* value : kStructureValues) {
-    if (caption == value->caption) {
+    if (std::string(FieldName(caption.c_str())) == FieldName(value->caption)) {
+      return value;
+    }
+  }
+  return nullptr;
+}
+
+const StructureValue* DeclaredValue(const void* declaration) {
+  for (const StructureValue* value : kStructureValues) {
+    if (value->declaration == declaration) {
       return value;
     }
   }
@@ -886,6 +831,9 @@ const StructureValue* FindStructureValue(const std::string& caption) {
 }
 
 std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue& value) {
+  if (value.range != nullptr) {
+    return *value.range;
+  }
   switch (value.limit) {
     case ValueLimit::kZero:
       return RiprapRanges::NonNegativeRange(FieldName(value.caption), value.unit);

@@ -196,22 +196,10 @@ void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
 void WriteCheckDamsDrop(RiprapLines& lines, ERiprapCheckDamsDrop& structure) {
   lines.Selector(Texts::kCheckDamsTypes, structure.GetSelType());
   if (structure.GetSelType() == ERiprapCheckDamsDrop::CHECK_DAM) {
-    const ECheckDams& dam = structure.CheckDams();
-    lines.Value(Texts::kDesignDischarge, dam.m_discharge, kFlowUnit);
-    lines.Value(Texts::kChannelWidth, dam.m_width, kLengthUnit);
-    lines.Value(Texts::kHeadwaterDepth, dam.m_depthUp, kLengthUnit);
-    lines.Value(Texts::kTailwaterDepth, dam.m_depthDown, kLengthUnit);
-    lines.Value(Texts::kUpstreamVelocity, dam.m_velocityUp, kVelocityUnit);
-    lines.Value(Texts::kDownstreamVelocity, dam.m_velocityDown, kVelocityUnit);
-    lines.Value(Texts::kUpstreamBed, dam.m_bedUp, kLengthUnit);
-    lines.Value(Texts::kDownstreamBed, dam.m_bedDown, kLengthUnit);
-    return;
+    lines.Inputs(kCheckDamInputs, structure.CheckDams());
+  } else {
+    lines.Inputs(kCheckDropInputs, structure.CheckDrop());
   }
-  const ECheckDrop& drop = structure.CheckDrop();
-  lines.Value(Texts::kHeadwaterDepth, drop.m_depthUp, kLengthUnit);
-  lines.Value(Texts::kTailwaterDepth, drop.m_depthDown, kLengthUnit);
-  lines.Value(Texts::kUpstreamVelocity, drop.m_velocityUp, kVelocityUnit);
-  lines.Value(Texts::kTotalDrop, drop.m_totalDrop, kLengthUnit);
 }
 
 // The spur's orientation and top width stand among its inputs, as in the dialog.

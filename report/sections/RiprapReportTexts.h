@@ -333,19 +333,11 @@ inline constexpr const char* kWeirAtDischarge =
     "Weir computed at the embankment's total discharge: ";
 inline constexpr const char* kSelectedWeir = "Name of Selected Weir: ";
 
-// Check dams or a drop into a stilling basin, with the captions of the riprap dialog.
+// Check dams or a drop into a stilling basin, with the captions of the riprap dialog (their
+// inputs print their declarations' labels).
 inline constexpr const char* kCheckDamsTypes[] = {"Structure Type: Check Dam (Unsubmerged)",
                                                   "Structure Type: Stilling Basin"};
-inline constexpr const char* kDesignDischarge = "Design Discharge: ";
 inline constexpr const char* kChannelWidth = "Channel Width: ";
-inline constexpr const char* kHeadwaterDepth = "Headwater Depth: ";
-inline constexpr const char* kTailwaterDepth = "Tailwater Depth: ";
-inline constexpr const char* kUpstreamVelocity = "Upstream Velocity: ";
-inline constexpr const char* kDownstreamVelocity = "Downstream Velocity: ";
-inline constexpr const char* kUpstreamBed = "Upstream Bed Elevation: ";
-inline constexpr const char* kDownstreamBed = "Downstream Bed Elevation: ";
-inline constexpr const char* kTotalDrop =
-    "Total Drop from the Crest of the Drop to the Flow Line of the Outlet Channel: ";
 inline constexpr const char* kDischargePerWidth = "Discharge Per Unit Width: ";
 inline constexpr const char* kOverfallScour = "Local Scour Depth for a free overfall: ";
 inline constexpr const char* kOverfallScourNote =

@@ -42,6 +42,7 @@
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
+#include "calcs/protection/RiprapCheckDamsDrop.h"
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourInputs.h"
 #include "core/KorvaneProject.h"
@@ -908,6 +909,8 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
   AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});
   AddDeclared(inputs, LiningCalcs::kProductInputs, {"LiningProduct"});
+  AddDeclared(inputs, RiprapCalcs::kCheckDamInputs, {"RiprapCheckDams"});
+  AddDeclared(inputs, RiprapCalcs::kCheckDropInputs, {"RiprapStillingBasin"});
   return inputs;
 }
 
