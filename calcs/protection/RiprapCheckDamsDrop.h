@@ -94,7 +94,7 @@ using CheckDamInput = KeywordCards::InputField<ECheckDams>;
 inline constexpr CheckDamInput kDamDischargeInput =
     RiprapInput<ECheckDams>("DISCHARGE", &ECheckDams::m_discharge, RiprapRanges::kDesignDischarge);
 inline constexpr CheckDamInput kDamWidthInput =
-    RiprapInput<ECheckDams>("WIDTH", &ECheckDams::m_width, RiprapRanges::kDamChannelWidth);
+    RiprapInput<ECheckDams>("WIDTH", &ECheckDams::m_width, RiprapRanges::kChannelWidth);
 inline constexpr CheckDamInput kDamDepthUpInput =
     RiprapInput<ECheckDams>("YUP", &ECheckDams::m_depthUp, RiprapRanges::kHeadwaterDepth);
 inline constexpr CheckDamInput kDamDepthDownInput =

@@ -145,10 +145,11 @@ constexpr ValueRanges::ValueRange TransitionSlopeRange(const char* field) {
 }
 inline constexpr double kFlattestTransitionSlope = 0.5;
 inline constexpr double kSteepestTransitionSlope = 0.67;
-// The inputs of the check dam and the stilling basin, each under its grid row's caption.
+// The inputs of the check dam, the stilling basin, the bendway weirs and spurs, each under its
+// grid row's caption.
 inline constexpr ValueRanges::ValueRange kDesignDischarge =
     NonNegativeRange("Design Discharge", RiprapUnits::kFlow);
-inline constexpr ValueRanges::ValueRange kDamChannelWidth =
+inline constexpr ValueRanges::ValueRange kChannelWidth =
     LengthRange("Channel Width", kMaxReachLength);
 inline constexpr ValueRanges::ValueRange kHeadwaterDepth =
     NonNegativeRange("Headwater Depth", RiprapUnits::kLength);
@@ -165,6 +166,37 @@ inline constexpr ValueRanges::ValueRange kDownstreamBedElevation =
 inline constexpr ValueRanges::ValueRange kTotalDrop =
     NonNegativeRange("Total Drop from the Crest of the Drop to the Flow Line of the Outlet Channel",
                      RiprapUnits::kLength);
+
+inline constexpr ValueRanges::ValueRange kHighWaterDepth =
+    NonNegativeRange("Water Depth at the Mean Annual High Water level", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kNormalWaterLevel =
+    NonNegativeRange("Normal or Seasonal Mean Water Level", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kLowWaterLevel =
+    NonNegativeRange("Mean Low Water Level", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kMaxDesignHighWater =
+    NonNegativeRange("Maximum Design High Water", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kMeanChannelWidth =
+    LengthRange("Mean Channel Width", kMaxReachLength);
+inline constexpr ValueRanges::ValueRange kChannelRadius =
+    BendRadiusRange("Channel Radius of Curvature");
+inline constexpr ValueRanges::ValueRange kBankHeight =
+    NonNegativeRange("Bank Height", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kProjectionAngle = ProjectionAngleRange(
+    "Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent");
+inline constexpr ValueRanges::ValueRange kTransverseSlope =
+    TransverseSlopeRange("Transverse Slope along Centerline of Weir");
+inline constexpr ValueRanges::ValueRange kTransitionSlope =
+    TransitionSlopeRange("Weir-to-Bank Transition Slope");
+inline constexpr ValueRanges::ValueRange kBendwayWeirLength =
+    LengthRange("Bendway Weir Length", kMaxReachLength);
+inline constexpr ValueRanges::ValueRange kWeirD100 = LengthRange("D100", kMaxStoneSize);
+// As typed, also within the spacings that the weir's length, width and radius set.
+inline constexpr ValueRanges::ValueRange kWeirSpacing =
+    LengthRange("Weir Spacing", kMaxReachLength);
+inline constexpr ValueRanges::ValueRange kExpansionAngle =
+    AcuteAngleRange("Expansion Angle Downstream of Spur Nose");
+inline constexpr ValueRanges::ValueRange kSpurPermeability =
+    NonNegativeRange("Spur Permeability", RiprapUnits::kNone);
 
 // The range of a bank angle (H:V) under the field's name: the side slope correction's,
 // from 46 degrees (0.966) to 14 degrees (4.011).

@@ -35,20 +35,6 @@ bool IsRevetment(int type) {
   return type == ERiprapCalcs::REVETMENT;
 }
 
-bool IsWeirs(const ERiprapCalcs& calc) {
-  return calc.Bendway().GetSelType() == ERiprapBendwaySpursWeirs::WEIRS;
-}
-
-// A bendway weir's value; the bendway spurs have none.
-Found WeirValue(const ERiprapCalcs& calc, const BendwayWeirInput& weir) {
-  return IsWeirs(calc) ? Stored(weir.keyword, weir.Value(calc.Bendway().Weirs())) : kUnused;
-}
-
-// A bendway spur's value; the bendway weirs have none.
-Found SpurValue(const ERiprapCalcs& calc, const BendwaySpurInput& spur) {
-  return IsWeirs(calc) ? kUnused : Stored(spur.keyword, spur.Value(calc.Bendway().Spurs()));
-}
-
 // A pier velocity of the velocity input type chosen.
 Found PierVelocityValue(const ERiprapCalcs& calc, int velocityType, const char* keyword,
                         double value) {
@@ -74,6 +60,24 @@ struct Reach<ECheckDrop> {
   static ECheckDrop& Of(ERiprapCalcs& c) { return c.CheckDamsDrop().CheckDrop(); }
   static const ECheckDrop& Of(const ERiprapCalcs& c) { return c.CheckDamsDrop().CheckDrop(); }
   static bool Shown(const ERiprapCalcs& c) { return !IsCheckDam(c); }
+};
+
+template <>
+struct Reach<EBendwayWeirs> {
+  static constexpr unsigned kTypes = kBendway;
+  static EBendwayWeirs& Of(ERiprapCalcs& c) { return c.Bendway().Weirs(); }
+  static const EBendwayWeirs& Of(const ERiprapCalcs& c) { return c.Bendway().Weirs(); }
+  static bool Shown(const ERiprapCalcs& c) {
+    return c.Bendway().GetSelType() == ERiprapBendwaySpursWeirs::WEIRS;
+  }
+};
+
+template <>
+struct Reach<EBendwaySpurs> {
+  static constexpr unsigned kTypes = kBendway;
+  static EBendwaySpurs& Of(ERiprapCalcs& c) { return c.Bendway().Spurs(); }
+  static const EBendwaySpurs& Of(const ERiprapCalcs& c) { return c.Bendway().Spurs(); }
+  static bool Shown(const ERiprapCalcs& c) { return !Reach<EBendwayWeirs>::Shown(c); }
 };
 
 // The structure value of a declared input: its caption, unit and range are the declaration's,
@@ -105,6 +109,29 @@ const StructureValue kDropDepthUp = Declared<ECheckDrop, kDropDepthUpInput>();
 const StructureValue kDropDepthDown = Declared<ECheckDrop, kDropDepthDownInput>();
 const StructureValue kDropVelocityUp = Declared<ECheckDrop, kDropVelocityUpInput>();
 const StructureValue kDropTotalDrop = Declared<ECheckDrop, kDropTotalDropInput>();
+const StructureValue kSpurWidth = Declared<EBendwaySpurs, kBendwaySpurWidthInput>();
+const StructureValue kWeirDepthHigh = Declared<EBendwayWeirs, kBendwayWeirDepthHighInput>();
+const StructureValue kWeirDepthNormal = Declared<EBendwayWeirs, kBendwayWeirDepthNormalInput>();
+const StructureValue kWeirDepthLow = Declared<EBendwayWeirs, kBendwayWeirDepthLowInput>();
+const StructureValue kWeirMaxDesignHighWater =
+    Declared<EBendwayWeirs, kBendwayWeirMaxDesignHighWaterInput>();
+const StructureValue kWeirMeanWidth = Declared<EBendwayWeirs, kBendwayWeirMeanWidthInput>();
+const StructureValue kWeirRadius = Declared<EBendwayWeirs, kBendwayWeirRadiusInput>();
+const StructureValue kWeirBankHeight = Declared<EBendwayWeirs, kBendwayWeirBankHeightInput>();
+const StructureValue kSpurBankHeight = Declared<EBendwaySpurs, kBendwaySpurBankHeightInput>();
+const StructureValue kWeirSpacing =
+    Declared<EBendwayWeirs, kBendwayWeirSpacingInput>(ValueLimit::kSpacing);
+const StructureValue kWeirProjectionAngle =
+    Declared<EBendwayWeirs, kBendwayWeirProjectionAngleInput>();
+const StructureValue kWeirTransverseSlope =
+    Declared<EBendwayWeirs, kBendwayWeirTransverseSlopeInput>();
+const StructureValue kWeirTransitionSlope =
+    Declared<EBendwayWeirs, kBendwayWeirTransitionSlopeInput>(ValueLimit::kTransitionSlope);
+const StructureValue kWeirLength = Declared<EBendwayWeirs, kBendwayWeirLengthInput>();
+const StructureValue kWeirD100 = Declared<EBendwayWeirs, kBendwayWeirD100Input>();
+const StructureValue kSpurExpansionAngle =
+    Declared<EBendwaySpurs, kBendwaySpurExpansionAngleInput>();
+const StructureValue kSpurPermeability = Declared<EBendwaySpurs, kBendwaySpurPermeabilityInput>();
 
 }  // namespace
 
@@ -456,160 +483,6 @@ const StructureValue kTailwaterDepth{
     [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetTailwater(v); },
     [](const ERiprapCalcs& c, int) { return Stored("TW", c.CulvertApron().GetTailwater()); }};
 
-const StructureValue kChannelWidth{
-    "Channel Width",
-    kBendway,
-    kLength,
-    ValueLimit::kReachLength,
-    [](ERiprapCalcs& c, int, double v) { kBendwaySpurWidthInput.Store(c.Bendway().Spurs(), v); },
-    [](const ERiprapCalcs& c, int) { return SpurValue(c, kBendwaySpurWidthInput); }};
-
-const StructureValue kMeanAnnualHighWaterDepth{
-    "Water Depth at the Mean Annual High Water level",
-    kBendway,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwayWeirDepthHighInput.Store(c.Bendway().Weirs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirDepthHighInput); }};
-
-const StructureValue kNormalOrSeasonalMeanWaterLevel{
-    "Normal or Seasonal Mean Water Level",
-    kBendway,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwayWeirDepthNormalInput.Store(c.Bendway().Weirs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirDepthNormalInput); }};
-
-const StructureValue kMeanLowWaterLevel{
-    "Mean Low Water Level",
-    kBendway,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { kBendwayWeirDepthLowInput.Store(c.Bendway().Weirs(), v); },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirDepthLowInput); }};
-
-const StructureValue kMaximumDesignHighWater{
-    "Maximum Design High Water",
-    kBendway,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwayWeirMaxDesignHighWaterInput.Store(c.Bendway().Weirs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirMaxDesignHighWaterInput); }};
-
-const StructureValue kMeanChannelWidth{
-    "Mean Channel Width",
-    kBendway,
-    kLength,
-    ValueLimit::kReachLength,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwayWeirMeanWidthInput.Store(c.Bendway().Weirs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirMeanWidthInput); }};
-
-const StructureValue kChannelRadiusOfCurvature{
-    "Channel Radius of Curvature",
-    kBendway,
-    kLength,
-    ValueLimit::kBendRadius,
-    [](ERiprapCalcs& c, int, double v) { kBendwayWeirRadiusInput.Store(c.Bendway().Weirs(), v); },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirRadiusInput); }};
-
-const StructureValue kBankHeight{"Bank Height",
-                                 kBendway,
-                                 kLength,
-                                 ValueLimit::kZero,
-                                 [](ERiprapCalcs& c, int, double v) {
-                                   if (IsWeirs(c)) {
-                                     kBendwayWeirBankHeightInput.Store(c.Bendway().Weirs(), v);
-                                   } else {
-                                     kBendwaySpurBankHeightInput.Store(c.Bendway().Spurs(), v);
-                                   }
-                                 },
-                                 [](const ERiprapCalcs& c, int) {
-                                   return IsWeirs(c) ? WeirValue(c, kBendwayWeirBankHeightInput)
-                                                     : SpurValue(c, kBendwaySpurBankHeightInput);
-                                 }};
-
-const StructureValue kWeirSpacing{
-    "Weir Spacing",
-    kBendway,
-    kLength,
-    ValueLimit::kSpacing,
-    [](ERiprapCalcs& c, int, double v) { kBendwayWeirSpacingInput.Store(c.Bendway().Weirs(), v); },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirSpacingInput); }};
-
-const StructureValue kProjectionAngle{
-    "Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent",
-    kBendway,
-    kDegrees,
-    ValueLimit::kProjection,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwayWeirProjectionAngleInput.Store(c.Bendway().Weirs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirProjectionAngleInput); }};
-
-const StructureValue kTransverseSlopeAlongCenterlineOfWeir{
-    "Transverse Slope along Centerline of Weir",
-    kBendway,
-    kNone,
-    ValueLimit::kTransverseSlope,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwayWeirTransverseSlopeInput.Store(c.Bendway().Weirs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirTransverseSlopeInput); }};
-
-const StructureValue kWeirToBankTransitionSlope{
-    "Weir-to-Bank Transition Slope",
-    kBendway,
-    kNone,
-    ValueLimit::kTransitionSlope,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwayWeirTransitionSlopeInput.Store(c.Bendway().Weirs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirTransitionSlopeInput); }};
-
-const StructureValue kBendwayWeirLength{
-    "Bendway Weir Length",
-    kBendway,
-    kLength,
-    ValueLimit::kReachLength,
-    [](ERiprapCalcs& c, int, double v) { kBendwayWeirLengthInput.Store(c.Bendway().Weirs(), v); },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirLengthInput); }};
-
-const StructureValue kD100{
-    "D100",
-    kBendway,
-    kLength,
-    ValueLimit::kStoneSize,
-    [](ERiprapCalcs& c, int, double v) { kBendwayWeirD100Input.Store(c.Bendway().Weirs(), v); },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirD100Input); }};
-
-const StructureValue kExpansionAngle{
-    "Expansion Angle Downstream of Spur Nose",
-    kBendway,
-    kNone,
-    ValueLimit::kAcuteAngle,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwaySpurExpansionAngleInput.Store(c.Bendway().Spurs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return SpurValue(c, kBendwaySpurExpansionAngleInput); }};
-
-const StructureValue kSpurPermeability{
-    "Spur Permeability",
-    kBendway,
-    kNone,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwaySpurPermeabilityInput.Store(c.Bendway().Spurs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return SpurValue(c, kBendwaySpurPermeabilityInput); }};
-
 const StructureValue kCulvertEntranceVelocity{
     "Average Velocity at the culvert entrance",
     kBottomlessCulvert,
@@ -762,21 +635,22 @@ const StructureValue* const kStructureValues[] = {
     &kDropDepthDown,
     &kDamDischarge,
     &kDamWidth,
-    &kChannelWidth,
-    &kMeanAnnualHighWaterDepth,
-    &kNormalOrSeasonalMeanWaterLevel,
-    &kMeanLowWaterLevel,
-    &kMaximumDesignHighWater,
-    &kMeanChannelWidth,
-    &kChannelRadiusOfCurvature,
-    &kBankHeight,
+    &kSpurWidth,
+    &kWeirDepthHigh,
+    &kWeirDepthNormal,
+    &kWeirDepthLow,
+    &kWeirMaxDesignHighWater,
+    &kWeirMeanWidth,
+    &kWeirRadius,
+    &kWeirBankHeight,
+    &kSpurBankHeight,
     &kWeirSpacing,
-    &kProjectionAngle,
-    &kTransverseSlopeAlongCenterlineOfWeir,
-    &kWeirToBankTransitionSlope,
-    &kBendwayWeirLength,
-    &kD100,
-    &kExpansionAngle,
+    &kWeirProjectionAngle,
+    &kWeirTransverseSlope,
+    &kWeirTransitionSlope,
+    &kWeirLength,
+    &kWeirD100,
+    &kSpurExpansionAngle,
     &kSpurPermeability,
     &kDamDepthUp,
     &kDropDepthUp,

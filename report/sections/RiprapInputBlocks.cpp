@@ -206,29 +206,15 @@ void WriteCheckDamsDrop(RiprapLines& lines, ERiprapCheckDamsDrop& structure) {
 void WriteBendway(RiprapLines& lines, ERiprapBendwaySpursWeirs& bendway) {
   lines.Selector(Texts::kBendwayTypes, bendway.GetSelType());
   if (bendway.GetSelType() == ERiprapBendwaySpursWeirs::WEIRS) {
-    const EBendwayWeirs& weirs = bendway.Weirs();
-    lines.Value(Texts::kHighWaterDepth, weirs.m_depthHigh, kLengthUnit);
-    lines.Value(Texts::kNormalWaterLevel, weirs.m_depthNormal, kLengthUnit);
-    lines.Value(Texts::kLowWaterLevel, weirs.m_depthLow, kLengthUnit);
-    lines.Value(Texts::kMaxDesignHighWater, weirs.m_maxDesignHighWater, kLengthUnit);
-    lines.Value(Texts::kMeanChannelWidth, weirs.m_meanWidth, kLengthUnit);
-    lines.Value(Texts::kRadiusOfCurvature, weirs.m_radius, kLengthUnit);
-    lines.Value(Texts::kBankHeight, weirs.m_bankHeight, kLengthUnit);
-    lines.Quoted(Texts::kProjectionAngle, weirs.m_projectionAngle, Texts::kDegrees);
-    lines.Value(Texts::kTransverseSlope, weirs.m_transverseSlope, kSlopeUnit);
-    // A ratio of horizontal to vertical: no unit.
-    lines.Number(Texts::kTransitionSlope, weirs.m_transitionSlope);
-    lines.Value(Texts::kWeirLength, weirs.m_length, kLengthUnit);
-    lines.Value(Texts::kWeirD100, weirs.m_d100, kLengthUnit);
-    lines.Value(Texts::kWeirSpacing, weirs.m_spacing, kLengthUnit);
+    lines.Inputs(kBendwayWeirInputs, bendway.Weirs());
     return;
   }
   const EBendwaySpurs& spurs = bendway.Spurs();
-  lines.Value(Texts::kChannelWidth, spurs.m_width, kLengthUnit);
-  lines.Quoted(Texts::kExpansionAngle, spurs.m_expansionAngle, Texts::kDegrees);
+  lines.Input(kBendwaySpurWidthInput, spurs);
+  lines.Input(kBendwaySpurExpansionAngleInput, spurs);
   lines.Quoted(Texts::kSpurOrientation, spurs.m_orientation, Texts::kDegrees);
-  lines.Quoted(Texts::kSpurPermeability, spurs.m_permeability, "%");
-  lines.Value(Texts::kBankHeight, spurs.m_bankHeight, kLengthUnit);
+  lines.Input(kBendwaySpurPermeabilityInput, spurs);
+  lines.Input(kBendwaySpurBankHeightInput, spurs);
   lines.Value(Texts::kSpurTopWidth, spurs.m_topWidth, kLengthUnit);
 }
 

@@ -337,7 +337,6 @@ inline constexpr const char* kSelectedWeir = "Name of Selected Weir: ";
 // inputs print their declarations' labels).
 inline constexpr const char* kCheckDamsTypes[] = {"Structure Type: Check Dam (Unsubmerged)",
                                                   "Structure Type: Stilling Basin"};
-inline constexpr const char* kChannelWidth = "Channel Width: ";
 inline constexpr const char* kDischargePerWidth = "Discharge Per Unit Width: ";
 inline constexpr const char* kOverfallScour = "Local Scour Depth for a free overfall: ";
 inline constexpr const char* kOverfallScourNote =
@@ -367,23 +366,10 @@ inline constexpr const char* kBlockWidth = "Recommended Width and Spacing of Flo
 inline constexpr const char* kEndSillHeight = "End Sill Height: ";
 inline constexpr const char* kSidewallHeight = "Sidewall Height above the Tailwater Level: ";
 
-// Bendway weirs or spurs, with the captions of the riprap dialog.
+// Bendway weirs or spurs, with the captions of the riprap dialog (their inputs print their
+// declarations' labels).
 inline constexpr const char* kBendwayTypes[] = {"Structure Type: Bendway Weir",
                                                 "Structure Type: Bendway Spur"};
-inline constexpr const char* kHighWaterDepth = "Water Depth at the Mean Annual High Water level: ";
-inline constexpr const char* kNormalWaterLevel = "Normal or Seasonal Mean Water Level: ";
-inline constexpr const char* kLowWaterLevel = "Mean Low Water Level: ";
-inline constexpr const char* kMaxDesignHighWater = "Maximum Design High Water: ";
-inline constexpr const char* kMeanChannelWidth = "Mean Channel Width: ";
-inline constexpr const char* kRadiusOfCurvature = "Channel Radius of Curvature: ";
-inline constexpr const char* kBankHeight = "Bank Height: ";
-inline constexpr const char* kProjectionAngle =
-    "Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent: ";
-inline constexpr const char* kTransverseSlope = "Transverse Slope along Centerline of Weir: ";
-inline constexpr const char* kTransitionSlope = "Weir-to-Bank Transition Slope: ";
-inline constexpr const char* kWeirLength = "Bendway Weir Length: ";
-inline constexpr const char* kWeirD100 = "D100: ";
-inline constexpr const char* kWeirSpacing = "Weir Spacing: ";
 inline constexpr const char* kMaxWeirHeight = "Maximum Bendway Weir Height: ";
 inline constexpr const char* kMinWeirHeight = "Minimum Bendway Weir Height: ";
 inline constexpr const char* kHeightAtBankline = "Height of Bendway Weir Structure at Bankline: ";
@@ -397,9 +383,7 @@ inline constexpr const char* kMinKeyLengthNote =
     "These formulas compute minimum LK which should be extended in critical locations";
 inline constexpr const char* kMaxTopWidth = "Maximum Weir Top Width: ";
 inline constexpr const char* kMinTopWidth = "Minimum Weir Top Width: ";
-inline constexpr const char* kExpansionAngle = "Expansion Angle Downstream of Spur Nose: ";
 inline constexpr const char* kSpurOrientation = "Spur Orientation Relative to Bank Tangent: ";
-inline constexpr const char* kSpurPermeability = "Spur Permeability: ";
 inline constexpr const char* kSpurTopWidth = "Minimum Top Width of Embankment Spurs: ";
 inline constexpr const char* kEffectiveLength =
     "Effective Length of Spur, or the Distance between Arcs Describing the Toe of Spurs and the "

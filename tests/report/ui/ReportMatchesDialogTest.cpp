@@ -42,6 +42,7 @@
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
+#include "calcs/protection/RiprapBendwaySpursWeirs.h"
 #include "calcs/protection/RiprapCheckDamsDrop.h"
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourInputs.h"
@@ -911,6 +912,8 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, LiningCalcs::kProductInputs, {"LiningProduct"});
   AddDeclared(inputs, RiprapCalcs::kCheckDamInputs, {"RiprapCheckDams"});
   AddDeclared(inputs, RiprapCalcs::kCheckDropInputs, {"RiprapStillingBasin"});
+  AddDeclared(inputs, RiprapCalcs::kBendwayWeirInputs, {"RiprapBendway"});
+  AddDeclared(inputs, RiprapCalcs::kBendwaySpurInputs, {"RiprapBendwaySpurs"});
   return inputs;
 }
 
