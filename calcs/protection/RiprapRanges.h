@@ -198,6 +198,21 @@ inline constexpr ValueRanges::ValueRange kExpansionAngle =
 inline constexpr ValueRanges::ValueRange kSpurPermeability =
     NonNegativeRange("Spur Permeability", RiprapUnits::kNone);
 
+// The inputs of a culvert's outlet apron and of an open-bottom culvert.
+inline constexpr ValueRanges::ValueRange kCulvertFlow =
+    NonNegativeRange("Flow", RiprapUnits::kFlow);
+inline constexpr ValueRanges::ValueRange kCulvertDiameter =
+    LengthRange("Culvert Diameter", kMaxCulvertDiameter);
+inline constexpr ValueRanges::ValueRange kNormalDepthInCulvert =
+    NonNegativeRange("Normal Depth in Culvert", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kEntranceVelocity =
+    NonNegativeRange("Average Velocity at the culvert entrance", RiprapUnits::kVelocity);
+inline constexpr ValueRanges::ValueRange kEntranceDepth =
+    NonNegativeRange("Average Flow Depth at the culvert entrance", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kInvertElevation = ElevationRange("Invert Elevation");
+inline constexpr ValueRanges::ValueRange kScourPlusDegradation =
+    NonNegativeRange("Contraction Scour + Long-Term Degradation", RiprapUnits::kLength);
+
 // The range of a bank angle (H:V) under the field's name: the side slope correction's,
 // from 46 degrees (0.966) to 14 degrees (4.011).
 ValueRanges::ValueRange BankAngleRange(const char* field);

@@ -80,6 +80,22 @@ struct Reach<EBendwaySpurs> {
   static bool Shown(const ERiprapCalcs& c) { return !Reach<EBendwayWeirs>::Shown(c); }
 };
 
+template <>
+struct Reach<ERiprapCulvertApron> {
+  static constexpr unsigned kTypes = kCulvertApron;
+  static ERiprapCulvertApron& Of(ERiprapCalcs& c) { return c.CulvertApron(); }
+  static const ERiprapCulvertApron& Of(const ERiprapCalcs& c) { return c.CulvertApron(); }
+  static bool Shown(const ERiprapCalcs&) { return true; }
+};
+
+template <>
+struct Reach<ERiprapBottomlessCulvert> {
+  static constexpr unsigned kTypes = kBottomlessCulvert;
+  static ERiprapBottomlessCulvert& Of(ERiprapCalcs& c) { return c.BottomlessCulvert(); }
+  static const ERiprapBottomlessCulvert& Of(const ERiprapCalcs& c) { return c.BottomlessCulvert(); }
+  static bool Shown(const ERiprapCalcs&) { return true; }
+};
+
 // The structure value of a declared input: its caption, unit and range are the declaration's,
 // and the structure holds it while its choice shows the input's part.
 template <typename Part, const KeywordCards::InputField<Part>& input>
@@ -97,6 +113,16 @@ StructureValue Declared(ValueLimit limit = ValueLimit::kNone) {
           &input};
 }
 
+const StructureValue kApronFlow = Declared<ERiprapCulvertApron, kApronFlowInput>();
+const StructureValue kApronDiameter = Declared<ERiprapCulvertApron, kApronDiameterInput>();
+const StructureValue kApronNormalDepth = Declared<ERiprapCulvertApron, kApronNormalDepthInput>();
+const StructureValue kApronTailwater = Declared<ERiprapCulvertApron, kApronTailwaterInput>();
+const StructureValue kEntranceVelocity =
+    Declared<ERiprapBottomlessCulvert, kEntranceVelocityInput>();
+const StructureValue kEntranceDepth = Declared<ERiprapBottomlessCulvert, kEntranceDepthInput>();
+const StructureValue kInvertElevation = Declared<ERiprapBottomlessCulvert, kInvertElevationInput>();
+const StructureValue kScourPlusDegradation =
+    Declared<ERiprapBottomlessCulvert, kScourPlusDegradationInput>();
 const StructureValue kDamDischarge = Declared<ECheckDams, kDamDischargeInput>();
 const StructureValue kDamWidth = Declared<ECheckDams, kDamWidthInput>();
 const StructureValue kDamDepthUp = Declared<ECheckDams, kDamDepthUpInput>();
@@ -449,80 +475,6 @@ const StructureValue kMaximumChannelVelocity{
       return Stored("RIPRAPMAXVELOCITY", c.Abutment().GetMaxVelocity());
     }};
 
-const StructureValue kCulvertFlow{
-    "Flow",
-    kCulvertApron,
-    kFlow,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetCulvertFlow(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("FLOW", c.CulvertApron().GetCulvertFlow()); }};
-
-const StructureValue kCulvertDiameter{
-    "Culvert Diameter",
-    kCulvertApron,
-    kLength,
-    ValueLimit::kCulvertDiameter,
-    [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetDiameter(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("DIAMETER", c.CulvertApron().GetDiameter()); }};
-
-const StructureValue kNormalDepthInCulvert{
-    "Normal Depth in Culvert",
-    kCulvertApron,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetNormalDepth(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("CULVERTDEPTH", c.CulvertApron().GetNormalDepth());
-    }};
-
-const StructureValue kTailwaterDepth{
-    "Tailwater Depth",
-    kCulvertApron,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetTailwater(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("TW", c.CulvertApron().GetTailwater()); }};
-
-const StructureValue kCulvertEntranceVelocity{
-    "Average Velocity at the culvert entrance",
-    kBottomlessCulvert,
-    kVelocity,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetEntranceVelocity(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("VELOCITY", c.BottomlessCulvert().GetEntranceVelocity());
-    }};
-
-const StructureValue kCulvertEntranceDepth{
-    "Average Flow Depth at the culvert entrance",
-    kBottomlessCulvert,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetFlowDepth(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("FLOWDEPTH", c.BottomlessCulvert().GetFlowDepth());
-    }};
-
-const StructureValue kInvertElevation{
-    "Invert Elevation",
-    kBottomlessCulvert,
-    kLength,
-    ValueLimit::kElevation,
-    [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetInvertElevation(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("INVERTELEVATION", c.BottomlessCulvert().GetInvertElevation());
-    }};
-
-const StructureValue kScourPlusDegradation{
-    "Contraction Scour + Long-Term Degradation",
-    kBottomlessCulvert,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetScourPlusDegradation(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("SCOURPLUSDEGRADATION", c.BottomlessCulvert().GetScourPlusDegradation());
-    }};
-
 // Stored as an angle, shown and limited as H:V; an angle of 0 is not entered yet.
 const StructureValue kAngleOfSlopeInclination{
     "Angle of Slope Inclination",
@@ -627,10 +579,10 @@ const StructureValue* const kStructureValues[] = {
     &kTotalBridgeArea,
     &kSetbackArea,
     &kMaximumChannelVelocity,
-    &kCulvertFlow,
-    &kCulvertDiameter,
-    &kNormalDepthInCulvert,
-    &kTailwaterDepth,
+    &kApronFlow,
+    &kApronDiameter,
+    &kApronNormalDepth,
+    &kApronTailwater,
     &kDamDepthDown,
     &kDropDepthDown,
     &kDamDischarge,
@@ -660,8 +612,8 @@ const StructureValue* const kStructureValues[] = {
     &kDamBedUp,
     &kDamBedDown,
     &kDropTotalDrop,
-    &kCulvertEntranceVelocity,
-    &kCulvertEntranceDepth,
+    &kEntranceVelocity,
+    &kEntranceDepth,
     &kInvertElevation,
     &kScourPlusDegradation,
     &kAngleOfSlopeInclination,

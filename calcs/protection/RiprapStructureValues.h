@@ -3,8 +3,9 @@
 // stored and the card it is saved under. The grids' rows name the value each edits, the
 // dialog takes typed values through it, and the analysis checks the values of the chosen
 // structure against the same ranges. A structure whose inputs are declared as input fields
-// (the check dam, the stilling basin, the bendway weirs and spurs) gives each of them its
-// value here, made from the declaration: its caption, unit and range are the declaration's.
+// (the check dam, the stilling basin, the bendway weirs and spurs, the culvert apron and the
+// open-bottom culvert) gives each of them its value here, made from the declaration: its
+// caption, unit and range are the declaration's.
 #pragma once
 
 #include <optional>
@@ -104,14 +105,6 @@ extern const StructureValue kOverbankDischarge;
 extern const StructureValue kTotalBridgeArea;
 extern const StructureValue kSetbackArea;
 extern const StructureValue kMaximumChannelVelocity;
-extern const StructureValue kCulvertFlow;
-extern const StructureValue kCulvertDiameter;
-extern const StructureValue kNormalDepthInCulvert;
-extern const StructureValue kTailwaterDepth;
-extern const StructureValue kCulvertEntranceVelocity;
-extern const StructureValue kCulvertEntranceDepth;
-extern const StructureValue kInvertElevation;
-extern const StructureValue kScourPlusDegradation;
 extern const StructureValue kAngleOfSlopeInclination;
 extern const StructureValue kFreeboard;
 extern const StructureValue kDesignWaveHeight;

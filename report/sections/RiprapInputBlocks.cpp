@@ -113,20 +113,14 @@ void WriteEmbankment(RiprapLines& lines, const ERiprapEmbankment& embankment) {
 }
 
 void WriteCulvertApron(RiprapLines& lines, const ERiprapCulvertApron& apron) {
-  lines.Value(Texts::kCulvertFlow, apron.GetCulvertFlow(), kFlowUnit);
-  lines.Value(Texts::kCulvertDiameter, apron.GetDiameter(), kLengthUnit);
-  lines.Value(Texts::kNormalDepth, apron.GetNormalDepth(), kLengthUnit);
-  lines.Value(Texts::kTailwater, apron.GetTailwater(), kLengthUnit);
+  lines.Inputs(kCulvertApronInputs, apron);
   lines.Paragraph(Texts::kTailwaterNote);
   lines.Paragraph(apron.IsSupercritical() ? Texts::kSupercritical : Texts::kSubcritical);
 }
 
 void WriteBottomlessCulvert(RiprapLines& lines, const ERiprapBottomlessCulvert& culvert) {
   lines.Selector(Texts::kDesignCurves, culvert.GetDesignCurve());
-  lines.Value(Texts::kEntranceVelocity, culvert.GetEntranceVelocity(), kVelocityUnit);
-  lines.Value(Texts::kEntranceDepth, culvert.GetFlowDepth(), kLengthUnit);
-  lines.Value(Texts::kInvertElevation, culvert.GetInvertElevation(), kLengthUnit);
-  lines.Value(Texts::kScourPlusDegradation, culvert.GetScourPlusDegradation(), kLengthUnit);
+  lines.Inputs(kBottomlessCulvertInputs, culvert);
 }
 
 // The design wave's inputs and results, printed whether it was computed or entered.

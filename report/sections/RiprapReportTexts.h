@@ -100,22 +100,14 @@ inline constexpr const char* kPorosity = "Porosity: ";
 inline constexpr const char* kAngleOfRepose = "Angle of Repose: ";
 inline constexpr const char* kDegrees = "degrees";
 
-// Culvert outlet inputs.
-inline constexpr const char* kCulvertFlow = "Flow: ";
-inline constexpr const char* kCulvertDiameter = "Culvert Diameter: ";
-inline constexpr const char* kNormalDepth = "Normal Depth in Culvert: ";
-inline constexpr const char* kTailwater = "Tailwater Depth: ";
+// Culvert outlet inputs (printed under their declarations' labels).
 inline constexpr const char* kTailwaterNote = "If tailwater is unknown, use 0.4D";
 inline constexpr const char* kSubcritical = "flow is subcritical";
 inline constexpr const char* kSupercritical = "flow is supercritical";
 
-// Open-bottom culvert inputs.
+// Open-bottom culvert inputs (printed under their declarations' labels).
 inline constexpr const char* kDesignCurves[] = {"The design curve is a best fit for the lab data",
                                                 "The design curve envelops the lab data"};
-inline constexpr const char* kEntranceVelocity = "Average Velocity at the Culvert Entrance: ";
-inline constexpr const char* kEntranceDepth = "Average Flow Depth at the Culvert Entrance: ";
-inline constexpr const char* kInvertElevation = "Invert Elevation: ";
-inline constexpr const char* kScourPlusDegradation = "Contraction Scour + Long-Term Degradation: ";
 
 // Design wave and wave attack inputs.
 inline constexpr const char* kWaveInputs = "Wave Input Parameters";

@@ -43,7 +43,9 @@
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/RiprapBendwaySpursWeirs.h"
+#include "calcs/protection/RiprapBottomlessCulvert.h"
 #include "calcs/protection/RiprapCheckDamsDrop.h"
+#include "calcs/protection/RiprapCulvertApron.h"
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourInputs.h"
 #include "core/KorvaneProject.h"
@@ -914,6 +916,8 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, RiprapCalcs::kCheckDropInputs, {"RiprapStillingBasin"});
   AddDeclared(inputs, RiprapCalcs::kBendwayWeirInputs, {"RiprapBendway"});
   AddDeclared(inputs, RiprapCalcs::kBendwaySpurInputs, {"RiprapBendwaySpurs"});
+  AddDeclared(inputs, RiprapCalcs::kCulvertApronInputs, {"RiprapCulvertApron"});
+  AddDeclared(inputs, RiprapCalcs::kBottomlessCulvertInputs, {"RiprapOpenBottomCulvert"});
   return inputs;
 }
 
