@@ -213,6 +213,24 @@ inline constexpr ValueRanges::ValueRange kInvertElevation = ElevationRange("Inve
 inline constexpr ValueRanges::ValueRange kScourPlusDegradation =
     NonNegativeRange("Contraction Scour + Long-Term Degradation", RiprapUnits::kLength);
 
+// The inputs of an abutment or guide bank.
+inline constexpr ValueRanges::ValueRange kSetBackLength =
+    LengthRange("Set-back Length", kMaxReachLength);
+inline constexpr ValueRanges::ValueRange kMainChannelDepth =
+    NonNegativeRange("Main Channel Average Flow Depth", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kToeDepth =
+    NonNegativeRange("Flow Depth at Toe of Abutment", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kTotalDischarge =
+    NonNegativeRange("Total Discharge", RiprapUnits::kFlow);
+inline constexpr ValueRanges::ValueRange kOverbankDischarge =
+    NonNegativeRange("Overbank Discharge", RiprapUnits::kFlow);
+inline constexpr ValueRanges::ValueRange kBridgeArea =
+    NonNegativeRange("Total Bridge Area", RiprapUnits::kArea);
+inline constexpr ValueRanges::ValueRange kSetBackArea =
+    NonNegativeRange("Setback Area", RiprapUnits::kArea);
+inline constexpr ValueRanges::ValueRange kMaxChannelVelocity =
+    NonNegativeRange("Maximum Channel Velocity", RiprapUnits::kVelocity);
+
 // The range of a bank angle (H:V) under the field's name: the side slope correction's,
 // from 46 degrees (0.966) to 14 degrees (4.011).
 ValueRanges::ValueRange BankAngleRange(const char* field);

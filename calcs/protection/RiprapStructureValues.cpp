@@ -96,6 +96,14 @@ struct Reach<ERiprapBottomlessCulvert> {
   static bool Shown(const ERiprapCalcs&) { return true; }
 };
 
+template <>
+struct Reach<ERiprapAbutment> {
+  static constexpr unsigned kTypes = kAbutment;
+  static ERiprapAbutment& Of(ERiprapCalcs& c) { return c.Abutment(); }
+  static const ERiprapAbutment& Of(const ERiprapCalcs& c) { return c.Abutment(); }
+  static bool Shown(const ERiprapCalcs&) { return true; }
+};
+
 // The structure value of a declared input: its caption, unit and range are the declaration's,
 // and the structure holds it while its choice shows the input's part.
 template <typename Part, const KeywordCards::InputField<Part>& input>
@@ -113,6 +121,16 @@ StructureValue Declared(ValueLimit limit = ValueLimit::kNone) {
           &input};
 }
 
+const StructureValue kAbutmentSetBackLength = Declared<ERiprapAbutment, kSetBackLengthInput>();
+const StructureValue kAbutmentMainChannelDepth =
+    Declared<ERiprapAbutment, kMainChannelDepthInput>();
+const StructureValue kAbutmentToeDepth = Declared<ERiprapAbutment, kToeDepthInput>();
+const StructureValue kAbutmentDischarge = Declared<ERiprapAbutment, kAbutmentDischargeInput>();
+const StructureValue kAbutmentOverbankDischarge =
+    Declared<ERiprapAbutment, kOverbankDischargeInput>();
+const StructureValue kAbutmentBridgeArea = Declared<ERiprapAbutment, kBridgeAreaInput>();
+const StructureValue kAbutmentSetBackArea = Declared<ERiprapAbutment, kSetBackAreaInput>();
+const StructureValue kAbutmentMaxVelocity = Declared<ERiprapAbutment, kMaxVelocityInput>();
 const StructureValue kApronFlow = Declared<ERiprapCulvertApron, kApronFlowInput>();
 const StructureValue kApronDiameter = Declared<ERiprapCulvertApron, kApronDiameterInput>();
 const StructureValue kApronNormalDepth = Declared<ERiprapCulvertApron, kApronNormalDepthInput>();
@@ -338,17 +356,12 @@ const StructureValue kMinimumRiprapExtent{
 
 const StructureValue kTotalDischarge{
     "Total Discharge",
-    kAbutment | kEmbankment,
+    kEmbankment,
     kFlow,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int t, double v) {
-      t == ERiprapCalcs::ABUTMENT ? c.Abutment().SetTotalDischarge(v)
-                                  : c.Embankment().SetTotalDischarge(v);
-    },
-    [](const ERiprapCalcs& c, int t) {
-      return Stored("RIPRAPTOTALDISCHARGE", t == ERiprapCalcs::ABUTMENT
-                                                ? c.Abutment().GetTotalDischarge()
-                                                : c.Embankment().GetTotalDischarge());
+    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetTotalDischarge(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("RIPRAPTOTALDISCHARGE", c.Embankment().GetTotalDischarge());
     }};
 
 const StructureValue kEmbankmentSlope{
@@ -407,72 +420,6 @@ const StructureValue kAngleOfRepose{
     [](ERiprapCalcs& c, int, double v) { c.Embankment().SetAngleOfRepose(v); },
     [](const ERiprapCalcs& c, int) {
       return Stored("RIPRAPANGLEREPOSE", c.Embankment().GetAngleOfRepose());
-    }};
-
-const StructureValue kSetBackLength{
-    "Set-back Length",
-    kAbutment,
-    kLength,
-    ValueLimit::kReachLength,
-    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetSetBackLength(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("SETBACKLENGTH", c.Abutment().GetSetBackLength());
-    }};
-
-const StructureValue kMainChannelAverageFlowDepth{
-    "Main Channel Average Flow Depth",
-    kAbutment,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetMainChannelDepth(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("AVEFLOWDEPTH", c.Abutment().GetMainChannelDepth());
-    }};
-
-const StructureValue kFlowDepthAtToeOfAbutment{
-    "Flow Depth at Toe of Abutment",
-    kAbutment,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetToeDepth(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("ABUTTOEDEPTH", c.Abutment().GetToeDepth()); }};
-
-const StructureValue kOverbankDischarge{
-    "Overbank Discharge",
-    kAbutment,
-    kFlow,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetOverbankDischarge(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("OVERBANKDISCHARGE", c.Abutment().GetOverbankDischarge());
-    }};
-
-const StructureValue kTotalBridgeArea{
-    "Total Bridge Area",
-    kAbutment,
-    kArea,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetBridgeArea(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("BRIDGEAREA", c.Abutment().GetBridgeArea()); }};
-
-const StructureValue kSetbackArea{
-    "Setback Area",
-    kAbutment,
-    kArea,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetSetBackArea(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("OVERBANKAREA", c.Abutment().GetSetBackArea());
-    }};
-
-const StructureValue kMaximumChannelVelocity{
-    "Maximum Channel Velocity",
-    kAbutment,
-    kVelocity,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetMaxVelocity(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("RIPRAPMAXVELOCITY", c.Abutment().GetMaxVelocity());
     }};
 
 // Stored as an angle, shown and limited as H:V; an angle of 0 is not entered yet.
@@ -565,6 +512,7 @@ const StructureValue* const kStructureValues[] = {
     &kContractionScourDepth,
     &kBedFormDepth,
     &kMinimumRiprapExtent,
+    &kAbutmentDischarge,
     &kTotalDischarge,
     &kEmbankmentSlope,
     &kEmbankmentOvertoppingLength,
@@ -572,13 +520,13 @@ const StructureValue* const kStructureValues[] = {
     &kUniformityCoefficient,
     &kPorosity,
     &kAngleOfRepose,
-    &kSetBackLength,
-    &kMainChannelAverageFlowDepth,
-    &kFlowDepthAtToeOfAbutment,
-    &kOverbankDischarge,
-    &kTotalBridgeArea,
-    &kSetbackArea,
-    &kMaximumChannelVelocity,
+    &kAbutmentSetBackLength,
+    &kAbutmentMainChannelDepth,
+    &kAbutmentToeDepth,
+    &kAbutmentOverbankDischarge,
+    &kAbutmentBridgeArea,
+    &kAbutmentSetBackArea,
+    &kAbutmentMaxVelocity,
     &kApronFlow,
     &kApronDiameter,
     &kApronNormalDepth,

@@ -3,9 +3,9 @@
 // stored and the card it is saved under. The grids' rows name the value each edits, the
 // dialog takes typed values through it, and the analysis checks the values of the chosen
 // structure against the same ranges. A structure whose inputs are declared as input fields
-// (the check dam, the stilling basin, the bendway weirs and spurs, the culvert apron and the
-// open-bottom culvert) gives each of them its value here, made from the declaration: its
-// caption, unit and range are the declaration's.
+// (the abutment, the check dam, the stilling basin, the bendway weirs and spurs, the culvert
+// apron and the open-bottom culvert) gives each of them its value here, made from the declaration:
+// its caption, unit and range are the declaration's.
 #pragma once
 
 #include <optional>
@@ -98,13 +98,6 @@ extern const StructureValue kWeirFlowCoefficient;
 extern const StructureValue kUniformityCoefficient;
 extern const StructureValue kPorosity;
 extern const StructureValue kAngleOfRepose;
-extern const StructureValue kSetBackLength;
-extern const StructureValue kMainChannelAverageFlowDepth;
-extern const StructureValue kFlowDepthAtToeOfAbutment;
-extern const StructureValue kOverbankDischarge;
-extern const StructureValue kTotalBridgeArea;
-extern const StructureValue kSetbackArea;
-extern const StructureValue kMaximumChannelVelocity;
 extern const StructureValue kAngleOfSlopeInclination;
 extern const StructureValue kFreeboard;
 extern const StructureValue kDesignWaveHeight;

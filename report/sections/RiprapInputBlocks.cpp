@@ -86,15 +86,16 @@ void WriteAbutment(RiprapLines& lines, const ERiprapAbutment& abutment) {
   if (abutment.GetStructure() == ERiprapAbutment::ABUTMENT) {
     lines.Selector(Texts::kAbutmentTypes, abutment.GetAbutmentType());
   }
-  lines.Value(Texts::kSetBackLength, abutment.GetSetBackLength(), kLengthUnit);
+  lines.Input(kSetBackLengthInput, abutment);
   lines.Paragraph(Texts::kSetBackNote);
-  lines.Value(Texts::kMainChannelDepth, abutment.GetMainChannelDepth(), kLengthUnit);
-  lines.Value(Texts::kToeDepth, abutment.GetToeDepth(), kLengthUnit);
-  WriteTotalDischarge(lines, abutment.GetTotalDischarge());
-  lines.Value(Texts::kOverbankDischarge, abutment.GetOverbankDischarge(), kFlowUnit);
-  lines.Value(Texts::kBridgeArea, abutment.GetBridgeArea(), kAreaUnit);
-  lines.Value(Texts::kSetBackArea, abutment.GetSetBackArea(), kAreaUnit);
-  lines.Value(Texts::kMaxVelocity, abutment.GetMaxVelocity(), kVelocityUnit);
+  lines.Input(kMainChannelDepthInput, abutment);
+  lines.Input(kToeDepthInput, abutment);
+  lines.Paragraph(Texts::kDischargeNote);
+  lines.Input(kAbutmentDischargeInput, abutment);
+  lines.Input(kOverbankDischargeInput, abutment);
+  lines.Input(kBridgeAreaInput, abutment);
+  lines.Input(kSetBackAreaInput, abutment);
+  lines.Input(kMaxVelocityInput, abutment);
   lines.Number(Texts::kSpecificGravity, abutment.GetSpecificGravity());
 }
 

@@ -69,24 +69,17 @@ inline constexpr const char* kPierWidth = "Pier Width (normal to flow): ";
 inline constexpr const char* kScourDepth = "Contraction Scour Depth: ";
 inline constexpr const char* kBedFormDepth = "Bed Form Depth: ";
 
-// Abutment inputs.
+// Abutment inputs (printed under their declarations' labels).
 inline constexpr const char* kAbutmentStructures[] = {"The structure is an abutment",
                                                       "The structure is a guidebank"};
 inline constexpr const char* kAbutmentTypes[] = {"The water will spill through the abutment",
                                                  "The abutment will be a vertical wall"};
-inline constexpr const char* kSetBackLength = "Set-back Length: ";
 inline constexpr const char* kSetBackNote =
     "The set-back length is the distance from the near edge of the main channel to the toe of "
     "abutment";
-inline constexpr const char* kMainChannelDepth = "Main Channel Average Flow Depth: ";
-inline constexpr const char* kToeDepth = "Flow Depth at Toe of Abutment: ";
 inline constexpr const char* kDischargeNote =
     "Calculations will use either total or overbank discharges.";
 inline constexpr const char* kTotalDischarge = "Total Discharge: ";
-inline constexpr const char* kOverbankDischarge = "Overbank Discharge: ";
-inline constexpr const char* kBridgeArea = "Total Bridge Area: ";
-inline constexpr const char* kSetBackArea = "Setback Area: ";
-inline constexpr const char* kMaxVelocity = "Maximum Channel Velocity: ";
 
 // Embankment inputs.
 inline constexpr const char* kEmbankmentSlope = "Embankment Slope: ";

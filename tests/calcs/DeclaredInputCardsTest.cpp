@@ -93,6 +93,12 @@ TEST(DeclaredInputCardsTest, EveryBendwayWeirAndSpurInputIsACardOfItsStructure) 
       RiprapCalcs::kBendwaySpurInputs);
 }
 
+TEST(DeclaredInputCardsTest, EveryAbutmentInputIsACardOfItsStructure) {
+  using RiprapCalcs::ERiprapCalcs;
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs & c) -> auto& { return c.Abutment(); }, RiprapCalcs::kAbutmentInputs);
+}
+
 TEST(DeclaredInputCardsTest, EveryCulvertApronAndOpenBottomCulvertInputIsACardOfItsStructure) {
   using RiprapCalcs::ERiprapCalcs;
   ExpectEachReadBack<ERiprapCalcs>(

@@ -912,6 +912,7 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
   AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});
   AddDeclared(inputs, LiningCalcs::kProductInputs, {"LiningProduct"});
+  AddDeclared(inputs, RiprapCalcs::kAbutmentInputs, {"RiprapAbutment"});
   AddDeclared(inputs, RiprapCalcs::kCheckDamInputs, {"RiprapCheckDams"});
   AddDeclared(inputs, RiprapCalcs::kCheckDropInputs, {"RiprapStillingBasin"});
   AddDeclared(inputs, RiprapCalcs::kBendwayWeirInputs, {"RiprapBendway"});
