@@ -68,9 +68,9 @@ class GridInputRows {
     return nullptr;
   }
 
-  // The row that edits the input; -1 when none does.
-  template <typename Owner>
-  int RowOf(const KeywordCards::InputField<Owner>& input) const {
+  // The row that edits the input or the value; -1 when none does.
+  template <typename Input>
+  int RowOf(const Input& input) const {
     return RowOfInput(&input);
   }
 

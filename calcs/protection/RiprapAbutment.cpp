@@ -95,13 +95,9 @@ const KeywordCards::CardTable<ERiprapAbutment>& ERiprapAbutment::Cards() {
       CardLayout{"\t"},
       {KeptChoiceCard<Self>("ABUTSTRUCTURE", &Self::m_structure, GUIDE_BANK + 1),
        KeptChoiceCard<Self>("ABUTTYPE", &Self::m_abutmentType, VERTICAL_WALL + 1),
-       RealCard("SETBACKLENGTH", &Self::m_setBackLength),
-       RealCard("AVEFLOWDEPTH", &Self::m_mainChannelDepth),
-       RealCard("ABUTTOEDEPTH", &Self::m_toeDepth),
-       RealCard("RIPRAPTOTALDISCHARGE", &Self::m_totalDischarge),
-       RealCard("OVERBANKDISCHARGE", &Self::m_overbankDischarge),
-       RealCard("BRIDGEAREA", &Self::m_bridgeArea), RealCard("OVERBANKAREA", &Self::m_setBackArea),
-       RealCard("RIPRAPMAXVELOCITY", &Self::m_maxVelocity)});
+       InputCard(kSetBackLengthInput), InputCard(kMainChannelDepthInput), InputCard(kToeDepthInput),
+       InputCard(kAbutmentDischargeInput), InputCard(kOverbankDischargeInput),
+       InputCard(kBridgeAreaInput), InputCard(kSetBackAreaInput), InputCard(kMaxVelocityInput)});
   return table;
 }
 

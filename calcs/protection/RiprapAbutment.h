@@ -4,6 +4,8 @@
 #pragma once
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapInput.h"
+#include "calcs/protection/RiprapRanges.h"
 
 namespace RiprapCalcs {
 
@@ -47,6 +49,16 @@ class ERiprapAbutment : public ERiprapBaseCalcs {
   double GetToeApronExtent() const { return m_toeApronExtent; }
   double GetWrapAroundExtent() const { return m_wrapAroundExtent; }
 
+  // The entered values, declared below.
+  double m_setBackLength = 0.0;      // ft
+  double m_mainChannelDepth = 0.0;   // ft
+  double m_toeDepth = 0.0;           // ft
+  double m_totalDischarge = 0.0;     // cfs
+  double m_overbankDischarge = 0.0;  // cfs
+  double m_bridgeArea = 0.0;         // ft^2
+  double m_setBackArea = 0.0;        // ft^2
+  double m_maxVelocity = 0.0;        // ft/s
+
  private:
   static const KeywordCards::CardTable<ERiprapAbutment>& Cards();
   void ClearResults();
@@ -54,14 +66,6 @@ class ERiprapAbutment : public ERiprapBaseCalcs {
 
   int m_structure = ABUTMENT;
   int m_abutmentType = SPILL_THROUGH;
-  double m_setBackLength = 0.0;
-  double m_mainChannelDepth = 0.0;
-  double m_toeDepth = 0.0;
-  double m_totalDischarge = 0.0;
-  double m_overbankDischarge = 0.0;
-  double m_bridgeArea = 0.0;
-  double m_setBackArea = 0.0;
-  double m_maxVelocity = 0.0;
   double m_setBackRatio = 0.0;
   double m_characteristicVelocity = 0.0;
   double m_froude = 0.0;
@@ -69,5 +73,30 @@ class ERiprapAbutment : public ERiprapBaseCalcs {
   double m_toeApronExtent = 0.0;
   double m_wrapAroundExtent = 0.0;
 };
+
+// The entered values of an abutment or guide bank, each declared once by its card, member and
+// range: the abutment's card table, the riprap analysis's structure values, the grid's rows and
+// the report's lines read them.
+using AbutmentInput = KeywordCards::InputField<ERiprapAbutment>;
+inline constexpr AbutmentInput kSetBackLengthInput = RiprapInput<ERiprapAbutment>(
+    "SETBACKLENGTH", &ERiprapAbutment::m_setBackLength, RiprapRanges::kSetBackLength);
+inline constexpr AbutmentInput kMainChannelDepthInput = RiprapInput<ERiprapAbutment>(
+    "AVEFLOWDEPTH", &ERiprapAbutment::m_mainChannelDepth, RiprapRanges::kMainChannelDepth);
+inline constexpr AbutmentInput kToeDepthInput = RiprapInput<ERiprapAbutment>(
+    "ABUTTOEDEPTH", &ERiprapAbutment::m_toeDepth, RiprapRanges::kToeDepth);
+inline constexpr AbutmentInput kAbutmentDischargeInput = RiprapInput<ERiprapAbutment>(
+    "RIPRAPTOTALDISCHARGE", &ERiprapAbutment::m_totalDischarge, RiprapRanges::kTotalDischarge);
+inline constexpr AbutmentInput kOverbankDischargeInput = RiprapInput<ERiprapAbutment>(
+    "OVERBANKDISCHARGE", &ERiprapAbutment::m_overbankDischarge, RiprapRanges::kOverbankDischarge);
+inline constexpr AbutmentInput kBridgeAreaInput = RiprapInput<ERiprapAbutment>(
+    "BRIDGEAREA", &ERiprapAbutment::m_bridgeArea, RiprapRanges::kBridgeArea);
+inline constexpr AbutmentInput kSetBackAreaInput = RiprapInput<ERiprapAbutment>(
+    "OVERBANKAREA", &ERiprapAbutment::m_setBackArea, RiprapRanges::kSetBackArea);
+inline constexpr AbutmentInput kMaxVelocityInput = RiprapInput<ERiprapAbutment>(
+    "RIPRAPMAXVELOCITY", &ERiprapAbutment::m_maxVelocity, RiprapRanges::kMaxChannelVelocity);
+// In the order of the grid's rows and the report's lines.
+inline constexpr const AbutmentInput* kAbutmentInputs[] = {
+    &kSetBackLengthInput,     &kMainChannelDepthInput, &kToeDepthInput,    &kAbutmentDischargeInput,
+    &kOverbankDischargeInput, &kBridgeAreaInput,       &kSetBackAreaInput, &kMaxVelocityInput};
 
 }  // namespace RiprapCalcs

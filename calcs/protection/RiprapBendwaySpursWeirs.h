@@ -8,6 +8,8 @@
 #include <string>
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapInput.h"
+#include "calcs/protection/RiprapRanges.h"
 #include "core/InputField.h"
 #include "core/ValueRange.h"
 
@@ -106,35 +108,39 @@ class EBendwaySpurs {
   void ClearResults();
 };
 
-// The entered values of bendway weirs and of bendway spurs, each declared once by its card and
-// member: the structures' card tables and the riprap analysis's structure values (which give the
-// rows' captions, units and limits) read them.
+// The entered values of bendway weirs and of bendway spurs, each declared once by its card,
+// member and range: the structures' card tables, the riprap analysis's structure values, the
+// grid's rows and the report's lines read them.
 using BendwayWeirInput = KeywordCards::InputField<EBendwayWeirs>;
-inline constexpr BendwayWeirInput kBendwayWeirDepthHighInput{"WATERDEPTHHIGH", nullptr,
-                                                             &EBendwayWeirs::m_depthHigh};
-inline constexpr BendwayWeirInput kBendwayWeirDepthNormalInput{"WATERDEPTHNORMAL", nullptr,
-                                                               &EBendwayWeirs::m_depthNormal};
-inline constexpr BendwayWeirInput kBendwayWeirDepthLowInput{"WATERDEPTHLOW", nullptr,
-                                                            &EBendwayWeirs::m_depthLow};
-inline constexpr BendwayWeirInput kBendwayWeirMaxDesignHighWaterInput{
-    "HIGHWATERMAXDESIGN", nullptr, &EBendwayWeirs::m_maxDesignHighWater};
-inline constexpr BendwayWeirInput kBendwayWeirMeanWidthInput{"WIDTHMEAN", nullptr,
-                                                             &EBendwayWeirs::m_meanWidth};
-inline constexpr BendwayWeirInput kBendwayWeirRadiusInput{"RADIUSCURVATURE", nullptr,
-                                                          &EBendwayWeirs::m_radius};
-inline constexpr BendwayWeirInput kBendwayWeirBankHeightInput{"BANKHEIGHT", nullptr,
-                                                              &EBendwayWeirs::m_bankHeight};
-inline constexpr BendwayWeirInput kBendwayWeirProjectionAngleInput{
-    "ANGLEOFPROJECTION", nullptr, &EBendwayWeirs::m_projectionAngle};
-inline constexpr BendwayWeirInput kBendwayWeirTransverseSlopeInput{
-    "TRANSVERSESLOPE", nullptr, &EBendwayWeirs::m_transverseSlope};
-inline constexpr BendwayWeirInput kBendwayWeirTransitionSlopeInput{
-    "TRANSITIONSLOPE", nullptr, &EBendwayWeirs::m_transitionSlope};
-inline constexpr BendwayWeirInput kBendwayWeirLengthInput{"LENGTH", nullptr,
-                                                          &EBendwayWeirs::m_length};
-inline constexpr BendwayWeirInput kBendwayWeirD100Input{"D100", nullptr, &EBendwayWeirs::m_d100};
-inline constexpr BendwayWeirInput kBendwayWeirSpacingInput{"SPACING", nullptr,
-                                                           &EBendwayWeirs::m_spacing};
+inline constexpr BendwayWeirInput kBendwayWeirDepthHighInput = RiprapInput<EBendwayWeirs>(
+    "WATERDEPTHHIGH", &EBendwayWeirs::m_depthHigh, RiprapRanges::kHighWaterDepth);
+inline constexpr BendwayWeirInput kBendwayWeirDepthNormalInput = RiprapInput<EBendwayWeirs>(
+    "WATERDEPTHNORMAL", &EBendwayWeirs::m_depthNormal, RiprapRanges::kNormalWaterLevel);
+inline constexpr BendwayWeirInput kBendwayWeirDepthLowInput = RiprapInput<EBendwayWeirs>(
+    "WATERDEPTHLOW", &EBendwayWeirs::m_depthLow, RiprapRanges::kLowWaterLevel);
+inline constexpr BendwayWeirInput kBendwayWeirMaxDesignHighWaterInput = RiprapInput<EBendwayWeirs>(
+    "HIGHWATERMAXDESIGN", &EBendwayWeirs::m_maxDesignHighWater, RiprapRanges::kMaxDesignHighWater);
+inline constexpr BendwayWeirInput kBendwayWeirMeanWidthInput = RiprapInput<EBendwayWeirs>(
+    "WIDTHMEAN", &EBendwayWeirs::m_meanWidth, RiprapRanges::kMeanChannelWidth);
+inline constexpr BendwayWeirInput kBendwayWeirRadiusInput = RiprapInput<EBendwayWeirs>(
+    "RADIUSCURVATURE", &EBendwayWeirs::m_radius, RiprapRanges::kChannelRadius);
+inline constexpr BendwayWeirInput kBendwayWeirBankHeightInput = RiprapInput<EBendwayWeirs>(
+    "BANKHEIGHT", &EBendwayWeirs::m_bankHeight, RiprapRanges::kBankHeight);
+inline constexpr BendwayWeirInput kBendwayWeirProjectionAngleInput = RiprapInput<EBendwayWeirs>(
+    "ANGLEOFPROJECTION", &EBendwayWeirs::m_projectionAngle, RiprapRanges::kProjectionAngle);
+inline constexpr BendwayWeirInput kBendwayWeirTransverseSlopeInput =
+    RiprapInput<EBendwayWeirs>("TRANSVERSESLOPE", &EBendwayWeirs::m_transverseSlope,
+                               RiprapRanges::kTransverseSlope)
+        .ShownIn(DisplayUnits::kSlope);
+inline constexpr BendwayWeirInput kBendwayWeirTransitionSlopeInput = RiprapInput<EBendwayWeirs>(
+    "TRANSITIONSLOPE", &EBendwayWeirs::m_transitionSlope, RiprapRanges::kTransitionSlope);
+inline constexpr BendwayWeirInput kBendwayWeirLengthInput = RiprapInput<EBendwayWeirs>(
+    "LENGTH", &EBendwayWeirs::m_length, RiprapRanges::kBendwayWeirLength);
+inline constexpr BendwayWeirInput kBendwayWeirD100Input =
+    RiprapInput<EBendwayWeirs>("D100", &EBendwayWeirs::m_d100, RiprapRanges::kWeirD100);
+inline constexpr BendwayWeirInput kBendwayWeirSpacingInput =
+    RiprapInput<EBendwayWeirs>("SPACING", &EBendwayWeirs::m_spacing, RiprapRanges::kWeirSpacing);
+// In the order of the grid's rows and the report's lines.
 inline constexpr const BendwayWeirInput* kBendwayWeirInputs[] = {
     &kBendwayWeirDepthHighInput,       &kBendwayWeirDepthNormalInput,
     &kBendwayWeirDepthLowInput,        &kBendwayWeirMaxDesignHighWaterInput,
@@ -145,13 +151,16 @@ inline constexpr const BendwayWeirInput* kBendwayWeirInputs[] = {
     &kBendwayWeirSpacingInput};
 
 using BendwaySpurInput = KeywordCards::InputField<EBendwaySpurs>;
-inline constexpr BendwaySpurInput kBendwaySpurWidthInput{"WIDTH", nullptr, &EBendwaySpurs::m_width};
-inline constexpr BendwaySpurInput kBendwaySpurExpansionAngleInput{"EXPANSION", nullptr,
-                                                                  &EBendwaySpurs::m_expansionAngle};
-inline constexpr BendwaySpurInput kBendwaySpurPermeabilityInput{"PERMEABILITY", nullptr,
-                                                                &EBendwaySpurs::m_permeability};
-inline constexpr BendwaySpurInput kBendwaySpurBankHeightInput{"SBANKHEIGHT", nullptr,
-                                                              &EBendwaySpurs::m_bankHeight};
+inline constexpr BendwaySpurInput kBendwaySpurWidthInput =
+    RiprapInput<EBendwaySpurs>("WIDTH", &EBendwaySpurs::m_width, RiprapRanges::kChannelWidth);
+inline constexpr BendwaySpurInput kBendwaySpurExpansionAngleInput = RiprapInput<EBendwaySpurs>(
+    "EXPANSION", &EBendwaySpurs::m_expansionAngle, RiprapRanges::kExpansionAngle);
+inline constexpr BendwaySpurInput kBendwaySpurPermeabilityInput =
+    RiprapInput<EBendwaySpurs>("PERMEABILITY", &EBendwaySpurs::m_permeability,
+                               RiprapRanges::kSpurPermeability)
+        .ShownIn(DisplayUnits::kPercent);
+inline constexpr BendwaySpurInput kBendwaySpurBankHeightInput = RiprapInput<EBendwaySpurs>(
+    "SBANKHEIGHT", &EBendwaySpurs::m_bankHeight, RiprapRanges::kBankHeight);
 inline constexpr const BendwaySpurInput* kBendwaySpurInputs[] = {
     &kBendwaySpurWidthInput, &kBendwaySpurExpansionAngleInput, &kBendwaySpurPermeabilityInput,
     &kBendwaySpurBankHeightInput};

@@ -88,12 +88,10 @@ const KeywordCards::CardTable<ERiprapBottomlessCulvert>& ERiprapBottomlessCulver
   using namespace KeywordCards;
   using Self = ERiprapBottomlessCulvert;
   static const CardTable<Self> table(
-      CardLayout{"\t"},
-      {RealCard("SIZINGCOEFFICIENT", &Self::m_sizingCoeff),
-       RealCard("VELOCITY", &Self::m_entranceVelocity), RealCard("FLOWDEPTH", &Self::m_flowDepth),
-       KeptChoiceCard<Self>("SIZINGTYPE", &Self::m_designCurve, ENVELOPE + 1),
-       RealCard("INVERTELEVATION", &Self::m_invertElevation),
-       RealCard("SCOURPLUSDEGRADATION", &Self::m_scourPlusDegradation)});
+      CardLayout{"\t"}, {RealCard("SIZINGCOEFFICIENT", &Self::m_sizingCoeff),
+                         InputCard(kEntranceVelocityInput), InputCard(kEntranceDepthInput),
+                         KeptChoiceCard<Self>("SIZINGTYPE", &Self::m_designCurve, ENVELOPE + 1),
+                         InputCard(kInvertElevationInput), InputCard(kScourPlusDegradationInput)});
   return table;
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapInput.h"
+#include "calcs/protection/RiprapRanges.h"
 
 namespace RiprapCalcs {
 
@@ -38,16 +40,18 @@ class ERiprapBottomlessCulvert : public ERiprapBaseCalcs {
   double GetTopWidth() const { return m_layoutTopWidth; }
   double GetExtentFromWalls() const { return m_extentFromWalls; }
 
+  // The entered values, declared below.
+  double m_entranceVelocity = 0.0;      // ft/s
+  double m_flowDepth = 0.0;             // ft
+  double m_scourPlusDegradation = 0.0;  // ft
+  double m_invertElevation = 0.0;       // ft
+
  private:
   static const KeywordCards::CardTable<ERiprapBottomlessCulvert>& Cards();
   void ClearResults();
   bool AreResultsFinite() const;
 
   double m_sizingCoeff = 0.38;
-  double m_entranceVelocity = 0.0;
-  double m_flowDepth = 0.0;
-  double m_scourPlusDegradation = 0.0;
-  double m_invertElevation = 0.0;
   int m_designCurve = BEST_FIT;
   double m_upstreamLength = 0.0;
   double m_downstreamLength = 0.0;
@@ -57,5 +61,30 @@ class ERiprapBottomlessCulvert : public ERiprapBaseCalcs {
   double m_layoutTopWidth = 0.0;
   double m_extentFromWalls = 0.0;
 };
+
+// The entered values of an open-bottom culvert, each declared once by its card, member and range:
+// the culvert's card table, the riprap analysis's structure values, the grid's rows and the
+// report's lines read them. The report capitalises the entrance as its heading words do.
+using BottomlessCulvertInput = KeywordCards::InputField<ERiprapBottomlessCulvert>;
+inline constexpr BottomlessCulvertInput kEntranceVelocityInput =
+    RiprapInput<ERiprapBottomlessCulvert>("VELOCITY", &ERiprapBottomlessCulvert::m_entranceVelocity,
+                                          RiprapRanges::kEntranceVelocity)
+        .Reported("Average Velocity at the Culvert Entrance");
+inline constexpr BottomlessCulvertInput kEntranceDepthInput =
+    RiprapInput<ERiprapBottomlessCulvert>("FLOWDEPTH", &ERiprapBottomlessCulvert::m_flowDepth,
+                                          RiprapRanges::kEntranceDepth)
+        .Reported("Average Flow Depth at the Culvert Entrance");
+inline constexpr BottomlessCulvertInput kInvertElevationInput =
+    RiprapInput<ERiprapBottomlessCulvert>("INVERTELEVATION",
+                                          &ERiprapBottomlessCulvert::m_invertElevation,
+                                          RiprapRanges::kInvertElevation);
+inline constexpr BottomlessCulvertInput kScourPlusDegradationInput =
+    RiprapInput<ERiprapBottomlessCulvert>("SCOURPLUSDEGRADATION",
+                                          &ERiprapBottomlessCulvert::m_scourPlusDegradation,
+                                          RiprapRanges::kScourPlusDegradation);
+// In the order of the grid's rows and the report's lines.
+inline constexpr const BottomlessCulvertInput* kBottomlessCulvertInputs[] = {
+    &kEntranceVelocityInput, &kEntranceDepthInput, &kInvertElevationInput,
+    &kScourPlusDegradationInput};
 
 }  // namespace RiprapCalcs

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapInput.h"
+#include "calcs/protection/RiprapRanges.h"
 #include "core/InputField.h"
 
 namespace RiprapCalcs {
@@ -85,27 +87,40 @@ class ECheckDrop {
   void ClearResults();
 };
 
-// The entered values of a check dam and of a stilling basin, each declared once by its card and
-// member: the structures' card tables and the riprap analysis's structure values (which give
-// the rows' captions, units and limits) read them.
+// The entered values of a check dam and of a stilling basin, each declared once by its card,
+// member and range: the structures' card tables, the riprap analysis's structure values, the
+// grid's rows and the report's lines read them.
 using CheckDamInput = KeywordCards::InputField<ECheckDams>;
-inline constexpr CheckDamInput kDamDischargeInput{"DISCHARGE", nullptr, &ECheckDams::m_discharge};
-inline constexpr CheckDamInput kDamWidthInput{"WIDTH", nullptr, &ECheckDams::m_width};
-inline constexpr CheckDamInput kDamDepthUpInput{"YUP", nullptr, &ECheckDams::m_depthUp};
-inline constexpr CheckDamInput kDamDepthDownInput{"YDOWN", nullptr, &ECheckDams::m_depthDown};
-inline constexpr CheckDamInput kDamVelocityUpInput{"VUP", nullptr, &ECheckDams::m_velocityUp};
-inline constexpr CheckDamInput kDamVelocityDownInput{"VDOWN", nullptr, &ECheckDams::m_velocityDown};
-inline constexpr CheckDamInput kDamBedUpInput{"ZUP", nullptr, &ECheckDams::m_bedUp};
-inline constexpr CheckDamInput kDamBedDownInput{"ZDOWN", nullptr, &ECheckDams::m_bedDown};
+inline constexpr CheckDamInput kDamDischargeInput =
+    RiprapInput<ECheckDams>("DISCHARGE", &ECheckDams::m_discharge, RiprapRanges::kDesignDischarge);
+inline constexpr CheckDamInput kDamWidthInput =
+    RiprapInput<ECheckDams>("WIDTH", &ECheckDams::m_width, RiprapRanges::kChannelWidth);
+inline constexpr CheckDamInput kDamDepthUpInput =
+    RiprapInput<ECheckDams>("YUP", &ECheckDams::m_depthUp, RiprapRanges::kHeadwaterDepth);
+inline constexpr CheckDamInput kDamDepthDownInput =
+    RiprapInput<ECheckDams>("YDOWN", &ECheckDams::m_depthDown, RiprapRanges::kTailwaterDepth);
+inline constexpr CheckDamInput kDamVelocityUpInput =
+    RiprapInput<ECheckDams>("VUP", &ECheckDams::m_velocityUp, RiprapRanges::kUpstreamVelocity);
+inline constexpr CheckDamInput kDamVelocityDownInput = RiprapInput<ECheckDams>(
+    "VDOWN", &ECheckDams::m_velocityDown, RiprapRanges::kDownstreamVelocity);
+inline constexpr CheckDamInput kDamBedUpInput =
+    RiprapInput<ECheckDams>("ZUP", &ECheckDams::m_bedUp, RiprapRanges::kUpstreamBedElevation);
+inline constexpr CheckDamInput kDamBedDownInput =
+    RiprapInput<ECheckDams>("ZDOWN", &ECheckDams::m_bedDown, RiprapRanges::kDownstreamBedElevation);
+// In the order of the grid's rows and the report's lines.
 inline constexpr const CheckDamInput* kCheckDamInputs[] = {
     &kDamDischargeInput,  &kDamWidthInput,        &kDamDepthUpInput, &kDamDepthDownInput,
     &kDamVelocityUpInput, &kDamVelocityDownInput, &kDamBedUpInput,   &kDamBedDownInput};
 
 using CheckDropInput = KeywordCards::InputField<ECheckDrop>;
-inline constexpr CheckDropInput kDropDepthUpInput{"DEPTHUP", nullptr, &ECheckDrop::m_depthUp};
-inline constexpr CheckDropInput kDropDepthDownInput{"DEPTHDOWN", nullptr, &ECheckDrop::m_depthDown};
-inline constexpr CheckDropInput kDropVelocityUpInput{"VUP", nullptr, &ECheckDrop::m_velocityUp};
-inline constexpr CheckDropInput kDropTotalDropInput{"TOTALDROP", nullptr, &ECheckDrop::m_totalDrop};
+inline constexpr CheckDropInput kDropDepthUpInput =
+    RiprapInput<ECheckDrop>("DEPTHUP", &ECheckDrop::m_depthUp, RiprapRanges::kHeadwaterDepth);
+inline constexpr CheckDropInput kDropDepthDownInput =
+    RiprapInput<ECheckDrop>("DEPTHDOWN", &ECheckDrop::m_depthDown, RiprapRanges::kTailwaterDepth);
+inline constexpr CheckDropInput kDropVelocityUpInput =
+    RiprapInput<ECheckDrop>("VUP", &ECheckDrop::m_velocityUp, RiprapRanges::kUpstreamVelocity);
+inline constexpr CheckDropInput kDropTotalDropInput =
+    RiprapInput<ECheckDrop>("TOTALDROP", &ECheckDrop::m_totalDrop, RiprapRanges::kTotalDrop);
 inline constexpr const CheckDropInput* kCheckDropInputs[] = {
     &kDropDepthUpInput, &kDropDepthDownInput, &kDropVelocityUpInput, &kDropTotalDropInput};
 

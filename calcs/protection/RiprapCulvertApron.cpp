@@ -164,8 +164,8 @@ const KeywordCards::CardTable<ERiprapCulvertApron>& ERiprapCulvertApron::Cards()
   using Self = ERiprapCulvertApron;
   static const CardTable<Self> table(
       CardLayout{"\t"},
-      {RealCard("FLOW", &Self::m_culvertFlow), RealCard("DIAMETER", &Self::m_diameter),
-       RealCard("TW", &Self::m_tailwater), RealCard("CULVERTDEPTH", &Self::m_normalDepth),
+      {InputCard(kApronFlowInput), InputCard(kApronDiameterInput), InputCard(kApronTailwaterInput),
+       InputCard(kApronNormalDepthInput),
        // The tab of this flag belongs to its keyword's 20 characters.
        WithLayout(FlagCard("SUPERCRITICAL", &Self::m_supercritical), CardLayout{"\t", 20, true})});
   return table;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapInput.h"
+#include "calcs/protection/RiprapRanges.h"
 
 namespace RiprapCalcs {
 
@@ -52,16 +54,18 @@ class ERiprapCulvertApron : public ERiprapBaseCalcs {
   double GetApronWidth() const { return m_apronWidth; }
   double GetTailwaterUsed() const { return m_tailwaterUsed; }
 
+  // The entered values, declared below.
+  double m_culvertFlow = 0.0;  // cfs
+  double m_diameter = 0.0;     // ft
+  double m_tailwater = 0.0;    // ft
+  double m_normalDepth = 0.0;  // ft
+
  private:
   static const KeywordCards::CardTable<ERiprapCulvertApron>& Cards();
   void ClearResults();
   bool AreResultsFinite() const;
 
-  double m_culvertFlow = 0.0;
   double m_channelPipeDiameter = 0.0;
-  double m_diameter = 0.0;
-  double m_tailwater = 0.0;
-  double m_normalDepth = 0.0;
   double m_depthD50 = 0.0;
   double m_diameterUsed = 0.0;
   bool m_supercritical = false;
@@ -72,5 +76,21 @@ class ERiprapCulvertApron : public ERiprapBaseCalcs {
   double m_apronWidth = 0.0;
   double m_tailwaterUsed = 0.0;
 };
+
+// The entered values of a culvert's outlet apron, each declared once by its card, member and
+// range: the apron's card table, the riprap analysis's structure values, the grid's rows and the
+// report's lines read them.
+using CulvertApronInput = KeywordCards::InputField<ERiprapCulvertApron>;
+inline constexpr CulvertApronInput kApronFlowInput = RiprapInput<ERiprapCulvertApron>(
+    "FLOW", &ERiprapCulvertApron::m_culvertFlow, RiprapRanges::kCulvertFlow);
+inline constexpr CulvertApronInput kApronDiameterInput = RiprapInput<ERiprapCulvertApron>(
+    "DIAMETER", &ERiprapCulvertApron::m_diameter, RiprapRanges::kCulvertDiameter);
+inline constexpr CulvertApronInput kApronNormalDepthInput = RiprapInput<ERiprapCulvertApron>(
+    "CULVERTDEPTH", &ERiprapCulvertApron::m_normalDepth, RiprapRanges::kNormalDepthInCulvert);
+inline constexpr CulvertApronInput kApronTailwaterInput = RiprapInput<ERiprapCulvertApron>(
+    "TW", &ERiprapCulvertApron::m_tailwater, RiprapRanges::kTailwaterDepth);
+// In the order of the grid's rows and the report's lines.
+inline constexpr const CulvertApronInput* kCulvertApronInputs[] = {
+    &kApronFlowInput, &kApronDiameterInput, &kApronNormalDepthInput, &kApronTailwaterInput};
 
 }  // namespace RiprapCalcs

@@ -35,55 +35,152 @@ bool IsRevetment(int type) {
   return type == ERiprapCalcs::REVETMENT;
 }
 
-// Stores the check dam's input while the check dam is chosen, else the stilling basin's.
-void StoreDamOrDrop(ERiprapCalcs& calc, const CheckDamInput& dam, const CheckDropInput& drop,
-                    double value) {
-  ERiprapCheckDamsDrop& structure = calc.CheckDamsDrop();
-  if (IsCheckDam(calc)) {
-    dam.Store(structure.CheckDams(), value);
-  } else {
-    drop.Store(structure.CheckDrop(), value);
-  }
-}
-
-// The check dam's value and card while the check dam is chosen, else the stilling basin's.
-Found DamOrDropValue(const ERiprapCalcs& calc, const CheckDamInput& dam,
-                     const CheckDropInput& drop) {
-  const ERiprapCheckDamsDrop& structure = calc.CheckDamsDrop();
-  return IsCheckDam(calc) ? Stored(dam.keyword, dam.Value(structure.CheckDams()))
-                          : Stored(drop.keyword, drop.Value(structure.CheckDrop()));
-}
-
-// A check dam's value; the stilling basin has none.
-Found DamValue(const ERiprapCalcs& calc, const CheckDamInput& dam) {
-  return IsCheckDam(calc) ? Stored(dam.keyword, dam.Value(calc.CheckDamsDrop().CheckDams()))
-                          : kUnused;
-}
-
-bool IsWeirs(const ERiprapCalcs& calc) {
-  return calc.Bendway().GetSelType() == ERiprapBendwaySpursWeirs::WEIRS;
-}
-
-// A bendway weir's value; the bendway spurs have none.
-Found WeirValue(const ERiprapCalcs& calc, const BendwayWeirInput& weir) {
-  return IsWeirs(calc) ? Stored(weir.keyword, weir.Value(calc.Bendway().Weirs())) : kUnused;
-}
-
-// A bendway spur's value; the bendway weirs have none.
-Found SpurValue(const ERiprapCalcs& calc, const BendwaySpurInput& spur) {
-  return IsWeirs(calc) ? kUnused : Stored(spur.keyword, spur.Value(calc.Bendway().Spurs()));
-}
-
 // A pier velocity of the velocity input type chosen.
 Found PierVelocityValue(const ERiprapCalcs& calc, int velocityType, const char* keyword,
                         double value) {
   return calc.Pier().GetVelocityType() == velocityType ? Stored(keyword, value) : kUnused;
 }
 
+// How the analysis reaches the part of a structure that holds declared inputs, and whether
+// the structure's choice shows that part.
+template <typename Part>
+struct Reach;
+
+template <>
+struct Reach<ECheckDams> {
+  static constexpr unsigned kTypes = kCheckDams;
+  static ECheckDams& Of(ERiprapCalcs& c) { return c.CheckDamsDrop().CheckDams(); }
+  static const ECheckDams& Of(const ERiprapCalcs& c) { return c.CheckDamsDrop().CheckDams(); }
+  static bool Shown(const ERiprapCalcs& c) { return IsCheckDam(c); }
+};
+
+template <>
+struct Reach<ECheckDrop> {
+  static constexpr unsigned kTypes = kCheckDams;
+  static ECheckDrop& Of(ERiprapCalcs& c) { return c.CheckDamsDrop().CheckDrop(); }
+  static const ECheckDrop& Of(const ERiprapCalcs& c) { return c.CheckDamsDrop().CheckDrop(); }
+  static bool Shown(const ERiprapCalcs& c) { return !IsCheckDam(c); }
+};
+
+template <>
+struct Reach<EBendwayWeirs> {
+  static constexpr unsigned kTypes = kBendway;
+  static EBendwayWeirs& Of(ERiprapCalcs& c) { return c.Bendway().Weirs(); }
+  static const EBendwayWeirs& Of(const ERiprapCalcs& c) { return c.Bendway().Weirs(); }
+  static bool Shown(const ERiprapCalcs& c) {
+    return c.Bendway().GetSelType() == ERiprapBendwaySpursWeirs::WEIRS;
+  }
+};
+
+template <>
+struct Reach<EBendwaySpurs> {
+  static constexpr unsigned kTypes = kBendway;
+  static EBendwaySpurs& Of(ERiprapCalcs& c) { return c.Bendway().Spurs(); }
+  static const EBendwaySpurs& Of(const ERiprapCalcs& c) { return c.Bendway().Spurs(); }
+  static bool Shown(const ERiprapCalcs& c) { return !Reach<EBendwayWeirs>::Shown(c); }
+};
+
+template <>
+struct Reach<ERiprapCulvertApron> {
+  static constexpr unsigned kTypes = kCulvertApron;
+  static ERiprapCulvertApron& Of(ERiprapCalcs& c) { return c.CulvertApron(); }
+  static const ERiprapCulvertApron& Of(const ERiprapCalcs& c) { return c.CulvertApron(); }
+  static bool Shown(const ERiprapCalcs&) { return true; }
+};
+
+template <>
+struct Reach<ERiprapBottomlessCulvert> {
+  static constexpr unsigned kTypes = kBottomlessCulvert;
+  static ERiprapBottomlessCulvert& Of(ERiprapCalcs& c) { return c.BottomlessCulvert(); }
+  static const ERiprapBottomlessCulvert& Of(const ERiprapCalcs& c) { return c.BottomlessCulvert(); }
+  static bool Shown(const ERiprapCalcs&) { return true; }
+};
+
+template <>
+struct Reach<ERiprapAbutment> {
+  static constexpr unsigned kTypes = kAbutment;
+  static ERiprapAbutment& Of(ERiprapCalcs& c) { return c.Abutment(); }
+  static const ERiprapAbutment& Of(const ERiprapCalcs& c) { return c.Abutment(); }
+  static bool Shown(const ERiprapCalcs&) { return true; }
+};
+
+// The structure value of a declared input: its caption, unit and range are the declaration's,
+// and the structure holds it while its choice shows the input's part.
+template <typename Part, const KeywordCards::InputField<Part>& input>
+StructureValue Declared(ValueLimit limit = ValueLimit::kNone) {
+  return {input.label,
+          Reach<Part>::kTypes,
+          input.Unit(),
+          limit,
+          [](ERiprapCalcs& c, int, double v) { input.Store(Reach<Part>::Of(c), v); },
+          [](const ERiprapCalcs& c, int) {
+            return Reach<Part>::Shown(c) ? Stored(input.keyword, input.Value(Reach<Part>::Of(c)))
+                                         : kUnused;
+          },
+          input.range,
+          &input};
+}
+
+const StructureValue kAbutmentSetBackLength = Declared<ERiprapAbutment, kSetBackLengthInput>();
+const StructureValue kAbutmentMainChannelDepth =
+    Declared<ERiprapAbutment, kMainChannelDepthInput>();
+const StructureValue kAbutmentToeDepth = Declared<ERiprapAbutment, kToeDepthInput>();
+const StructureValue kAbutmentDischarge = Declared<ERiprapAbutment, kAbutmentDischargeInput>();
+const StructureValue kAbutmentOverbankDischarge =
+    Declared<ERiprapAbutment, kOverbankDischargeInput>();
+const StructureValue kAbutmentBridgeArea = Declared<ERiprapAbutment, kBridgeAreaInput>();
+const StructureValue kAbutmentSetBackArea = Declared<ERiprapAbutment, kSetBackAreaInput>();
+const StructureValue kAbutmentMaxVelocity = Declared<ERiprapAbutment, kMaxVelocityInput>();
+const StructureValue kApronFlow = Declared<ERiprapCulvertApron, kApronFlowInput>();
+const StructureValue kApronDiameter = Declared<ERiprapCulvertApron, kApronDiameterInput>();
+const StructureValue kApronNormalDepth = Declared<ERiprapCulvertApron, kApronNormalDepthInput>();
+const StructureValue kApronTailwater = Declared<ERiprapCulvertApron, kApronTailwaterInput>();
+const StructureValue kEntranceVelocity =
+    Declared<ERiprapBottomlessCulvert, kEntranceVelocityInput>();
+const StructureValue kEntranceDepth = Declared<ERiprapBottomlessCulvert, kEntranceDepthInput>();
+const StructureValue kInvertElevation = Declared<ERiprapBottomlessCulvert, kInvertElevationInput>();
+const StructureValue kScourPlusDegradation =
+    Declared<ERiprapBottomlessCulvert, kScourPlusDegradationInput>();
+const StructureValue kDamDischarge = Declared<ECheckDams, kDamDischargeInput>();
+const StructureValue kDamWidth = Declared<ECheckDams, kDamWidthInput>();
+const StructureValue kDamDepthUp = Declared<ECheckDams, kDamDepthUpInput>();
+const StructureValue kDamDepthDown = Declared<ECheckDams, kDamDepthDownInput>();
+const StructureValue kDamVelocityUp = Declared<ECheckDams, kDamVelocityUpInput>();
+const StructureValue kDamVelocityDown = Declared<ECheckDams, kDamVelocityDownInput>();
+const StructureValue kDamBedUp = Declared<ECheckDams, kDamBedUpInput>();
+const StructureValue kDamBedDown = Declared<ECheckDams, kDamBedDownInput>();
+const StructureValue kDropDepthUp = Declared<ECheckDrop, kDropDepthUpInput>();
+const StructureValue kDropDepthDown = Declared<ECheckDrop, kDropDepthDownInput>();
+const StructureValue kDropVelocityUp = Declared<ECheckDrop, kDropVelocityUpInput>();
+const StructureValue kDropTotalDrop = Declared<ECheckDrop, kDropTotalDropInput>();
+const StructureValue kSpurWidth = Declared<EBendwaySpurs, kBendwaySpurWidthInput>();
+const StructureValue kWeirDepthHigh = Declared<EBendwayWeirs, kBendwayWeirDepthHighInput>();
+const StructureValue kWeirDepthNormal = Declared<EBendwayWeirs, kBendwayWeirDepthNormalInput>();
+const StructureValue kWeirDepthLow = Declared<EBendwayWeirs, kBendwayWeirDepthLowInput>();
+const StructureValue kWeirMaxDesignHighWater =
+    Declared<EBendwayWeirs, kBendwayWeirMaxDesignHighWaterInput>();
+const StructureValue kWeirMeanWidth = Declared<EBendwayWeirs, kBendwayWeirMeanWidthInput>();
+const StructureValue kWeirRadius = Declared<EBendwayWeirs, kBendwayWeirRadiusInput>();
+const StructureValue kWeirBankHeight = Declared<EBendwayWeirs, kBendwayWeirBankHeightInput>();
+const StructureValue kSpurBankHeight = Declared<EBendwaySpurs, kBendwaySpurBankHeightInput>();
+const StructureValue kWeirSpacing =
+    Declared<EBendwayWeirs, kBendwayWeirSpacingInput>(ValueLimit::kSpacing);
+const StructureValue kWeirProjectionAngle =
+    Declared<EBendwayWeirs, kBendwayWeirProjectionAngleInput>();
+const StructureValue kWeirTransverseSlope =
+    Declared<EBendwayWeirs, kBendwayWeirTransverseSlopeInput>();
+const StructureValue kWeirTransitionSlope =
+    Declared<EBendwayWeirs, kBendwayWeirTransitionSlopeInput>(ValueLimit::kTransitionSlope);
+const StructureValue kWeirLength = Declared<EBendwayWeirs, kBendwayWeirLengthInput>();
+const StructureValue kWeirD100 = Declared<EBendwayWeirs, kBendwayWeirD100Input>();
+const StructureValue kSpurExpansionAngle =
+    Declared<EBendwaySpurs, kBendwaySpurExpansionAngleInput>();
+const StructureValue kSpurPermeability = Declared<EBendwaySpurs, kBendwaySpurPermeabilityInput>();
+
 }  // namespace
 
 const StructureValue kSpecificGravityOfRiprap{
-    "  Specific Gravity of Riprap",
+    "Specific Gravity of Riprap",
     kRevetment | kPier | kAbutment | kSpur | kEmbankment | kWaveAttack,
     kNone,
     ValueLimit::kSpecificGravity,
@@ -93,7 +190,7 @@ const StructureValue kSpecificGravityOfRiprap{
     }};
 
 const StructureValue kSafetyFactor{
-    "  Safety Factor",
+    "Safety Factor",
     kRevetment | kPier | kAbutment | kSpur,
     kNone,
     ValueLimit::kSafetyFactor,
@@ -102,7 +199,7 @@ const StructureValue kSafetyFactor{
       return Stored("RIPRAPSAFETYFACTOR", c.SelectedStructure()->GetSafetyFactor());
     }};
 
-const StructureValue kBendRadius{"  Centerline Radius of Curvature of Channel Bend",
+const StructureValue kBendRadius{"Centerline Radius of Curvature of Channel Bend",
                                  kRevetment | kSpur, kLength, ValueLimit::kBendRadius,
                                  [](ERiprapCalcs& c, int t, double v) {
                                    IsRevetment(t) ? c.Revetment().SetBendRadius(v)
@@ -121,7 +218,7 @@ const StructureValue kBendRadius{"  Centerline Radius of Curvature of Channel Be
                                  }};
 
 const StructureValue kStabilityCoefficient{
-    "  Stability Coefficient",
+    "Stability Coefficient",
     kRevetment | kSpur,
     kNone,
     ValueLimit::kZero,
@@ -131,7 +228,7 @@ const StructureValue kStabilityCoefficient{
     }};
 
 const StructureValue kLocalDepthOfFlow{
-    "  Local Depth of Flow",
+    "Local Depth of Flow",
     kRevetment,
     kLength,
     ValueLimit::kZero,
@@ -139,7 +236,7 @@ const StructureValue kLocalDepthOfFlow{
     [](const ERiprapCalcs& c, int) { return Stored("LOCALDEPTH", c.Revetment().GetLocalDepth()); }};
 
 const StructureValue kFlowDepthAtEndOfSpurs{
-    "  Flow Depth at End of Spurs",
+    "Flow Depth at End of Spurs",
     kSpur,
     kLength,
     ValueLimit::kZero,
@@ -147,7 +244,7 @@ const StructureValue kFlowDepthAtEndOfSpurs{
     [](const ERiprapCalcs& c, int) { return Stored("SPURDEPTH", c.Spur().GetSpurDepth()); }};
 
 const StructureValue kBlanketThicknessCoefficient{
-    "  Blanket Thickness Coefficient",
+    "Blanket Thickness Coefficient",
     kRevetment | kSpur,
     kNone,
     ValueLimit::kZero,
@@ -157,7 +254,7 @@ const StructureValue kBlanketThicknessCoefficient{
     }};
 
 const StructureValue kVelocityDistributionCoefficient{
-    "  Velocity Distribution Coefficient",
+    "Velocity Distribution Coefficient",
     kSpur,
     kNone,
     ValueLimit::kZero,
@@ -165,7 +262,7 @@ const StructureValue kVelocityDistributionCoefficient{
     [](const ERiprapCalcs& c, int) { return Stored("VELOCITYC", c.Spur().GetVelocityCoeff()); }};
 
 const StructureValue kCrossSectionAverageVelocity{
-    "  Channel Cross-sectional Average Velocity",
+    "Channel Cross-sectional Average Velocity",
     kRevetment | kSpur,
     kVelocity,
     ValueLimit::kZero,
@@ -178,7 +275,7 @@ const StructureValue kCrossSectionAverageVelocity{
     }};
 
 const StructureValue kBendSurfaceWidth{
-    "  Width of Water Surface at Upstream End of Channel Bend",
+    "Width of Water Surface at Upstream End of Channel Bend",
     kRevetment | kSpur,
     kLength,
     ValueLimit::kReachLength,
@@ -191,7 +288,7 @@ const StructureValue kBendSurfaceWidth{
     }};
 
 const StructureValue kLocalVelocityNearPier{
-    "  Local Velocity near Pier",
+    "Local Velocity near Pier",
     kPier,
     kVelocity,
     ValueLimit::kZero,
@@ -202,7 +299,7 @@ const StructureValue kLocalVelocityNearPier{
     }};
 
 const StructureValue kBridgeAverageVelocity{
-    "  Channel Average Velocity (at the bridge)",
+    "Channel Average Velocity (at the bridge)",
     kPier,
     kVelocity,
     ValueLimit::kZero,
@@ -213,7 +310,7 @@ const StructureValue kBridgeAverageVelocity{
     }};
 
 const StructureValue kVelocityAdjustmentFactor{
-    "  Velocity Adjustment Factor for location in the channel",
+    "Velocity Adjustment Factor for location in the channel",
     kPier,
     kNone,
     ValueLimit::kZero,
@@ -224,7 +321,7 @@ const StructureValue kVelocityAdjustmentFactor{
     }};
 
 const StructureValue kPierWidth{
-    "  Pier Width (normal to flow)",
+    "Pier Width (normal to flow)",
     kPier,
     kLength,
     ValueLimit::kZero,
@@ -232,7 +329,7 @@ const StructureValue kPierWidth{
     [](const ERiprapCalcs& c, int) { return Stored("PIERWIDTH", c.Pier().GetPierWidth()); }};
 
 const StructureValue kContractionScourDepth{
-    "  Contraction Scour Depth",
+    "Contraction Scour Depth",
     kPier,
     kLength,
     ValueLimit::kZero,
@@ -240,7 +337,7 @@ const StructureValue kContractionScourDepth{
     [](const ERiprapCalcs& c, int) { return Stored("SCOURDEPTH", c.Pier().GetScourDepth()); }};
 
 const StructureValue kBedFormDepth{
-    "  Bed Form Depth",
+    "Bed Form Depth",
     kPier,
     kLength,
     ValueLimit::kZero,
@@ -248,7 +345,7 @@ const StructureValue kBedFormDepth{
     [](const ERiprapCalcs& c, int) { return Stored("BEDFORMDEPTH", c.Pier().GetBedFormDepth()); }};
 
 const StructureValue kMinimumRiprapExtent{
-    "    Minimum Riprap Extent",
+    "  Minimum Riprap Extent",
     kPier,
     kLength,
     ValueLimit::kZero,
@@ -258,22 +355,17 @@ const StructureValue kMinimumRiprapExtent{
     }};
 
 const StructureValue kTotalDischarge{
-    "  Total Discharge",
-    kAbutment | kEmbankment,
+    "Total Discharge",
+    kEmbankment,
     kFlow,
     ValueLimit::kZero,
-    [](ERiprapCalcs& c, int t, double v) {
-      t == ERiprapCalcs::ABUTMENT ? c.Abutment().SetTotalDischarge(v)
-                                  : c.Embankment().SetTotalDischarge(v);
-    },
-    [](const ERiprapCalcs& c, int t) {
-      return Stored("RIPRAPTOTALDISCHARGE", t == ERiprapCalcs::ABUTMENT
-                                                ? c.Abutment().GetTotalDischarge()
-                                                : c.Embankment().GetTotalDischarge());
+    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetTotalDischarge(v); },
+    [](const ERiprapCalcs& c, int) {
+      return Stored("RIPRAPTOTALDISCHARGE", c.Embankment().GetTotalDischarge());
     }};
 
 const StructureValue kEmbankmentSlope{
-    "  Embankment Slope",
+    "Embankment Slope",
     kEmbankment,
     kNone,
     ValueLimit::kZero,
@@ -283,7 +375,7 @@ const StructureValue kEmbankmentSlope{
     }};
 
 const StructureValue kEmbankmentOvertoppingLength{
-    "  Embankment Overtopping Length",
+    "Embankment Overtopping Length",
     kEmbankment,
     kLength,
     ValueLimit::kOvertopLength,
@@ -293,7 +385,7 @@ const StructureValue kEmbankmentOvertoppingLength{
     }};
 
 const StructureValue kWeirFlowCoefficient{
-    "  Weir Flow Coefficient",
+    "Weir Flow Coefficient",
     kEmbankment,
     kWeirCoefficient,
     ValueLimit::kZero,
@@ -301,7 +393,7 @@ const StructureValue kWeirFlowCoefficient{
     [](const ERiprapCalcs& c, int) { return Stored("WEIRC", c.Embankment().GetCrestCoeff()); }};
 
 const StructureValue kUniformityCoefficient{
-    "  Coefficient of Uniformity of the Riprap",
+    "Coefficient of Uniformity of the Riprap",
     kEmbankment,
     kNone,
     ValueLimit::kUniformity,
@@ -311,7 +403,7 @@ const StructureValue kUniformityCoefficient{
     }};
 
 const StructureValue kPorosity{
-    "  Porosity",
+    "Porosity",
     kEmbankment,
     kNone,
     ValueLimit::kPorosity,
@@ -321,7 +413,7 @@ const StructureValue kPorosity{
     }};
 
 const StructureValue kAngleOfRepose{
-    "  Angle of Repose",
+    "Angle of Repose",
     kEmbankment,
     kDegrees,
     ValueLimit::kAngleOfRepose,
@@ -330,398 +422,9 @@ const StructureValue kAngleOfRepose{
       return Stored("RIPRAPANGLEREPOSE", c.Embankment().GetAngleOfRepose());
     }};
 
-const StructureValue kSetBackLength{
-    "  Set-back Length",
-    kAbutment,
-    kLength,
-    ValueLimit::kReachLength,
-    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetSetBackLength(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("SETBACKLENGTH", c.Abutment().GetSetBackLength());
-    }};
-
-const StructureValue kMainChannelAverageFlowDepth{
-    "  Main Channel Average Flow Depth",
-    kAbutment,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetMainChannelDepth(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("AVEFLOWDEPTH", c.Abutment().GetMainChannelDepth());
-    }};
-
-const StructureValue kFlowDepthAtToeOfAbutment{
-    "  Flow Depth at Toe of Abutment",
-    kAbutment,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetToeDepth(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("ABUTTOEDEPTH", c.Abutment().GetToeDepth()); }};
-
-const StructureValue kOverbankDischarge{
-    "  Overbank Discharge",
-    kAbutment,
-    kFlow,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetOverbankDischarge(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("OVERBANKDISCHARGE", c.Abutment().GetOverbankDischarge());
-    }};
-
-const StructureValue kTotalBridgeArea{
-    "  Total Bridge Area",
-    kAbutment,
-    kArea,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetBridgeArea(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("BRIDGEAREA", c.Abutment().GetBridgeArea()); }};
-
-const StructureValue kSetbackArea{
-    "  Setback Area",
-    kAbutment,
-    kArea,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetSetBackArea(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("OVERBANKAREA", c.Abutment().GetSetBackArea());
-    }};
-
-const StructureValue kMaximumChannelVelocity{
-    "  Maximum Channel Velocity",
-    kAbutment,
-    kVelocity,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Abutment().SetMaxVelocity(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("RIPRAPMAXVELOCITY", c.Abutment().GetMaxVelocity());
-    }};
-
-const StructureValue kCulvertFlow{
-    "  Flow",
-    kCulvertApron,
-    kFlow,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetCulvertFlow(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("FLOW", c.CulvertApron().GetCulvertFlow()); }};
-
-const StructureValue kCulvertDiameter{
-    "  Culvert Diameter",
-    kCulvertApron,
-    kLength,
-    ValueLimit::kCulvertDiameter,
-    [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetDiameter(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("DIAMETER", c.CulvertApron().GetDiameter()); }};
-
-const StructureValue kNormalDepthInCulvert{
-    "  Normal Depth in Culvert",
-    kCulvertApron,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.CulvertApron().SetNormalDepth(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("CULVERTDEPTH", c.CulvertApron().GetNormalDepth());
-    }};
-
-const StructureValue kTailwaterDepth{
-    "  Tailwater Depth",
-    kCulvertApron | kCheckDams,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int t, double v) {
-      if (t == ERiprapCalcs::CULVERT_APRON) {
-        c.CulvertApron().SetTailwater(v);
-      } else {
-        StoreDamOrDrop(c, kDamDepthDownInput, kDropDepthDownInput, v);
-      }
-    },
-    [](const ERiprapCalcs& c, int t) {
-      return t == ERiprapCalcs::CULVERT_APRON
-                 ? Stored("TW", c.CulvertApron().GetTailwater())
-                 : DamOrDropValue(c, kDamDepthDownInput, kDropDepthDownInput);
-    }};
-
-const StructureValue kDesignDischarge{
-    "  Design Discharge",
-    kCheckDams,
-    kFlow,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      kDamDischargeInput.Store(c.CheckDamsDrop().CheckDams(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamDischargeInput); }};
-
-const StructureValue kChannelWidth{"  Channel Width",
-                                   kCheckDams | kBendway,
-                                   kLength,
-                                   ValueLimit::kReachLength,
-                                   [](ERiprapCalcs& c, int t, double v) {
-                                     if (t == ERiprapCalcs::CHECK_DAMS_DROP) {
-                                       kDamWidthInput.Store(c.CheckDamsDrop().CheckDams(), v);
-                                     } else {
-                                       kBendwaySpurWidthInput.Store(c.Bendway().Spurs(), v);
-                                     }
-                                   },
-                                   [](const ERiprapCalcs& c, int t) {
-                                     return t == ERiprapCalcs::CHECK_DAMS_DROP
-                                                ? DamValue(c, kDamWidthInput)
-                                                : SpurValue(c, kBendwaySpurWidthInput);
-                                   }};
-
-const StructureValue kMeanAnnualHighWaterDepth{
-    "  Water Depth at the Mean Annual High Water level",
-    kBendway,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwayWeirDepthHighInput.Store(c.Bendway().Weirs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirDepthHighInput); }};
-
-const StructureValue kNormalOrSeasonalMeanWaterLevel{
-    "  Normal or Seasonal Mean Water Level",
-    kBendway,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwayWeirDepthNormalInput.Store(c.Bendway().Weirs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirDepthNormalInput); }};
-
-const StructureValue kMeanLowWaterLevel{
-    "  Mean Low Water Level",
-    kBendway,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { kBendwayWeirDepthLowInput.Store(c.Bendway().Weirs(), v); },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirDepthLowInput); }};
-
-const StructureValue kMaximumDesignHighWater{
-    "  Maximum Design High Water",
-    kBendway,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwayWeirMaxDesignHighWaterInput.Store(c.Bendway().Weirs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirMaxDesignHighWaterInput); }};
-
-const StructureValue kMeanChannelWidth{
-    "  Mean Channel Width",
-    kBendway,
-    kLength,
-    ValueLimit::kReachLength,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwayWeirMeanWidthInput.Store(c.Bendway().Weirs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirMeanWidthInput); }};
-
-const StructureValue kChannelRadiusOfCurvature{
-    "  Channel Radius of Curvature",
-    kBendway,
-    kLength,
-    ValueLimit::kBendRadius,
-    [](ERiprapCalcs& c, int, double v) { kBendwayWeirRadiusInput.Store(c.Bendway().Weirs(), v); },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirRadiusInput); }};
-
-const StructureValue kBankHeight{"  Bank Height",
-                                 kBendway,
-                                 kLength,
-                                 ValueLimit::kZero,
-                                 [](ERiprapCalcs& c, int, double v) {
-                                   if (IsWeirs(c)) {
-                                     kBendwayWeirBankHeightInput.Store(c.Bendway().Weirs(), v);
-                                   } else {
-                                     kBendwaySpurBankHeightInput.Store(c.Bendway().Spurs(), v);
-                                   }
-                                 },
-                                 [](const ERiprapCalcs& c, int) {
-                                   return IsWeirs(c) ? WeirValue(c, kBendwayWeirBankHeightInput)
-                                                     : SpurValue(c, kBendwaySpurBankHeightInput);
-                                 }};
-
-const StructureValue kWeirSpacing{
-    "  Weir Spacing",
-    kBendway,
-    kLength,
-    ValueLimit::kSpacing,
-    [](ERiprapCalcs& c, int, double v) { kBendwayWeirSpacingInput.Store(c.Bendway().Weirs(), v); },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirSpacingInput); }};
-
-const StructureValue kProjectionAngle{
-    "  Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent",
-    kBendway,
-    kDegrees,
-    ValueLimit::kProjection,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwayWeirProjectionAngleInput.Store(c.Bendway().Weirs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirProjectionAngleInput); }};
-
-const StructureValue kTransverseSlopeAlongCenterlineOfWeir{
-    "  Transverse Slope along Centerline of Weir",
-    kBendway,
-    kNone,
-    ValueLimit::kTransverseSlope,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwayWeirTransverseSlopeInput.Store(c.Bendway().Weirs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirTransverseSlopeInput); }};
-
-const StructureValue kWeirToBankTransitionSlope{
-    "  Weir-to-Bank Transition Slope",
-    kBendway,
-    kNone,
-    ValueLimit::kTransitionSlope,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwayWeirTransitionSlopeInput.Store(c.Bendway().Weirs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirTransitionSlopeInput); }};
-
-const StructureValue kBendwayWeirLength{
-    "  Bendway Weir Length",
-    kBendway,
-    kLength,
-    ValueLimit::kReachLength,
-    [](ERiprapCalcs& c, int, double v) { kBendwayWeirLengthInput.Store(c.Bendway().Weirs(), v); },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirLengthInput); }};
-
-const StructureValue kD100{
-    "  D100",
-    kBendway,
-    kLength,
-    ValueLimit::kStoneSize,
-    [](ERiprapCalcs& c, int, double v) { kBendwayWeirD100Input.Store(c.Bendway().Weirs(), v); },
-    [](const ERiprapCalcs& c, int) { return WeirValue(c, kBendwayWeirD100Input); }};
-
-const StructureValue kExpansionAngle{
-    "  Expansion Angle Downstream of Spur Nose",
-    kBendway,
-    kNone,
-    ValueLimit::kAcuteAngle,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwaySpurExpansionAngleInput.Store(c.Bendway().Spurs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return SpurValue(c, kBendwaySpurExpansionAngleInput); }};
-
-const StructureValue kSpurPermeability{
-    "  Spur Permeability",
-    kBendway,
-    kNone,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      kBendwaySpurPermeabilityInput.Store(c.Bendway().Spurs(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return SpurValue(c, kBendwaySpurPermeabilityInput); }};
-
-const StructureValue kHeadwaterDepth{"  Headwater Depth",
-                                     kCheckDams,
-                                     kLength,
-                                     ValueLimit::kZero,
-                                     [](ERiprapCalcs& c, int, double v) {
-                                       StoreDamOrDrop(c, kDamDepthUpInput, kDropDepthUpInput, v);
-                                     },
-                                     [](const ERiprapCalcs& c, int) {
-                                       return DamOrDropValue(c, kDamDepthUpInput,
-                                                             kDropDepthUpInput);
-                                     }};
-
-const StructureValue kUpstreamVelocity{
-    "  Upstream Velocity",
-    kCheckDams,
-    kVelocity,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      StoreDamOrDrop(c, kDamVelocityUpInput, kDropVelocityUpInput, v);
-    },
-    [](const ERiprapCalcs& c, int) {
-      return DamOrDropValue(c, kDamVelocityUpInput, kDropVelocityUpInput);
-    }};
-
-const StructureValue kDownstreamVelocity{
-    "  Downstream Velocity",
-    kCheckDams,
-    kVelocity,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      kDamVelocityDownInput.Store(c.CheckDamsDrop().CheckDams(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamVelocityDownInput); }};
-
-const StructureValue kUpstreamBedElevation{
-    "  Upstream Bed Elevation",
-    kCheckDams,
-    kLength,
-    ValueLimit::kElevation,
-    [](ERiprapCalcs& c, int, double v) { kDamBedUpInput.Store(c.CheckDamsDrop().CheckDams(), v); },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamBedUpInput); }};
-
-const StructureValue kDownstreamBedElevation{
-    "  Downstream Bed Elevation",
-    kCheckDams,
-    kLength,
-    ValueLimit::kElevation,
-    [](ERiprapCalcs& c, int, double v) {
-      kDamBedDownInput.Store(c.CheckDamsDrop().CheckDams(), v);
-    },
-    [](const ERiprapCalcs& c, int) { return DamValue(c, kDamBedDownInput); }};
-
-const StructureValue kTotalDrop{
-    "  Total Drop from the Crest of the Drop to the Flow Line of the Outlet Channel",
-    kCheckDams,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      kDropTotalDropInput.Store(c.CheckDamsDrop().CheckDrop(), v);
-    },
-    [](const ERiprapCalcs& c, int) {
-      const ECheckDrop& drop = c.CheckDamsDrop().CheckDrop();
-      return IsCheckDam(c) ? kUnused
-                           : Stored(kDropTotalDropInput.keyword, kDropTotalDropInput.Value(drop));
-    }};
-
-const StructureValue kCulvertEntranceVelocity{
-    "  Average Velocity at the culvert entrance",
-    kBottomlessCulvert,
-    kVelocity,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetEntranceVelocity(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("VELOCITY", c.BottomlessCulvert().GetEntranceVelocity());
-    }};
-
-const StructureValue kCulvertEntranceDepth{
-    "  Average Flow Depth at the culvert entrance",
-    kBottomlessCulvert,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetFlowDepth(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("FLOWDEPTH", c.BottomlessCulvert().GetFlowDepth());
-    }};
-
-const StructureValue kInvertElevation{
-    "  Invert Elevation",
-    kBottomlessCulvert,
-    kLength,
-    ValueLimit::kElevation,
-    [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetInvertElevation(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("INVERTELEVATION", c.BottomlessCulvert().GetInvertElevation());
-    }};
-
-const StructureValue kScourPlusDegradation{
-    "  Contraction Scour + Long-Term Degradation",
-    kBottomlessCulvert,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.BottomlessCulvert().SetScourPlusDegradation(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("SCOURPLUSDEGRADATION", c.BottomlessCulvert().GetScourPlusDegradation());
-    }};
-
 // Stored as an angle, shown and limited as H:V; an angle of 0 is not entered yet.
 const StructureValue kAngleOfSlopeInclination{
-    "  Angle of Slope Inclination",
+    "Angle of Slope Inclination",
     kWaveAttack,
     kNone,
     ValueLimit::kZero,
@@ -737,7 +440,7 @@ const StructureValue kAngleOfSlopeInclination{
     }};
 
 const StructureValue kFreeboard{
-    "  Freeboard",
+    "Freeboard",
     kWaveAttack,
     kLength,
     ValueLimit::kZero,
@@ -745,7 +448,7 @@ const StructureValue kFreeboard{
     [](const ERiprapCalcs& c, int) { return Stored("FREEBOARD", c.WaveAttack().GetFreeboard()); }};
 
 const StructureValue kDesignWaveHeight{
-    "  Design Wave Height",
+    "Design Wave Height",
     kWaveAttack,
     kLength,
     ValueLimit::kWaveHeight,
@@ -755,7 +458,7 @@ const StructureValue kDesignWaveHeight{
     }};
 
 const StructureValue kSpecificGravityOfWater{
-    "  Specific Gravity of Water",
+    "Specific Gravity of Water",
     kWaveAttack,
     kNone,
     ValueLimit::kWaterSpecificGravity,
@@ -765,7 +468,7 @@ const StructureValue kSpecificGravityOfWater{
     }};
 
 const StructureValue kStabilityFactor{
-    "  Stability Factor",
+    "Stability Factor",
     kWaveAttack,
     kNone,
     ValueLimit::kZero,
@@ -777,7 +480,7 @@ const StructureValue kStabilityFactor{
     }};
 
 const StructureValue kBankAngleHV{
-    "  Bank Angle",
+    "Bank Angle",
     kRevetment | kSpur,
     kNone,
     ValueLimit::kBankAngle,
@@ -809,6 +512,7 @@ const StructureValue* const kStructureValues[] = {
     &kContractionScourDepth,
     &kBedFormDepth,
     &kMinimumRiprapExtent,
+    &kAbutmentDischarge,
     &kTotalDischarge,
     &kEmbankmentSlope,
     &kEmbankmentOvertoppingLength,
@@ -816,42 +520,48 @@ const StructureValue* const kStructureValues[] = {
     &kUniformityCoefficient,
     &kPorosity,
     &kAngleOfRepose,
-    &kSetBackLength,
-    &kMainChannelAverageFlowDepth,
-    &kFlowDepthAtToeOfAbutment,
-    &kOverbankDischarge,
-    &kTotalBridgeArea,
-    &kSetbackArea,
-    &kMaximumChannelVelocity,
-    &kCulvertFlow,
-    &kCulvertDiameter,
-    &kNormalDepthInCulvert,
-    &kTailwaterDepth,
-    &kDesignDischarge,
-    &kChannelWidth,
-    &kMeanAnnualHighWaterDepth,
-    &kNormalOrSeasonalMeanWaterLevel,
-    &kMeanLowWaterLevel,
-    &kMaximumDesignHighWater,
-    &kMeanChannelWidth,
-    &kChannelRadiusOfCurvature,
-    &kBankHeight,
+    &kAbutmentSetBackLength,
+    &kAbutmentMainChannelDepth,
+    &kAbutmentToeDepth,
+    &kAbutmentOverbankDischarge,
+    &kAbutmentBridgeArea,
+    &kAbutmentSetBackArea,
+    &kAbutmentMaxVelocity,
+    &kApronFlow,
+    &kApronDiameter,
+    &kApronNormalDepth,
+    &kApronTailwater,
+    &kDamDepthDown,
+    &kDropDepthDown,
+    &kDamDischarge,
+    &kDamWidth,
+    &kSpurWidth,
+    &kWeirDepthHigh,
+    &kWeirDepthNormal,
+    &kWeirDepthLow,
+    &kWeirMaxDesignHighWater,
+    &kWeirMeanWidth,
+    &kWeirRadius,
+    &kWeirBankHeight,
+    &kSpurBankHeight,
     &kWeirSpacing,
-    &kProjectionAngle,
-    &kTransverseSlopeAlongCenterlineOfWeir,
-    &kWeirToBankTransitionSlope,
-    &kBendwayWeirLength,
-    &kD100,
-    &kExpansionAngle,
+    &kWeirProjectionAngle,
+    &kWeirTransverseSlope,
+    &kWeirTransitionSlope,
+    &kWeirLength,
+    &kWeirD100,
+    &kSpurExpansionAngle,
     &kSpurPermeability,
-    &kHeadwaterDepth,
-    &kUpstreamVelocity,
-    &kDownstreamVelocity,
-    &kUpstreamBedElevation,
-    &kDownstreamBedElevation,
-    &kTotalDrop,
-    &kCulvertEntranceVelocity,
-    &kCulvertEntranceDepth,
+    &kDamDepthUp,
+    &kDropDepthUp,
+    &kDamVelocityUp,
+    &kDropVelocityUp,
+    &kDamVelocityDown,
+    &kDamBedUp,
+    &kDamBedDown,
+    &kDropTotalDrop,
+    &kEntranceVelocity,
+    &kEntranceDepth,
     &kInvertElevation,
     &kScourPlusDegradation,
     &kAngleOfSlopeInclination,
@@ -878,7 +588,16 @@ std::span<const StructureValue* const> StructureValues() {
 
 const StructureValue* FindStructureValue(const std::string& caption) {
   for (const StructureValue* value : kStructureValues) {
-    if (caption == value->caption) {
+    if (std::string(FieldName(caption.c_str())) == FieldName(value->caption)) {
+      return value;
+    }
+  }
+  return nullptr;
+}
+
+const StructureValue* DeclaredValue(const void* declaration) {
+  for (const StructureValue* value : kStructureValues) {
+    if (value->declaration == declaration) {
       return value;
     }
   }
@@ -886,6 +605,9 @@ const StructureValue* FindStructureValue(const std::string& caption) {
 }
 
 std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue& value) {
+  if (value.range != nullptr) {
+    return *value.range;
+  }
   switch (value.limit) {
     case ValueLimit::kZero:
       return RiprapRanges::NonNegativeRange(FieldName(value.caption), value.unit);

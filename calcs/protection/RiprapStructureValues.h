@@ -2,7 +2,10 @@
 // as the grids show it, the structure types that hold it, its unit, its limits, where it is
 // stored and the card it is saved under. The grids' rows name the value each edits, the
 // dialog takes typed values through it, and the analysis checks the values of the chosen
-// structure against the same ranges.
+// structure against the same ranges. A structure whose inputs are declared as input fields
+// (the abutment, the check dam, the stilling basin, the bendway weirs and spurs, the culvert
+// apron and the open-bottom culvert) gives each of them its value here, made from the declaration:
+// its caption, unit and range are the declaration's.
 #pragma once
 
 #include <optional>
@@ -51,6 +54,7 @@ struct StoredValue {
 };
 
 struct StructureValue {
+  // As its grid row shows it, under the row's indentation.
   const char* caption;
   unsigned types;  // bits of the structure types, see TypeBit
   DisplayUnit unit;
@@ -59,6 +63,10 @@ struct StructureValue {
   // The value of the structure of the type, when the structure uses it with its present
   // choices.
   std::optional<StoredValue> (*find)(const ERiprapCalcs& calc, int type);
+  // The range of a declared input, its declaration's; null for a value limited by its limit.
+  const ValueRanges::ValueRange* range = nullptr;
+  // The declaration it is made from; null for a value declared here alone.
+  const void* declaration = nullptr;
 };
 
 constexpr unsigned TypeBit(int type) {
@@ -90,44 +98,6 @@ extern const StructureValue kWeirFlowCoefficient;
 extern const StructureValue kUniformityCoefficient;
 extern const StructureValue kPorosity;
 extern const StructureValue kAngleOfRepose;
-extern const StructureValue kSetBackLength;
-extern const StructureValue kMainChannelAverageFlowDepth;
-extern const StructureValue kFlowDepthAtToeOfAbutment;
-extern const StructureValue kOverbankDischarge;
-extern const StructureValue kTotalBridgeArea;
-extern const StructureValue kSetbackArea;
-extern const StructureValue kMaximumChannelVelocity;
-extern const StructureValue kCulvertFlow;
-extern const StructureValue kCulvertDiameter;
-extern const StructureValue kNormalDepthInCulvert;
-extern const StructureValue kTailwaterDepth;
-extern const StructureValue kDesignDischarge;
-extern const StructureValue kChannelWidth;
-extern const StructureValue kMeanAnnualHighWaterDepth;
-extern const StructureValue kNormalOrSeasonalMeanWaterLevel;
-extern const StructureValue kMeanLowWaterLevel;
-extern const StructureValue kMaximumDesignHighWater;
-extern const StructureValue kMeanChannelWidth;
-extern const StructureValue kChannelRadiusOfCurvature;
-extern const StructureValue kBankHeight;
-extern const StructureValue kWeirSpacing;
-extern const StructureValue kProjectionAngle;
-extern const StructureValue kTransverseSlopeAlongCenterlineOfWeir;
-extern const StructureValue kWeirToBankTransitionSlope;
-extern const StructureValue kBendwayWeirLength;
-extern const StructureValue kD100;
-extern const StructureValue kExpansionAngle;
-extern const StructureValue kSpurPermeability;
-extern const StructureValue kHeadwaterDepth;
-extern const StructureValue kUpstreamVelocity;
-extern const StructureValue kDownstreamVelocity;
-extern const StructureValue kUpstreamBedElevation;
-extern const StructureValue kDownstreamBedElevation;
-extern const StructureValue kTotalDrop;
-extern const StructureValue kCulvertEntranceVelocity;
-extern const StructureValue kCulvertEntranceDepth;
-extern const StructureValue kInvertElevation;
-extern const StructureValue kScourPlusDegradation;
 extern const StructureValue kAngleOfSlopeInclination;
 extern const StructureValue kFreeboard;
 extern const StructureValue kDesignWaveHeight;
@@ -136,8 +106,10 @@ extern const StructureValue kStabilityFactor;
 extern const StructureValue kBankAngleHV;
 
 std::span<const StructureValue* const> StructureValues();
-// The value with the caption, null for a caption that edits no value.
+// The value with the caption (its indentation aside), null for a caption that edits no value.
 const StructureValue* FindStructureValue(const std::string& caption);
+// The value made from the declaration of an input; null for one that is no structure's.
+const StructureValue* DeclaredValue(const void* declaration);
 // The range the value must lie in; none for a value limited otherwise.
 std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue& value);
 // The range a value typed into the analysis's structure must lie in: its value range,

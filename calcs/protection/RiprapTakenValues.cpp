@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "calcs/protection/ChannelHandover.h"
-#include "calcs/protection/RiprapUnits.h"
+#include "calcs/protection/RiprapStructureValues.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
@@ -15,22 +15,20 @@ namespace RiprapCalcs {
 
 namespace {
 
-using namespace RiprapUnits;
-
-// One input that takes a source's value: the structure type it belongs to, its caption,
-// how it is read and stored, which value of the source it takes (none where the source's
-// shape lacks it), whether the structure's present choice holds it (null: always) and
-// whether the choices use it (null: always).
+// One input that takes a source's value: the structure type it belongs to, the structure value
+// that its grid row edits (its caption, unit, store and, while the structure's choice holds it,
+// its value), which value of the source it takes (none where the source's shape lacks it) and
+// whether the choices use it (null: always). Where the structure holds the input whatever its
+// choices (the pier's two velocities), it is read by its own getter; where taking it sets more
+// (the embankment's discharge remembers its source), that follows the store.
 struct TakenInput {
   int type;
-  const char* caption;
-  DisplayUnit unit;
+  const StructureValue* value;
   TakenSource source;
-  double (*get)(const ERiprapCalcs&);
-  void (*set)(ERiprapCalcs&, double);
   std::optional<double> (*given)(const SourceValues&);
-  bool (*held)(const ERiprapCalcs&);
-  bool (*used)(const ERiprapCalcs&);
+  bool (*used)(const ERiprapCalcs&) = nullptr;
+  double (*get)(const ERiprapCalcs&) = nullptr;
+  void (*alsoSets)(ERiprapCalcs&) = nullptr;
 };
 
 // The source's value of the member; where the flag is given, only while the source's shape
@@ -63,22 +61,24 @@ bool DischargeFromChannel(const ERiprapCalcs& c) {
 bool DischargeFromWeir(const ERiprapCalcs& c) {
   return !c.IsDischargeFromChannel();
 }
-
-bool IsCheckDrop(const ERiprapCalcs& c) {
-  return !IsCheckDam(c);
+void TakeDischargeFromChannel(ERiprapCalcs& c) {
+  c.SetDischargeFromChannel(true);
 }
+void TakeDischargeFromWeir(ERiprapCalcs& c) {
+  c.SetDischargeFromChannel(false);
+}
+
 bool PierUsesAverage(const ERiprapCalcs& c) {
   return c.Pier().GetVelocityType() == ERiprapPier::AVERAGE_VELOCITY;
 }
 bool PierUsesLocal(const ERiprapCalcs& c) {
   return c.Pier().GetVelocityType() == ERiprapPier::LOCAL_VELOCITY;
 }
-
-ECheckDams& Dam(ERiprapCalcs& c) {
-  return c.CheckDamsDrop().CheckDams();
+double PierAverageVelocity(const ERiprapCalcs& c) {
+  return c.Pier().GetAverageVelocity();
 }
-ECheckDrop& Drop(ERiprapCalcs& c) {
-  return c.CheckDamsDrop().CheckDrop();
+double PierLocalVelocity(const ERiprapCalcs& c) {
+  return c.Pier().GetLocalVelocity();
 }
 
 using R = ERiprapCalcs;
@@ -88,106 +88,60 @@ constexpr TakenSource kWeir = TakenSource::kWeir;
 // In the order of the structures' grids.
 const std::vector<TakenInput>& TakenInputs() {
   static const std::vector<TakenInput> inputs = {
-      {R::REVETMENT, "Local Depth of Flow", kLength, kChannel,
-       [](const R& c) { return c.Revetment().GetLocalDepth(); },
-       [](R& c, double v) { c.Revetment().SetLocalDepth(v); }, Depth, nullptr, nullptr},
-      {R::REVETMENT, "Channel Cross-sectional Average Velocity", kVelocity, kChannel,
-       [](const R& c) { return c.Revetment().GetAverageVelocity(); },
-       [](R& c, double v) { c.Revetment().SetAverageVelocity(v); }, Velocity, nullptr, nullptr},
-      {R::REVETMENT, "Width of Water Surface at Upstream End of Channel Bend", kLength, kChannel,
-       [](const R& c) { return c.Revetment().GetSurfaceWidth(); },
-       [](R& c, double v) { c.Revetment().SetSurfaceWidth(v); }, TopWidth, nullptr, nullptr},
-      {R::PIER, "Channel Average Velocity (at the bridge)", kVelocity, kChannel,
-       [](const R& c) { return c.Pier().GetAverageVelocity(); },
-       [](R& c, double v) { c.Pier().SetAverageVelocity(v); }, Velocity, nullptr, PierUsesAverage},
-      {R::PIER, "Local Velocity near Pier", kVelocity, kChannel,
-       [](const R& c) { return c.Pier().GetLocalVelocity(); },
-       [](R& c, double v) { c.Pier().SetLocalVelocity(v); }, Velocity, nullptr, PierUsesLocal},
-      {R::ABUTMENT, "Main Channel Average Flow Depth", kLength, kChannel,
-       [](const R& c) { return c.Abutment().GetMainChannelDepth(); },
-       [](R& c, double v) { c.Abutment().SetMainChannelDepth(v); }, Depth, nullptr, nullptr},
-      {R::ABUTMENT, "Flow Depth at Toe of Abutment", kLength, kChannel,
-       [](const R& c) { return c.Abutment().GetToeDepth(); },
-       [](R& c, double v) { c.Abutment().SetToeDepth(v); }, Depth, nullptr, nullptr},
-      {R::ABUTMENT, "Total Discharge", kFlow, kChannel,
-       [](const R& c) { return c.Abutment().GetTotalDischarge(); },
-       [](R& c, double v) { c.Abutment().SetTotalDischarge(v); }, Flow, nullptr, nullptr},
-      {R::ABUTMENT, "Total Bridge Area", kArea, kChannel,
-       [](const R& c) { return c.Abutment().GetBridgeArea(); },
-       [](R& c, double v) { c.Abutment().SetBridgeArea(v); }, Area, nullptr, nullptr},
-      {R::ABUTMENT, "Maximum Channel Velocity", kVelocity, kChannel,
-       [](const R& c) { return c.Abutment().GetMaxVelocity(); },
-       [](R& c, double v) { c.Abutment().SetMaxVelocity(v); }, Velocity, nullptr, nullptr},
-      {R::SPUR, "Flow Depth at End of Spurs", kLength, kChannel,
-       [](const R& c) { return c.Spur().GetSpurDepth(); },
-       [](R& c, double v) { c.Spur().SetSpurDepth(v); }, Depth, nullptr, nullptr},
-      {R::SPUR, "Channel Cross-sectional Average Velocity", kVelocity, kChannel,
-       [](const R& c) { return c.Spur().GetAverageVelocity(); },
-       [](R& c, double v) { c.Spur().SetAverageVelocity(v); }, Velocity, nullptr, nullptr},
-      {R::SPUR, "Width of Water Surface at Upstream End of Channel Bend", kLength, kChannel,
-       [](const R& c) { return c.Spur().GetSurfaceWidth(); },
-       [](R& c, double v) { c.Spur().SetSurfaceWidth(v); }, TopWidth, nullptr, nullptr},
-      {R::EMBANKMENT, "Total Discharge", kFlow, kChannel,
-       [](const R& c) { return c.Embankment().GetTotalDischarge(); },
-       [](R& c, double v) {
-         c.Embankment().SetTotalDischarge(v);
-         c.SetDischargeFromChannel(true);
-       },
-       Flow, nullptr, DischargeFromChannel},
-      {R::EMBANKMENT, "Total Discharge", kFlow, kWeir,
-       [](const R& c) { return c.Embankment().GetTotalDischarge(); },
-       [](R& c, double v) {
-         c.Embankment().SetTotalDischarge(v);
-         c.SetDischargeFromChannel(false);
-       },
-       WeirFlow, nullptr, DischargeFromWeir},
-      {R::EMBANKMENT, "Embankment Overtopping Length", kLength, kWeir,
-       [](const R& c) { return c.Embankment().GetOvertopLength(); },
-       [](R& c, double v) { c.Embankment().SetOvertopLength(v); }, WeirLength, nullptr, nullptr},
-      {R::EMBANKMENT, "Weir Flow Coefficient", kWeirCoefficient, kWeir,
-       [](const R& c) { return c.Embankment().GetCrestCoeff(); },
-       [](R& c, double v) { c.Embankment().SetCrestCoeff(v); }, WeirCoeff, nullptr, nullptr},
-      {R::CULVERT_APRON, "Flow", kFlow, kChannel,
-       [](const R& c) { return c.CulvertApron().GetCulvertFlow(); },
-       [](R& c, double v) { c.CulvertApron().SetCulvertFlow(v); }, Flow, nullptr, nullptr},
-      {R::CULVERT_APRON, "Culvert Diameter", kLength, kChannel,
-       [](const R& c) { return c.CulvertApron().GetDiameter(); },
-       [](R& c, double v) { c.CulvertApron().SetDiameter(v); }, PipeDiameter, nullptr, nullptr},
-      {R::CULVERT_APRON, "Normal Depth in Culvert", kLength, kChannel,
-       [](const R& c) { return c.CulvertApron().GetNormalDepth(); },
-       [](R& c, double v) { c.CulvertApron().SetNormalDepth(v); }, Depth, nullptr, nullptr},
-      {R::BOTTOMLESS_CULVERT, "Average Velocity at the culvert entrance", kVelocity, kChannel,
-       [](const R& c) { return c.BottomlessCulvert().GetEntranceVelocity(); },
-       [](R& c, double v) { c.BottomlessCulvert().SetEntranceVelocity(v); }, Velocity, nullptr,
-       nullptr},
-      {R::BOTTOMLESS_CULVERT, "Average Flow Depth at the culvert entrance", kLength, kChannel,
-       [](const R& c) { return c.BottomlessCulvert().GetFlowDepth(); },
-       [](R& c, double v) { c.BottomlessCulvert().SetFlowDepth(v); }, Depth, nullptr, nullptr},
-      {R::CHECK_DAMS_DROP, "Design Discharge", kFlow, kChannel,
-       [](const R& c) { return c.CheckDamsDrop().CheckDams().m_discharge; },
-       [](R& c, double v) { Dam(c).m_discharge = v; }, Flow, IsCheckDam, nullptr},
-      {R::CHECK_DAMS_DROP, "Channel Width", kLength, kChannel,
-       [](const R& c) { return c.CheckDamsDrop().CheckDams().m_width; },
-       [](R& c, double v) { Dam(c).m_width = v; }, BottomWidth, IsCheckDam, nullptr},
-      {R::CHECK_DAMS_DROP, "Headwater Depth", kLength, kChannel,
-       [](const R& c) { return c.CheckDamsDrop().CheckDams().m_depthUp; },
-       [](R& c, double v) { Dam(c).m_depthUp = v; }, Depth, IsCheckDam, nullptr},
-      {R::CHECK_DAMS_DROP, "Upstream Velocity", kVelocity, kChannel,
-       [](const R& c) { return c.CheckDamsDrop().CheckDams().m_velocityUp; },
-       [](R& c, double v) { Dam(c).m_velocityUp = v; }, Velocity, IsCheckDam, nullptr},
-      {R::CHECK_DAMS_DROP, "Headwater Depth", kLength, kChannel,
-       [](const R& c) { return c.CheckDamsDrop().CheckDrop().m_depthUp; },
-       [](R& c, double v) { Drop(c).m_depthUp = v; }, Depth, IsCheckDrop, nullptr},
-      {R::CHECK_DAMS_DROP, "Upstream Velocity", kVelocity, kChannel,
-       [](const R& c) { return c.CheckDamsDrop().CheckDrop().m_velocityUp; },
-       [](R& c, double v) { Drop(c).m_velocityUp = v; }, Velocity, IsCheckDrop, nullptr},
+      {R::REVETMENT, &kLocalDepthOfFlow, kChannel, Depth},
+      {R::REVETMENT, &kCrossSectionAverageVelocity, kChannel, Velocity},
+      {R::REVETMENT, &kBendSurfaceWidth, kChannel, TopWidth},
+      {R::PIER, &kBridgeAverageVelocity, kChannel, Velocity, PierUsesAverage, PierAverageVelocity},
+      {R::PIER, &kLocalVelocityNearPier, kChannel, Velocity, PierUsesLocal, PierLocalVelocity},
+      {R::ABUTMENT, DeclaredValue(&kMainChannelDepthInput), kChannel, Depth},
+      {R::ABUTMENT, DeclaredValue(&kToeDepthInput), kChannel, Depth},
+      {R::ABUTMENT, DeclaredValue(&kAbutmentDischargeInput), kChannel, Flow},
+      {R::ABUTMENT, DeclaredValue(&kBridgeAreaInput), kChannel, Area},
+      {R::ABUTMENT, DeclaredValue(&kMaxVelocityInput), kChannel, Velocity},
+      {R::SPUR, &kFlowDepthAtEndOfSpurs, kChannel, Depth},
+      {R::SPUR, &kCrossSectionAverageVelocity, kChannel, Velocity},
+      {R::SPUR, &kBendSurfaceWidth, kChannel, TopWidth},
+      {R::EMBANKMENT, &kTotalDischarge, kChannel, Flow, DischargeFromChannel, nullptr,
+       TakeDischargeFromChannel},
+      {R::EMBANKMENT, &kTotalDischarge, kWeir, WeirFlow, DischargeFromWeir, nullptr,
+       TakeDischargeFromWeir},
+      {R::EMBANKMENT, &kEmbankmentOvertoppingLength, kWeir, WeirLength},
+      {R::EMBANKMENT, &kWeirFlowCoefficient, kWeir, WeirCoeff},
+      {R::CULVERT_APRON, DeclaredValue(&kApronFlowInput), kChannel, Flow},
+      {R::CULVERT_APRON, DeclaredValue(&kApronDiameterInput), kChannel, PipeDiameter},
+      {R::CULVERT_APRON, DeclaredValue(&kApronNormalDepthInput), kChannel, Depth},
+      {R::BOTTOMLESS_CULVERT, DeclaredValue(&kEntranceVelocityInput), kChannel, Velocity},
+      {R::BOTTOMLESS_CULVERT, DeclaredValue(&kEntranceDepthInput), kChannel, Depth},
+      {R::CHECK_DAMS_DROP, DeclaredValue(&kDamDischargeInput), kChannel, Flow},
+      {R::CHECK_DAMS_DROP, DeclaredValue(&kDamWidthInput), kChannel, BottomWidth},
+      {R::CHECK_DAMS_DROP, DeclaredValue(&kDamDepthUpInput), kChannel, Depth},
+      {R::CHECK_DAMS_DROP, DeclaredValue(&kDamVelocityUpInput), kChannel, Velocity},
+      {R::CHECK_DAMS_DROP, DeclaredValue(&kDropDepthUpInput), kChannel, Depth},
+      {R::CHECK_DAMS_DROP, DeclaredValue(&kDropVelocityUpInput), kChannel, Velocity},
   };
   return inputs;
 }
 
-// Whether the input belongs to the chosen structure as its present choice holds it.
-bool Holds(const TakenInput& input, const ERiprapCalcs& riprap) {
-  return input.type == riprap.GetStructureType() && (input.held == nullptr || input.held(riprap));
+// What the input holds while the chosen structure holds it; none while it does not (another
+// structure type, or a part that the structure's choice does not show).
+std::optional<double> Held(const TakenInput& input, const ERiprapCalcs& riprap) {
+  if (input.type != riprap.GetStructureType()) {
+    return std::nullopt;
+  }
+  if (input.get != nullptr) {
+    return input.get(riprap);
+  }
+  const std::optional<StoredValue> stored = input.value->find(riprap, input.type);
+  return stored ? std::optional(stored->value) : std::nullopt;
+}
+
+// The input holds what the file will: the dialog's results are then those that a recompute
+// after a reopen gives.
+void Take(const TakenInput& input, ERiprapCalcs& riprap, double value) {
+  input.value->store(riprap, input.type, TextHelpers::CardRealReadBack(value));
+  if (input.alsoSets != nullptr) {
+    input.alsoSets(riprap);
+  }
 }
 
 // A value that a source computed again gives within this share of what it gave before is the
@@ -264,14 +218,13 @@ bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSou
   }
   bool taken = false;
   for (const TakenInput& input : TakenInputs()) {
-    if (input.source != source || !Holds(input, riprap)) {
+    const std::optional<double> held = Held(input, riprap);
+    if (input.source != source || !held) {
       continue;
     }
     const std::optional<double> value = Given(input, values);
-    if (value && (overwrite || input.get(riprap) <= 0.0)) {
-      // The input holds what the file will: the dialog's results are then those that a
-      // recompute after a reopen gives.
-      input.set(riprap, TextHelpers::CardRealReadBack(*value));
+    if (value && (overwrite || *held <= 0.0)) {
+      Take(input, riprap, *value);
       taken = true;
     }
   }
@@ -282,20 +235,22 @@ std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& ripr
   std::vector<TakenValueDifference> differences;
   const SourceValues values = PresentSourceValues(riprap);
   for (const TakenInput& input : TakenInputs()) {
-    if (!Holds(input, riprap) || (input.used != nullptr && !input.used(riprap))) {
+    const std::optional<double> held = Held(input, riprap);
+    if (!held || (input.used != nullptr && !input.used(riprap))) {
       continue;
     }
     const bool fromProject =
         input.source == TakenSource::kChannel ? values.channelFromProject : values.weirFromProject;
-    const double taken = input.get(riprap);
+    const double taken = *held;
     if (!fromProject || taken <= 0.0) {
       continue;
     }
     const std::optional<double> now = Given(input, values);
+    const StructureValue& value = *input.value;
     if (!now) {
-      differences.push_back({input.caption, input.unit, input.source, taken, 0.0, true});
+      differences.push_back({value.caption, &value, value.unit, input.source, taken, 0.0, true});
     } else if (Differs(taken, *now)) {
-      differences.push_back({input.caption, input.unit, input.source, taken, *now, false});
+      differences.push_back({value.caption, &value, value.unit, input.source, taken, *now, false});
     }
   }
   return differences;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calcs/protection/RiprapCalcs.h"
+#include "calcs/protection/RiprapStructureValues.h"
 #include "core/DisplayUnit.h"
 
 namespace RiprapCalcs {
@@ -45,6 +46,8 @@ struct SourceValues {
 // gives a value for it (its compute fails, its shape lacks the quantity, it was deleted).
 struct TakenValueDifference {
   std::string caption;  // as the dialog's row names it: "Local Depth of Flow"
+  // The structure value that the input's grid row edits, by which the dialog finds the row.
+  const StructureValue* value;
   DisplayUnit unit;
   TakenSource source;
   double taken;        // what the input holds

@@ -86,15 +86,16 @@ void WriteAbutment(RiprapLines& lines, const ERiprapAbutment& abutment) {
   if (abutment.GetStructure() == ERiprapAbutment::ABUTMENT) {
     lines.Selector(Texts::kAbutmentTypes, abutment.GetAbutmentType());
   }
-  lines.Value(Texts::kSetBackLength, abutment.GetSetBackLength(), kLengthUnit);
+  lines.Input(kSetBackLengthInput, abutment);
   lines.Paragraph(Texts::kSetBackNote);
-  lines.Value(Texts::kMainChannelDepth, abutment.GetMainChannelDepth(), kLengthUnit);
-  lines.Value(Texts::kToeDepth, abutment.GetToeDepth(), kLengthUnit);
-  WriteTotalDischarge(lines, abutment.GetTotalDischarge());
-  lines.Value(Texts::kOverbankDischarge, abutment.GetOverbankDischarge(), kFlowUnit);
-  lines.Value(Texts::kBridgeArea, abutment.GetBridgeArea(), kAreaUnit);
-  lines.Value(Texts::kSetBackArea, abutment.GetSetBackArea(), kAreaUnit);
-  lines.Value(Texts::kMaxVelocity, abutment.GetMaxVelocity(), kVelocityUnit);
+  lines.Input(kMainChannelDepthInput, abutment);
+  lines.Input(kToeDepthInput, abutment);
+  lines.Paragraph(Texts::kDischargeNote);
+  lines.Input(kAbutmentDischargeInput, abutment);
+  lines.Input(kOverbankDischargeInput, abutment);
+  lines.Input(kBridgeAreaInput, abutment);
+  lines.Input(kSetBackAreaInput, abutment);
+  lines.Input(kMaxVelocityInput, abutment);
   lines.Number(Texts::kSpecificGravity, abutment.GetSpecificGravity());
 }
 
@@ -113,20 +114,14 @@ void WriteEmbankment(RiprapLines& lines, const ERiprapEmbankment& embankment) {
 }
 
 void WriteCulvertApron(RiprapLines& lines, const ERiprapCulvertApron& apron) {
-  lines.Value(Texts::kCulvertFlow, apron.GetCulvertFlow(), kFlowUnit);
-  lines.Value(Texts::kCulvertDiameter, apron.GetDiameter(), kLengthUnit);
-  lines.Value(Texts::kNormalDepth, apron.GetNormalDepth(), kLengthUnit);
-  lines.Value(Texts::kTailwater, apron.GetTailwater(), kLengthUnit);
+  lines.Inputs(kCulvertApronInputs, apron);
   lines.Paragraph(Texts::kTailwaterNote);
   lines.Paragraph(apron.IsSupercritical() ? Texts::kSupercritical : Texts::kSubcritical);
 }
 
 void WriteBottomlessCulvert(RiprapLines& lines, const ERiprapBottomlessCulvert& culvert) {
   lines.Selector(Texts::kDesignCurves, culvert.GetDesignCurve());
-  lines.Value(Texts::kEntranceVelocity, culvert.GetEntranceVelocity(), kVelocityUnit);
-  lines.Value(Texts::kEntranceDepth, culvert.GetFlowDepth(), kLengthUnit);
-  lines.Value(Texts::kInvertElevation, culvert.GetInvertElevation(), kLengthUnit);
-  lines.Value(Texts::kScourPlusDegradation, culvert.GetScourPlusDegradation(), kLengthUnit);
+  lines.Inputs(kBottomlessCulvertInputs, culvert);
 }
 
 // The design wave's inputs and results, printed whether it was computed or entered.
@@ -196,51 +191,25 @@ void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
 void WriteCheckDamsDrop(RiprapLines& lines, ERiprapCheckDamsDrop& structure) {
   lines.Selector(Texts::kCheckDamsTypes, structure.GetSelType());
   if (structure.GetSelType() == ERiprapCheckDamsDrop::CHECK_DAM) {
-    const ECheckDams& dam = structure.CheckDams();
-    lines.Value(Texts::kDesignDischarge, dam.m_discharge, kFlowUnit);
-    lines.Value(Texts::kChannelWidth, dam.m_width, kLengthUnit);
-    lines.Value(Texts::kHeadwaterDepth, dam.m_depthUp, kLengthUnit);
-    lines.Value(Texts::kTailwaterDepth, dam.m_depthDown, kLengthUnit);
-    lines.Value(Texts::kUpstreamVelocity, dam.m_velocityUp, kVelocityUnit);
-    lines.Value(Texts::kDownstreamVelocity, dam.m_velocityDown, kVelocityUnit);
-    lines.Value(Texts::kUpstreamBed, dam.m_bedUp, kLengthUnit);
-    lines.Value(Texts::kDownstreamBed, dam.m_bedDown, kLengthUnit);
-    return;
+    lines.Inputs(kCheckDamInputs, structure.CheckDams());
+  } else {
+    lines.Inputs(kCheckDropInputs, structure.CheckDrop());
   }
-  const ECheckDrop& drop = structure.CheckDrop();
-  lines.Value(Texts::kHeadwaterDepth, drop.m_depthUp, kLengthUnit);
-  lines.Value(Texts::kTailwaterDepth, drop.m_depthDown, kLengthUnit);
-  lines.Value(Texts::kUpstreamVelocity, drop.m_velocityUp, kVelocityUnit);
-  lines.Value(Texts::kTotalDrop, drop.m_totalDrop, kLengthUnit);
 }
 
 // The spur's orientation and top width stand among its inputs, as in the dialog.
 void WriteBendway(RiprapLines& lines, ERiprapBendwaySpursWeirs& bendway) {
   lines.Selector(Texts::kBendwayTypes, bendway.GetSelType());
   if (bendway.GetSelType() == ERiprapBendwaySpursWeirs::WEIRS) {
-    const EBendwayWeirs& weirs = bendway.Weirs();
-    lines.Value(Texts::kHighWaterDepth, weirs.m_depthHigh, kLengthUnit);
-    lines.Value(Texts::kNormalWaterLevel, weirs.m_depthNormal, kLengthUnit);
-    lines.Value(Texts::kLowWaterLevel, weirs.m_depthLow, kLengthUnit);
-    lines.Value(Texts::kMaxDesignHighWater, weirs.m_maxDesignHighWater, kLengthUnit);
-    lines.Value(Texts::kMeanChannelWidth, weirs.m_meanWidth, kLengthUnit);
-    lines.Value(Texts::kRadiusOfCurvature, weirs.m_radius, kLengthUnit);
-    lines.Value(Texts::kBankHeight, weirs.m_bankHeight, kLengthUnit);
-    lines.Quoted(Texts::kProjectionAngle, weirs.m_projectionAngle, Texts::kDegrees);
-    lines.Value(Texts::kTransverseSlope, weirs.m_transverseSlope, kSlopeUnit);
-    // A ratio of horizontal to vertical: no unit.
-    lines.Number(Texts::kTransitionSlope, weirs.m_transitionSlope);
-    lines.Value(Texts::kWeirLength, weirs.m_length, kLengthUnit);
-    lines.Value(Texts::kWeirD100, weirs.m_d100, kLengthUnit);
-    lines.Value(Texts::kWeirSpacing, weirs.m_spacing, kLengthUnit);
+    lines.Inputs(kBendwayWeirInputs, bendway.Weirs());
     return;
   }
   const EBendwaySpurs& spurs = bendway.Spurs();
-  lines.Value(Texts::kChannelWidth, spurs.m_width, kLengthUnit);
-  lines.Quoted(Texts::kExpansionAngle, spurs.m_expansionAngle, Texts::kDegrees);
+  lines.Input(kBendwaySpurWidthInput, spurs);
+  lines.Input(kBendwaySpurExpansionAngleInput, spurs);
   lines.Quoted(Texts::kSpurOrientation, spurs.m_orientation, Texts::kDegrees);
-  lines.Quoted(Texts::kSpurPermeability, spurs.m_permeability, "%");
-  lines.Value(Texts::kBankHeight, spurs.m_bankHeight, kLengthUnit);
+  lines.Input(kBendwaySpurPermeabilityInput, spurs);
+  lines.Input(kBendwaySpurBankHeightInput, spurs);
   lines.Value(Texts::kSpurTopWidth, spurs.m_topWidth, kLengthUnit);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/CardTable.h"
+#include "core/InputField.h"
 #include "report/ReportGenerator.h"
 
 namespace Report {
@@ -39,6 +40,27 @@ class RiprapLines {
   // label, value, a blank and the unit label of the entry; the value is held in the
   // entry's U.S. unit.
   void Value(const std::string& label, double usValue, int entry, int decimals = kDecimals);
+  // A declared input of the owner: its report label, its value in its unit at its decimals
+  // (converted in an SI report) and its unit word.
+  template <typename Owner>
+  void Input(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
+    const DisplayUnit unit = input.Unit();
+    const bool si = IsSI();
+    const double stored = input.Value(owner);
+    const double shown =
+        *unit.usConvert != '\0' ? m_report.Shown(stored, unit.usConvert, unit.siConvert) : stored;
+    const std::string word = si ? unit.siText : unit.usText;
+    const std::string label = std::string(input.ReportLabel(si)) + ": ";
+    Paragraph(label + NumberText(shown, input.DecimalsShown(si), m_kind) +
+              (word.empty() ? std::string() : " " + word) + NoteOf(label));
+  }
+  // The lines of the declared inputs of the list, in its order.
+  template <typename Owner, typename List>
+  void Inputs(const List& inputs, const Owner& owner) {
+    for (const KeywordCards::InputField<Owner>* input : inputs) {
+      Input(*input, owner);
+    }
+  }
   // A particle size held in ft printed in inches (mm in SI).
   void SizeFromFeet(const std::string& label, double feet);
   // label and value, without a unit.

@@ -69,24 +69,17 @@ inline constexpr const char* kPierWidth = "Pier Width (normal to flow): ";
 inline constexpr const char* kScourDepth = "Contraction Scour Depth: ";
 inline constexpr const char* kBedFormDepth = "Bed Form Depth: ";
 
-// Abutment inputs.
+// Abutment inputs (printed under their declarations' labels).
 inline constexpr const char* kAbutmentStructures[] = {"The structure is an abutment",
                                                       "The structure is a guidebank"};
 inline constexpr const char* kAbutmentTypes[] = {"The water will spill through the abutment",
                                                  "The abutment will be a vertical wall"};
-inline constexpr const char* kSetBackLength = "Set-back Length: ";
 inline constexpr const char* kSetBackNote =
     "The set-back length is the distance from the near edge of the main channel to the toe of "
     "abutment";
-inline constexpr const char* kMainChannelDepth = "Main Channel Average Flow Depth: ";
-inline constexpr const char* kToeDepth = "Flow Depth at Toe of Abutment: ";
 inline constexpr const char* kDischargeNote =
     "Calculations will use either total or overbank discharges.";
 inline constexpr const char* kTotalDischarge = "Total Discharge: ";
-inline constexpr const char* kOverbankDischarge = "Overbank Discharge: ";
-inline constexpr const char* kBridgeArea = "Total Bridge Area: ";
-inline constexpr const char* kSetBackArea = "Setback Area: ";
-inline constexpr const char* kMaxVelocity = "Maximum Channel Velocity: ";
 
 // Embankment inputs.
 inline constexpr const char* kEmbankmentSlope = "Embankment Slope: ";
@@ -100,22 +93,14 @@ inline constexpr const char* kPorosity = "Porosity: ";
 inline constexpr const char* kAngleOfRepose = "Angle of Repose: ";
 inline constexpr const char* kDegrees = "degrees";
 
-// Culvert outlet inputs.
-inline constexpr const char* kCulvertFlow = "Flow: ";
-inline constexpr const char* kCulvertDiameter = "Culvert Diameter: ";
-inline constexpr const char* kNormalDepth = "Normal Depth in Culvert: ";
-inline constexpr const char* kTailwater = "Tailwater Depth: ";
+// Culvert outlet inputs (printed under their declarations' labels).
 inline constexpr const char* kTailwaterNote = "If tailwater is unknown, use 0.4D";
 inline constexpr const char* kSubcritical = "flow is subcritical";
 inline constexpr const char* kSupercritical = "flow is supercritical";
 
-// Open-bottom culvert inputs.
+// Open-bottom culvert inputs (printed under their declarations' labels).
 inline constexpr const char* kDesignCurves[] = {"The design curve is a best fit for the lab data",
                                                 "The design curve envelops the lab data"};
-inline constexpr const char* kEntranceVelocity = "Average Velocity at the Culvert Entrance: ";
-inline constexpr const char* kEntranceDepth = "Average Flow Depth at the Culvert Entrance: ";
-inline constexpr const char* kInvertElevation = "Invert Elevation: ";
-inline constexpr const char* kScourPlusDegradation = "Contraction Scour + Long-Term Degradation: ";
 
 // Design wave and wave attack inputs.
 inline constexpr const char* kWaveInputs = "Wave Input Parameters";
@@ -333,19 +318,10 @@ inline constexpr const char* kWeirAtDischarge =
     "Weir computed at the embankment's total discharge: ";
 inline constexpr const char* kSelectedWeir = "Name of Selected Weir: ";
 
-// Check dams or a drop into a stilling basin, with the captions of the riprap dialog.
+// Check dams or a drop into a stilling basin, with the captions of the riprap dialog (their
+// inputs print their declarations' labels).
 inline constexpr const char* kCheckDamsTypes[] = {"Structure Type: Check Dam (Unsubmerged)",
                                                   "Structure Type: Stilling Basin"};
-inline constexpr const char* kDesignDischarge = "Design Discharge: ";
-inline constexpr const char* kChannelWidth = "Channel Width: ";
-inline constexpr const char* kHeadwaterDepth = "Headwater Depth: ";
-inline constexpr const char* kTailwaterDepth = "Tailwater Depth: ";
-inline constexpr const char* kUpstreamVelocity = "Upstream Velocity: ";
-inline constexpr const char* kDownstreamVelocity = "Downstream Velocity: ";
-inline constexpr const char* kUpstreamBed = "Upstream Bed Elevation: ";
-inline constexpr const char* kDownstreamBed = "Downstream Bed Elevation: ";
-inline constexpr const char* kTotalDrop =
-    "Total Drop from the Crest of the Drop to the Flow Line of the Outlet Channel: ";
 inline constexpr const char* kDischargePerWidth = "Discharge Per Unit Width: ";
 inline constexpr const char* kOverfallScour = "Local Scour Depth for a free overfall: ";
 inline constexpr const char* kOverfallScourNote =
@@ -375,23 +351,10 @@ inline constexpr const char* kBlockWidth = "Recommended Width and Spacing of Flo
 inline constexpr const char* kEndSillHeight = "End Sill Height: ";
 inline constexpr const char* kSidewallHeight = "Sidewall Height above the Tailwater Level: ";
 
-// Bendway weirs or spurs, with the captions of the riprap dialog.
+// Bendway weirs or spurs, with the captions of the riprap dialog (their inputs print their
+// declarations' labels).
 inline constexpr const char* kBendwayTypes[] = {"Structure Type: Bendway Weir",
                                                 "Structure Type: Bendway Spur"};
-inline constexpr const char* kHighWaterDepth = "Water Depth at the Mean Annual High Water level: ";
-inline constexpr const char* kNormalWaterLevel = "Normal or Seasonal Mean Water Level: ";
-inline constexpr const char* kLowWaterLevel = "Mean Low Water Level: ";
-inline constexpr const char* kMaxDesignHighWater = "Maximum Design High Water: ";
-inline constexpr const char* kMeanChannelWidth = "Mean Channel Width: ";
-inline constexpr const char* kRadiusOfCurvature = "Channel Radius of Curvature: ";
-inline constexpr const char* kBankHeight = "Bank Height: ";
-inline constexpr const char* kProjectionAngle =
-    "Angle of Projection between the Bendway Weir and the Upstream Bankline Tangent: ";
-inline constexpr const char* kTransverseSlope = "Transverse Slope along Centerline of Weir: ";
-inline constexpr const char* kTransitionSlope = "Weir-to-Bank Transition Slope: ";
-inline constexpr const char* kWeirLength = "Bendway Weir Length: ";
-inline constexpr const char* kWeirD100 = "D100: ";
-inline constexpr const char* kWeirSpacing = "Weir Spacing: ";
 inline constexpr const char* kMaxWeirHeight = "Maximum Bendway Weir Height: ";
 inline constexpr const char* kMinWeirHeight = "Minimum Bendway Weir Height: ";
 inline constexpr const char* kHeightAtBankline = "Height of Bendway Weir Structure at Bankline: ";
@@ -405,9 +368,7 @@ inline constexpr const char* kMinKeyLengthNote =
     "These formulas compute minimum LK which should be extended in critical locations";
 inline constexpr const char* kMaxTopWidth = "Maximum Weir Top Width: ";
 inline constexpr const char* kMinTopWidth = "Minimum Weir Top Width: ";
-inline constexpr const char* kExpansionAngle = "Expansion Angle Downstream of Spur Nose: ";
 inline constexpr const char* kSpurOrientation = "Spur Orientation Relative to Bank Tangent: ";
-inline constexpr const char* kSpurPermeability = "Spur Permeability: ";
 inline constexpr const char* kSpurTopWidth = "Minimum Top Width of Embankment Spurs: ";
 inline constexpr const char* kEffectiveLength =
     "Effective Length of Spur, or the Distance between Arcs Describing the Toe of Spurs and the "

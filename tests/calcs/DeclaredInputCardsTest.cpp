@@ -169,6 +169,21 @@ TEST(DeclaredInputCardsTest, EveryBendwayWeirAndSpurInputIsACardOfItsStructure) 
       RiprapCalcs::kBendwaySpurInputs);
 }
 
+TEST(DeclaredInputCardsTest, EveryAbutmentInputIsACardOfItsStructure) {
+  using RiprapCalcs::ERiprapCalcs;
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs & c) -> auto& { return c.Abutment(); }, RiprapCalcs::kAbutmentInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryCulvertApronAndOpenBottomCulvertInputIsACardOfItsStructure) {
+  using RiprapCalcs::ERiprapCalcs;
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs & c) -> auto& { return c.CulvertApron(); }, RiprapCalcs::kCulvertApronInputs);
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs & c) -> auto& { return c.BottomlessCulvert(); },
+      RiprapCalcs::kBottomlessCulvertInputs);
+}
+
 TEST(DeclaredInputCardsTest, EveryScourInputIsACardOfItsComponent) {
   ExpectEachReadBack<EBridgeScourCalc>(
       [](EBridgeScourCalc & c) -> auto& { return c.m_abutment; }, BridgeScour::kAbutmentInputs);

@@ -390,11 +390,9 @@ void CDlgRiprap::MarkTakenValues(ParameterGridPage& page) const {
   const bool si = EKorvaneProject::GetUnits();
   for (const RiprapCalcs::TakenValueDifference& difference :
        RiprapCalcs::TakenValueDifferences(m_calc)) {
-    for (int row = 1; row <= page.Row(); ++row) {
-      if (m_grid->GetItemText(row, 0) == "  " + difference.caption &&
-          m_grid->IsCellEditable(row, 1)) {
-        page.Mark(row, RiprapCalcs::TakenValueNote(difference, si));
-      }
+    if (const int row = m_valueRows.RowOf(*difference.value);
+        row >= 0 && m_grid->IsCellEditable(row, 1)) {
+      page.Mark(row, RiprapCalcs::TakenValueNote(difference, si));
     }
   }
 }

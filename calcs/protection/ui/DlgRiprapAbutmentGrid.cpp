@@ -1,3 +1,4 @@
+#include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
@@ -24,20 +25,18 @@ void CDlgRiprap::FillAbutmentGrid(ParameterGridPage& page) {
   if (abutment.GetStructure() == ERiprapAbutment::ABUTMENT) {
     m_marks.abutmentType = page.Code("  Abutment Type", kAbutmentTypes, abutment.GetAbutmentType());
   }
-  page.InputOf(RiprapCalcs::kSetBackLength, abutment.GetSetBackLength(),
-               Report::RiprapTexts::kSetBackNote);
-  page.InputOf(RiprapCalcs::kMainChannelAverageFlowDepth, abutment.GetMainChannelDepth());
-  page.InputOf(RiprapCalcs::kFlowDepthAtToeOfAbutment, abutment.GetToeDepth());
-  const int totalRow = page.InputOf(
-      RiprapCalcs::kTotalDischarge, abutment.GetTotalDischarge(),
+  AddDeclaredRow(page, RiprapCalcs::kSetBackLengthInput, abutment,
+                 Report::RiprapTexts::kSetBackNote);
+  AddDeclaredRow(page, RiprapCalcs::kMainChannelDepthInput, abutment);
+  AddDeclaredRow(page, RiprapCalcs::kToeDepthInput, abutment);
+  const int totalRow = AddDeclaredRow(
+      page, RiprapCalcs::kAbutmentDischargeInput, abutment,
       "Calculations will use either total or overbank discharges.  Bolded values indicates the "
       "governing discharge");
-  const int overbankRow =
-      page.InputOf(RiprapCalcs::kOverbankDischarge, abutment.GetOverbankDischarge());
-  const int bridgeAreaRow = page.InputOf(RiprapCalcs::kTotalBridgeArea, abutment.GetBridgeArea());
-  page.InputOf(RiprapCalcs::kSetbackArea, abutment.GetSetBackArea());
-  const int velocityRow =
-      page.InputOf(RiprapCalcs::kMaximumChannelVelocity, abutment.GetMaxVelocity());
+  const int overbankRow = AddDeclaredRow(page, RiprapCalcs::kOverbankDischargeInput, abutment);
+  const int bridgeAreaRow = AddDeclaredRow(page, RiprapCalcs::kBridgeAreaInput, abutment);
+  AddDeclaredRow(page, RiprapCalcs::kSetBackAreaInput, abutment);
+  const int velocityRow = AddDeclaredRow(page, RiprapCalcs::kMaxVelocityInput, abutment);
   page.InputOf(RiprapCalcs::kSpecificGravityOfRiprap, abutment.GetSpecificGravity());
   const double ratio = abutment.GetSetBackRatio();
   if (ratio > 0.0) {

@@ -1,3 +1,6 @@
+#include <string>
+
+#include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
@@ -12,40 +15,42 @@ using namespace GridUnits;
 
 namespace {
 
+// The notes beside the weirs' inputs that the design limits.
+std::string WeirNote(const RiprapCalcs::BendwayWeirInput& input) {
+  if (&input == &RiprapCalcs::kBendwayWeirProjectionAngleInput) {
+    return "Must be or be between 60 and 80 degrees";
+  }
+  if (&input == &RiprapCalcs::kBendwayWeirTransverseSlopeInput) {
+    return "Must be less than or equal to 0.2";
+  }
+  if (&input == &RiprapCalcs::kBendwayWeirTransitionSlopeInput) {
+    return "Must be or be between 0.5 and 0.67";
+  }
+  return std::string();
+}
+
 void AddWeirInputRows(ParameterGridPage& page, const EBendwayWeirs& weirs) {
-  page.InputOf(RiprapCalcs::kMeanAnnualHighWaterDepth, weirs.m_depthHigh);
-  page.InputOf(RiprapCalcs::kNormalOrSeasonalMeanWaterLevel, weirs.m_depthNormal);
-  page.InputOf(RiprapCalcs::kMeanLowWaterLevel, weirs.m_depthLow);
-  page.InputOf(RiprapCalcs::kMaximumDesignHighWater, weirs.m_maxDesignHighWater);
-  page.InputOf(RiprapCalcs::kMeanChannelWidth, weirs.m_meanWidth);
-  page.InputOf(RiprapCalcs::kChannelRadiusOfCurvature, weirs.m_radius);
-  page.InputOf(RiprapCalcs::kBankHeight, weirs.m_bankHeight);
-  page.InputOf(RiprapCalcs::kProjectionAngle, weirs.m_projectionAngle,
-               "Must be or be between 60 and 80 degrees");
-  page.InputOf(RiprapCalcs::kTransverseSlopeAlongCenterlineOfWeir, weirs.m_transverseSlope, kSlope,
-               "Must be less than or equal to 0.2");
-  page.InputOf(RiprapCalcs::kWeirToBankTransitionSlope, weirs.m_transitionSlope,
-               "Must be or be between 0.5 and 0.67");
-  page.InputOf(RiprapCalcs::kBendwayWeirLength, weirs.m_length);
-  page.InputOf(RiprapCalcs::kD100, weirs.m_d100);
-  page.InputOf(RiprapCalcs::kWeirSpacing, weirs.m_spacing);
+  for (const RiprapCalcs::BendwayWeirInput* input : RiprapCalcs::kBendwayWeirInputs) {
+    AddDeclaredRow(page, *input, weirs, WeirNote(*input));
+  }
 }
 
 void AddSpurInputRows(ParameterGridPage& page, const EBendwaySpurs& spurs) {
-  page.InputOf(RiprapCalcs::kChannelWidth, spurs.m_width);
-  page.InputOf(RiprapCalcs::kExpansionAngle, spurs.m_expansionAngle, kDegrees);
+  AddDeclaredRow(page, RiprapCalcs::kBendwaySpurWidthInput, spurs);
+  AddDeclaredRow(page, RiprapCalcs::kBendwaySpurExpansionAngleInput, spurs);
   page.Result("  Spur Orientation Relative to Bank Tangent", spurs.m_orientation, kDegrees,
               "It is recommended that the spur farthest upstream be angled downstream to provide "
               "a smoother transition of the flow lines near the bank and to minimize scour at the "
               "nose of the leading spur.  All other spurs should be set normal to the bank line");
-  page.InputOf(RiprapCalcs::kSpurPermeability, spurs.m_permeability, kPercent,
-               "0-35%: Provides more positive flow control but cause more scour at the toe of the "
-               "spur and cause erosion of the streambank at spur root when submerged 35-70%: The "
-               "length of bank protection begins decreasing in this range, and decreases with "
-               "increasing permeability. 70-100%: Suitable for use where only small reductions in "
-               "flow velocities are necessary on mild bends but can be used for more positive flow "
-               "control where high bed load transport and clogging is expected.");
-  page.InputOf(RiprapCalcs::kBankHeight, spurs.m_bankHeight);
+  AddDeclaredRow(
+      page, RiprapCalcs::kBendwaySpurPermeabilityInput, spurs,
+      "0-35%: Provides more positive flow control but cause more scour at the toe of the "
+      "spur and cause erosion of the streambank at spur root when submerged 35-70%: The "
+      "length of bank protection begins decreasing in this range, and decreases with "
+      "increasing permeability. 70-100%: Suitable for use where only small reductions in "
+      "flow velocities are necessary on mild bends but can be used for more positive flow "
+      "control where high bed load transport and clogging is expected.");
+  AddDeclaredRow(page, RiprapCalcs::kBendwaySpurBankHeightInput, spurs);
   page.Result("  Minimum Top Width of Embankment Spurs", spurs.m_topWidth, kLength);
 }
 

@@ -1,3 +1,4 @@
+#include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
@@ -19,10 +20,7 @@ void CDlgRiprap::FillBottomlessCulvertGrid(ParameterGridPage& page) {
   ERiprapBottomlessCulvert& culvert = m_calc.BottomlessCulvert();
   AddChannelRows(page, culvert, culvert.IsTrapezoidal());
   m_marks.designCurve = page.Code("  Design Curve", kDesignCurves, culvert.GetDesignCurve());
-  page.InputOf(RiprapCalcs::kCulvertEntranceVelocity, culvert.GetEntranceVelocity());
-  page.InputOf(RiprapCalcs::kCulvertEntranceDepth, culvert.GetFlowDepth());
-  page.InputOf(RiprapCalcs::kInvertElevation, culvert.GetInvertElevation());
-  page.InputOf(RiprapCalcs::kScourPlusDegradation, culvert.GetScourPlusDegradation());
+  AddDeclaredRows(page, RiprapCalcs::kBottomlessCulvertInputs, culvert);
   if (!AddResultsHead(page, culvert)) {
     return;
   }

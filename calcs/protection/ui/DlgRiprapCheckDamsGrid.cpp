@@ -1,4 +1,5 @@
 #include "calcs/protection/RiprapWarnings.h"
+#include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
@@ -21,19 +22,9 @@ void CDlgRiprap::FillCheckDamsGrid(ParameterGridPage& page) {
   const ECheckDams& dam = structure.CheckDams();
   const ECheckDrop& drop = structure.CheckDrop();
   if (checkDam) {
-    page.InputOf(RiprapCalcs::kDesignDischarge, dam.m_discharge);
-    page.InputOf(RiprapCalcs::kChannelWidth, dam.m_width);
-    page.InputOf(RiprapCalcs::kHeadwaterDepth, dam.m_depthUp);
-    page.InputOf(RiprapCalcs::kTailwaterDepth, dam.m_depthDown);
-    page.InputOf(RiprapCalcs::kUpstreamVelocity, dam.m_velocityUp);
-    page.InputOf(RiprapCalcs::kDownstreamVelocity, dam.m_velocityDown);
-    page.InputOf(RiprapCalcs::kUpstreamBedElevation, dam.m_bedUp);
-    page.InputOf(RiprapCalcs::kDownstreamBedElevation, dam.m_bedDown);
+    AddDeclaredRows(page, RiprapCalcs::kCheckDamInputs, dam);
   } else {
-    page.InputOf(RiprapCalcs::kHeadwaterDepth, drop.m_depthUp);
-    page.InputOf(RiprapCalcs::kTailwaterDepth, drop.m_depthDown);
-    page.InputOf(RiprapCalcs::kUpstreamVelocity, drop.m_velocityUp);
-    page.InputOf(RiprapCalcs::kTotalDrop, drop.m_totalDrop);
+    AddDeclaredRows(page, RiprapCalcs::kCheckDropInputs, drop);
   }
   if (!AddResultsHead(page, structure)) {
     return;

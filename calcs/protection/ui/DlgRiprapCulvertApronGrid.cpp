@@ -1,6 +1,8 @@
+#include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
+#include "report/sections/RiprapReportTexts.h"
 
 using RiprapCalcs::ERiprapCulvertApron;
 
@@ -11,11 +13,11 @@ using namespace GridUnits;
 void CDlgRiprap::FillCulvertApronGrid(ParameterGridPage& page) {
   ERiprapCulvertApron& apron = m_calc.CulvertApron();
   AddChannelRows(page, apron, apron.IsTrapezoidal());
-  page.InputOf(RiprapCalcs::kCulvertFlow, apron.GetCulvertFlow());
-  page.InputOf(RiprapCalcs::kCulvertDiameter, apron.GetDiameter());
-  page.InputOf(RiprapCalcs::kNormalDepthInCulvert, apron.GetNormalDepth());
-  page.InputOf(RiprapCalcs::kTailwaterDepth, apron.GetTailwater(),
-               "If tailwater is unknown, use 0.4D");
+  AddDeclaredRow(page, RiprapCalcs::kApronFlowInput, apron);
+  AddDeclaredRow(page, RiprapCalcs::kApronDiameterInput, apron);
+  AddDeclaredRow(page, RiprapCalcs::kApronNormalDepthInput, apron);
+  AddDeclaredRow(page, RiprapCalcs::kApronTailwaterInput, apron,
+                 Report::RiprapTexts::kTailwaterNote);
   m_marks.flowType = page.Choice("  Flow Type", kFlowTypes, apron.IsSupercritical() ? 1 : 0);
   if (!AddResultsHead(page, apron)) {
     return;

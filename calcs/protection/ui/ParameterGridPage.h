@@ -61,8 +61,9 @@ class ParameterGridPage {
     }
     return row;
   }
-  // The row of a value declared with its caption and unit (a riprap structure value), shown
-  // in its unit or in the one given, marked as the row that edits it.
+  // The row of a value declared with its caption and unit (a riprap structure value), its
+  // caption indented under its section, shown in its unit or in the one given, marked as the
+  // row that edits it.
   template <typename Declared>
   int InputOf(const Declared& value, double stored, const std::string& note = std::string(),
               int decimals = kDecimals) {
@@ -71,7 +72,7 @@ class ParameterGridPage {
   template <typename Declared>
   int InputOf(const Declared& value, double stored, const DisplayUnit& shown,
               const std::string& note = std::string(), int decimals = kDecimals) {
-    const int row = Input(value.caption, stored, shown, note, decimals);
+    const int row = Input("  " + std::string(value.caption), stored, shown, note, decimals);
     if (m_inputs != nullptr) {
       m_inputs->Mark(row, value);
     }

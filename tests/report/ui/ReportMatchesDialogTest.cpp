@@ -53,6 +53,10 @@
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
+#include "calcs/protection/RiprapBendwaySpursWeirs.h"
+#include "calcs/protection/RiprapBottomlessCulvert.h"
+#include "calcs/protection/RiprapCheckDamsDrop.h"
+#include "calcs/protection/RiprapCulvertApron.h"
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourInputs.h"
 #include "core/KorvaneProject.h"
@@ -1024,6 +1028,13 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, LiningCalcs::kProductInputs, {"LiningProduct"});
   AddDeclared(inputs, culvert_assessment::kCulvertInputs, {"CulvertAssessment"});
   AddDeclared(inputs, culvert_assessment::kSiteInputs, {"CulvertAssessment"});
+  AddDeclared(inputs, RiprapCalcs::kAbutmentInputs, {"RiprapAbutment"});
+  AddDeclared(inputs, RiprapCalcs::kCheckDamInputs, {"RiprapCheckDams"});
+  AddDeclared(inputs, RiprapCalcs::kCheckDropInputs, {"RiprapStillingBasin"});
+  AddDeclared(inputs, RiprapCalcs::kBendwayWeirInputs, {"RiprapBendway"});
+  AddDeclared(inputs, RiprapCalcs::kBendwaySpurInputs, {"RiprapBendwaySpurs"});
+  AddDeclared(inputs, RiprapCalcs::kCulvertApronInputs, {"RiprapCulvertApron"});
+  AddDeclared(inputs, RiprapCalcs::kBottomlessCulvertInputs, {"RiprapOpenBottomCulvert"});
   return inputs;
 }
 
