@@ -642,6 +642,24 @@ class DamageSweepTest : public ::testing::Test {
     return true;
   }
 
+  // How a sweep loads and saves a text as the user's database.
+  auto DatabaseLoader() {
+    return [this](const std::string& text, std::vector<std::string>& said, std::string& saved) {
+      return LoadsAndSavesDatabase(text, said, saved);
+    };
+  }
+
+  // The seed database (two profiles of every class, the second in use) as a start reads it
+  // and a run's end saves it; empty when it was kept aside.
+  std::string CleanDatabase() {
+    const std::string seed = TestSupport::ReadWholeFile(
+        TestSupport::TestDataPath("fuzz/profile_file_reader/database.txt"));
+    std::vector<std::string> said;
+    std::string clean;
+    EXPECT_TRUE(LoadsAndSavesDatabase(seed.substr(1), said, clean));
+    return clean;
+  }
+
   // Opens the text as the batch runs do: whether they would save it (read complete and
   // without problems), with what was said.
   bool OpensForASave(const std::string& text, std::vector<std::string>& said) {
@@ -841,15 +859,10 @@ std::vector<Mutant> TextsAfterTheDatabaseEnd(const std::string& clean) {
 }
 
 TEST_F(DamageSweepTest, TextAfterTheDatabaseEnd) {
-  const auto loadAndSave = [this](const std::string& text, std::vector<std::string>& said,
-                                  std::string& saved) {
-    return LoadsAndSavesDatabase(text, said, saved);
-  };
-  const std::string seed = TestSupport::ReadWholeFile(
-      TestSupport::TestDataPath("fuzz/profile_file_reader/database.txt"));
+  const auto loadAndSave = DatabaseLoader();
+  const std::string clean = CleanDatabase();
+  ASSERT_FALSE(clean.empty());
   std::vector<std::string> said;
-  std::string clean;
-  ASSERT_TRUE(loadAndSave(seed.substr(1), said, clean));
   SweepMutants(clean, TextsAfterTheDatabaseEnd(clean), loadAndSave);
   // Blank lines are no loss: the file is read without a word and saved as the clean one.
   for (const std::string blank : {"\n", "\n\n\n", "  \n\t\n", "\r\n \r\n", " \t"}) {
@@ -956,16 +969,9 @@ TEST_F(DamageSweepTest, EveryLinkDamage) {
 }
 
 TEST_F(DamageSweepTest, EveryClassOfDamageOverTheProfileDatabase) {
-  const auto loadAndSave = [this](const std::string& text, std::vector<std::string>& said,
-                                  std::string& saved) {
-    return LoadsAndSavesDatabase(text, said, saved);
-  };
-  const std::string seed = TestSupport::ReadWholeFile(
-      TestSupport::TestDataPath("fuzz/profile_file_reader/database.txt"));
-  std::vector<std::string> said;
-  std::string clean;
-  ASSERT_TRUE(loadAndSave(seed.substr(1), said, clean));
-  SweepMutants(clean, SweptMutants(EveryClassOfDamage(clean)), loadAndSave);
+  const std::string clean = CleanDatabase();
+  ASSERT_FALSE(clean.empty());
+  SweepMutants(clean, SweptMutants(EveryClassOfDamage(clean)), DatabaseLoader());
 }
 
 }  // namespace

@@ -91,6 +91,19 @@ ELiningCalcs& FirstLining() {
   return *EKorvaneProject::GetCalc<ELiningCalcs>(0, ZovCalcs::LINING);
 }
 
+// The flow of 1 cfs computed: in batch by recomputing every analysis of the project read (its
+// file's flow already 1 cfs), in the window by the own channel's new flow.
+void ComputeAtOneCfs(bool batch) {
+  if (batch) {
+    for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i)
+      EXPECT_FALSE(EKorvaneProject::GetCalcAt(i)->Compute());
+  } else {
+    FirstLining().OwnChannel().SetFlow(1.0);
+    FirstLining().OwnChannel().Calculate(true);
+    EKorvaneProject::ComputeAnalysesThatTakeOthers();
+  }
+}
+
 // Each line of the text with the one that begins with the card replaced.
 std::string WithCardLine(const std::string& text, const std::string& card,
                          const std::string& line) {
@@ -129,14 +142,7 @@ TEST_P(LiningRefusalAfterAnotherFlowTest, TheOwnChannelHoldsNothingOfTheEarlierF
   if (c.reopened || c.batch)
     ReadProject(saved);
   const TestSupport::MessageCollector messages;
-  if (c.batch) {
-    for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i)
-      EXPECT_FALSE(EKorvaneProject::GetCalcAt(i)->Compute());
-  } else {
-    FirstLining().OwnChannel().SetFlow(1.0);
-    FirstLining().OwnChannel().Calculate(true);
-    EKorvaneProject::ComputeAnalysesThatTakeOthers();
-  }
+  ComputeAtOneCfs(c.batch);
   ELiningCalcs& calc = FirstLining();
   EXPECT_EQ(calc.GetFailureReason(), kTooLarge);
   const double enteredN = c.olderFile ? linedN : 0.035;
@@ -232,14 +238,7 @@ TEST_P(LinedCrossSectionRefusalTest, EachStationGetsBackItsOwnN) {
               std::vector<double>(4, linedN));
   }
   const TestSupport::MessageCollector messages;
-  if (c.batch) {
-    for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i)
-      EXPECT_FALSE(EKorvaneProject::GetCalcAt(i)->Compute());
-  } else {
-    FirstLining().OwnChannel().SetFlow(1.0);
-    FirstLining().OwnChannel().Calculate(true);
-    EKorvaneProject::ComputeAnalysesThatTakeOthers();
-  }
+  ComputeAtOneCfs(c.batch);
   EXPECT_EQ(FirstLining().GetFailureReason(), kTooLarge);
   EXPECT_EQ(FirstLining().OwnChannel().GetCrossSection().mannings, kStationN);
 
