@@ -194,13 +194,13 @@ void FitWrappedRows(CSpreadSheetTavik& grid, const std::vector<int>& widths, int
   }
 }
 
-// The label column: at least the width given, and wide enough for every label.
-int LabelColumnWidth(const CSpreadSheetTavik& grid, int least) {
+// A column of labels or unit words: at least the width given, and wide enough for every text.
+int TextColumnWidth(const CSpreadSheetTavik& grid, int least, int column = 0) {
   const QFontMetrics metrics(grid.font());
   int width = least;
   for (int row = 0; row < grid.GetRowCount(); ++row) {
     width = std::max(
-        width, metrics.horizontalAdvance(QString::fromUtf8(grid.GetItemText(row, 0).c_str())) +
+        width, metrics.horizontalAdvance(QString::fromUtf8(grid.GetItemText(row, column).c_str())) +
                    kCellMargins);
   }
   return width;
@@ -513,7 +513,7 @@ void CDlgCulvertAssessment::FillInvestigatorsPage() {
   AddGridTimeRow(*m_grid, row, kDateLabel, &assessor.m_dateTime, "", false);
   m_rows.Mark(row, assessor.m_dateTime);
   text(kInvestigatorTexts[2]);
-  SetColumnWidths(*m_grid, {LabelColumnWidth(*m_grid, 125)}, 1);
+  SetColumnWidths(*m_grid, {TextColumnWidth(*m_grid, 125)}, 1);
 }
 
 void CDlgCulvertAssessment::FillSiteInformationPage() {
@@ -531,7 +531,7 @@ void CDlgCulvertAssessment::FillSiteInformationPage() {
     AddGridTextRow(*m_grid, row, kSiteTexts[text].label, site.*kSiteTexts[text].field, "", false);
     m_rows.Mark(row, kSiteTexts[text]);
   }
-  SetColumnWidths(*m_grid, {LabelColumnWidth(*m_grid, 170)}, 1);
+  SetColumnWidths(*m_grid, {TextColumnWidth(*m_grid, 170)}, 1);
 }
 
 void CDlgCulvertAssessment::FillCulvertInformationPage() {
@@ -584,7 +584,7 @@ void CDlgCulvertAssessment::FillCulvertInformationPage() {
   }
   choice(row, 8);
   choice(row, 9);
-  SetColumnWidths(grid, {LabelColumnWidth(grid, 150), 160, 50}, 3);
+  SetColumnWidths(grid, {TextColumnWidth(grid, 150), 160, TextColumnWidth(grid, 50, 2)}, 3);
 }
 
 void CDlgCulvertAssessment::FillCulvertConditionPage() {
@@ -605,7 +605,7 @@ void CDlgCulvertAssessment::FillCulvertConditionPage() {
   // Computed from the ratings: shown, never edited.
   AddGridTextRow(*m_grid, row, "  Overall Rating", kRatingNames.at(condition.GetOverallRating()),
                  "", true);
-  SetColumnWidths(*m_grid, {LabelColumnWidth(*m_grid, 150), 150}, 1);
+  SetColumnWidths(*m_grid, {TextColumnWidth(*m_grid, 150), 150}, 1);
 }
 
 void CDlgCulvertAssessment::FillCulvertPerformancePage() {
