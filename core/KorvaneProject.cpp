@@ -337,7 +337,9 @@ bool EKorvaneProject::CheckReadLink(const SourceLinkCards& link, KeywordCards::G
       std::string(link.positionKeyword) + " " + TextHelpers::IntToText(position);
   if (named >= 0) {
     if (atPosition != named) {
-      const std::string name = "\"" + GetCalcAt(named)->GetName() + "\"";
+      std::string name = "\"";
+      name += GetCalcAt(named)->GetName();
+      name += '"';
       const std::string other =
           atPosition >= 0 ? "the " + what + " analysis \"" + GetCalcAt(atPosition)->GetName() + "\""
                           : "no " + what + " analysis of the project";

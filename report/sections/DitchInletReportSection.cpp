@@ -42,8 +42,13 @@ class Paragraph {
   }
   // A declared input as entered, in the form of the paragraph's other values.
   void Input(const DitchInletCalcs::DitchInput& input, const EDitchInletCalcs& inlet) {
-    Text("\n" + std::string(input.ReportLabel(m_report.IsSI())) + ": " +
-         m_report.InputValue(input, inlet) + " " + m_report.InputWord(input));
+    std::string line = "\n";
+    line += input.ReportLabel(m_report.IsSI());
+    line += ": ";
+    line += m_report.InputValue(input, inlet);
+    line += ' ';
+    line += m_report.InputWord(input);
+    Text(line);
   }
   // A slope: never converted, in ft/ft or m/m.
   void Slope(const std::string& label, double value) {
