@@ -146,10 +146,15 @@ std::vector<std::string> OverlappingWords(const ReportTest::PdfLayout& layout) {
     pages[word.page].push_back(&word);
   }
   std::vector<std::string> found;
-  for (const auto& [page, words] : pages) {
+  for (auto& [page, words] : pages) {
+    // Top to bottom, so that the words below one that it cannot reach end the search.
+    std::sort(words.begin(), words.end(),
+              [](const ReportTest::PdfWord* a, const ReportTest::PdfWord* b) {
+                return a->yMin < b->yMin;
+              });
     for (std::size_t i = 0; i < words.size(); ++i) {
-      for (std::size_t j = i + 1; j < words.size(); ++j) {
-        const ReportTest::PdfWord& a = *words[i];
+      const ReportTest::PdfWord& a = *words[i];
+      for (std::size_t j = i + 1; j < words.size() && words[j]->yMin < a.yMax - kHair; ++j) {
         const ReportTest::PdfWord& b = *words[j];
         const double across = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
         const double down = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
@@ -616,55 +621,15 @@ void ExpectPagesKeepTheirLines(const ReportTest::PdfLayout& layout) {
   EXPECT_EQ(PdfHeadingsHeadingNothing(layout), std::vector<std::string>());
 }
 
-// Each file once, in one unit system or the other by turns, no page ending with a heading
-// nor beginning with one or two lines of a block (the pages of the lining report
-// in U.S. units and of the rational and drop-inlet reports in SI once ended in headings).
-TEST(FixtureReportTest, NoPageOfAnyFixturesPdfEndsWithAHeadingOrOpensWithAShortTail) {
-  const std::vector<std::string> fixtures = Fixtures();
-  for (std::size_t i = 0; i < fixtures.size(); ++i) {
-    const std::string& fixture = fixtures[i];
-    const bool namedInUs = fixture.find("lining_recp_gabion") != std::string::npos;
-    const bool namedInSi = fixture.find("rational.kvn") != std::string::npos ||
-                           fixture.find("ditch_inlet_project_channel") != std::string::npos;
-    for (const bool si : {false, true}) {
-      if (namedInUs ? si : namedInSi ? !si : si != (i % 2 == 1)) {
-        continue;
-      }
-      SCOPED_TRACE(fixture + (si ? " SI" : " U.S."));
-      const std::string pdf =
-          RenderedReport(fixture, std::string(), nullptr, ReportFormat::kPdf, si);
-      if (!pdf.empty()) {
-        ExpectPagesKeepTheirLines(ReportTest::PdfWords(pdf));
-      }
-    }
-  }
-}
-
-// Each file's RTF in one unit system or the other by turns: no heading stands before a hard
-// page break (a new page once followed headings that kept with the next paragraph), and no
-// heading heads nothing.
-TEST(FixtureReportTest, NoHeadingOfAnyFixturesRtfStandsBeforeAPageBreakOrHeadsNothing) {
-  const std::vector<std::string> fixtures = Fixtures();
-  for (std::size_t i = 0; i < fixtures.size(); ++i) {
-    const bool si = i % 2 == 1;
-    SCOPED_TRACE(fixtures[i] + (si ? " SI" : " U.S."));
-    const std::string rtf =
-        RenderedReport(fixtures[i], std::string(), nullptr, ReportFormat::kRtf, si);
-    if (!rtf.empty()) {
-      EXPECT_EQ(RtfHeadingsBeforeAPageBreak(rtf), std::vector<std::string>());
-      EXPECT_EQ(RtfHeadingBlocksNotKept(rtf), std::vector<std::string>());
-      EXPECT_EQ(RtfHeadingsHeadingNothing(rtf), std::vector<std::string>());
-      EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(ReportTest::RtfText(rtf))),
-                std::vector<std::string>());
-    }
-  }
-}
-
 class FixtureHeadingTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
 
-// Every file's report, in each format and unit system: no heading heads nothing (a
-// lining's own channel once printed "Channel Summary" and "Report for channel" over blank
-// lines and the channel's own title).
+// Every file's report, in each format and unit system, each written once for all its checks:
+// no heading heads nothing (a lining's own channel once printed "Channel Summary" and "Report
+// for channel" over blank lines and the channel's own title); no PDF page ends with a heading
+// or begins with one or two lines of a block (the lining report's pages in U.S. units and the
+// rational and drop-inlet reports' in SI once ended in headings), and no line is printed over
+// another; no RTF heading stands before a hard page break (a new page once followed headings
+// that kept with the next paragraph) or is not kept with its block.
 TEST_P(FixtureHeadingTest, EveryFixturesHeadingsHeadSomething) {
   const ReportTest::FormatCase f = GetParam();
   for (const std::string& fixture : Fixtures()) {
@@ -674,10 +639,12 @@ TEST_P(FixtureHeadingTest, EveryFixturesHeadingsHeadSomething) {
       continue;
     }
     if (f.format == ReportFormat::kPdf) {
-      EXPECT_EQ(PdfHeadingsHeadingNothing(ReportTest::PdfWords(path)), std::vector<std::string>());
+      ExpectPagesKeepTheirLines(ReportTest::PdfWords(path));
       EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(ReportTest::PdfText(path))),
                 std::vector<std::string>());
     } else {
+      EXPECT_EQ(RtfHeadingsBeforeAPageBreak(path), std::vector<std::string>());
+      EXPECT_EQ(RtfHeadingBlocksNotKept(path), std::vector<std::string>());
       EXPECT_EQ(RtfHeadingsHeadingNothing(path), std::vector<std::string>());
       EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(ReportTest::RtfText(path))),
                 std::vector<std::string>());
