@@ -71,6 +71,10 @@ struct InputField {
 
   // The guide's name for it where the range's name alone would not say what it is.
   const char* guideLabel = nullptr;
+  // Where it is kept in another form than it is shown and typed (an angle kept in radians,
+  // shown as H:V): the pair that turns the kept value into the shown one and back.
+  double (*toShown)(double kept) = nullptr;
+  double (*fromShown)(double shown) = nullptr;
 
   constexpr InputField In(const ValueRanges::ValueRange& physical) const {
     InputField field = *this;
@@ -119,6 +123,12 @@ struct InputField {
     field.storeTwin = set;
     return field;
   }
+  constexpr InputField ShownAs(double (*shown)(double), double (*kept)(double)) const {
+    InputField field = *this;
+    field.toShown = shown;
+    field.fromShown = kept;
+    return field;
+  }
   constexpr InputField InGuide(const char* text) const {
     InputField field = *this;
     field.guideLabel = text;
@@ -161,6 +171,10 @@ struct InputField {
     }
     return member != nullptr ? owner.*member : twin(owner);
   }
+  // The owner's value as its row and its line show it.
+  double ShownValue(const Owner& owner) const {
+    return toShown != nullptr ? toShown(Value(owner)) : Value(owner);
+  }
   // The owner's value with the range it must lie in, as the input checks take it.
   ValueRanges::RangedValue Ranged(const Owner& owner) const { return {*range, Value(owner)}; }
   // Stores a typed value.
@@ -170,6 +184,10 @@ struct InputField {
     } else {
       Keep(owner, value);
     }
+  }
+  // Stores a value typed as its row shows it.
+  void StoreShown(Owner& owner, double shown) const {
+    Store(owner, fromShown != nullptr ? fromShown(shown) : shown);
   }
   // Keeps a value as read: the member and the twin take it, nothing derived is set.
   void Keep(Owner& owner, double value) const {

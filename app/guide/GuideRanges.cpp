@@ -82,10 +82,16 @@ std::vector<Input> DeclaredOf(const List& list) {
 }
 
 // The riprap structures' values, each under its field's name: the caption without the
-// grid's indentation, the safety factor's as the other riprap inputs name it.
+// grid's indentation, the safety factor's as the other riprap inputs name it. A quantity that
+// several structures declare alike (a bend's radius) is one row.
 std::vector<Input> StructureInputs() {
   std::vector<Input> inputs;
+  std::vector<const ValueRanges::ValueRange*> listed;
   for (const RiprapCalcs::StructureValue* value : RiprapCalcs::StructureValues()) {
+    if (std::find(listed.begin(), listed.end(), value->range) != listed.end()) {
+      continue;
+    }
+    listed.push_back(value->range);
     if (const auto range = RiprapCalcs::StructureValueRange(*value)) {
       inputs.push_back(Named(*range));
     }

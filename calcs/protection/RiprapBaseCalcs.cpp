@@ -89,17 +89,15 @@ const KeywordCards::CardTable<ERiprapBaseCalcs>& ERiprapBaseCalcs::BaseCards() {
   using Base = ERiprapBaseCalcs;
   static const CardTable<Base> table(
       CardLayout{"\t\t"},
-      {RealCard<Base>("RIPRAPSAFETYFACTOR", &Base::m_safetyFactor),
-       RealCard<Base>("RIPRAPGAMMAWATER", &Base::m_gammaWater),
-       RealCard<Base>("RIPRAPGAMMARIPRAP", &Base::m_gammaRiprap),
-       RealCard<Base>("RIPRAPSGRIPRAP", &Base::m_specificGravity),
-       RealCard<Base>("RIPRAPBLANKETTHICK", &Base::m_thicknessCoeff),
+      {InputCard(kSafetyFactorInput), RealCard<Base>("RIPRAPGAMMAWATER", &Base::m_gammaWater),
+       RealCard<Base>("RIPRAPGAMMARIPRAP", &Base::m_gammaRiprap), InputCard(kSpecificGravityInput),
+       InputCard(kThicknessCoeffInput),
        RealCard<Base>("RIPRAPVELOCITYDES", &Base::m_designVelocity),
        RealCard<Base>("RIPRAPD50", &Base::m_d50), RealCard<Base>("RIPRAPD100", &Base::m_d100),
        RealCard<Base>("RIPRAPMINTHICK", &Base::m_minThickness),
        // The coefficient is never derived from the stability type here: a file keeps both.
        KeptChoiceCard<Base>("RIPRAPSTABILITYTYPE", &Base::m_stabilityType, kStabilityTypeCount),
-       RealCard<Base>("RIPRAPSTABILITYCOEF", &Base::m_stabilityCoeff),
+       InputCard(kStabilityCoeffInput),
        NonZeroFlagCard<Base>("GEOMCALC", &Base::m_geometryComputed),
        NonZeroFlagCard<Base>("TRAPORTRI", &Base::m_trapezoidal)});
   return table;

@@ -11,6 +11,8 @@
 
 #include "calcs/profiles/Profile.h"
 #include "calcs/protection/ChannelHandover.h"
+#include "calcs/protection/RiprapInput.h"
+#include "calcs/protection/RiprapRanges.h"
 #include "core/CardTable.h"
 
 namespace RiprapCalcs {
@@ -113,6 +115,12 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
   bool IsGeometryComputed() const { return m_geometryComputed; }
   void SetGeometryComputed(bool computed) { m_geometryComputed = computed; }
 
+  // The entered values that the structures share, declared below.
+  double m_safetyFactor = 1.1;
+  double m_specificGravity = 2.65;
+  double m_stabilityCoeff = 0.3;
+  double m_thicknessCoeff = 1.0;
+
  protected:
   static const KeywordCards::CardTable<ERiprapBaseCalcs>& BaseCards();
   // The results of the base (design velocity, D50, minimum thickness, the class) to 0.
@@ -156,13 +164,9 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
   double m_weirFlow = 0.0;
   double m_weirCoeff = 0.0;
   double m_weirHead = 0.0;
-  double m_safetyFactor = 1.1;
   double m_minSafetyFactor = 1.0;
   double m_gammaWater = 62.4;
   double m_gammaRiprap = 165.0;
-  double m_specificGravity = 2.65;
-  double m_stabilityCoeff = 0.3;
-  double m_thicknessCoeff = 1.0;
   double m_designVelocity = 0.0;
   double m_d50 = 0.0;
   double m_d100 = 0.0;
@@ -176,5 +180,24 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
   int m_classIndex = 0;
   bool m_classInsufficient = false;
 };
+
+// The entered values that the structures share, each declared once by its card, member and
+// range: the base card table, the riprap analysis's structure values, the grids' rows and the
+// report's lines read them.
+using BaseInput = KeywordCards::InputField<ERiprapBaseCalcs>;
+inline constexpr BaseInput kSafetyFactorInput =
+    BaseInput{"RIPRAPSAFETYFACTOR", "Safety Factor", &ERiprapBaseCalcs::m_safetyFactor}
+        .In(RiprapRanges::kSafetyFactor)
+        .Decimals(kInputDecimals);
+inline constexpr BaseInput kSpecificGravityInput = RiprapInput<ERiprapBaseCalcs>(
+    "RIPRAPSGRIPRAP", &ERiprapBaseCalcs::m_specificGravity, RiprapRanges::kStoneSpecificGravity);
+inline constexpr BaseInput kStabilityCoeffInput =
+    RiprapInput<ERiprapBaseCalcs>("RIPRAPSTABILITYCOEF", &ERiprapBaseCalcs::m_stabilityCoeff,
+                                  RiprapRanges::kStabilityCoefficient);
+inline constexpr BaseInput kThicknessCoeffInput =
+    RiprapInput<ERiprapBaseCalcs>("RIPRAPBLANKETTHICK", &ERiprapBaseCalcs::m_thicknessCoeff,
+                                  RiprapRanges::kBlanketThicknessCoefficient);
+inline constexpr const BaseInput* kSharedInputs[] = {&kStabilityCoeffInput, &kThicknessCoeffInput,
+                                                     &kSpecificGravityInput, &kSafetyFactorInput};
 
 }  // namespace RiprapCalcs

@@ -203,13 +203,11 @@ const KeywordCards::CardTable<ERiprapEmbankment>& ERiprapEmbankment::Cards() {
   using Self = ERiprapEmbankment;
   static const CardTable<Self> table(
       CardLayout{"\t"},
-      {RealCard("EMBANKMENTSLOPE", &Self::m_embankmentSlope),
-       RealCard("RIPRAPTOTALDISCHARGE", &Self::m_totalDischarge),
-       RealCard("WEIRC", &Self::m_crestCoeff), RealCard("OVERTOPLENGTH", &Self::m_overtopLength),
+      {InputCard(kEmbankmentSlopeInput), InputCard(kEmbankmentDischargeInput),
+       InputCard(kCrestCoeffInput), InputCard(kOvertopLengthInput),
        RealCard("SIZINGEQC", &Self::m_sizingCoeff),
-       RealCard("MANNINGSTRICKLER", &Self::m_manningStrickler),
-       RealCard("UNIFORMITYC", &Self::m_uniformity), RealCard("RIPRAPPOROSITY", &Self::m_porosity),
-       RealCard("RIPRAPANGLEREPOSE", &Self::m_angleOfRepose),
+       RealCard("MANNINGSTRICKLER", &Self::m_manningStrickler), InputCard(kUniformityInput),
+       InputCard(kPorosityInput), InputCard(kAngleOfReposeInput),
        WithLayout(NonZeroFlagCard("WEIRGEOMCALC", &Self::m_weirGeometryComputed),
                   CardLayout{"\t\t"})});
   return table;

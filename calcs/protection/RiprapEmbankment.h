@@ -4,6 +4,9 @@
 #pragma once
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapInput.h"
+#include "calcs/protection/RiprapRanges.h"
+#include "calcs/protection/RiprapUnits.h"
 
 namespace RiprapCalcs {
 
@@ -64,6 +67,15 @@ class ERiprapEmbankment : public ERiprapBaseCalcs {
   double GetCapacity4D50() const { return m_capacity4; }
   int GetIterationCount() const { return m_iterations; }
 
+  // The entered values, declared below.
+  double m_embankmentSlope = 4.0;  // H:V
+  double m_totalDischarge = 0.0;   // cfs
+  double m_overtopLength = 0.0;    // ft
+  double m_crestCoeff = 2.84;
+  double m_uniformity = 2.1;
+  double m_porosity = 0.45;
+  double m_angleOfRepose = 42.0;  // degrees
+
  private:
   static const KeywordCards::CardTable<ERiprapEmbankment>& Cards();
   // Vi, Va and t of the selected class.
@@ -74,15 +86,8 @@ class ERiprapEmbankment : public ERiprapBaseCalcs {
   bool AreResultsFinite() const;
 
   bool m_weirGeometryComputed = false;
-  double m_embankmentSlope = 4.0;
-  double m_totalDischarge = 0.0;
-  double m_overtopLength = 0.0;
-  double m_crestCoeff = 2.84;
   double m_sizingCoeff = 0.525;
   double m_manningStrickler = 0.034;
-  double m_uniformity = 2.1;
-  double m_porosity = 0.45;
-  double m_angleOfRepose = 42.0;
   double m_overtopHead = 0.0;
   double m_unitDischarge = 0.0;
   double m_slopeRatio = 0.0;
@@ -98,5 +103,31 @@ class ERiprapEmbankment : public ERiprapBaseCalcs {
   double m_capacity4 = 0.0;
   int m_iterations = 0;
 };
+
+// The entered values of an overtopped embankment, each declared once by its card, member and
+// range: the embankment's card table, the riprap analysis's structure values, the grid's rows
+// and the report's lines read them.
+using EmbankmentInput = KeywordCards::InputField<ERiprapEmbankment>;
+inline constexpr EmbankmentInput kEmbankmentSlopeInput =
+    RiprapInput<ERiprapEmbankment>("EMBANKMENTSLOPE", &ERiprapEmbankment::m_embankmentSlope,
+                                   RiprapRanges::kEmbankmentSlope)
+        .ShownIn(RiprapUnits::kRatio);
+inline constexpr EmbankmentInput kEmbankmentDischargeInput = RiprapInput<ERiprapEmbankment>(
+    "RIPRAPTOTALDISCHARGE", &ERiprapEmbankment::m_totalDischarge, RiprapRanges::kTotalDischarge);
+inline constexpr EmbankmentInput kOvertopLengthInput = RiprapInput<ERiprapEmbankment>(
+    "OVERTOPLENGTH", &ERiprapEmbankment::m_overtopLength, RiprapRanges::kOvertopLength);
+inline constexpr EmbankmentInput kCrestCoeffInput = RiprapInput<ERiprapEmbankment>(
+    "WEIRC", &ERiprapEmbankment::m_crestCoeff, RiprapRanges::kWeirFlowCoefficient);
+inline constexpr EmbankmentInput kUniformityInput = RiprapInput<ERiprapEmbankment>(
+    "UNIFORMITYC", &ERiprapEmbankment::m_uniformity, RiprapRanges::kUniformity);
+inline constexpr EmbankmentInput kPorosityInput = RiprapInput<ERiprapEmbankment>(
+    "RIPRAPPOROSITY", &ERiprapEmbankment::m_porosity, RiprapRanges::kPorosity);
+inline constexpr EmbankmentInput kAngleOfReposeInput = RiprapInput<ERiprapEmbankment>(
+    "RIPRAPANGLEREPOSE", &ERiprapEmbankment::m_angleOfRepose, RiprapRanges::kAngleOfRepose);
+// In the order of the grid's rows and the report's lines.
+inline constexpr const EmbankmentInput* kEmbankmentInputs[] = {
+    &kEmbankmentSlopeInput, &kEmbankmentDischargeInput, &kOvertopLengthInput,
+    &kCrestCoeffInput,      &kUniformityInput,          &kPorosityInput,
+    &kAngleOfReposeInput};
 
 }  // namespace RiprapCalcs

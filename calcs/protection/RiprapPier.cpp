@@ -82,12 +82,9 @@ const KeywordCards::CardTable<ERiprapPier>& ERiprapPier::Cards() {
       CardLayout{"\t"},
       {KeptChoiceCard<Self>("VELOCITYTYPE", &Self::m_velocityType, LOCAL_VELOCITY + 1),
        KeptChoiceCard<Self>("PIERSHAPE", &Self::m_pierShape, SQUARE_FACED + 1),
-       RealCard("RIPRAPAVEVELOCITY", &Self::m_averageVelocity),
-       RealCard("RIPRAPLOCALVELOCITY", &Self::m_localVelocity),
-       RealCard("VELOCITYADJUST", &Self::m_velocityAdjustment),
-       RealCard("SCOURDEPTH", &Self::m_scourDepth), RealCard("PIERWIDTH", &Self::m_pierWidth),
-       RealCard("MINRIPRAPEXTENT", &Self::m_minRiprapExtent),
-       RealCard("BEDFORMDEPTH", &Self::m_bedFormDepth)});
+       InputCard(kBridgeVelocityInput), InputCard(kPierVelocityInput),
+       InputCard(kVelocityAdjustmentInput), InputCard(kScourDepthInput), InputCard(kPierWidthInput),
+       InputCard(kEnteredExtentInput), InputCard(kBedFormDepthInput)});
   return table;
 }
 

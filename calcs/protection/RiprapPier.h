@@ -4,6 +4,8 @@
 #pragma once
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapInput.h"
+#include "calcs/protection/RiprapRanges.h"
 
 namespace RiprapCalcs {
 
@@ -45,22 +47,49 @@ class ERiprapPier : public ERiprapBaseCalcs {
   double GetRiprapExtent() const { return m_riprapExtent; }
   double GetFilterExtent() const { return m_filterExtent; }
 
+  // The entered values, declared below.
+  double m_averageVelocity = 0.0;  // ft/s
+  double m_localVelocity = 0.0;    // ft/s
+  double m_velocityAdjustment = 0.9;
+  double m_scourDepth = 0.0;       // ft
+  double m_pierWidth = 0.0;        // ft
+  double m_bedFormDepth = 0.0;     // ft
+  double m_minRiprapExtent = 0.0;  // ft
+
  private:
   static const KeywordCards::CardTable<ERiprapPier>& Cards();
   void ClearResults();
 
   int m_velocityType = AVERAGE_VELOCITY;
   int m_pierShape = ROUND_NOSE;
-  double m_averageVelocity = 0.0;
-  double m_localVelocity = 0.0;
-  double m_velocityAdjustment = 0.9;
-  double m_scourDepth = 0.0;
-  double m_pierWidth = 0.0;
-  double m_bedFormDepth = 0.0;
-  double m_minRiprapExtent = 0.0;
   double m_layerThickness = 0.0;
   double m_riprapExtent = 0.0;
   double m_filterExtent = 0.0;
 };
+
+// The entered values of a pier, each declared once by its card, member and range: the pier's
+// card table, the riprap analysis's structure values, the grid's rows and the report's lines
+// read them.
+using PierInput = KeywordCards::InputField<ERiprapPier>;
+inline constexpr PierInput kBridgeVelocityInput = RiprapInput<ERiprapPier>(
+    "RIPRAPAVEVELOCITY", &ERiprapPier::m_averageVelocity, RiprapRanges::kBridgeAverageVelocity);
+inline constexpr PierInput kVelocityAdjustmentInput = RiprapInput<ERiprapPier>(
+    "VELOCITYADJUST", &ERiprapPier::m_velocityAdjustment, RiprapRanges::kVelocityAdjustment);
+inline constexpr PierInput kPierVelocityInput = RiprapInput<ERiprapPier>(
+    "RIPRAPLOCALVELOCITY", &ERiprapPier::m_localVelocity, RiprapRanges::kLocalPierVelocity);
+inline constexpr PierInput kPierWidthInput =
+    RiprapInput<ERiprapPier>("PIERWIDTH", &ERiprapPier::m_pierWidth, RiprapRanges::kPierWidth);
+inline constexpr PierInput kScourDepthInput = RiprapInput<ERiprapPier>(
+    "SCOURDEPTH", &ERiprapPier::m_scourDepth, RiprapRanges::kContractionScourDepth);
+inline constexpr PierInput kBedFormDepthInput = RiprapInput<ERiprapPier>(
+    "BEDFORMDEPTH", &ERiprapPier::m_bedFormDepth, RiprapRanges::kBedFormDepth);
+// The extent typed in place of twice the pier's width, where it is larger; the riprap extent
+// that the compute takes is a result of its own.
+inline constexpr PierInput kEnteredExtentInput = RiprapInput<ERiprapPier>(
+    "MINRIPRAPEXTENT", &ERiprapPier::m_minRiprapExtent, RiprapRanges::kEnteredRiprapExtent);
+// In the order of the grid's rows and the report's lines.
+inline constexpr const PierInput* kPierInputs[] = {
+    &kBridgeVelocityInput, &kVelocityAdjustmentInput, &kPierVelocityInput, &kPierWidthInput,
+    &kScourDepthInput,     &kBedFormDepthInput,       &kEnteredExtentInput};
 
 }  // namespace RiprapCalcs

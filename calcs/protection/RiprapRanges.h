@@ -235,4 +235,67 @@ inline constexpr ValueRanges::ValueRange kMaxChannelVelocity =
 // from 46 degrees (0.966) to 14 degrees (4.011).
 ValueRanges::ValueRange BankAngleRange(const char* field);
 
+// The values that several structures share, each under its grid row's caption.
+inline constexpr ValueRanges::ValueRange kStoneSpecificGravity =
+    StoneSpecificGravityRange("Specific Gravity of Riprap");
+inline constexpr ValueRanges::ValueRange kStabilityCoefficient =
+    NonNegativeRange("Stability Coefficient", RiprapUnits::kNone);
+inline constexpr ValueRanges::ValueRange kBlanketThicknessCoefficient =
+    NonNegativeRange("Blanket Thickness Coefficient", RiprapUnits::kNone);
+inline constexpr ValueRanges::ValueRange kBendRadius =
+    BendRadiusRange("Centerline Radius of Curvature of Channel Bend");
+inline constexpr ValueRanges::ValueRange kChannelAverageVelocity =
+    NonNegativeRange("Channel Cross-sectional Average Velocity", RiprapUnits::kVelocity);
+inline constexpr ValueRanges::ValueRange kBendSurfaceWidth =
+    LengthRange("Width of Water Surface at Upstream End of Channel Bend", kMaxReachLength);
+inline const ValueRanges::ValueRange kBankAngleRatio = BankAngleRange("Bank Angle");
+
+// The inputs of a revetment and of spurs.
+inline constexpr ValueRanges::ValueRange kLocalDepth =
+    NonNegativeRange("Local Depth of Flow", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kSpurDepth =
+    NonNegativeRange("Flow Depth at End of Spurs", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kVelocityDistributionCoefficient =
+    NonNegativeRange("Velocity Distribution Coefficient", RiprapUnits::kNone);
+
+// The inputs of a pier.
+inline constexpr ValueRanges::ValueRange kLocalPierVelocity =
+    NonNegativeRange("Local Velocity near Pier", RiprapUnits::kVelocity);
+inline constexpr ValueRanges::ValueRange kBridgeAverageVelocity =
+    NonNegativeRange("Channel Average Velocity (at the bridge)", RiprapUnits::kVelocity);
+inline constexpr ValueRanges::ValueRange kVelocityAdjustment =
+    NonNegativeRange("Velocity Adjustment Factor for location in the channel", RiprapUnits::kNone);
+inline constexpr ValueRanges::ValueRange kPierWidth =
+    NonNegativeRange("Pier Width (normal to flow)", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kContractionScourDepth =
+    NonNegativeRange("Contraction Scour Depth", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kBedFormDepth =
+    NonNegativeRange("Bed Form Depth", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kEnteredRiprapExtent =
+    NonNegativeRange("Entered Minimum Riprap Extent", RiprapUnits::kLength);
+
+// The inputs of an overtopped embankment; its total discharge is the abutment's quantity.
+inline constexpr ValueRanges::ValueRange kEmbankmentSlope =
+    NonNegativeRange("Embankment Slope", RiprapUnits::kNone);
+inline constexpr ValueRanges::ValueRange kOvertopLength =
+    LengthRange("Embankment Overtopping Length", kMaxOvertopLength);
+inline constexpr ValueRanges::ValueRange kWeirFlowCoefficient =
+    NonNegativeRange("Weir Flow Coefficient", RiprapUnits::kWeirCoefficient);
+inline constexpr ValueRanges::ValueRange kUniformity =
+    UniformityRange("Coefficient of Uniformity of the Riprap");
+inline constexpr ValueRanges::ValueRange kPorosity = PorosityRange("Porosity");
+inline constexpr ValueRanges::ValueRange kAngleOfRepose = AcuteAngleRange("Angle of Repose");
+
+// The inputs of a slope under wave attack: its inclination as H:V.
+inline constexpr ValueRanges::ValueRange kSlopeInclination =
+    NonNegativeRange("Angle of Slope Inclination", RiprapUnits::kNone);
+inline constexpr ValueRanges::ValueRange kFreeboard =
+    NonNegativeRange("Freeboard", RiprapUnits::kLength);
+inline constexpr ValueRanges::ValueRange kDesignWaveHeight =
+    LengthRange("Design Wave Height", kMaxWaveHeight);
+inline constexpr ValueRanges::ValueRange kSpecificGravityOfWater =
+    WaterSpecificGravityRange("Specific Gravity of Water");
+inline constexpr ValueRanges::ValueRange kStabilityFactor =
+    NonNegativeRange("Stability Factor", RiprapUnits::kNone);
+
 }  // namespace RiprapRanges

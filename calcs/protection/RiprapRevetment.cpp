@@ -92,9 +92,9 @@ const KeywordCards::CardTable<ERiprapRevetment>& ERiprapRevetment::Cards() {
       CardLayout{"\t"},
       {KeptChoiceCard<Self>("CHANNELTYPE", &Self::m_channelType, TRAPEZOIDAL + 1),
        KeptChoiceCard<Self>("PROTECTIONLOCATION", &Self::m_protectionLocation, END_OF_DIKE + 1),
-       RealCard("LOCALDEPTH", &Self::m_localDepth), RealCard("CURVERADIUS", &Self::m_bendRadius),
-       RealCard("CHANVELOCITY", &Self::m_averageVelocity),
-       RealCard("BANKANGLE", &Self::m_bankAngle), RealCard("SURFACEWIDTH", &Self::m_surfaceWidth)});
+       InputCard(kLocalDepthInput), InputCard(kBendRadiusInput<Self>),
+       InputCard(kChannelVelocityInput<Self>), InputCard(kBankAngleInput<Self>),
+       InputCard(kSurfaceWidthInput<Self>)});
   return table;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapBendInputs.h"
 
 namespace RiprapCalcs {
 
@@ -46,23 +47,34 @@ class ERiprapRevetment : public ERiprapBaseCalcs {
   double GetCv() const { return m_cv; }
   double GetD30() const { return m_d30; }
 
+  // The entered values, declared below and in RiprapBendInputs.h.
+  double m_localDepth = 0.0;              // ft
+  double m_bendRadius = kStraightRadius;  // ft
+  double m_averageVelocity = 0.0;         // ft/s
+  double m_bankAngle = 0.966;             // H:V
+  double m_surfaceWidth = 0.0;            // ft
+
  private:
   static const KeywordCards::CardTable<ERiprapRevetment>& Cards();
   // Velocity distribution coefficient Cv of the protection location (-).
   double VelocityDistributionCoeff(double radiusToWidth) const;
   void ClearResults();
 
-  double m_localDepth = 0.0;
-  double m_bendRadius = kStraightRadius;
-  double m_averageVelocity = 0.0;
   double m_bankAngleDegrees = 0.0;
-  double m_bankAngle = 0.966;
-  double m_surfaceWidth = 0.0;
   int m_channelType = NATURAL;
   int m_protectionLocation = STRAIGHT;
   double m_k1 = 0.0;
   double m_cv = 0.0;
   double m_d30 = 0.0;
 };
+
+using RevetmentInput = KeywordCards::InputField<ERiprapRevetment>;
+inline constexpr RevetmentInput kLocalDepthInput = RiprapInput<ERiprapRevetment>(
+    "LOCALDEPTH", &ERiprapRevetment::m_localDepth, RiprapRanges::kLocalDepth);
+// The revetment's own inputs, in the order of the grid's rows and the report's lines.
+inline constexpr const RevetmentInput* kRevetmentInputs[] = {
+    &kLocalDepthInput, &kChannelVelocityInput<ERiprapRevetment>,
+    &kBendRadiusInput<ERiprapRevetment>, &kSurfaceWidthInput<ERiprapRevetment>,
+    &kBankAngleInput<ERiprapRevetment>};
 
 }  // namespace RiprapCalcs

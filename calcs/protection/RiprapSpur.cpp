@@ -61,12 +61,10 @@ const KeywordCards::CardTable<ERiprapSpur>& ERiprapSpur::Cards() {
   using namespace KeywordCards;
   using Self = ERiprapSpur;
   static const CardTable<Self> table(
-      CardLayout{"\t"},
-      {KeptChoiceCard<Self>("CHANNELTYPE", &Self::m_channelType, TRAPEZOIDAL + 1),
-       RealCard("SPURDEPTH", &Self::m_spurDepth), RealCard("VELOCITYC", &Self::m_velocityCoeff),
-       RealCard("CURVERADIUS", &Self::m_bendRadius),
-       RealCard("CHANVELOCITY", &Self::m_averageVelocity),
-       RealCard("BANKANGLE", &Self::m_bankAngle), RealCard("SURFACEWIDTH", &Self::m_surfaceWidth)});
+      CardLayout{"\t"}, {KeptChoiceCard<Self>("CHANNELTYPE", &Self::m_channelType, TRAPEZOIDAL + 1),
+                         InputCard(kSpurDepthInput), InputCard(kVelocityCoeffInput),
+                         InputCard(kBendRadiusInput<Self>), InputCard(kChannelVelocityInput<Self>),
+                         InputCard(kBankAngleInput<Self>), InputCard(kSurfaceWidthInput<Self>)});
   return table;
 }
 

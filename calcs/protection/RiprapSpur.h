@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapBendInputs.h"
 
 namespace RiprapCalcs {
 
@@ -38,21 +39,36 @@ class ERiprapSpur : public ERiprapBaseCalcs {
   double GetLocalVelocity() const { return m_localVelocity; }
   double GetD30() const { return m_d30; }
 
+  // The entered values, declared below and in RiprapBendInputs.h.
+  double m_spurDepth = 0.0;        // ft
+  double m_bendRadius = 0.0;       // ft
+  double m_averageVelocity = 0.0;  // ft/s
+  double m_bankAngle = 0.966;      // H:V
+  double m_velocityCoeff = 1.25;
+  double m_surfaceWidth = 0.0;  // ft
+
  private:
   static const KeywordCards::CardTable<ERiprapSpur>& Cards();
   void ClearResults();
 
   int m_channelType = NATURAL;
-  double m_spurDepth = 0.0;
-  double m_bendRadius = 0.0;
-  double m_averageVelocity = 0.0;
-  double m_bankAngle = 0.966;
   double m_bankAngleDegrees = 0.0;
-  double m_velocityCoeff = 1.25;
-  double m_surfaceWidth = 0.0;
   double m_k1 = 0.0;
   double m_localVelocity = 0.0;
   double m_d30 = 0.0;
 };
+
+using SpurInput = KeywordCards::InputField<ERiprapSpur>;
+inline constexpr SpurInput kSpurDepthInput =
+    RiprapInput<ERiprapSpur>("SPURDEPTH", &ERiprapSpur::m_spurDepth, RiprapRanges::kSpurDepth);
+inline constexpr SpurInput kVelocityCoeffInput = RiprapInput<ERiprapSpur>(
+    "VELOCITYC", &ERiprapSpur::m_velocityCoeff, RiprapRanges::kVelocityDistributionCoefficient);
+// The spurs' own inputs, in the order of the grid's rows and the report's lines.
+inline constexpr const SpurInput* kSpurInputs[] = {&kSpurDepthInput,
+                                                   &kVelocityCoeffInput,
+                                                   &kChannelVelocityInput<ERiprapSpur>,
+                                                   &kBendRadiusInput<ERiprapSpur>,
+                                                   &kSurfaceWidthInput<ERiprapSpur>,
+                                                   &kBankAngleInput<ERiprapSpur>};
 
 }  // namespace RiprapCalcs

@@ -2,16 +2,11 @@
 
 #include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/RiprapRanges.h"
-#include "calcs/protection/RiprapUnits.h"
 #include "core/NumberFormat.h"
-#include "core/TextHelpers.h"
-#include "core/UnitConverter.h"
 
 namespace RiprapCalcs {
 
 namespace {
-
-using namespace RiprapUnits;
 
 constexpr unsigned kRevetment = TypeBit(ERiprapCalcs::REVETMENT);
 constexpr unsigned kPier = TypeBit(ERiprapCalcs::PIER);
@@ -27,24 +22,65 @@ constexpr unsigned kBendway = TypeBit(ERiprapCalcs::BENDWAY);
 using Found = std::optional<StoredValue>;
 constexpr Found kUnused = std::nullopt;
 
-Found Stored(const char* keyword, double value) {
-  return StoredValue{keyword, value, value};
-}
-
-bool IsRevetment(int type) {
-  return type == ERiprapCalcs::REVETMENT;
-}
-
-// A pier velocity of the velocity input type chosen.
-Found PierVelocityValue(const ERiprapCalcs& calc, int velocityType, const char* keyword,
-                        double value) {
-  return calc.Pier().GetVelocityType() == velocityType ? Stored(keyword, value) : kUnused;
-}
-
 // How the analysis reaches the part of a structure that holds declared inputs, and whether
 // the structure's choice shows that part.
 template <typename Part>
 struct Reach;
+
+template <>
+struct Reach<ERiprapBaseCalcs> {
+  static ERiprapBaseCalcs& Of(ERiprapCalcs& c) { return *c.SelectedStructure(); }
+  static const ERiprapBaseCalcs& Of(const ERiprapCalcs& c) { return *c.SelectedStructure(); }
+  static bool Shown(const ERiprapCalcs&) { return true; }
+};
+
+template <>
+struct Reach<ERiprapRevetment> {
+  static constexpr unsigned kTypes = kRevetment;
+  static ERiprapRevetment& Of(ERiprapCalcs& c) { return c.Revetment(); }
+  static const ERiprapRevetment& Of(const ERiprapCalcs& c) { return c.Revetment(); }
+  static bool Shown(const ERiprapCalcs&) { return true; }
+};
+
+template <>
+struct Reach<ERiprapSpur> {
+  static constexpr unsigned kTypes = kSpur;
+  static ERiprapSpur& Of(ERiprapCalcs& c) { return c.Spur(); }
+  static const ERiprapSpur& Of(const ERiprapCalcs& c) { return c.Spur(); }
+  static bool Shown(const ERiprapCalcs&) { return true; }
+};
+
+template <>
+struct Reach<ERiprapPier> {
+  static constexpr unsigned kTypes = kPier;
+  static ERiprapPier& Of(ERiprapCalcs& c) { return c.Pier(); }
+  static const ERiprapPier& Of(const ERiprapCalcs& c) { return c.Pier(); }
+  static bool Shown(const ERiprapCalcs&) { return true; }
+};
+
+template <>
+struct Reach<ERiprapEmbankment> {
+  static constexpr unsigned kTypes = kEmbankment;
+  static ERiprapEmbankment& Of(ERiprapCalcs& c) { return c.Embankment(); }
+  static const ERiprapEmbankment& Of(const ERiprapCalcs& c) { return c.Embankment(); }
+  static bool Shown(const ERiprapCalcs&) { return true; }
+};
+
+template <>
+struct Reach<ERiprapWaveAttack> {
+  static constexpr unsigned kTypes = kWaveAttack;
+  static ERiprapWaveAttack& Of(ERiprapCalcs& c) { return c.WaveAttack(); }
+  static const ERiprapWaveAttack& Of(const ERiprapCalcs& c) { return c.WaveAttack(); }
+  static bool Shown(const ERiprapCalcs&) { return true; }
+};
+
+template <>
+struct Reach<WaveCalcs::EWave> {
+  static constexpr unsigned kTypes = kWaveAttack;
+  static WaveCalcs::EWave& Of(ERiprapCalcs& c) { return c.WaveAttack().Wave(); }
+  static const WaveCalcs::EWave& Of(const ERiprapCalcs& c) { return c.WaveAttack().Wave(); }
+  static bool Shown(const ERiprapCalcs&) { return true; }
+};
 
 template <>
 struct Reach<ECheckDams> {
@@ -105,21 +141,105 @@ struct Reach<ERiprapAbutment> {
 };
 
 // The structure value of a declared input: its caption, unit and range are the declaration's,
-// and the structure holds it while its choice shows the input's part.
-template <typename Part, const KeywordCards::InputField<Part>& input>
+// and the structures of the types hold it while shown says their choices show it. A value is
+// typed, checked and found as its row shows it.
+template <typename Part, const KeywordCards::InputField<Part>& input,
+          bool (*shown)(const ERiprapCalcs&) = &Reach<Part>::Shown,
+          unsigned types = Reach<Part>::kTypes>
 StructureValue Declared(ValueLimit limit = ValueLimit::kNone) {
   return {input.label,
-          Reach<Part>::kTypes,
+          types,
           input.Unit(),
           limit,
-          [](ERiprapCalcs& c, int, double v) { input.Store(Reach<Part>::Of(c), v); },
+          [](ERiprapCalcs& c, int, double v) { input.StoreShown(Reach<Part>::Of(c), v); },
           [](const ERiprapCalcs& c, int) {
-            return Reach<Part>::Shown(c) ? Stored(input.keyword, input.Value(Reach<Part>::Of(c)))
-                                         : kUnused;
+            if (!shown(c)) {
+              return kUnused;
+            }
+            const Part& part = Reach<Part>::Of(c);
+            return Found(StoredValue{input.keyword, input.ShownValue(part), input.Value(part)});
           },
           input.range,
           &input};
 }
+
+// The values that several structures share, held by the chosen structure's base.
+template <const KeywordCards::InputField<ERiprapBaseCalcs>& input, unsigned types>
+StructureValue Shared() {
+  return Declared<ERiprapBaseCalcs, input, &Reach<ERiprapBaseCalcs>::Shown, types>();
+}
+
+// A revetment in a straight reach does not use the radius.
+bool RevetmentInBend(const ERiprapCalcs& c) {
+  const int location = c.Revetment().GetProtectionLocation();
+  return location == ERiprapRevetment::INSIDE_OF_BEND ||
+         location == ERiprapRevetment::OUTSIDE_OF_BEND;
+}
+bool AverageVelocityChosen(const ERiprapCalcs& c) {
+  return c.Pier().GetVelocityType() == ERiprapPier::AVERAGE_VELOCITY;
+}
+bool LocalVelocityChosen(const ERiprapCalcs& c) {
+  return c.Pier().GetVelocityType() == ERiprapPier::LOCAL_VELOCITY;
+}
+// An angle of 0 is not entered yet.
+bool SlopeEntered(const ERiprapCalcs& c) {
+  return c.WaveAttack().m_slopeAngle != 0.0;
+}
+bool Pilarczyk(const ERiprapCalcs& c) {
+  return c.WaveAttack().GetMethod() == ERiprapWaveAttack::PILARCZYK;
+}
+
+const StructureValue kSpecificGravityOfRiprap =
+    Shared<kSpecificGravityInput,
+           kRevetment | kPier | kAbutment | kSpur | kEmbankment | kWaveAttack>();
+const StructureValue kSafetyFactor =
+    Shared<kSafetyFactorInput, kRevetment | kPier | kAbutment | kSpur>();
+const StructureValue kRevetmentBendRadius =
+    Declared<ERiprapRevetment, kBendRadiusInput<ERiprapRevetment>, RevetmentInBend>();
+const StructureValue kSpurBendRadius = Declared<ERiprapSpur, kBendRadiusInput<ERiprapSpur>>();
+const StructureValue kStabilityCoefficient = Shared<kStabilityCoeffInput, kRevetment | kSpur>();
+const StructureValue kLocalDepthOfFlow = Declared<ERiprapRevetment, kLocalDepthInput>();
+const StructureValue kFlowDepthAtEndOfSpurs = Declared<ERiprapSpur, kSpurDepthInput>();
+const StructureValue kBlanketThicknessCoefficient =
+    Shared<kThicknessCoeffInput, kRevetment | kSpur>();
+const StructureValue kVelocityDistributionCoefficient =
+    Declared<ERiprapSpur, kVelocityCoeffInput>();
+const StructureValue kRevetmentVelocity =
+    Declared<ERiprapRevetment, kChannelVelocityInput<ERiprapRevetment>>();
+const StructureValue kSpurVelocity = Declared<ERiprapSpur, kChannelVelocityInput<ERiprapSpur>>();
+const StructureValue kRevetmentSurfaceWidth =
+    Declared<ERiprapRevetment, kSurfaceWidthInput<ERiprapRevetment>>();
+const StructureValue kSpurSurfaceWidth = Declared<ERiprapSpur, kSurfaceWidthInput<ERiprapSpur>>();
+const StructureValue kLocalVelocityNearPier =
+    Declared<ERiprapPier, kPierVelocityInput, LocalVelocityChosen>();
+const StructureValue kBridgeAverageVelocity =
+    Declared<ERiprapPier, kBridgeVelocityInput, AverageVelocityChosen>();
+const StructureValue kVelocityAdjustmentFactor =
+    Declared<ERiprapPier, kVelocityAdjustmentInput, AverageVelocityChosen>();
+const StructureValue kPierWidth = Declared<ERiprapPier, kPierWidthInput>();
+const StructureValue kContractionScourDepth = Declared<ERiprapPier, kScourDepthInput>();
+const StructureValue kBedFormDepth = Declared<ERiprapPier, kBedFormDepthInput>();
+const StructureValue kEnteredRiprapExtent = Declared<ERiprapPier, kEnteredExtentInput>();
+const StructureValue kTotalDischarge = Declared<ERiprapEmbankment, kEmbankmentDischargeInput>();
+const StructureValue kEmbankmentSlope = Declared<ERiprapEmbankment, kEmbankmentSlopeInput>();
+const StructureValue kEmbankmentOvertoppingLength =
+    Declared<ERiprapEmbankment, kOvertopLengthInput>();
+const StructureValue kWeirFlowCoefficient = Declared<ERiprapEmbankment, kCrestCoeffInput>();
+const StructureValue kUniformityCoefficient = Declared<ERiprapEmbankment, kUniformityInput>();
+const StructureValue kPorosity = Declared<ERiprapEmbankment, kPorosityInput>();
+const StructureValue kAngleOfRepose = Declared<ERiprapEmbankment, kAngleOfReposeInput>();
+const StructureValue kAngleOfSlopeInclination =
+    Declared<ERiprapWaveAttack, kSlopeInclinationInput, SlopeEntered>();
+const StructureValue kFreeboard = Declared<ERiprapWaveAttack, kFreeboardInput>();
+const StructureValue kDesignWaveHeight =
+    Declared<WaveCalcs::EWave, WaveCalcs::kDesignHeightInput>(ValueLimit::kWaveHeight);
+const StructureValue kSpecificGravityOfWater =
+    Declared<ERiprapWaveAttack, kWaterSpecificGravityInput>();
+const StructureValue kStabilityFactor =
+    Declared<ERiprapWaveAttack, kStabilityFactorInput, Pilarczyk>();
+const StructureValue kRevetmentBankAngle =
+    Declared<ERiprapRevetment, kBankAngleInput<ERiprapRevetment>>();
+const StructureValue kSpurBankAngle = Declared<ERiprapSpur, kBankAngleInput<ERiprapSpur>>();
 
 const StructureValue kAbutmentSetBackLength = Declared<ERiprapAbutment, kSetBackLengthInput>();
 const StructureValue kAbutmentMainChannelDepth =
@@ -177,341 +297,27 @@ const StructureValue kSpurExpansionAngle =
     Declared<EBendwaySpurs, kBendwaySpurExpansionAngleInput>();
 const StructureValue kSpurPermeability = Declared<EBendwaySpurs, kBendwaySpurPermeabilityInput>();
 
-}  // namespace
-
-const StructureValue kSpecificGravityOfRiprap{
-    "Specific Gravity of Riprap",
-    kRevetment | kPier | kAbutment | kSpur | kEmbankment | kWaveAttack,
-    kNone,
-    ValueLimit::kSpecificGravity,
-    [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetSpecificGravity(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("RIPRAPSGRIPRAP", c.SelectedStructure()->GetSpecificGravity());
-    }};
-
-const StructureValue kSafetyFactor{
-    "Safety Factor",
-    kRevetment | kPier | kAbutment | kSpur,
-    kNone,
-    ValueLimit::kSafetyFactor,
-    [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetSafetyFactor(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("RIPRAPSAFETYFACTOR", c.SelectedStructure()->GetSafetyFactor());
-    }};
-
-const StructureValue kBendRadius{"Centerline Radius of Curvature of Channel Bend",
-                                 kRevetment | kSpur, kLength, ValueLimit::kBendRadius,
-                                 [](ERiprapCalcs& c, int t, double v) {
-                                   IsRevetment(t) ? c.Revetment().SetBendRadius(v)
-                                                  : c.Spur().SetBendRadius(v);
-                                 },
-                                 // A revetment in a straight reach does not use the radius.
-                                 [](const ERiprapCalcs& c, int t) {
-                                   if (!IsRevetment(t)) {
-                                     return Stored("CURVERADIUS", c.Spur().GetBendRadius());
-                                   }
-                                   const int location = c.Revetment().GetProtectionLocation();
-                                   return location == ERiprapRevetment::INSIDE_OF_BEND ||
-                                                  location == ERiprapRevetment::OUTSIDE_OF_BEND
-                                              ? Stored("CURVERADIUS", c.Revetment().GetBendRadius())
-                                              : kUnused;
-                                 }};
-
-const StructureValue kStabilityCoefficient{
-    "Stability Coefficient",
-    kRevetment | kSpur,
-    kNone,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetStabilityCoeff(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("RIPRAPSTABILITYCOEF", c.SelectedStructure()->GetStabilityCoeff());
-    }};
-
-const StructureValue kLocalDepthOfFlow{
-    "Local Depth of Flow",
-    kRevetment,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Revetment().SetLocalDepth(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("LOCALDEPTH", c.Revetment().GetLocalDepth()); }};
-
-const StructureValue kFlowDepthAtEndOfSpurs{
-    "Flow Depth at End of Spurs",
-    kSpur,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Spur().SetSpurDepth(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("SPURDEPTH", c.Spur().GetSpurDepth()); }};
-
-const StructureValue kBlanketThicknessCoefficient{
-    "Blanket Thickness Coefficient",
-    kRevetment | kSpur,
-    kNone,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.SelectedStructure()->SetThicknessCoeff(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("RIPRAPBLANKETTHICK", c.SelectedStructure()->GetThicknessCoeff());
-    }};
-
-const StructureValue kVelocityDistributionCoefficient{
-    "Velocity Distribution Coefficient",
-    kSpur,
-    kNone,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Spur().SetVelocityCoeff(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("VELOCITYC", c.Spur().GetVelocityCoeff()); }};
-
-const StructureValue kCrossSectionAverageVelocity{
-    "Channel Cross-sectional Average Velocity",
-    kRevetment | kSpur,
-    kVelocity,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int t, double v) {
-      IsRevetment(t) ? c.Revetment().SetAverageVelocity(v) : c.Spur().SetAverageVelocity(v);
-    },
-    [](const ERiprapCalcs& c, int t) {
-      return Stored("CHANVELOCITY", IsRevetment(t) ? c.Revetment().GetAverageVelocity()
-                                                   : c.Spur().GetAverageVelocity());
-    }};
-
-const StructureValue kBendSurfaceWidth{
-    "Width of Water Surface at Upstream End of Channel Bend",
-    kRevetment | kSpur,
-    kLength,
-    ValueLimit::kReachLength,
-    [](ERiprapCalcs& c, int t, double v) {
-      IsRevetment(t) ? c.Revetment().SetSurfaceWidth(v) : c.Spur().SetSurfaceWidth(v);
-    },
-    [](const ERiprapCalcs& c, int t) {
-      return Stored("SURFACEWIDTH",
-                    IsRevetment(t) ? c.Revetment().GetSurfaceWidth() : c.Spur().GetSurfaceWidth());
-    }};
-
-const StructureValue kLocalVelocityNearPier{
-    "Local Velocity near Pier",
-    kPier,
-    kVelocity,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Pier().SetLocalVelocity(v); },
-    [](const ERiprapCalcs& c, int) {
-      return PierVelocityValue(c, ERiprapPier::LOCAL_VELOCITY, "RIPRAPLOCALVELOCITY",
-                               c.Pier().GetLocalVelocity());
-    }};
-
-const StructureValue kBridgeAverageVelocity{
-    "Channel Average Velocity (at the bridge)",
-    kPier,
-    kVelocity,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Pier().SetAverageVelocity(v); },
-    [](const ERiprapCalcs& c, int) {
-      return PierVelocityValue(c, ERiprapPier::AVERAGE_VELOCITY, "RIPRAPAVEVELOCITY",
-                               c.Pier().GetAverageVelocity());
-    }};
-
-const StructureValue kVelocityAdjustmentFactor{
-    "Velocity Adjustment Factor for location in the channel",
-    kPier,
-    kNone,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Pier().SetVelocityAdjustment(v); },
-    [](const ERiprapCalcs& c, int) {
-      return PierVelocityValue(c, ERiprapPier::AVERAGE_VELOCITY, "VELOCITYADJUST",
-                               c.Pier().GetVelocityAdjustment());
-    }};
-
-const StructureValue kPierWidth{
-    "Pier Width (normal to flow)",
-    kPier,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Pier().SetPierWidth(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("PIERWIDTH", c.Pier().GetPierWidth()); }};
-
-const StructureValue kContractionScourDepth{
-    "Contraction Scour Depth",
-    kPier,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Pier().SetScourDepth(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("SCOURDEPTH", c.Pier().GetScourDepth()); }};
-
-const StructureValue kBedFormDepth{
-    "Bed Form Depth",
-    kPier,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Pier().SetBedFormDepth(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("BEDFORMDEPTH", c.Pier().GetBedFormDepth()); }};
-
-const StructureValue kMinimumRiprapExtent{
-    "  Minimum Riprap Extent",
-    kPier,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Pier().SetMinRiprapExtent(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("MINRIPRAPEXTENT", c.Pier().GetMinRiprapExtent());
-    }};
-
-const StructureValue kTotalDischarge{
-    "Total Discharge",
-    kEmbankment,
-    kFlow,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetTotalDischarge(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("RIPRAPTOTALDISCHARGE", c.Embankment().GetTotalDischarge());
-    }};
-
-const StructureValue kEmbankmentSlope{
-    "Embankment Slope",
-    kEmbankment,
-    kNone,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetEmbankmentSlope(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("EMBANKMENTSLOPE", c.Embankment().GetEmbankmentSlope());
-    }};
-
-const StructureValue kEmbankmentOvertoppingLength{
-    "Embankment Overtopping Length",
-    kEmbankment,
-    kLength,
-    ValueLimit::kOvertopLength,
-    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetOvertopLength(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("OVERTOPLENGTH", c.Embankment().GetOvertopLength());
-    }};
-
-const StructureValue kWeirFlowCoefficient{
-    "Weir Flow Coefficient",
-    kEmbankment,
-    kWeirCoefficient,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetCrestCoeff(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("WEIRC", c.Embankment().GetCrestCoeff()); }};
-
-const StructureValue kUniformityCoefficient{
-    "Coefficient of Uniformity of the Riprap",
-    kEmbankment,
-    kNone,
-    ValueLimit::kUniformity,
-    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetUniformity(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("UNIFORMITYC", c.Embankment().GetUniformity());
-    }};
-
-const StructureValue kPorosity{
-    "Porosity",
-    kEmbankment,
-    kNone,
-    ValueLimit::kPorosity,
-    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetPorosity(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("RIPRAPPOROSITY", c.Embankment().GetPorosity());
-    }};
-
-const StructureValue kAngleOfRepose{
-    "Angle of Repose",
-    kEmbankment,
-    kDegrees,
-    ValueLimit::kAngleOfRepose,
-    [](ERiprapCalcs& c, int, double v) { c.Embankment().SetAngleOfRepose(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("RIPRAPANGLEREPOSE", c.Embankment().GetAngleOfRepose());
-    }};
-
-// Stored as an angle, shown and limited as H:V; an angle of 0 is not entered yet.
-const StructureValue kAngleOfSlopeInclination{
-    "Angle of Slope Inclination",
-    kWaveAttack,
-    kNone,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) {
-      c.WaveAttack().SetSlopeAngle(UnitConverter::ConvertUnits("H:V", "rad", v));
-    },
-    [](const ERiprapCalcs& c, int) {
-      const double angle = c.WaveAttack().GetSlopeAngle();
-      return angle == 0.0
-                 ? kUnused
-                 : Found(StoredValue{"ANGLEOFSLOPE",
-                                     UnitConverter::ConvertUnits("rad", "H:V", angle), angle});
-    }};
-
-const StructureValue kFreeboard{
-    "Freeboard",
-    kWaveAttack,
-    kLength,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetFreeboard(v); },
-    [](const ERiprapCalcs& c, int) { return Stored("FREEBOARD", c.WaveAttack().GetFreeboard()); }};
-
-const StructureValue kDesignWaveHeight{
-    "Design Wave Height",
-    kWaveAttack,
-    kLength,
-    ValueLimit::kWaveHeight,
-    [](ERiprapCalcs& c, int, double v) { c.WaveAttack().Wave().SetDesignHeight(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("WAVEHEIGHT", c.WaveAttack().Wave().GetDesignHeight());
-    }};
-
-const StructureValue kSpecificGravityOfWater{
-    "Specific Gravity of Water",
-    kWaveAttack,
-    kNone,
-    ValueLimit::kWaterSpecificGravity,
-    [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetWaterSpecificGravity(v); },
-    [](const ERiprapCalcs& c, int) {
-      return Stored("SGOFWATER", c.WaveAttack().GetWaterSpecificGravity());
-    }};
-
-const StructureValue kStabilityFactor{
-    "Stability Factor",
-    kWaveAttack,
-    kNone,
-    ValueLimit::kZero,
-    [](ERiprapCalcs& c, int, double v) { c.WaveAttack().SetStabilityFactor(v); },
-    [](const ERiprapCalcs& c, int) {
-      return c.WaveAttack().GetMethod() == ERiprapWaveAttack::PILARCZYK
-                 ? Stored("STABILITYFACTOR", c.WaveAttack().GetStabilityFactor())
-                 : kUnused;
-    }};
-
-const StructureValue kBankAngleHV{
-    "Bank Angle",
-    kRevetment | kSpur,
-    kNone,
-    ValueLimit::kBankAngle,
-    [](ERiprapCalcs& c, int t, double v) {
-      IsRevetment(t) ? c.Revetment().SetBankAngle(v) : c.Spur().SetBankAngle(v);
-    },
-    [](const ERiprapCalcs& c, int t) {
-      return Stored("BANKANGLE",
-                    IsRevetment(t) ? c.Revetment().GetBankAngle() : c.Spur().GetBankAngle());
-    }};
-
-namespace {
-
 const StructureValue* const kStructureValues[] = {
     &kSpecificGravityOfRiprap,
     &kSafetyFactor,
-    &kBendRadius,
+    &kRevetmentBendRadius,
+    &kSpurBendRadius,
     &kStabilityCoefficient,
     &kLocalDepthOfFlow,
     &kFlowDepthAtEndOfSpurs,
     &kBlanketThicknessCoefficient,
     &kVelocityDistributionCoefficient,
-    &kCrossSectionAverageVelocity,
-    &kBendSurfaceWidth,
+    &kRevetmentVelocity,
+    &kSpurVelocity,
+    &kRevetmentSurfaceWidth,
+    &kSpurSurfaceWidth,
     &kLocalVelocityNearPier,
     &kBridgeAverageVelocity,
     &kVelocityAdjustmentFactor,
     &kPierWidth,
     &kContractionScourDepth,
     &kBedFormDepth,
-    &kMinimumRiprapExtent,
+    &kEnteredRiprapExtent,
     &kAbutmentDischarge,
     &kTotalDischarge,
     &kEmbankmentSlope,
@@ -569,7 +375,8 @@ const StructureValue* const kStructureValues[] = {
     &kDesignWaveHeight,
     &kSpecificGravityOfWater,
     &kStabilityFactor,
-    &kBankAngleHV,
+    &kRevetmentBankAngle,
+    &kSpurBankAngle,
 };
 
 // The caption without its leading blanks, as a message names the field.
@@ -605,51 +412,7 @@ const StructureValue* DeclaredValue(const void* declaration) {
 }
 
 std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue& value) {
-  if (value.range != nullptr) {
-    return *value.range;
-  }
-  switch (value.limit) {
-    case ValueLimit::kZero:
-      return RiprapRanges::NonNegativeRange(FieldName(value.caption), value.unit);
-    case ValueLimit::kProjection:
-      return RiprapRanges::ProjectionAngleRange(FieldName(value.caption));
-    case ValueLimit::kTransverseSlope:
-      return RiprapRanges::TransverseSlopeRange(FieldName(value.caption));
-    case ValueLimit::kTransitionSlope:
-      return RiprapRanges::TransitionSlopeRange(FieldName(value.caption));
-    case ValueLimit::kReachLength:
-    case ValueLimit::kSpacing:
-      return RiprapRanges::LengthRange(FieldName(value.caption), RiprapRanges::kMaxReachLength);
-    case ValueLimit::kOvertopLength:
-      return RiprapRanges::LengthRange(FieldName(value.caption), RiprapRanges::kMaxOvertopLength);
-    case ValueLimit::kCulvertDiameter:
-      return RiprapRanges::LengthRange(FieldName(value.caption), RiprapRanges::kMaxCulvertDiameter);
-    case ValueLimit::kStoneSize:
-      return RiprapRanges::LengthRange(FieldName(value.caption), RiprapRanges::kMaxStoneSize);
-    case ValueLimit::kWaveHeight:
-      return RiprapRanges::LengthRange(FieldName(value.caption), RiprapRanges::kMaxWaveHeight);
-    case ValueLimit::kSpecificGravity:
-      return RiprapRanges::StoneSpecificGravityRange(FieldName(value.caption));
-    case ValueLimit::kWaterSpecificGravity:
-      return RiprapRanges::WaterSpecificGravityRange(FieldName(value.caption));
-    case ValueLimit::kElevation:
-      return RiprapRanges::ElevationRange(FieldName(value.caption));
-    case ValueLimit::kUniformity:
-      return RiprapRanges::UniformityRange(FieldName(value.caption));
-    case ValueLimit::kPorosity:
-      return RiprapRanges::PorosityRange(FieldName(value.caption));
-    case ValueLimit::kAngleOfRepose:
-    case ValueLimit::kAcuteAngle:
-      return RiprapRanges::AcuteAngleRange(FieldName(value.caption));
-    case ValueLimit::kSafetyFactor:
-      return RiprapRanges::kSafetyFactor;
-    case ValueLimit::kBendRadius:
-      return RiprapRanges::BendRadiusRange(FieldName(value.caption));
-    case ValueLimit::kBankAngle:
-      return RiprapRanges::BankAngleRange(FieldName(value.caption));
-    default:
-      return std::nullopt;
-  }
+  return value.range != nullptr ? std::optional(*value.range) : std::nullopt;
 }
 
 std::optional<ValueRanges::ValueRange> TypedValueRange(const StructureValue& value,

@@ -1,11 +1,8 @@
-// The numbers of the riprap structures that the user enters, each declared once: its caption
-// as the grids show it, the structure types that hold it, its unit, its limits, where it is
-// stored and the card it is saved under. The grids' rows name the value each edits, the
-// dialog takes typed values through it, and the analysis checks the values of the chosen
-// structure against the same ranges. A structure whose inputs are declared as input fields
-// (the abutment, the check dam, the stilling basin, the bendway weirs and spurs, the culvert
-// apron and the open-bottom culvert) gives each of them its value here, made from the declaration:
-// its caption, unit and range are the declaration's.
+// The numbers of the riprap structures that the user enters, each made from its input's
+// declaration (its caption, unit, range, card and member are the declaration's): the structure
+// types that hold it, whether their choices show it, and what typing it does beyond its range.
+// The grids' rows name the value each edits, the dialog takes typed values through it, and the
+// analysis checks the values of the chosen structure against the same ranges.
 #pragma once
 
 #include <optional>
@@ -19,31 +16,13 @@ namespace RiprapCalcs {
 
 class ERiprapCalcs;
 
-// How a value is limited.
+// What typing a value does beyond checking it against its range.
 enum class ValueLimit {
-  kNone,                  // no range
-  kZero,                  // from 0 to its quantity's physical maximum (a length: a depth's)
-  kReachLength,           // a width or length along a reach
-  kOvertopLength,         // the length of a road that overtops
-  kCulvertDiameter,       // a culvert's diameter
-  kStoneSize,             // a stone's size
-  kSpecificGravity,       // a stone's specific gravity, more than the water's
-  kWaterSpecificGravity,  // the water's specific gravity
-  kElevation,             // from below sea level to the highest ground
-  kUniformity,            // a coefficient of uniformity, at least 1
-  kPorosity,              // a fraction of voids
-  kAngleOfRepose,         // below 90 degrees
-  kAcuteAngle,            // below 90 degrees
-  kSafetyFactor,          // the safety factor's range
-  kBendRadius,            // from 0 to the radius that stands for a straight reach
-  kBankAngle,             // the range of the side slope correction (H:V)
-  kWaveHeight,            // up to a wave's largest height; as typed, at least the design
-                          // wave's 10 % height, raised to it
-  kSpacing,               // in the range of kReachLength; as typed, within the spacings that the
-                          // bendway weir's length, width and radius set, once they set them
-  kProjection,            // 60 to 80 degrees
-  kTransverseSlope,       // more than 0, at most 0.2
-  kTransitionSlope,       // more than 0; one outside the 0.5 to 0.67 its note gives is warned of
+  kNone,
+  kWaveHeight,       // at least the design wave's 10 % height, raised to it
+  kSpacing,          // within the spacings that the bendway weir's length, width and radius
+                     // set, once they set them
+  kTransitionSlope,  // one outside the 0.5 to 0.67 its note gives is warned of
 };
 
 // A value in the unit's stored units, with its card and what the card holds.
@@ -63,47 +42,15 @@ struct StructureValue {
   // The value of the structure of the type, when the structure uses it with its present
   // choices.
   std::optional<StoredValue> (*find)(const ERiprapCalcs& calc, int type);
-  // The range of a declared input, its declaration's; null for a value limited by its limit.
+  // Its declaration's range.
   const ValueRanges::ValueRange* range = nullptr;
-  // The declaration it is made from; null for a value declared here alone.
+  // The declaration it is made from, by which a row or a line finds it.
   const void* declaration = nullptr;
 };
 
 constexpr unsigned TypeBit(int type) {
   return 1U << static_cast<unsigned>(type);
 }
-
-// Every structure value, declared once: the grids name the value each row edits.
-extern const StructureValue kSpecificGravityOfRiprap;
-extern const StructureValue kSafetyFactor;
-extern const StructureValue kBendRadius;
-extern const StructureValue kStabilityCoefficient;
-extern const StructureValue kLocalDepthOfFlow;
-extern const StructureValue kFlowDepthAtEndOfSpurs;
-extern const StructureValue kBlanketThicknessCoefficient;
-extern const StructureValue kVelocityDistributionCoefficient;
-extern const StructureValue kCrossSectionAverageVelocity;
-extern const StructureValue kBendSurfaceWidth;
-extern const StructureValue kLocalVelocityNearPier;
-extern const StructureValue kBridgeAverageVelocity;
-extern const StructureValue kVelocityAdjustmentFactor;
-extern const StructureValue kPierWidth;
-extern const StructureValue kContractionScourDepth;
-extern const StructureValue kBedFormDepth;
-extern const StructureValue kMinimumRiprapExtent;
-extern const StructureValue kTotalDischarge;
-extern const StructureValue kEmbankmentSlope;
-extern const StructureValue kEmbankmentOvertoppingLength;
-extern const StructureValue kWeirFlowCoefficient;
-extern const StructureValue kUniformityCoefficient;
-extern const StructureValue kPorosity;
-extern const StructureValue kAngleOfRepose;
-extern const StructureValue kAngleOfSlopeInclination;
-extern const StructureValue kFreeboard;
-extern const StructureValue kDesignWaveHeight;
-extern const StructureValue kSpecificGravityOfWater;
-extern const StructureValue kStabilityFactor;
-extern const StructureValue kBankAngleHV;
 
 std::span<const StructureValue* const> StructureValues();
 // The value with the caption (its indentation aside), null for a caption that edits no value.

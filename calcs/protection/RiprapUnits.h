@@ -18,6 +18,8 @@ using DisplayUnits::kWeirCoefficient;
 // Riprap's own texts for these.
 inline constexpr DisplayUnit kVelocity{"ft/s", "m/s", "ft/s", "m/s"};
 inline constexpr DisplayUnit kArea{"ft^2", "m^2", "ft^2", "m^2"};
-inline constexpr DisplayUnit kBankAngle{"H:1V", "H:1V", "", ""};
+// A horizontal-to-vertical ratio, its words following the number as the report prints them:
+// "2.000:1 (H:V)".
+inline constexpr DisplayUnit kRatio{":1 (H:V)", ":1 (H:V)", "", ""};
 
 }  // namespace RiprapUnits

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/BusyCursor.h"
+#include "core/UnitConverter.h"
 
 namespace RiprapCalcs {
 
@@ -14,6 +15,14 @@ namespace {
 constexpr double kFreshWaterWeight = 62.4;
 
 }  // namespace
+
+double SlopeRatio(double radians) {
+  return UnitConverter::ConvertUnits("rad", "H:V", radians);
+}
+
+double SlopeAngle(double ratio) {
+  return UnitConverter::ConvertUnits("H:V", "rad", ratio);
+}
 
 void ERiprapWaveAttack::DeriveUnitWeights() {
   // The stone's unit weight is its own: it does not grow with the water's.
@@ -123,16 +132,14 @@ const KeywordCards::CardTable<ERiprapWaveAttack>& ERiprapWaveAttack::Cards() {
   static const CardTable<Self> table(
       CardLayout{"\t"},
       {OwnBlockCard("WAVE", &Self::m_wave), RealCard("ARMORROUGHNESS", &Self::m_armorRoughness),
-       RealCard("ANGLEOFSLOPE", &Self::m_slopeAngle), RealCard("FREEBOARD", &Self::m_freeboard),
+       InputCard(kSlopeInclinationInput), InputCard(kFreeboardInput),
        KeptChoiceCard<Self>("METHODTYPE", &Self::m_method, PILARCZYK + 1),
        RealCard("EMPIRICALRIPRAPCOEFF", &Self::m_hudsonCoeff),
-       RealCard("SGOFWATER", &Self::m_waterSpecificGravity),
-       RealCard("WAVELENGTH", &Self::m_waveLength),
+       InputCard(kWaterSpecificGravityInput), RealCard("WAVELENGTH", &Self::m_waveLength),
        RealCard("PILARCZYKCOEFF", &Self::m_pilarczykCoeff),
        RealCard("UNITWEIGHTOFWATER", &Self::m_unitWeightWater),
        RealCard("ARMORSIZEORTHICKNESS", &Self::m_armorSizeOrThickness),
-       RealCard("STABILITYUPGRADE", &Self::m_stabilityUpgrade),
-       RealCard("STABILITYFACTOR", &Self::m_stabilityFactor),
+       RealCard("STABILITYUPGRADE", &Self::m_stabilityUpgrade), InputCard(kStabilityFactorInput),
        RealCard("EXPONENT", &Self::m_exponent)});
   return table;
 }

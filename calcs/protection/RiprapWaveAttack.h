@@ -3,6 +3,9 @@
 #pragma once
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapInput.h"
+#include "calcs/protection/RiprapRanges.h"
+#include "calcs/protection/RiprapUnits.h"
 #include "calcs/protection/Wave.h"
 
 namespace RiprapCalcs {
@@ -50,6 +53,12 @@ class ERiprapWaveAttack : public ERiprapBaseCalcs {
   double GetBreakerParameter() const { return m_breakerParameter; }
   double GetRelativeUnitWeight() const { return m_relativeUnitWeight; }
 
+  // The entered values, declared below.
+  double m_slopeAngle = 0.0;  // radians
+  double m_freeboard = 0.0;   // ft
+  double m_waterSpecificGravity = 1.0;
+  double m_stabilityFactor = 1.5;
+
  private:
   static const KeywordCards::CardTable<ERiprapWaveAttack>& Cards();
   void DeriveUnitWeights();
@@ -58,17 +67,13 @@ class ERiprapWaveAttack : public ERiprapBaseCalcs {
 
   WaveCalcs::EWave m_wave;
   double m_armorRoughness = 0.55;
-  double m_slopeAngle = 0.0;
-  double m_freeboard = 0.0;
   int m_method = HUDSON;
   double m_hudsonCoeff = 2.2;
-  double m_waterSpecificGravity = 1.0;
   double m_waveLength = 0.0;
   double m_pilarczykCoeff = 2.25;
   double m_unitWeightWater = 62.4;
   double m_armorSizeOrThickness = 0.0;
   double m_stabilityUpgrade = 1.0;
-  double m_stabilityFactor = 1.5;
   double m_exponent = 0.5;
   double m_protectionHeight = 0.0;
   double m_unitWeightRiprap = 62.4 * 2.65;
@@ -77,5 +82,28 @@ class ERiprapWaveAttack : public ERiprapBaseCalcs {
   double m_breakerParameter = 0.0;
   double m_relativeUnitWeight = 0.0;
 };
+
+// A slope's inclination kept as an angle (radians) and shown as its ratio H:V.
+double SlopeRatio(double radians);
+double SlopeAngle(double ratio);
+
+// The entered values of a slope under wave attack, each declared once by its card, member and
+// range: the structure's card table, the riprap analysis's structure values, the grid's rows
+// and the report's lines read them. The design wave's height is the wave's (Wave.h).
+using WaveAttackInput = KeywordCards::InputField<ERiprapWaveAttack>;
+inline constexpr WaveAttackInput kSlopeInclinationInput =
+    RiprapInput<ERiprapWaveAttack>("ANGLEOFSLOPE", &ERiprapWaveAttack::m_slopeAngle,
+                                   RiprapRanges::kSlopeInclination)
+        .ShownIn(RiprapUnits::kRatio)
+        .ShownAs(SlopeRatio, SlopeAngle);
+inline constexpr WaveAttackInput kFreeboardInput = RiprapInput<ERiprapWaveAttack>(
+    "FREEBOARD", &ERiprapWaveAttack::m_freeboard, RiprapRanges::kFreeboard);
+inline constexpr WaveAttackInput kWaterSpecificGravityInput = RiprapInput<ERiprapWaveAttack>(
+    "SGOFWATER", &ERiprapWaveAttack::m_waterSpecificGravity, RiprapRanges::kSpecificGravityOfWater);
+inline constexpr WaveAttackInput kStabilityFactorInput = RiprapInput<ERiprapWaveAttack>(
+    "STABILITYFACTOR", &ERiprapWaveAttack::m_stabilityFactor, RiprapRanges::kStabilityFactor);
+// In the order of the grid's rows and the report's lines.
+inline constexpr const WaveAttackInput* kWaveAttackInputs[] = {
+    &kSlopeInclinationInput, &kFreeboardInput, &kWaterSpecificGravityInput, &kStabilityFactorInput};
 
 }  // namespace RiprapCalcs

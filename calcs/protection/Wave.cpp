@@ -105,8 +105,7 @@ const KeywordCards::CardTable<EWave>& EWave::Cards() {
       CardLayout{"\t"},
       {RealCard("WINDSPEED", &Self::m_windSpeed), RealCard("FETCHLENGTH", &Self::m_fetchLength),
        RealCard("STILLWATERDEPTH", &Self::m_stillWaterDepth),
-       RealCard("WINDVELOCITYCOEF", &Self::m_windVelocityCoeff),
-       RealCard("WAVEHEIGHT", &Self::m_designHeight),
+       RealCard("WINDVELOCITYCOEF", &Self::m_windVelocityCoeff), InputCard(kDesignHeightInput),
        // The tab of this flag belongs to its keyword's 20 characters.
        WithLayout(FlagCard("CALCWAVE", &Self::m_calculateWave), CardLayout{"\t", 20, true}),
        RealCard("WAVEHSIGNIFICANT", &Self::m_significantHeight),

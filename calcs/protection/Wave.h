@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "calcs/protection/RiprapInput.h"
+#include "calcs/protection/RiprapRanges.h"
 #include "core/CardTable.h"
+#include "core/InputField.h"
 #include "core/ValueRange.h"
 
 namespace WaveCalcs {
@@ -62,6 +65,9 @@ class EWave {
   double GetDesignHeight() const { return m_designHeight; }
   void SetDesignHeight(double height) { m_designHeight = height; }
 
+  // The design wave height entered for riprap under wave attack (ft), declared below.
+  double m_designHeight = 0.0;
+
  private:
   static const KeywordCards::CardTable<EWave>& Cards();
   void ClearResults();
@@ -81,7 +87,13 @@ class EWave {
   double m_height10 = 0.0;
   double m_height5 = 0.0;
   double m_height1 = 0.0;
-  double m_designHeight = 0.0;
 };
+
+// The design wave height, declared once by its card, member and range: the wave's card table,
+// the riprap analysis's structure value, the grid's row and the report's line read it.
+inline constexpr KeywordCards::InputField<EWave> kDesignHeightInput =
+    RiprapCalcs::RiprapInput<EWave>("WAVEHEIGHT", &EWave::m_designHeight,
+                                    RiprapRanges::kDesignWaveHeight);
+inline constexpr const KeywordCards::InputField<EWave>* kDesignWaveInputs[] = {&kDesignHeightInput};
 
 }  // namespace WaveCalcs

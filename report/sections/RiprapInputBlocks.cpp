@@ -7,7 +7,6 @@
 
 #include "calcs/protection/RiprapTakenValues.h"
 #include "core/TextHelpers.h"
-#include "core/UnitConverter.h"
 #include "report/sections/RiprapReportLines.h"
 #include "report/sections/RiprapReportTexts.h"
 
@@ -21,9 +20,9 @@ namespace Texts = RiprapTexts;
 // The shape, with the stability and blanket coefficients that go with it.
 void WriteShape(RiprapLines& lines, const ERiprapBaseCalcs& structure) {
   lines.Selector(Texts::kShapes, structure.GetStabilityType());
-  lines.Number(Texts::kStabilityCoeff, structure.GetStabilityCoeff());
+  lines.Input(kStabilityCoeffInput, structure);
   lines.Paragraph(Texts::kStabilityCoeffNote);
-  lines.Number(Texts::kBlanketThicknessCoeff, structure.GetThicknessCoeff());
+  lines.Input(kThicknessCoeffInput, structure);
 }
 
 // Revetments and spurs share one block; the spur prints its own depth and velocity
@@ -33,52 +32,49 @@ void WriteBend(RiprapLines& lines, const Bend& bend) {
   constexpr bool spur = std::is_same_v<Bend, ERiprapSpur>;
   lines.Selector(Texts::kChannelTypes, bend.GetChannelType());
   if constexpr (spur) {
-    lines.Value(Texts::kSpurDepth, bend.GetSpurDepth(), kLengthUnit);
+    lines.Input(kSpurDepthInput, bend);
   } else {
-    lines.Value(Texts::kLocalDepth, bend.GetLocalDepth(), kLengthUnit);
+    lines.Input(kLocalDepthInput, bend);
   }
   WriteShape(lines, bend);
   if constexpr (spur) {
-    lines.Number(Texts::kVelocityDistributionCoeff, bend.GetVelocityCoeff());
+    lines.Input(kVelocityCoeffInput, bend);
   }
-  lines.Value(Texts::kChannelVelocity, bend.GetAverageVelocity(), kVelocityUnit);
+  lines.Input(kChannelVelocityInput<Bend>, bend);
   if constexpr (spur) {
     lines.Paragraph(Texts::kSpurVelocityNote);
   }
   // The revetment's dialog says what its radius of a straight channel stands for.
   if (!spur && bend.GetBendRadius() >= ERiprapRevetment::kStraightRadius) {
-    lines.Paragraph(Texts::kBendRadius + std::string(Texts::kStraightRadiusNote));
+    lines.Paragraph(std::string(kBendRadiusInput<Bend>.ReportLabel()) + ": " +
+                    Texts::kStraightRadiusNote);
   } else {
-    lines.Value(Texts::kBendRadius, bend.GetBendRadius(), kLengthUnit);
+    lines.Input(kBendRadiusInput<Bend>, bend);
   }
-  lines.Value(Texts::kSurfaceWidth, bend.GetSurfaceWidth(), kLengthUnit);
-  lines.Ratio(Texts::kBankAngle, bend.GetBankAngle());
+  lines.Input(kSurfaceWidthInput<Bend>, bend);
+  lines.Input(kBankAngleInput<Bend>, bend);
   lines.Paragraph(Texts::kBankAngleNote);
   if constexpr (!spur) {
     lines.Selector(Texts::kProtectionLocations, bend.GetProtectionLocation());
   }
-  lines.Number(Texts::kSpecificGravity, bend.GetSpecificGravity());
-  lines.Number(Texts::kSafetyFactor, bend.GetSafetyFactor());
+  lines.Input(kSpecificGravityInput, bend);
+  lines.Input(kSafetyFactorInput, bend);
 }
 
 void WritePier(RiprapLines& lines, const ERiprapPier& pier) {
   lines.Selector(Texts::kPierVelocityTypes, pier.GetVelocityType());
   if (pier.GetVelocityType() == ERiprapPier::LOCAL_VELOCITY) {
-    lines.Value(Texts::kLocalPierVelocity, pier.GetLocalVelocity(), kVelocityUnit);
+    lines.Input(kPierVelocityInput, pier);
   } else {
-    lines.Value(Texts::kBridgeVelocity, pier.GetAverageVelocity(), kVelocityUnit);
-    lines.Number(Texts::kVelocityAdjustment, pier.GetVelocityAdjustment());
+    lines.Input(kBridgeVelocityInput, pier);
+    lines.Input(kVelocityAdjustmentInput, pier);
   }
   lines.Selector(Texts::kPierShapes, pier.GetPierShape());
-  lines.Value(Texts::kPierWidth, pier.GetPierWidth(), kLengthUnit);
-  lines.Value(Texts::kScourDepth, pier.GetScourDepth(), kLengthUnit);
-  lines.Value(Texts::kBedFormDepth, pier.GetBedFormDepth(), kLengthUnit);
-  lines.Number(Texts::kSpecificGravity, pier.GetSpecificGravity());
-}
-
-void WriteTotalDischarge(RiprapLines& lines, double cfs) {
-  lines.Paragraph(Texts::kDischargeNote);
-  lines.Value(Texts::kTotalDischarge, cfs, kFlowUnit);
+  lines.Input(kPierWidthInput, pier);
+  lines.Input(kScourDepthInput, pier);
+  lines.Input(kBedFormDepthInput, pier);
+  lines.Input(kEnteredExtentInput, pier);
+  lines.Input(kSpecificGravityInput, pier);
 }
 
 void WriteAbutment(RiprapLines& lines, const ERiprapAbutment& abutment) {
@@ -96,21 +92,21 @@ void WriteAbutment(RiprapLines& lines, const ERiprapAbutment& abutment) {
   lines.Input(kBridgeAreaInput, abutment);
   lines.Input(kSetBackAreaInput, abutment);
   lines.Input(kMaxVelocityInput, abutment);
-  lines.Number(Texts::kSpecificGravity, abutment.GetSpecificGravity());
+  lines.Input(kSpecificGravityInput, abutment);
 }
 
 void WriteEmbankment(RiprapLines& lines, const ERiprapEmbankment& embankment) {
-  WriteTotalDischarge(lines, embankment.GetTotalDischarge());
-  lines.Ratio(Texts::kEmbankmentSlope, embankment.GetEmbankmentSlope());
-  lines.Value(Texts::kOvertopLength, embankment.GetOvertopLength(), kLengthUnit);
-  lines.Number(Texts::kWeirCoeff,
-               lines.Report().Shown(embankment.GetCrestCoeff(), "eWeir", "mWeir"));
+  lines.Paragraph(Texts::kDischargeNote);
+  lines.Input(kEmbankmentDischargeInput, embankment);
+  lines.Input(kEmbankmentSlopeInput, embankment);
+  lines.Input(kOvertopLengthInput, embankment);
+  lines.Input(kCrestCoeffInput, embankment);
   lines.Quoted(Texts::kSizingCoeff, embankment.GetSizingCoeff(), Texts::kSizingCoeffUnit);
-  lines.Number(Texts::kUniformity, embankment.GetUniformity());
+  lines.Input(kUniformityInput, embankment);
   lines.Paragraph(Texts::kUniformityNote);
-  lines.Number(Texts::kPorosity, embankment.GetPorosity());
-  lines.Quoted(Texts::kAngleOfRepose, embankment.GetAngleOfRepose(), Texts::kDegrees);
-  lines.Number(Texts::kSpecificGravity, embankment.GetSpecificGravity());
+  lines.Input(kPorosityInput, embankment);
+  lines.Input(kAngleOfReposeInput, embankment);
+  lines.Input(kSpecificGravityInput, embankment);
 }
 
 void WriteCulvertApron(RiprapLines& lines, const ERiprapCulvertApron& apron) {
@@ -162,17 +158,16 @@ void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
   lines.Engine().NewPage();
   lines.Paragraph(Texts::kWaveAttackInputs);
   lines.BodyState();
-  lines.Ratio(Texts::kSlopeInclination,
-              UnitConverter::ConvertUnits("rad", "H:V", attack.GetSlopeAngle()));
-  lines.Value(Texts::kFreeboard, attack.GetFreeboard(), kLengthUnit);
+  lines.Input(kSlopeInclinationInput, attack);
+  lines.Input(kFreeboardInput, attack);
   lines.Number(Texts::kArmorRoughness, attack.GetArmorRoughness());
-  lines.Number(Texts::kSpecificGravity, attack.GetSpecificGravity());
+  lines.Input(kSpecificGravityInput, attack);
   lines.Paragraph(Texts::kCoastalGravityNote);
-  lines.Number(Texts::kWaterSpecificGravity, attack.GetWaterSpecificGravity());
+  lines.Input(kWaterSpecificGravityInput, attack);
   lines.Paragraph(Texts::kWaterSpecificGravityNote);
   if (attack.GetMethod() == ERiprapWaveAttack::HUDSON) {
     lines.Paragraph(Texts::kHudsonSelected);
-    lines.Value(Texts::kDesignWaveHeight, attack.Wave().GetDesignHeight(), kLengthUnit);
+    lines.Input(WaveCalcs::kDesignHeightInput, attack.Wave());
     // The least design wave, as many digits as the dialog gives it.
     lines.Paragraph(
         std::string(Texts::kDesignWaveHeightNote) + ": " +
@@ -184,7 +179,7 @@ void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
     lines.Paragraph(Texts::kPilarczykSelected);
     lines.Number(Texts::kPilarczykCoeff, attack.GetPilarczykCoeff());
     lines.Number(Texts::kStabilityUpgrade, attack.GetStabilityUpgrade());
-    lines.Number(Texts::kStabilityFactor, attack.GetStabilityFactor());
+    lines.Input(kStabilityFactorInput, attack);
   }
 }
 
@@ -219,9 +214,9 @@ void WriteRiprapInputs(RiprapLines& body, ERiprapCalcs& riprap) {
   RiprapLines lines(body.Report(), ValueKind::kEntered);
   // An input taken from the channel or the weir says beside its value what that source now
   // gives, where it gives another value.
-  std::vector<std::pair<std::string, std::string>> takenNotes;
+  std::vector<std::pair<const void*, std::string>> takenNotes;
   for (const TakenValueDifference& difference : TakenValueDifferences(riprap)) {
-    takenNotes.emplace_back(difference.caption, TakenValueNote(difference, body.IsSI()));
+    takenNotes.emplace_back(difference.value->declaration, TakenValueNote(difference, body.IsSI()));
   }
   lines.NoteBeside(std::move(takenNotes));
   switch (riprap.GetStructureType()) {

@@ -1,9 +1,7 @@
 #include "report/sections/RiprapReportLines.h"
 
-#include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 #include "report/ReportGenerator.h"
-#include "report/sections/RiprapReportTexts.h"
 
 namespace Report {
 
@@ -17,7 +15,7 @@ void RiprapLines::BodyState() {
 
 void RiprapLines::Value(const std::string& label, double usValue, int entry, int decimals) {
   Paragraph(label + NumberText(m_report.Shown(usValue, entry), decimals, m_kind) + " " +
-            m_report.Unit(entry) + NoteOf(label));
+            m_report.Unit(entry));
 }
 
 void RiprapLines::SizeFromFeet(const std::string& label, double feet) {
@@ -25,25 +23,27 @@ void RiprapLines::SizeFromFeet(const std::string& label, double feet) {
 }
 
 void RiprapLines::Number(const std::string& label, double value, int decimals) {
-  Paragraph(label + NumberText(value, decimals, m_kind) + NoteOf(label));
+  Paragraph(label + NumberText(value, decimals, m_kind));
 }
 
 void RiprapLines::Quoted(const std::string& label, double value, const std::string& unit) {
   Paragraph(label + NumberText(value, kDecimals, m_kind) + " " + unit);
 }
 
-void RiprapLines::Ratio(const std::string& label, double ratio) {
-  Paragraph(label + NumberText(ratio, kDecimals, m_kind) + RiprapTexts::kRatioSuffix);
-}
-
-std::string RiprapLines::NoteOf(const std::string& label) const {
-  const std::string lowered = TextHelpers::ToLower(label);
-  for (const auto& [caption, note] : m_notes) {
-    if (lowered == TextHelpers::ToLower(caption + ": ")) {
+std::string RiprapLines::NoteOf(const void* declaration) const {
+  for (const auto& [input, note] : m_notes) {
+    if (input == declaration) {
       return " (" + note + ")";
     }
   }
   return std::string();
+}
+
+std::string RiprapLines::UnitAfter(const std::string& word) {
+  if (word.empty()) {
+    return word;
+  }
+  return word.front() == ':' ? word : " " + word;
 }
 
 }  // namespace Report

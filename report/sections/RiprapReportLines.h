@@ -1,11 +1,13 @@
 // The line forms of the riprap section: every line is a paragraph, in both document
 // formats. A value prints with the decimals of its field in the riprap or filter dialog
 // (the riprap dialog's three unless given), converted from the U.S. to the SI label of its
-// unit entry in an SI report. Lines of entered values print them as their fields show them.
+// unit entry in an SI report. Lines of entered values print them as their fields show them,
+// from their declarations.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,19 +42,21 @@ class RiprapLines {
   // label, value, a blank and the unit label of the entry; the value is held in the
   // entry's U.S. unit.
   void Value(const std::string& label, double usValue, int entry, int decimals = kDecimals);
-  // A declared input of the owner: its report label, its value in its unit at its decimals
-  // (converted in an SI report) and its unit word.
+  // A declared input of the owner (or of a structure derived from it): its report label, its
+  // value as shown in its unit at its decimals (converted in an SI report) and its unit word,
+  // which follows the number directly where it goes on from it (a ratio's ":1 (H:V)").
   template <typename Owner>
-  void Input(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
+  void Input(const KeywordCards::InputField<Owner>& input,
+             const std::type_identity_t<Owner>& owner) {
     const DisplayUnit unit = input.Unit();
     const bool si = IsSI();
-    const double stored = input.Value(owner);
+    const double stored = input.ShownValue(owner);
     const double shown =
         *unit.usConvert != '\0' ? m_report.Shown(stored, unit.usConvert, unit.siConvert) : stored;
     const std::string word = si ? unit.siText : unit.usText;
     const std::string label = std::string(input.ReportLabel(si)) + ": ";
-    Paragraph(label + NumberText(shown, input.DecimalsShown(si), m_kind) +
-              (word.empty() ? std::string() : " " + word) + NoteOf(label));
+    Paragraph(label + NumberText(shown, input.DecimalsShown(si), m_kind) + UnitAfter(word) +
+              NoteOf(&input));
   }
   // The lines of the declared inputs of the list, in its order.
   template <typename Owner, typename List>
@@ -67,22 +71,22 @@ class RiprapLines {
   void Number(const std::string& label, double value, int decimals = kDecimals);
   // label, value, a blank and a unit that is the same in both unit systems.
   void Quoted(const std::string& label, double value, const std::string& unit);
-  // A horizontal-to-vertical ratio.
-  void Ratio(const std::string& label, double ratio);
 
-  // Notes, each printed beside the value or number of the line whose label is its caption
-  // and ": " (in any case), until others replace them.
-  void NoteBeside(std::vector<std::pair<std::string, std::string>> captionNotes) {
-    m_notes = std::move(captionNotes);
+  // Notes, each printed beside the line of the declared input it is given for, until others
+  // replace them.
+  void NoteBeside(std::vector<std::pair<const void*, std::string>> inputNotes) {
+    m_notes = std::move(inputNotes);
   }
 
  private:
-  // " (note)" when a note names the label, else nothing.
-  std::string NoteOf(const std::string& label) const;
+  // " (note)" when a note is given for the declaration, else nothing.
+  std::string NoteOf(const void* declaration) const;
+  // The unit word after a number: after a blank, or directly where it goes on from the number.
+  static std::string UnitAfter(const std::string& word);
 
   EReportGenerator& m_report;
   ValueKind m_kind;
-  std::vector<std::pair<std::string, std::string>> m_notes;
+  std::vector<std::pair<const void*, std::string>> m_notes;
 };
 
 }  // namespace Report

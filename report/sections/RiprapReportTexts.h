@@ -20,33 +20,21 @@ inline constexpr const char* kTypeTexts[] = {"Riprap Type: Revetment",
                                              "",
                                              ""};
 
-// Common riprap values.
+// The selectors and notes among the riprap structures' inputs, which print under their
+// declarations' labels.
 inline constexpr const char* kShapes[] = {"Riprap Shape is Angular", "Riprap Shape is Rounded"};
-inline constexpr const char* kStabilityCoeff = "Stability Coefficient: ";
 inline constexpr const char* kStabilityCoeffNote =
     "This value is updated by the selected Riprap Shape";
-inline constexpr const char* kBlanketThicknessCoeff = "Blanket Thickness Coefficient: ";
-inline constexpr const char* kSpecificGravity = "Specific Gravity of Riprap: ";
-inline constexpr const char* kSafetyFactor = "Safety Factor: ";
-// The suffix of a horizontal-to-vertical ratio.
-inline constexpr const char* kRatioSuffix = ":1 (H:V)";
-
-// Revetment and spur inputs.
+// Revetment and spur inputs; the revetment's results print the velocity distribution
+// coefficient that the spurs enter.
 inline constexpr const char* kChannelTypes[] = {"The channel is a natural channel",
                                                 "The channel is a trapezoidal channel"};
-inline constexpr const char* kLocalDepth = "Local Depth of Flow: ";
-inline constexpr const char* kSpurDepth = "Flow Depth at End of Spurs: ";
 inline constexpr const char* kVelocityDistributionCoeff = "Velocity Distribution Coefficient: ";
-inline constexpr const char* kChannelVelocity = "Channel Cross-sectional Average Velocity: ";
 inline constexpr const char* kSpurVelocityNote = "Which is the Average Velocity with Spurs";
-inline constexpr const char* kBendRadius = "Centerline Radius of Curvature of Channel Bend: ";
 // What the dialog says of the radius that stands for a straight channel, and the report in
 // its place.
 inline constexpr const char* kStraightRadiusNote =
     "Infinite Radius for straight channels are approximated by using a large number";
-inline constexpr const char* kSurfaceWidth =
-    "Width of Water Surface at Upstream End of Channel Bend: ";
-inline constexpr const char* kBankAngle = "Bank Angle: ";
 inline constexpr const char* kBankAngleNote = ".966 < Bank Angle < 4.011";
 inline constexpr const char* kProtectionLocations[] = {
     "The location of the revetment protection is on a straight channel",
@@ -59,17 +47,10 @@ inline constexpr const char* kProtectionLocations[] = {
 inline constexpr const char* kPierVelocityTypes[] = {
     "The velocity is specified as average velocity at the bridge",
     "The velocity is specified as local velocity near pier"};
-inline constexpr const char* kLocalPierVelocity = "Local Velocity near Pier: ";
-inline constexpr const char* kBridgeVelocity = "Channel Average Velocity (at the bridge): ";
-inline constexpr const char* kVelocityAdjustment =
-    "Velocity Adjustment Factor for location in the channel: ";
 inline constexpr const char* kPierShapes[] = {"The piers have a round shape",
                                               "The piers have a square shape"};
-inline constexpr const char* kPierWidth = "Pier Width (normal to flow): ";
-inline constexpr const char* kScourDepth = "Contraction Scour Depth: ";
-inline constexpr const char* kBedFormDepth = "Bed Form Depth: ";
 
-// Abutment inputs (printed under their declarations' labels).
+// Abutment inputs.
 inline constexpr const char* kAbutmentStructures[] = {"The structure is an abutment",
                                                       "The structure is a guidebank"};
 inline constexpr const char* kAbutmentTypes[] = {"The water will spill through the abutment",
@@ -79,26 +60,20 @@ inline constexpr const char* kSetBackNote =
     "abutment";
 inline constexpr const char* kDischargeNote =
     "Calculations will use either total or overbank discharges.";
-inline constexpr const char* kTotalDischarge = "Total Discharge: ";
 
 // Embankment inputs.
-inline constexpr const char* kEmbankmentSlope = "Embankment Slope: ";
-inline constexpr const char* kOvertopLength = "Embankment Overtopping Length: ";
-inline constexpr const char* kWeirCoeff = "Weir Flow Coefficient: ";
 inline constexpr const char* kSizingCoeff = "Riprap Sizing Equation Coefficient: ";
 inline constexpr const char* kSizingCoeffUnit = "s^0.52/ft^0.04";
-inline constexpr const char* kUniformity = "Coefficient of Uniformity of the Riprap: ";
 inline constexpr const char* kUniformityNote = "Coefficient of Uniformity = D60/D10";
-inline constexpr const char* kPorosity = "Porosity: ";
-inline constexpr const char* kAngleOfRepose = "Angle of Repose: ";
+// The unit of the embankment's slope angle and the spurs' orientation.
 inline constexpr const char* kDegrees = "degrees";
 
-// Culvert outlet inputs (printed under their declarations' labels).
+// Culvert outlet inputs.
 inline constexpr const char* kTailwaterNote = "If tailwater is unknown, use 0.4D";
 inline constexpr const char* kSubcritical = "flow is subcritical";
 inline constexpr const char* kSupercritical = "flow is supercritical";
 
-// Open-bottom culvert inputs (printed under their declarations' labels).
+// Open-bottom culvert inputs.
 inline constexpr const char* kDesignCurves[] = {"The design curve is a best fit for the lab data",
                                                 "The design curve envelops the lab data"};
 
@@ -132,22 +107,17 @@ inline constexpr const char* kSignificantHeightNote =
 inline constexpr const char* kWavePeriod = "Wave Period: ";
 inline constexpr const char* kSeconds = "s";
 inline constexpr const char* kWaveAttackInputs = "Wave Attack Input Parameters";
-inline constexpr const char* kSlopeInclination = "Angle of Slope Inclination: ";
-inline constexpr const char* kFreeboard = "Freeboard: ";
 inline constexpr const char* kArmorRoughness = "Armor Roughness Coefficient: ";
 inline constexpr const char* kCoastalGravityNote =
     "A lot of riprap used in coastal areas have specific gravity values less than 2.65, "
     "designers should not assume specific gravity equal to 2.65";
-inline constexpr const char* kWaterSpecificGravity = "Specific Gravity of Water: ";
 inline constexpr const char* kWaterSpecificGravityNote = "Fresh water = 1.0, sea water = 1.03";
 inline constexpr const char* kHudsonSelected = "Hudson Method is Selected";
 inline constexpr const char* kPilarczykSelected = "Pilarczyk Method is Selected";
-inline constexpr const char* kDesignWaveHeight = "Design Wave Height: ";
 inline constexpr const char* kDesignWaveHeightNote = "Minimum value is the Ten Percent Wave";
 inline constexpr const char* kEmpiricalCoeff = "Empirical Riprap Coefficient: ";
 inline constexpr const char* kPilarczykCoeff = "Pilarczyk Coefficient: ";
 inline constexpr const char* kStabilityUpgrade = "Stability Upgrade Factor: ";
-inline constexpr const char* kStabilityFactor = "Stability Factor: ";
 
 // Results.
 inline constexpr const char* kResultParameters = "Result Parameters";

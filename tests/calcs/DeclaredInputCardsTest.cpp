@@ -184,6 +184,31 @@ TEST(DeclaredInputCardsTest, EveryCulvertApronAndOpenBottomCulvertInputIsACardOf
       RiprapCalcs::kBottomlessCulvertInputs);
 }
 
+// The shared inputs are the base's cards, which every structure writes.
+TEST(DeclaredInputCardsTest,
+     EveryRevetmentSpurPierEmbankmentAndWaveAttackInputIsACardOfItsStructure) {
+  using RiprapCalcs::ERiprapCalcs;
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs& c) -> RiprapCalcs::ERiprapBaseCalcs& { return c.Revetment(); },
+      RiprapCalcs::kSharedInputs);
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs& c) -> RiprapCalcs::ERiprapBaseCalcs& { return c.WaveAttack(); },
+      RiprapCalcs::kSharedInputs);
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs & c) -> auto& { return c.Revetment(); }, RiprapCalcs::kRevetmentInputs);
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs & c) -> auto& { return c.Spur(); }, RiprapCalcs::kSpurInputs);
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs & c) -> auto& { return c.Pier(); }, RiprapCalcs::kPierInputs);
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs & c) -> auto& { return c.Embankment(); }, RiprapCalcs::kEmbankmentInputs);
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs & c) -> auto& { return c.WaveAttack(); }, RiprapCalcs::kWaveAttackInputs);
+  ExpectEachReadBack<ERiprapCalcs>(
+      [](ERiprapCalcs & c) -> auto& { return c.WaveAttack().Wave(); },
+      WaveCalcs::kDesignWaveInputs);
+}
+
 TEST(DeclaredInputCardsTest, EveryScourInputIsACardOfItsComponent) {
   ExpectEachReadBack<EBridgeScourCalc>(
       [](EBridgeScourCalc & c) -> auto& { return c.m_abutment; }, BridgeScour::kAbutmentInputs);

@@ -1,9 +1,11 @@
-// The grid row of a riprap structure's declared input: its caption, its value in its unit at
-// its decimals, marked with the structure value made from the declaration, which the dialog's
-// value edits and the taken values' marks find by the declaration's address.
+// The grid row of a riprap structure's declared input: its caption, its value as it is shown in
+// its unit at its decimals, marked with the structure value made from the declaration, which
+// the dialog's value edits and the taken values' marks find by the declaration's address. The
+// part may be a structure that derives from the declaration's owner (a shared value's).
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "calcs/protection/RiprapStructureValues.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
@@ -13,9 +15,10 @@ namespace RiprapDlg {
 
 template <typename Part>
 int AddDeclaredRow(ParameterGridPage& page, const KeywordCards::InputField<Part>& input,
-                   const Part& part, const std::string& note = std::string()) {
-  return page.InputOf(*RiprapCalcs::DeclaredValue(&input), input.Value(part), input.Unit(), note,
-                      input.decimals);
+                   const std::type_identity_t<Part>& part,
+                   const std::string& note = std::string()) {
+  return page.InputOf(*RiprapCalcs::DeclaredValue(&input), input.ShownValue(part), input.Unit(),
+                      note, input.decimals);
 }
 
 // The rows of the declared inputs of the list, in its order.

@@ -37,7 +37,7 @@ void CDlgRiprap::FillAbutmentGrid(ParameterGridPage& page) {
   const int bridgeAreaRow = AddDeclaredRow(page, RiprapCalcs::kBridgeAreaInput, abutment);
   AddDeclaredRow(page, RiprapCalcs::kSetBackAreaInput, abutment);
   const int velocityRow = AddDeclaredRow(page, RiprapCalcs::kMaxVelocityInput, abutment);
-  page.InputOf(RiprapCalcs::kSpecificGravityOfRiprap, abutment.GetSpecificGravity());
+  AddDeclaredRow(page, RiprapCalcs::kSpecificGravityInput, abutment);
   const double ratio = abutment.GetSetBackRatio();
   if (ratio > 0.0) {
     const bool whole = ratio < kOverbankSetBackRatio;

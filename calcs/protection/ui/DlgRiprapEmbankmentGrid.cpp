@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "calcs/protection/RiprapTakenValues.h"
+#include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
@@ -13,7 +14,6 @@ using namespace GridUnits;
 
 namespace {
 
-constexpr DisplayUnit kEmbankmentSlope{"H:1V", "H:1V", "", ""};
 constexpr DisplayUnit kSizingCoeffUnit{"s^0.52/ft^0.04", "s^0.52/m^0.04", "", ""};
 // The sizing coefficient holds ft^-0.04: per metre^0.04 it is this much larger.
 const double kSizingCoeffToSI = std::pow(0.3048, -0.04);
@@ -43,17 +43,17 @@ void CDlgRiprap::FillEmbankmentGrid(ParameterGridPage& page) {
   page.Grid().EnableCell(m_marks.weirTransfer, 1, m_calc.GetSelWeir() >= 0);
 
   page.Section("Input Parameters");
-  page.InputOf(RiprapCalcs::kEmbankmentSlope, embankment.GetEmbankmentSlope(), kEmbankmentSlope);
-  page.InputOf(RiprapCalcs::kTotalDischarge, embankment.GetTotalDischarge());
-  page.InputOf(RiprapCalcs::kEmbankmentOvertoppingLength, embankment.GetOvertopLength());
-  page.InputOf(RiprapCalcs::kWeirFlowCoefficient, embankment.GetCrestCoeff());
+  AddDeclaredRow(page, RiprapCalcs::kEmbankmentSlopeInput, embankment);
+  AddDeclaredRow(page, RiprapCalcs::kEmbankmentDischargeInput, embankment);
+  AddDeclaredRow(page, RiprapCalcs::kOvertopLengthInput, embankment);
+  AddDeclaredRow(page, RiprapCalcs::kCrestCoeffInput, embankment);
   const double sizingCoeff = embankment.GetSizingCoeff();
   page.Result("  Riprap Sizing Equation Coefficient",
               ShowsSI() ? sizingCoeff * kSizingCoeffToSI : sizingCoeff, kSizingCoeffUnit);
-  page.InputOf(RiprapCalcs::kUniformityCoefficient, embankment.GetUniformity(), "D60/D10");
-  page.InputOf(RiprapCalcs::kPorosity, embankment.GetPorosity());
-  page.InputOf(RiprapCalcs::kAngleOfRepose, embankment.GetAngleOfRepose());
-  page.InputOf(RiprapCalcs::kSpecificGravityOfRiprap, embankment.GetSpecificGravity());
+  AddDeclaredRow(page, RiprapCalcs::kUniformityInput, embankment, "D60/D10");
+  AddDeclaredRow(page, RiprapCalcs::kPorosityInput, embankment);
+  AddDeclaredRow(page, RiprapCalcs::kAngleOfReposeInput, embankment);
+  AddDeclaredRow(page, RiprapCalcs::kSpecificGravityInput, embankment);
   if (!AddResultsHead(page, embankment)) {
     return;
   }

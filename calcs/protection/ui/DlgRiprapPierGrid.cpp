@@ -1,3 +1,4 @@
+#include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
@@ -11,6 +12,8 @@ using namespace GridUnits;
 namespace {
 
 constexpr const char* kExtentNote = "See HEC 23, Figure 11.15";
+constexpr const char* kEnteredExtentNote =
+    "Kept where more than twice the pier width; any other input entered clears it";
 
 }  // namespace
 
@@ -20,18 +23,20 @@ void CDlgRiprap::FillPierGrid(ParameterGridPage& page) {
   m_marks.velocityInputType =
       page.Code("  Velocity Input Type", kPierVelocityTypes, pier.GetVelocityType());
   if (pier.GetVelocityType() == ERiprapPier::AVERAGE_VELOCITY) {
-    page.InputOf(RiprapCalcs::kBridgeAverageVelocity, pier.GetAverageVelocity());
-    page.InputOf(RiprapCalcs::kVelocityAdjustmentFactor, pier.GetVelocityAdjustment(),
-                 "Ranges from 0.9 for a pier near the bank in a straight reach to 1.7 for a pier "
-                 "located in the main current of flow around a sharp bend.");
+    AddDeclaredRow(page, RiprapCalcs::kBridgeVelocityInput, pier);
+    AddDeclaredRow(
+        page, RiprapCalcs::kVelocityAdjustmentInput, pier,
+        "Ranges from 0.9 for a pier near the bank in a straight reach to 1.7 for a pier located "
+        "in the main current of flow around a sharp bend.");
   } else {
-    page.InputOf(RiprapCalcs::kLocalVelocityNearPier, pier.GetLocalVelocity());
+    AddDeclaredRow(page, RiprapCalcs::kPierVelocityInput, pier);
   }
   m_marks.pierShape = page.Code("  Pier Shape Factor", kPierShapes, pier.GetPierShape());
-  page.InputOf(RiprapCalcs::kPierWidth, pier.GetPierWidth());
-  page.InputOf(RiprapCalcs::kContractionScourDepth, pier.GetScourDepth());
-  page.InputOf(RiprapCalcs::kBedFormDepth, pier.GetBedFormDepth());
-  page.InputOf(RiprapCalcs::kSpecificGravityOfRiprap, pier.GetSpecificGravity());
+  AddDeclaredRow(page, RiprapCalcs::kPierWidthInput, pier);
+  AddDeclaredRow(page, RiprapCalcs::kScourDepthInput, pier);
+  AddDeclaredRow(page, RiprapCalcs::kBedFormDepthInput, pier);
+  AddDeclaredRow(page, RiprapCalcs::kEnteredExtentInput, pier, kEnteredExtentNote);
+  AddDeclaredRow(page, RiprapCalcs::kSpecificGravityInput, pier);
   if (!AddResultsHead(page, pier)) {
     return;
   }
@@ -43,7 +48,7 @@ void CDlgRiprap::FillPierGrid(ParameterGridPage& page) {
   page.Result("    Depth of Riprap below Streambed", pier.GetLayerThickness(), kSmallLength,
               "Design thickness of riprap below streambed is greatest of Contraction Scour Depth "
               "(includes Long-Term Degradation, if applicable), Bed Form Depth, or 3x Design D50");
-  page.InputOf(RiprapCalcs::kMinimumRiprapExtent, pier.GetRiprapExtent(), kExtentNote);
+  page.Result("    Minimum Riprap Extent", pier.GetRiprapExtent(), kLength, kExtentNote);
   page.Result("    Filter Placement Extent", pier.GetFilterExtent(), kLength, kExtentNote);
 }
 

@@ -1,3 +1,4 @@
+#include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
@@ -13,25 +14,25 @@ void CDlgRiprap::FillRevetmentGrid(ParameterGridPage& page) {
   ERiprapRevetment& revetment = m_calc.Revetment();
   AddChannelRows(page, revetment, true);
   m_marks.channelType = page.Code("  Channel Type", kChannelTypes, revetment.GetChannelType());
-  page.InputOf(RiprapCalcs::kLocalDepthOfFlow, revetment.GetLocalDepth());
+  AddDeclaredRow(page, RiprapCalcs::kLocalDepthInput, revetment);
   AddRiprapShapeRow(page, revetment);
-  page.InputOf(RiprapCalcs::kStabilityCoefficient, revetment.GetStabilityCoeff(),
-               Report::RiprapTexts::kStabilityCoeffNote);
-  page.InputOf(RiprapCalcs::kBlanketThicknessCoefficient, revetment.GetThicknessCoeff());
-  page.InputOf(RiprapCalcs::kCrossSectionAverageVelocity, revetment.GetAverageVelocity());
-  const int radiusRow = page.InputOf(RiprapCalcs::kBendRadius, revetment.GetBendRadius(),
-                                     Report::RiprapTexts::kStraightRadiusNote, 0);
+  AddDeclaredRow(page, RiprapCalcs::kStabilityCoeffInput, revetment,
+                 Report::RiprapTexts::kStabilityCoeffNote);
+  AddDeclaredRow(page, RiprapCalcs::kThicknessCoeffInput, revetment);
+  AddDeclaredRow(page, RiprapCalcs::kChannelVelocityInput<ERiprapRevetment>, revetment);
+  const int radiusRow = AddDeclaredRow(page, RiprapCalcs::kBendRadiusInput<ERiprapRevetment>,
+                                       revetment, Report::RiprapTexts::kStraightRadiusNote);
   if (revetment.GetProtectionLocation() == ERiprapRevetment::STRAIGHT) {
     SetGridCellReadOnly(page.Grid(), radiusRow, 1, GridReadOnlyColor);
   }
-  page.InputOf(RiprapCalcs::kBendSurfaceWidth, revetment.GetSurfaceWidth());
-  page.InputOf(RiprapCalcs::kBankAngleHV, revetment.GetBankAngle(), kBankAngle,
-               Report::RiprapTexts::kBankAngleNote);
+  AddDeclaredRow(page, RiprapCalcs::kSurfaceWidthInput<ERiprapRevetment>, revetment);
+  AddDeclaredRow(page, RiprapCalcs::kBankAngleInput<ERiprapRevetment>, revetment,
+                 Report::RiprapTexts::kBankAngleNote);
   page.Result("  Bank Angle", revetment.GetBankAngleDegrees(), kDegrees, "14 < Bank Angle < 46");
   m_marks.protectionLocation =
       page.Code("  Protection Location", kProtectionLocations, revetment.GetProtectionLocation());
-  page.InputOf(RiprapCalcs::kSpecificGravityOfRiprap, revetment.GetSpecificGravity());
-  page.InputOf(RiprapCalcs::kSafetyFactor, revetment.GetSafetyFactor());
+  AddDeclaredRow(page, RiprapCalcs::kSpecificGravityInput, revetment);
+  AddDeclaredRow(page, RiprapCalcs::kSafetyFactorInput, revetment);
   if (!AddResultsHead(page, revetment)) {
     return;
   }

@@ -1,3 +1,4 @@
+#include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
@@ -13,20 +14,20 @@ void CDlgRiprap::FillSpurGrid(ParameterGridPage& page) {
   ERiprapSpur& spur = m_calc.Spur();
   AddChannelRows(page, spur, true);
   m_marks.channelType = page.Code("  Channel Type", kChannelTypes, spur.GetChannelType());
-  page.InputOf(RiprapCalcs::kFlowDepthAtEndOfSpurs, spur.GetSpurDepth());
+  AddDeclaredRow(page, RiprapCalcs::kSpurDepthInput, spur);
   AddRiprapShapeRow(page, spur);
-  page.InputOf(RiprapCalcs::kStabilityCoefficient, spur.GetStabilityCoeff(),
-               Report::RiprapTexts::kStabilityCoeffNote);
-  page.InputOf(RiprapCalcs::kBlanketThicknessCoefficient, spur.GetThicknessCoeff());
-  page.InputOf(RiprapCalcs::kVelocityDistributionCoefficient, spur.GetVelocityCoeff());
-  page.InputOf(RiprapCalcs::kCrossSectionAverageVelocity, spur.GetAverageVelocity(),
-               "Average Velocity with Spurs");
-  page.InputOf(RiprapCalcs::kBendRadius, spur.GetBendRadius());
-  page.InputOf(RiprapCalcs::kBendSurfaceWidth, spur.GetSurfaceWidth());
-  page.InputOf(RiprapCalcs::kBankAngleHV, spur.GetBankAngle(), kBankAngle, "Bank Angle < 4.011");
+  AddDeclaredRow(page, RiprapCalcs::kStabilityCoeffInput, spur,
+                 Report::RiprapTexts::kStabilityCoeffNote);
+  AddDeclaredRow(page, RiprapCalcs::kThicknessCoeffInput, spur);
+  AddDeclaredRow(page, RiprapCalcs::kVelocityCoeffInput, spur);
+  AddDeclaredRow(page, RiprapCalcs::kChannelVelocityInput<ERiprapSpur>, spur,
+                 "Average Velocity with Spurs");
+  AddDeclaredRow(page, RiprapCalcs::kBendRadiusInput<ERiprapSpur>, spur);
+  AddDeclaredRow(page, RiprapCalcs::kSurfaceWidthInput<ERiprapSpur>, spur);
+  AddDeclaredRow(page, RiprapCalcs::kBankAngleInput<ERiprapSpur>, spur, "Bank Angle < 4.011");
   page.Result("  Bank Angle", spur.GetBankAngleDegrees(), kDegrees, "14 < Bank Angle");
-  page.InputOf(RiprapCalcs::kSpecificGravityOfRiprap, spur.GetSpecificGravity());
-  page.InputOf(RiprapCalcs::kSafetyFactor, spur.GetSafetyFactor());
+  AddDeclaredRow(page, RiprapCalcs::kSpecificGravityInput, spur);
+  AddDeclaredRow(page, RiprapCalcs::kSafetyFactorInput, spur);
   if (!AddResultsHead(page, spur)) {
     return;
   }

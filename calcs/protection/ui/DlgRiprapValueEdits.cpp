@@ -56,7 +56,8 @@ bool CDlgRiprap::OnValueEdited(int row) {
                              ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
   }
   // Any other pier input makes the compute derive the extent from the pier again.
-  if (type == ERiprapCalcs::PIER && edit != &RiprapCalcs::kMinimumRiprapExtent) {
+  if (type == ERiprapCalcs::PIER &&
+      edit != RiprapCalcs::DeclaredValue(&RiprapCalcs::kEnteredExtentInput)) {
     m_calc.Pier().SetMinRiprapExtent(0.0);
   }
   return true;

@@ -1,10 +1,10 @@
 #include "calcs/protection/RiprapWarnings.h"
 #include "calcs/protection/Wave.h"
+#include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
 #include "core/TextHelpers.h"
-#include "core/UnitConverter.h"
 
 using RiprapCalcs::ERiprapWaveAttack;
 
@@ -39,26 +39,25 @@ void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
 
   page.Section("Riprap Design");
   page.SubSection("Input Parameters");
-  page.InputOf(RiprapCalcs::kAngleOfSlopeInclination,
-               UnitConverter::ConvertUnits("rad", "H:V", attack.GetSlopeAngle()), kBankAngle);
-  page.InputOf(RiprapCalcs::kFreeboard, attack.GetFreeboard());
+  AddDeclaredRow(page, RiprapCalcs::kSlopeInclinationInput, attack);
+  AddDeclaredRow(page, RiprapCalcs::kFreeboardInput, attack);
   page.Result("  Armor Roughness Coefficient", attack.GetArmorRoughness(), kNone);
-  page.InputOf(RiprapCalcs::kSpecificGravityOfRiprap, attack.GetSpecificGravity(),
-               "A lot of riprap used in coastal areas have specific gravity values less than 2.65, "
-               "designers should not assume specific gravity equal to 2.65");
-  page.InputOf(RiprapCalcs::kSpecificGravityOfWater, attack.GetWaterSpecificGravity(),
-               "Fresh water = 1.0, sea water = 1.03");
+  AddDeclaredRow(page, RiprapCalcs::kSpecificGravityInput, attack,
+                 "A lot of riprap used in coastal areas have specific gravity values less than "
+                 "2.65, designers should not assume specific gravity equal to 2.65");
+  AddDeclaredRow(page, RiprapCalcs::kWaterSpecificGravityInput, attack,
+                 "Fresh water = 1.0, sea water = 1.03");
   const bool hudson = attack.GetMethod() == ERiprapWaveAttack::HUDSON;
   m_marks.method = page.Code("  Method", kWaveMethods, attack.GetMethod());
   if (hudson) {
-    page.InputOf(RiprapCalcs::kDesignWaveHeight, wave.GetDesignHeight(),
-                 "Minimum value is the Ten Percent Wave: " +
-                     TextHelpers::DoubleToText(ToShown(wave.GetHeight10(), kLength)));
+    AddDeclaredRow(page, WaveCalcs::kDesignHeightInput, wave,
+                   "Minimum value is the Ten Percent Wave: " +
+                       TextHelpers::DoubleToText(ToShown(wave.GetHeight10(), kLength)));
     page.Result("  Empirical Riprap Coefficient", attack.GetHudsonCoeff(), kNone);
   } else {
     page.Result("  Pilarczyk Coefficient", attack.GetPilarczykCoeff(), kNone);
     page.Result("  Stability Upgrade Factor", attack.GetStabilityUpgrade(), kNone);
-    page.InputOf(RiprapCalcs::kStabilityFactor, attack.GetStabilityFactor());
+    AddDeclaredRow(page, RiprapCalcs::kStabilityFactorInput, attack);
   }
   if (AddValueRangeProblem(page)) {
     return;

@@ -57,6 +57,12 @@
 #include "calcs/protection/RiprapBottomlessCulvert.h"
 #include "calcs/protection/RiprapCheckDamsDrop.h"
 #include "calcs/protection/RiprapCulvertApron.h"
+#include "calcs/protection/RiprapEmbankment.h"
+#include "calcs/protection/RiprapPier.h"
+#include "calcs/protection/RiprapRevetment.h"
+#include "calcs/protection/RiprapSpur.h"
+#include "calcs/protection/RiprapWaveAttack.h"
+#include "calcs/protection/Wave.h"
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourInputs.h"
 #include "core/KorvaneProject.h"
@@ -721,6 +727,27 @@ const std::vector<Variant>& Variants() {
        5},
       {"RiprapRevetment", [] { KeepLastRiprap("Bend revetment"); }, 3},
       {"RiprapPier", [] { KeepLastRiprap("Pier"); }, 3},
+      {"RiprapPierLocalVelocity",
+       [] {
+         RiprapCalcs::ERiprapPier& pier =
+             AddRiprapAlone("Pier", RiprapCalcs::ERiprapCalcs::PIER).Pier();
+         pier.SetVelocityType(RiprapCalcs::ERiprapPier::LOCAL_VELOCITY);
+         pier.SetLocalVelocity(7.3);
+         pier.SetPierWidth(2.5);
+         pier.SetMinRiprapExtent(6.2);
+       },
+       3},
+      {"RiprapSpur",
+       [] {
+         RiprapCalcs::ERiprapSpur& spur =
+             AddRiprapAlone("Spur", RiprapCalcs::ERiprapCalcs::SPUR).Spur();
+         spur.SetSpurDepth(6.5);
+         spur.SetAverageVelocity(7.2);
+         spur.SetBendRadius(350.0);
+         spur.SetSurfaceWidth(90.0);
+         spur.SetBankAngle(2.5);
+       },
+       3},
       {"RiprapAbutment", [] { KeepLastRiprap("Abutment"); }, 3},
       {"RiprapEmbankment", [] { KeepLastRiprap("Steep embankment"); }, 3},
       {"RiprapCulvertApron", [] { KeepLastRiprap("Culvert outlet"); }, 3},
@@ -1035,6 +1062,13 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, RiprapCalcs::kBendwaySpurInputs, {"RiprapBendwaySpurs"});
   AddDeclared(inputs, RiprapCalcs::kCulvertApronInputs, {"RiprapCulvertApron"});
   AddDeclared(inputs, RiprapCalcs::kBottomlessCulvertInputs, {"RiprapOpenBottomCulvert"});
+  AddDeclared(inputs, RiprapCalcs::kSharedInputs, {"Riprap"});
+  AddDeclared(inputs, RiprapCalcs::kRevetmentInputs, {"RiprapRevetment"});
+  AddDeclared(inputs, RiprapCalcs::kSpurInputs, {"RiprapSpur"});
+  AddDeclared(inputs, RiprapCalcs::kPierInputs, {"RiprapPier"});
+  AddDeclared(inputs, RiprapCalcs::kEmbankmentInputs, {"RiprapEmbankment"});
+  AddDeclared(inputs, RiprapCalcs::kWaveAttackInputs, {"RiprapHudsonWave", "RiprapPilarczykWave"});
+  AddDeclared(inputs, WaveCalcs::kDesignWaveInputs, {"RiprapHudsonWave"});
   return inputs;
 }
 
@@ -1065,6 +1099,11 @@ std::optional<LabelledValue> PrintedLine(const std::vector<std::string>& texts,
     std::string unit;
     words >> number;
     std::getline(words, unit);
+    // A ratio's unit goes on from its number: "2.500:1 (H:V)".
+    if (const std::size_t colon = number.find(':'); colon != std::string::npos) {
+      unit = number.substr(colon) + unit;
+      number.erase(colon);
+    }
     LabelledValue printed;
     printed.label = LabelKey(label);
     if (ParseNumber(number, printed.value, printed.decimals)) {
@@ -1075,11 +1114,14 @@ std::optional<LabelledValue> PrintedLine(const std::vector<std::string>& texts,
   return std::nullopt;
 }
 
-// The one value of the list under the label; null when none or several carry it.
-const LabelledValue* OnlyOne(const std::vector<LabelledValue>& values, const std::string& label) {
+// The one value of the list under the label (and in the unit, when one is given, where a result
+// in another unit carries the label too: a bank angle's degrees); null when none or several
+// carry it.
+const LabelledValue* OnlyOne(const std::vector<LabelledValue>& values, const std::string& label,
+                             const std::string* unit = nullptr) {
   const LabelledValue* found = nullptr;
   for (const LabelledValue& value : values) {
-    if (value.label == label) {
+    if (value.label == label && (unit == nullptr || value.unit == *unit)) {
       if (found != nullptr) {
         return nullptr;
       }
@@ -1138,7 +1180,7 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
       const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
       for (std::size_t i = 0; i < inputs.size(); ++i) {
         const DeclaredInput& input = inputs[i];
-        const LabelledValue* row = OnlyOne(shown, input.caption[si]);
+        const LabelledValue* row = OnlyOne(shown, input.caption[si], &input.rowUnit[si]);
         if (!Shows(variant, input) || row == nullptr || !row->enabled) {
           continue;
         }

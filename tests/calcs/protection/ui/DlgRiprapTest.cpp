@@ -236,7 +236,7 @@ TEST_F(DlgRiprapTest, StraightChannelAndRoundedRockChangeTheRevetment) {
   RiprapDialog dialog(RiprapAt(0), 0);
   EXPECT_FALSE(dialog.IsReadOnly("  Centerline Radius of Curvature of Channel Bend"));
   dialog.Choose("  Protection Location", "straight channel");
-  EXPECT_EQ(dialog.Shown("  Centerline Radius of Curvature of Channel Bend"), "999999999");
+  EXPECT_EQ(dialog.Shown("  Centerline Radius of Curvature of Channel Bend"), "999999999.000");
   EXPECT_TRUE(dialog.IsReadOnly("  Centerline Radius of Curvature of Channel Bend"));
   EXPECT_EQ(dialog.Shown("  Design Velocity"), "8.000");
   dialog.Choose("  Riprap Shape", "rounded rock");
@@ -307,7 +307,7 @@ TEST_F(DlgRiprapTest, TypedValuesAreRefusedOrLimitedAsTheirRowsSay) {
       {ERiprapCalcs::SPUR, "  Bank Angle", "0.5", nullptr, kBankAngleRange},
       {ERiprapCalcs::REVETMENT, "  Bank Angle", "0.966", "0.966", nullptr},
       {ERiprapCalcs::REVETMENT, "  Centerline Radius of Curvature of Channel Bend", "15000",
-       "15000", nullptr},
+       "15000.000", nullptr},
       {ERiprapCalcs::SPUR, "  Centerline Radius of Curvature of Channel Bend", "999999999",
        "999999999.000", nullptr},
       {ERiprapCalcs::EMBANKMENT, "  Embankment Overtopping Length", "12000", "12000.000", nullptr},
@@ -452,15 +452,20 @@ TEST_F(DlgRiprapTest, AnUnknownPierShapeIsShownRefusedAndKeptUntilOneIsPicked) {
   EXPECT_EQ(dialog.Shown("  Design Velocity"), "13.500");
 }
 
-// An entered extent stands until another pier input changes; then the pier's 2a does.
+// An entered extent stands until another pier input changes; then the pier's 2a does. Its row
+// shows what was entered, the extent taken stays a result.
 TEST_F(DlgRiprapTest, APierInputEditClearsTheEnteredExtent) {
   RiprapDialog dialog(PierAnalysis(), -1);
+  EXPECT_EQ(dialog.Shown("  Entered Minimum Riprap Extent"), "0.000");
   EXPECT_EQ(dialog.Shown("    Minimum Riprap Extent"), "6.000");
-  dialog.Type("    Minimum Riprap Extent", "9");
+  EXPECT_TRUE(dialog.IsReadOnly("    Minimum Riprap Extent"));
+  dialog.Type("  Entered Minimum Riprap Extent", "9");
+  EXPECT_EQ(dialog.Shown("  Entered Minimum Riprap Extent"), "9.000");
   EXPECT_EQ(dialog.Shown("    Minimum Riprap Extent"), "9.000");
   EXPECT_EQ(dialog.Shown("    Filter Placement Extent"), "6.000");
   dialog.Type("  Pier Width (normal to flow)", "4");
   EXPECT_EQ(dialog.Copy().Pier().GetMinRiprapExtent(), 0.0);
+  EXPECT_EQ(dialog.Shown("  Entered Minimum Riprap Extent"), "0.000");
   EXPECT_EQ(dialog.Shown("    Minimum Riprap Extent"), "8.000");
   EXPECT_EQ(dialog.Shown("    Filter Placement Extent"), "5.333");
 }
