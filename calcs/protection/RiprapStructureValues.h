@@ -57,7 +57,7 @@ std::span<const StructureValue* const> StructureValues();
 const StructureValue* FindStructureValue(const std::string& caption);
 // The value made from the declaration of an input; null for one that is no structure's.
 const StructureValue* DeclaredValue(const void* declaration);
-// The range the value must lie in; none for a value limited otherwise.
+// The range the value must lie in: its declaration's.
 std::optional<ValueRanges::ValueRange> StructureValueRange(const StructureValue& value);
 // The range a value typed into the analysis's structure must lie in: its value range,
 // narrowed for a weir spacing to the spacings that the present weir inputs set.
