@@ -18,6 +18,7 @@
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/RationalInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
 #include "calcs/profiles/ProfileRanges.h"
@@ -122,12 +123,10 @@ const std::vector<Table>& Tables() {
                          DeclaredOf(DetentionCalcs::kGeometryInputs),
                          {Named(H::kTopElevation)},
                          DeclaredOf(DetentionCalcs::kBasinInputs),
-                         {Named(H::kStructureSize, "Structure diameter, height, width, invert"),
-                          Named(H::kStructureWeirLength, "Structure weir length"),
-                          Named(H::kStructureWeirCoefficient, "Structure weir coefficient"),
-                          Named(H::kStructureCoefficient, "Orifice coefficient"),
-                          Named(H::kStructureManningsN, "Outlet Manning's n"),
-                          Named(H::kStructureSlope, "Outlet slope")}})},
+                         DeclaredOf(DischargeCalcs::kOutflowWeirInputs),
+                         DeclaredOf(DischargeCalcs::kOutletInputs),
+                         DeclaredOf(DischargeCalcs::kStandPipeInputs),
+                         DeclaredOf(DischargeCalcs::kRiserInputs)})},
       {"lining",
        All({DeclaredOf(LiningCalcs::kRiprapInputs), DeclaredOf(LiningCalcs::kGabionInputs),
             DeclaredOf(LiningCalcs::kVegetationInputs), DeclaredOf(LiningCalcs::kProductInputs)})},

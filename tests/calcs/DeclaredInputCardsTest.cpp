@@ -21,6 +21,7 @@
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/DetentionInputs.h"
+#include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/RationalInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
@@ -47,6 +48,13 @@ std::string WrittenBlock(const ZovCalcs::EZovCalcs& calc) {
 std::string WrittenBlock(const DigitalGradationCalcs::EDigitalGradationCalc& photo) {
   TestSupport::ScratchFile file;
   EXPECT_TRUE(photo.WriteToFile(file.get()));
+  return file.Contents();
+}
+
+// An outflow structure's block, which a basin writes inside its set of structures'.
+std::string WrittenBlock(const DischargeCalcs::EDischargeCalc& structure) {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(structure.WriteToFile(file.get()));
   return file.Contents();
 }
 
@@ -117,6 +125,17 @@ TEST(DeclaredInputCardsTest, EveryDetentionInputIsACardOfItsBlock) {
   ExpectEachReadBack<EDetentionCalcs>(
       [](EDetentionCalcs & c) -> auto& { return c.m_storageCap.m_knownGeometry; },
       DetentionCalcs::kGeometryInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryOutflowStructureInputIsACardOfItsStructure) {
+  using namespace DischargeCalcs;
+  const auto itself = [](auto& structure) -> auto& {
+    return structure;
+  };
+  ExpectEachReadBack<EWeirDischargeCalcs>(itself, kOutflowWeirInputs);
+  ExpectEachReadBack<EOutlet>(itself, kOutletInputs);
+  ExpectEachReadBack<EStandPipe>(itself, kStandPipeInputs);
+  ExpectEachReadBack<ERiser>(itself, kRiserInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryRationalInputIsACardOfItsBlock) {

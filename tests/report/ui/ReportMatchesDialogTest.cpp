@@ -44,11 +44,13 @@
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/DetentionInputs.h"
+#include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/RationalInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "calcs/hydrology/ui/DlgDetentionCalculations.h"
+#include "calcs/hydrology/ui/DlgDischarge.h"
 #include "calcs/hydrology/ui/RunTimeOfConcentrationDialog.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
@@ -1155,6 +1157,139 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
       continue;
     }
     EXPECT_TRUE(seen[i]) << "no variant shows the row \"" << inputs[i].caption[0] << "\"";
+  }
+}
+
+// A basin whose outflow has a structure of each kind and shape, named as its heading on paper
+// names it, at values that an entry shows with more than four decimals too.
+DetentionCalcs::EDetentionCalcs& AddBasinOfEveryStructure() {
+  using namespace DischargeCalcs;
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+  auto* basin =
+      EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(index, ZovCalcs::DETENTION);
+  basin->SetName("Basin");
+  basin->m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+  basin->m_storageCap.m_xyVolume.SetXValues({100.0, 101.0, 102.0});
+  basin->m_storageCap.m_xyVolume.SetYValues({0.0, 2.0, 4.0});
+  basin->m_xyHydrograph.SetXValues({0.0, 10.0, 20.0});
+  basin->m_xyHydrograph.SetYValues({0.0, 100.0, 0.0});
+  EDischargeData& outflow = basin->m_discharge;
+  auto weir = std::make_unique<EWeirDischargeCalcs>();
+  weir->SetName("Spillway");
+  weir->m_weirLength = 4.0;
+  weir->m_weirInvert = 1.123456;
+  outflow.AppendCalc(std::move(weir));
+  for (const int type : {0, 1}) {
+    auto outlet = std::make_unique<EOutlet>();
+    outlet->SetName(type == 0 ? "Pipe" : "Box");
+    outlet->m_outletType = type;
+    outlet->m_diameter = 1.5;
+    outlet->m_height = 2.0;
+    outlet->m_width = 3.25;
+    outlet->m_invert = 0.5;
+    outlet->m_manningsN = 0.013;
+    outlet->m_slope = 0.0123456;
+    outflow.AppendCalc(std::move(outlet));
+  }
+  auto pipe = std::make_unique<EStandPipe>();
+  pipe->SetName("Standpipe");
+  pipe->m_diameter = 0.75;
+  pipe->m_invert = 2.0;
+  outflow.AppendCalc(std::move(pipe));
+  for (const int shape : {kRectangularHole, kCircularHole}) {
+    auto riser = std::make_unique<ERiser>();
+    riser->SetName(shape == kCircularHole ? "Hole" : "Slot");
+    riser->m_holeShape = shape;
+    riser->m_width = 0.5;
+    riser->m_height = 0.25;
+    riser->m_diameter = 1.25;
+    riser->m_invert = 1.5;
+    outflow.AppendCalc(std::move(riser));
+  }
+  outflow.SetBaseElevation(100.0);
+  basin->RouteHydrograph(true);
+  return *basin;
+}
+
+// The texts of the structure's printed block: from its heading to the next block's.
+std::vector<std::string> StructureTexts(const std::vector<std::string>& printed,
+                                        const std::string& heading) {
+  const auto heads = [](const std::string& text) {
+    for (const char* next :
+         {"Weir: ", "Outlet: ", "Standpipe: ", "Riser: ", "Known Discharge: ", "Storage & "}) {
+      if (text.find(next) != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  };
+  const auto from = std::find_if(printed.begin(), printed.end(), [&heading](const std::string& t) {
+    return t.find(heading) != std::string::npos;
+  });
+  if (from == printed.end()) {
+    ADD_FAILURE() << "no block \"" << heading << "\"";
+    return {};
+  }
+  return {from, std::find_if(from + 1, printed.end(), heads)};
+}
+
+// Every input of an outflow structure is a row of its page in the outflow dialog, found by its
+// declaration, and a line of its block in the report, alike: one dialog shows each structure of
+// a basin with every kind and shape in turn.
+TEST_F(DeclaredInputsAlikeTest, EveryOutflowStructureInputIsARowAndALineAlike) {
+  using namespace DischargeCalcs;
+  const char* const headings[] = {"Weir: Spillway",       "Outlet: Pipe", "Outlet: Box",
+                                  "Standpipe: Standpipe", "Riser: Slot",  "Riser: Hole"};
+  std::map<const void*, bool> seen;
+  for (const int si : {0, 1}) {
+    SCOPED_TRACE(si != 0 ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si != 0);
+    DetentionCalcs::EDetentionCalcs& basin = AddBasinOfEveryStructure();
+    const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+    DischargeDlg::CDlgDischarge dialog(&basin.m_discharge);
+    dialog.show();
+    const CSpreadSheetTavik& grid = *dialog.Grid();
+    for (int structure = 0; structure < basin.m_discharge.GetNumCalcs(); ++structure) {
+      SCOPED_TRACE(headings[structure]);
+      dialog.StructureList()->setCurrentRow(structure);
+      const std::vector<std::string> block = StructureTexts(printed, headings[structure]);
+      const auto expectAlike = [&](const auto& list) {
+        std::vector<DeclaredInput> inputs;
+        AddDeclared(inputs, list, {});
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+          seen.emplace(list[i], false);
+          const int at = dialog.InputRows().RowOf(*list[i]);
+          if (at < 0) {
+            continue;
+          }
+          seen[list[i]] = true;
+          LabelledValue row;
+          row.label = LabelKey(grid.GetItemText(at, 0));
+          EXPECT_EQ(row.label, inputs[i].caption[si]);
+          ASSERT_TRUE(ParseNumber(grid.GetItemText(at, 1), row.value, row.decimals)) << row.label;
+          row.unit = ShownUnit(grid.GetItemText(at, 2));
+          ExpectRowAndLineAlike(inputs[i], si, row, block);
+        }
+      };
+      switch (basin.m_discharge.GetDischargeType(structure)) {
+        case kWeirDischarge:
+          expectAlike(kOutflowWeirInputs);
+          break;
+        case kOutlet:
+          expectAlike(kOutletInputs);
+          break;
+        case kStandPipe:
+          expectAlike(kStandPipeInputs);
+          break;
+        default:
+          expectAlike(kRiserInputs);
+          break;
+      }
+    }
+  }
+  for (const auto& [input, shown] : seen) {
+    EXPECT_TRUE(shown) << "an outflow structure's input has no row";
   }
 }
 
