@@ -121,7 +121,7 @@ const std::vector<Table>& Tables() {
                           Named(H::kStorageVolume, "Storage table volume"),
                           Named(H::kStorageArea, "Storage table area")},
                          DeclaredOf(DetentionCalcs::kGeometryInputs),
-                         {Named(H::kTopElevation)},
+                         DeclaredOf(DetentionCalcs::kStorageInputs),
                          DeclaredOf(DetentionCalcs::kBasinInputs),
                          DeclaredOf(DischargeCalcs::kOutflowWeirInputs),
                          DeclaredOf(DischargeCalcs::kOutletInputs),

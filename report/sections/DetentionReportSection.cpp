@@ -161,11 +161,16 @@ void WriteStorage(EReportGenerator& report, const StorageCapCalcs::EStorageCapCa
     WriteSeriesTable(report, kTopTableY, storage.m_xyArea, Title(report, "Elevation", kElevation),
                      kElevation, Title(report, "Area", kLandArea), kLandArea);
   } else if (known) {
-    // A terrain model's volume table reads as a known volume.
+    // A terrain model's volume table reads as a known volume, followed by the top elevation
+    // typed for it where the file offers the terrain model.
     const KeptTogether table(engine);
     report.WriteParagraph("Storage Capacity: Known volume");
     WriteSeriesTable(report, kTopTableY, storage.m_xyVolume, Title(report, "Elevation", kElevation),
                      kElevation, Title(report, "Volume", kVolume), kVolume);
+    if (method == StorageCapCalcs::kDem && storage.m_showDemOption) {
+      engine.RestoreEngineState(report.GetStates().body);
+      BasinLines(report, true).Input(DetentionCalcs::StorageInputs::kDemTopElevation, storage);
+    }
   } else if (method < StorageCapCalcs::kKnownVolume || method > StorageCapCalcs::kDem) {
     report.WriteParagraph("Storage Capacity: " + KeywordCards::UnknownCodeText(method));
   }

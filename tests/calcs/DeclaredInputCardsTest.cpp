@@ -125,6 +125,13 @@ TEST(DeclaredInputCardsTest, EveryDetentionInputIsACardOfItsBlock) {
   ExpectEachReadBack<EDetentionCalcs>(
       [](EDetentionCalcs & c) -> auto& { return c.m_storageCap.m_knownGeometry; },
       DetentionCalcs::kGeometryInputs);
+  // A terrain model's storage, which alone writes its top elevation.
+  ExpectEachReadBack<EDetentionCalcs>(
+      [](EDetentionCalcs & c) -> auto& {
+        c.m_storageCap.m_showDemOption = true;
+        return c.m_storageCap;
+      },
+      DetentionCalcs::kStorageInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryOutflowStructureInputIsACardOfItsStructure) {

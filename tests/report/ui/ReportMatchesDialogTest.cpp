@@ -836,6 +836,21 @@ const std::vector<Variant>& Variants() {
          basin->m_storageCap.Compute();
        },
        6, PressingButton(DetentionDlg::CDlgDetentionCalculations::kDefineStorageId)},
+      {"DetentionTerrainModel",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+         auto* basin =
+             EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(index, ZovCalcs::DETENTION);
+         basin->SetName("Basin");
+         StorageCapCalcs::EStorageCapCalcs& storage = basin->m_storageCap;
+         storage.m_storageType = StorageCapCalcs::kDem;
+         storage.m_showDemOption = true;
+         storage.m_demTopElevation = 1040.123456;
+         storage.m_xyVolume.SetXValues({1030.0, 1035.0, 1040.0});
+         storage.m_xyVolume.SetYValues({0.0, 2.0, 4.0});
+         storage.Compute();
+       },
+       2, PressingButton(DetentionDlg::CDlgDetentionCalculations::kDefineStorageId)},
       // Each segment of a time of concentration alone, whose rows then name one input each.
       {"TimeSheetFlow", [] { AddTimeSegments(true, false, false); }, 3, OpenTimeOfConcentration},
       {"TimeShallowFlow", [] { AddTimeSegments(false, true, false); }, 3, OpenTimeOfConcentration},
@@ -1024,6 +1039,7 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, TimeOfConcentration::kChannelFlowInputs, {"TimeChannelFlow"});
   AddDeclared(inputs, DetentionCalcs::kBasinInputs, {"Detention"});
   AddDeclared(inputs, DetentionCalcs::kGeometryInputs, {"DetentionKnownGeometry"});
+  AddDeclared(inputs, DetentionCalcs::kStorageInputs, {"DetentionTerrainModel"});
   AddDeclared(inputs, LiningCalcs::kRiprapInputs, {"LiningRiprap"});
   AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
   AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});
