@@ -116,7 +116,7 @@ const std::vector<Table>& Tables() {
                         DeclaredOf(TimeOfConcentration::kSheetFlowInputs),
                         DeclaredOf(TimeOfConcentration::kShallowFlowInputs),
                         DeclaredOf(TimeOfConcentration::kChannelFlowInputs),
-                        {Named(H::kRecessionLimb), Named(H::kStormDuration)}})},
+                        DeclaredOf(RationalCalcs::kHydrographInputs)})},
       {"detention", All({{Named(H::kElevation, "Storage table elevation"),
                           Named(H::kStorageVolume, "Storage table volume"),
                           Named(H::kStorageArea, "Storage table area")},

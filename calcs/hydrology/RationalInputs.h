@@ -49,9 +49,27 @@ struct RationalInputs {
           });
 };
 
+using HydrographInput = KeywordCards::InputField<RationalHydrograph::ERationalHydrograph>;
+
+// The modified hydrograph's inputs, each captioned beside its box with its unit in brackets
+// and printed under the hydrograph's table.
+struct HydrographInputs {
+  using Hydrograph = RationalHydrograph::ERationalHydrograph;
+  using Declare = KeywordCards::RangedInputs<Hydrograph, 2>;
+  static constexpr HydrographInput kRecessionLimb =
+      Declare::Of("RECESSLIMB", &Hydrograph::m_recessionLimb, HydrologyRanges::kRecessionLimb,
+                  "R (Recession limb coefficient)");
+  static constexpr HydrographInput kStormDuration =
+      Declare::Of("STORMDURAT", &Hydrograph::m_stormDuration, HydrologyRanges::kStormDuration,
+                  "Storm Duration");
+};
+
 // Every input, in the order the dialog shows them.
 inline constexpr const RationalInput* kRationalInputs[] = {
     &RationalInputs::kRunoffCoefficient, &RationalInputs::kArea, &RationalInputs::kIntensity,
     &RationalInputs::kTimeOfConcentration};
+
+inline constexpr const HydrographInput* kHydrographInputs[] = {&HydrographInputs::kRecessionLimb,
+                                                               &HydrographInputs::kStormDuration};
 
 }  // namespace RationalCalcs

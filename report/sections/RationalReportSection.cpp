@@ -342,8 +342,10 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
   }
 }
 
-void WriteHydrograph(EReportGenerator& report, const XYSeries::EXYSeries& series,
+void WriteHydrograph(EReportGenerator& report,
+                     const RationalHydrograph::ERationalHydrograph& hydrograph,
                      const std::string& period, bool periodShown, const std::string& refusal) {
+  const XYSeries::EXYSeries& series = hydrograph.GetSeries();
   EReportEngine& engine = report.Engine();
   engine.NewPage();
   const KeptTogether table(engine);
@@ -364,6 +366,14 @@ void WriteHydrograph(EReportGenerator& report, const XYSeries::EXYSeries& series
     engine.TextOutC(1, RationalLines::Fixed2(report.Shown(series.GetYValue(i), "cfs", "cms")));
   }
   engine.EndTable();
+  // The inputs that shape a modified hydrograph follow its table.
+  if (hydrograph.m_hydroType == RationalHydrograph::MODIFIED) {
+    engine.RestoreEngineState(report.GetStates().body);
+    for (const RationalCalcs::HydrographInput* input : RationalCalcs::kHydrographInputs) {
+      report.WriteParagraph(std::string(input->ReportLabel(report.IsSI())) + ": " +
+                            report.InputText(*input, hydrograph));
+    }
+  }
 }
 
 }  // namespace
@@ -416,7 +426,7 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
     WriteTimeOfConcentration(report, lines, rational);
   }
   if (hydrograph.GetXSize() > 0 || (hadHydrograph && !hydrographRefusal.empty())) {
-    WriteHydrograph(report, hydrograph, period, idf.m_timeSpecIDF, hydrographRefusal);
+    WriteHydrograph(report, built, period, idf.m_timeSpecIDF, hydrographRefusal);
   }
 }
 

@@ -51,6 +51,7 @@
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "calcs/hydrology/ui/DlgDetentionCalculations.h"
 #include "calcs/hydrology/ui/DlgDischarge.h"
+#include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
 #include "calcs/hydrology/ui/RunTimeOfConcentrationDialog.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
@@ -1306,6 +1307,54 @@ TEST_F(DeclaredInputsAlikeTest, EveryOutflowStructureInputIsARowAndALineAlike) {
   }
   for (const auto& [input, shown] : seen) {
     EXPECT_TRUE(shown) << "an outflow structure's input has no row";
+  }
+}
+
+// Every input of a modified hydrograph is a box of the hydrograph dialog, captioned beside it
+// with its unit in brackets, and a line under the hydrograph's printed table, alike.
+TEST_F(DeclaredInputsAlikeTest, EveryHydrographInputIsABoxAndALineAlike) {
+  using RationalDlg::HydrographDlg::CDlgRunCompHydrographs;
+  std::vector<DeclaredInput> inputs;
+  AddDeclared(inputs, RationalCalcs::kHydrographInputs, {});
+  const std::pair<int, int> ids[] = {
+      {CDlgRunCompHydrographs::kRecessionId, CDlgRunCompHydrographs::kRecessionLabelId},
+      {CDlgRunCompHydrographs::kDurationId, CDlgRunCompHydrographs::kDurationLabelId}};
+  ASSERT_EQ(inputs.size(), std::size(ids));
+  for (const int si : {0, 1}) {
+    SCOPED_TRACE(si != 0 ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si != 0);
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+    auto* rational =
+        EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(index, ZovCalcs::RATIONAL);
+    rational->SetName("Rational");
+    rational->m_runoffCoef = 0.7;
+    rational->SetIntensity(6.0);
+    rational->m_area = 5.0;
+    rational->m_timeOfConc = 12.0;
+    RationalHydrograph::ERationalHydrograph& hydrograph = rational->m_hydrograph;
+    hydrograph.m_hydroType = RationalHydrograph::MODIFIED;
+    hydrograph.m_recessionLimb = 1.375;
+    hydrograph.m_stormDuration = 20.123456;
+    hydrograph.m_timeOfConc = 12.0;
+    hydrograph.m_peakFlow = 0.7 * 6.0 * 5.0 * 43560.0 / 43200.0;
+    ASSERT_TRUE(hydrograph.ComputeHydrograph());
+    const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+    CDlgRunCompHydrographs dialog;
+    dialog.SetRecord(hydrograph);
+    dialog.show();
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      const std::string caption =
+          qobject_cast<QLabel*>(FindControl(&dialog, ids[i].second))->text().toStdString();
+      const std::string label = inputs[i].caption[si];
+      ASSERT_EQ(LabelKey(caption).substr(0, label.size()), label);
+      LabelledValue box;
+      box.label = label;
+      box.unit = ShownUnit(caption.substr(label.size()));
+      const auto* field = qobject_cast<QLineEdit*>(FindControl(&dialog, ids[i].first));
+      ASSERT_TRUE(ParseNumber(field->text().toStdString(), box.value, box.decimals)) << label;
+      ExpectRowAndLineAlike(inputs[i], si, box, printed);
+    }
   }
 }
 
