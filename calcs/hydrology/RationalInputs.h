@@ -49,6 +49,18 @@ struct RationalInputs {
           });
 };
 
+using IDFInput = KeywordCards::InputField<IDFCalcs::EIDFCalcs>;
+
+// The IDF computation's inputs. The switch that applies the minimum captions its box, naming
+// it with the grid's symbol.
+struct IDFInputs {
+  static constexpr IDFInput kMinimumTimeOfConcentration =
+      KeywordCards::RangedInputs<IDFCalcs::EIDFCalcs, 2>::Of(
+          "TIMECONCMIN", &IDFCalcs::EIDFCalcs::m_timeConcMin, HydrologyRanges::kTimeOfConcentration,
+          "Minimum tc")
+          .Reported("Minimum Time of Concentration");
+};
+
 using HydrographInput = KeywordCards::InputField<RationalHydrograph::ERationalHydrograph>;
 
 // The modified hydrograph's inputs, each captioned beside its box with its unit in brackets
@@ -69,6 +81,7 @@ inline constexpr const RationalInput* kRationalInputs[] = {
     &RationalInputs::kRunoffCoefficient, &RationalInputs::kArea, &RationalInputs::kIntensity,
     &RationalInputs::kTimeOfConcentration};
 
+inline constexpr const IDFInput* kIDFInputs[] = {&IDFInputs::kMinimumTimeOfConcentration};
 inline constexpr const HydrographInput* kHydrographInputs[] = {&HydrographInputs::kRecessionLimb,
                                                                &HydrographInputs::kStormDuration};
 

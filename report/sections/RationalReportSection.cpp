@@ -307,8 +307,9 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
   const TimeOfConcentration::ETimeOfConcentration& time = idf.m_timeOfConcentration;
   lines.Heading("Time of Concentration Input Parameters");
   if (idf.m_timeConcMinEnable) {
-    lines.Note("Minimum Time of Concentration: " +
-               RationalLines::Fixed2(idf.m_timeConcMin, ValueKind::kEntered) + " min");
+    const RationalCalcs::IDFInput& minimum = RationalCalcs::IDFInputs::kMinimumTimeOfConcentration;
+    lines.Note(std::string(minimum.ReportLabel(report.IsSI())) + ": " +
+               report.InputText(minimum, idf));
   }
   if (idf.m_tcEntered) {
     lines.Line("Specified Time of Concentration");

@@ -151,6 +151,8 @@ TEST(DeclaredInputCardsTest, EveryRationalInputIsACardOfItsBlock) {
       [](ERationalCalcs & c) -> auto& { return c; }, RationalCalcs::kRationalInputs);
   ExpectEachReadBack<ERationalCalcs>(
       [](ERationalCalcs & c) -> auto& { return c.m_hydrograph; }, RationalCalcs::kHydrographInputs);
+  ExpectEachReadBack<ERationalCalcs>(
+      [](ERationalCalcs & c) -> auto& { return c.m_idfCalc; }, RationalCalcs::kIDFInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryTimeOfConcentrationInputIsACardOfItsSegment) {

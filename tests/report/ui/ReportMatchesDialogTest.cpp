@@ -51,6 +51,7 @@
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "calcs/hydrology/ui/DlgDetentionCalculations.h"
 #include "calcs/hydrology/ui/DlgDischarge.h"
+#include "calcs/hydrology/ui/DlgIDFRational.h"
 #include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
 #include "calcs/hydrology/ui/RunTimeOfConcentrationDialog.h"
 #include "calcs/profiles/ProfileDatabase.h"
@@ -1355,6 +1356,37 @@ TEST_F(DeclaredInputsAlikeTest, EveryHydrographInputIsABoxAndALineAlike) {
       ASSERT_TRUE(ParseNumber(field->text().toStdString(), box.value, box.decimals)) << label;
       ExpectRowAndLineAlike(inputs[i], si, box, printed);
     }
+  }
+}
+
+// Every input of the IDF computation is a row of its dialog and a line of the rational
+// analysis's report, alike: a minimum time of concentration that is applied.
+TEST_F(DeclaredInputsAlikeTest, EveryIDFInputIsARowAndALineAlike) {
+  std::vector<DeclaredInput> inputs;
+  AddDeclared(inputs, RationalCalcs::kIDFInputs, {});
+  for (const int si : {0, 1}) {
+    SCOPED_TRACE(si != 0 ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si != 0);
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+    auto* rational =
+        EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(index, ZovCalcs::RATIONAL);
+    *rational = HydrologyTest::PipeSegmentCase();
+    IDFCalcs::EIDFCalcs& idf = rational->m_idfCalc;
+    idf.m_timeConcMinEnable = true;
+    idf.m_timeConcMin = 7.125;
+    ASSERT_TRUE(rational->m_useIDFCalc);
+    const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+    RationalDlg::IDFDlg::CDlgIDFRational dialog;
+    dialog.SetRecord(idf);
+    dialog.show();
+    const std::vector<LabelledValue> shown = FieldValues(&dialog);
+    for (const DeclaredInput& input : inputs) {
+      const LabelledValue* row = OnlyOne(shown, input.caption[si]);
+      ASSERT_NE(row, nullptr) << "no row \"" << input.caption[si] << "\"";
+      ExpectRowAndLineAlike(input, si, *row, printed);
+    }
+    dialog.hide();
   }
 }
 
