@@ -20,6 +20,7 @@
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/StormDataInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
 #include "calcs/profiles/ProfileRanges.h"
 #include "calcs/protection/LiningInputs.h"
@@ -107,12 +108,9 @@ const std::vector<Table>& Tables() {
       {"noslope", DeclaredOf(NoSlopeCalc::kNoSlopeInletInputs)},
       {"ditch", DeclaredOf(DitchInletCalcs::kDitchInletInputs)},
       {"rational", All({DeclaredOf(RationalCalcs::kRationalInputs),
-                        {
-                            Named(H::kStormDepth, "IDF rainfall depth"),
-                            Named(H::kLatitude),
-                            Named(H::kLongitude),
-                            Named(H::kSiteElevation, "NOAA site elevation"),
-                        },
+                        DeclaredOf(IDFInputCalcs::kHydro35Inputs),
+                        DeclaredOf(IDFInputCalcs::kNOAAInputs),
+                        {Named(H::kSiteElevation, "NOAA site elevation")},
                         DeclaredOf(TimeOfConcentration::kSheetFlowInputs),
                         DeclaredOf(TimeOfConcentration::kShallowFlowInputs),
                         DeclaredOf(TimeOfConcentration::kChannelFlowInputs),

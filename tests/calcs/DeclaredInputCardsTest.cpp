@@ -3,6 +3,7 @@
 // left out of its block's card table fails here.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "calcs/assessment/AssessmentInputs.h"
@@ -24,6 +25,7 @@
 #include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/StormDataInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
@@ -153,6 +155,15 @@ TEST(DeclaredInputCardsTest, EveryRationalInputIsACardOfItsBlock) {
       [](ERationalCalcs & c) -> auto& { return c.m_hydrograph; }, RationalCalcs::kHydrographInputs);
   ExpectEachReadBack<ERationalCalcs>(
       [](ERationalCalcs & c) -> auto& { return c.m_idfCalc; }, RationalCalcs::kIDFInputs);
+  for (const int dataType : {IDFInputCalcs::HYDRO35, IDFInputCalcs::NOAAATLAS2}) {
+    ExpectEachReadBack<ERationalCalcs>(
+        [dataType](ERationalCalcs & c) -> auto& {
+          c.m_idfCalc.m_idfInput.m_dataType = dataType;
+          return c.m_idfCalc.m_idfInput;
+        },
+        dataType == IDFInputCalcs::HYDRO35 ? std::span(IDFInputCalcs::kHydro35Inputs)
+                                           : std::span(IDFInputCalcs::kNOAAInputs));
+  }
 }
 
 TEST(DeclaredInputCardsTest, EveryTimeOfConcentrationInputIsACardOfItsSegment) {

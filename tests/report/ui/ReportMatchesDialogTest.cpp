@@ -47,10 +47,12 @@
 #include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/StormDataInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "calcs/hydrology/ui/DlgDetentionCalculations.h"
 #include "calcs/hydrology/ui/DlgDischarge.h"
+#include "calcs/hydrology/ui/DlgIDFInput.h"
 #include "calcs/hydrology/ui/DlgIDFRational.h"
 #include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
 #include "calcs/hydrology/ui/RunTimeOfConcentrationDialog.h"
@@ -1387,6 +1389,62 @@ TEST_F(DeclaredInputsAlikeTest, EveryIDFInputIsARowAndALineAlike) {
       ExpectRowAndLineAlike(input, si, *row, printed);
     }
     dialog.hide();
+  }
+}
+
+// Every declared storm value of a kind of data is a row of the storm-data dialog and a line
+// of the rational analysis's report, alike: Hydro-35 depths, and NOAA Atlas 2 depths in the
+// region of Idaho whose equations use the site's coordinates.
+TEST_F(DeclaredInputsAlikeTest, EveryStormValueIsARowAndALineAlike) {
+  using namespace IDFInputCalcs;
+  struct Kind {
+    int dataType;
+    std::vector<const StormInput*> inputs;
+    double values[7];
+  };
+  const Kind kinds[] = {{HYDRO35,
+                         {std::begin(kHydro35Inputs), std::end(kHydro35Inputs)},
+                         {0.47, 0.97, 1.72, 0.81, 1.64, 3.021234, 0.0}},
+                        {NOAAATLAS2,
+                         {std::begin(kNOAAInputs), std::end(kNOAAInputs)},
+                         {1.0, 1.6, 2.2, 3.412345, 44.5, 116.25, 45.0}}};
+  for (const Kind& kind : kinds) {
+    std::vector<DeclaredInput> inputs;
+    AddDeclared(inputs, kind.inputs, {});
+    for (const int si : {0, 1}) {
+      SCOPED_TRACE(std::to_string(kind.dataType) + (si != 0 ? " SI" : " U.S."));
+      EKorvaneProject::ResetAll();
+      EKorvaneProject::SetUnits(si != 0);
+      const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+      auto* rational =
+          EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(index, ZovCalcs::RATIONAL);
+      *rational = HydrologyTest::PipeSegmentCase();
+      EIDFInputCalcs& storm = rational->m_idfCalc.m_idfInput;
+      storm.m_dataType = kind.dataType;
+      storm.m_state = 3;  // Idaho, whose first region's equations use the coordinates
+      storm.m_region = 0;
+      std::copy(std::begin(kind.values), std::end(kind.values), storm.m_var);
+      const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+      RationalDlg::CDlgIDFInput dialog;
+      dialog.SetRecord(storm);
+      dialog.show();
+      // The kinds' boxes share the grid's cells: each row is read by its control ids, the
+      // label naming the unit in brackets after the caption where the value has one.
+      for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string& caption = inputs[i].caption[si];
+        const int box = kind.dataType == HYDRO35 ? RationalDlg::CDlgIDFInput::kHydro35FieldIds[i]
+                                                 : RationalDlg::CDlgIDFInput::kNOAAFieldIds[i];
+        const std::string label =
+            LabelKey(CaptionText(FindControl(&dialog, RationalDlg::CDlgIDFInput::kLabelIds[i])));
+        ASSERT_EQ(label.substr(0, caption.size()), caption);
+        LabelledValue row;
+        row.label = caption;
+        row.unit = ShownUnit(label.substr(caption.size()));
+        const auto* field = qobject_cast<QLineEdit*>(FindControl(&dialog, box));
+        ASSERT_TRUE(ParseNumber(field->text().toStdString(), row.value, row.decimals)) << caption;
+        ExpectRowAndLineAlike(inputs[i], si, row, printed);
+      }
+    }
   }
 }
 
