@@ -18,7 +18,9 @@
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/StormDataInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
 #include "calcs/profiles/ProfileRanges.h"
 #include "calcs/protection/LiningInputs.h"
@@ -112,28 +114,23 @@ const std::vector<Table>& Tables() {
       {"noslope", DeclaredOf(NoSlopeCalc::kNoSlopeInletInputs)},
       {"ditch", DeclaredOf(DitchInletCalcs::kDitchInletInputs)},
       {"rational", All({DeclaredOf(RationalCalcs::kRationalInputs),
-                        {
-                            Named(H::kStormDepth, "IDF rainfall depth"),
-                            Named(H::kLatitude),
-                            Named(H::kLongitude),
-                            Named(H::kSiteElevation, "NOAA site elevation"),
-                        },
+                        DeclaredOf(IDFInputCalcs::kHydro35Inputs),
+                        DeclaredOf(IDFInputCalcs::kNOAAInputs),
+                        {Named(H::kSiteElevation, "NOAA site elevation")},
                         DeclaredOf(TimeOfConcentration::kSheetFlowInputs),
                         DeclaredOf(TimeOfConcentration::kShallowFlowInputs),
                         DeclaredOf(TimeOfConcentration::kChannelFlowInputs),
-                        {Named(H::kRecessionLimb), Named(H::kStormDuration)}})},
+                        DeclaredOf(RationalCalcs::kHydrographInputs)})},
       {"detention", All({{Named(H::kElevation, "Storage table elevation"),
                           Named(H::kStorageVolume, "Storage table volume"),
                           Named(H::kStorageArea, "Storage table area")},
                          DeclaredOf(DetentionCalcs::kGeometryInputs),
-                         {Named(H::kTopElevation)},
+                         DeclaredOf(DetentionCalcs::kStorageInputs),
                          DeclaredOf(DetentionCalcs::kBasinInputs),
-                         {Named(H::kStructureSize, "Structure diameter, height, width, invert"),
-                          Named(H::kStructureWeirLength, "Structure weir length"),
-                          Named(H::kStructureWeirCoefficient, "Structure weir coefficient"),
-                          Named(H::kStructureCoefficient, "Orifice coefficient"),
-                          Named(H::kStructureManningsN, "Outlet Manning's n"),
-                          Named(H::kStructureSlope, "Outlet slope")}})},
+                         DeclaredOf(DischargeCalcs::kOutflowWeirInputs),
+                         DeclaredOf(DischargeCalcs::kOutletInputs),
+                         DeclaredOf(DischargeCalcs::kStandPipeInputs),
+                         DeclaredOf(DischargeCalcs::kRiserInputs)})},
       {"lining",
        All({DeclaredOf(LiningCalcs::kRiprapInputs), DeclaredOf(LiningCalcs::kGabionInputs),
             DeclaredOf(LiningCalcs::kVegetationInputs), DeclaredOf(LiningCalcs::kProductInputs)})},

@@ -1,7 +1,7 @@
 // The typed inputs of a detention basin, each declared once: its card, member, range, the
-// caption of its dialog row, its report label, unit and decimals. The basin's and its known
-// geometry's card tables, the geometry's input check, the dialogs' rows, the report's lines
-// and the guide's table of ranges read them. The paper prints each with four decimals, and
+// caption of its dialog row, its report label, unit and decimals. The basin's, its storage's
+// and its known geometry's card tables, the geometry's input check, the dialogs' rows, the report's
+// lines and the guide's table of ranges read them. The paper prints each with four decimals, and
 // the dialogs show them so.
 #pragma once
 
@@ -14,6 +14,7 @@ namespace DetentionCalcs {
 
 using BasinInput = KeywordCards::InputField<EDetentionCalcs>;
 using GeometryInput = KeywordCards::InputField<StorageCapCalcs::EKnownGeometryCalcs>;
+using StorageInput = KeywordCards::InputField<StorageCapCalcs::EStorageCapCalcs>;
 
 struct DetentionInputs {
   static constexpr BasinInput kInitialStorage = KeywordCards::RangedInputs<EDetentionCalcs, 4>::Of(
@@ -45,11 +46,21 @@ struct GeometryInputs {
           .InGuide("Base elevation (basin, structure)");
 };
 
-// Every input of the basin's own dialog, and of the known geometry in the order the storage
-// dialog shows them.
+// The storage of a terrain model, where the file offers one: its top elevation is kept and
+// saved, and the volume table is built without it.
+struct StorageInputs {
+  using Storage = StorageCapCalcs::EStorageCapCalcs;
+  static constexpr StorageInput kDemTopElevation =
+      KeywordCards::RangedInputs<Storage, 4>::Of("DEMTOPELEVATION", &Storage::m_demTopElevation,
+                                                 HydrologyRanges::kTopElevation, "Top elevation");
+};
+
+// Every input of the basin's own dialog, of the known geometry in the order the storage
+// dialog shows them, and of the storage itself.
 inline constexpr const BasinInput* kBasinInputs[] = {&DetentionInputs::kInitialStorage};
 inline constexpr const GeometryInput* kGeometryInputs[] = {
     &GeometryInputs::kLength, &GeometryInputs::kWidth, &GeometryInputs::kDepth,
     &GeometryInputs::kSideSlope, &GeometryInputs::kBaseElevation};
+inline constexpr const StorageInput* kStorageInputs[] = {&StorageInputs::kDemTopElevation};
 
 }  // namespace DetentionCalcs

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CardTable.h"
@@ -101,13 +102,14 @@ class EDischargeKind : public EDischargeCalc {
 // Whether a keyword belongs to some kind's block (a card of another kind is skipped).
 bool IsStructureKeyword(const std::string& keyword);
 
-// The table of a kind: NAME and BASEELEV, the kind's own cards, and any other kind's cards
-// skipped; a keyword that no kind uses ends the block as incomplete.
+// The table of a kind: NAME and the base elevation's card (BASEELEV), the kind's own cards,
+// and any other kind's cards skipped; a keyword that no kind uses ends the block as incomplete.
 template <typename Kind>
-KeywordCards::CardTable<Kind> StructureCards(std::vector<KeywordCards::CardField<Kind>> own) {
+KeywordCards::CardTable<Kind> StructureCards(KeywordCards::CardField<Kind> baseElevation,
+                                             std::vector<KeywordCards::CardField<Kind>> own) {
   using namespace KeywordCards;
   std::vector<CardField<Kind>> fields = {TextCard<Kind>("NAME", &Kind::m_name),
-                                         RealCard<Kind>("BASEELEV", &Kind::m_baseElevation)};
+                                         std::move(baseElevation)};
   fields.insert(fields.end(), own.begin(), own.end());
   fields.push_back(OtherCards<Kind>(
       [](Kind&, Card& card, std::FILE*) { return IsStructureKeyword(card.keyword); }));

@@ -4,6 +4,7 @@
 #include <locale>
 #include <sstream>
 
+#include "calcs/hydrology/RationalInputs.h"
 #include "core/CardReadReport.h"
 #include "core/CardTable.h"
 #include "core/MessageReporter.h"
@@ -51,7 +52,7 @@ const KeywordCards::CardTable<EIDFCalcs>& IDFCards() {
                   }
                 }),
        RealCard("RAINFALLI", &EIDFCalcs::m_rainfallI), RealCard("TIMECONC", &EIDFCalcs::m_timeConc),
-       RealCard("TIMECONCMIN", &EIDFCalcs::m_timeConcMin),
+       InputCard(RationalCalcs::IDFInputs::kMinimumTimeOfConcentration),
        PresenceCard("TIMECONCMINENABLE", &EIDFCalcs::m_timeConcMinEnable),
        PresenceCard("TIMESPECIDF", &EIDFCalcs::m_timeSpecIDF),
        OwnBlockCard("TIME", &EIDFCalcs::m_timeOfConcentration),

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <utility>
 
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/NOAAAtlas2.h"
+#include "calcs/hydrology/StormDataInputs.h"
 #include "core/CardTable.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
@@ -222,8 +224,8 @@ std::vector<KeywordCards::CardField<EIDFInputCalcs>> InputFields() {
       IntCard("STATE", &Input::m_state), IntCard("REGION", &Input::m_region),
       IntCard("Y2EQ", &Input::m_y2Eq), IntCard("Y100EQ", &Input::m_y100Eq),
       KeptChoiceCard<Input>("CTYPE", &Input::m_dataType, USERDATA + 1)};
-  for (std::size_t v = 0; v < 7; ++v) {
-    const std::string keyword = "VAR" + TextHelpers::IntToText(static_cast<int>(v) + 1);
+  for (std::size_t v = 0; v < std::size(kStormKeywords); ++v) {
+    const std::string keyword = kStormKeywords[v];
     fields.push_back({keyword,
                       [v](Input& input, Card& card, std::FILE*) {
                         input.m_var[v] = CardReal(card);
@@ -668,8 +670,7 @@ bool EIDFInputCalcs::ReadFromFile(std::FILE* in) {
   const bool complete = InputCards().Read(*this, in, "ENDIDFVARS");
   for (int v = 0; v < 7; ++v) {
     if (const ValueRanges::ValueRange* range = UsedStormValueRange(v)) {
-      ValueRanges::NoteOutOfRange(("VAR" + TextHelpers::IntToText(v + 1)).c_str(), *range,
-                                  m_var[v]);
+      ValueRanges::NoteOutOfRange(kStormKeywords[v], *range, m_var[v]);
     }
   }
   if (m_dataType == USERDATA) {

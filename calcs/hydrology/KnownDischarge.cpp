@@ -68,6 +68,7 @@ const KeywordCards::CardTable<EKnownDischarge>& EKnownDischarge::Cards() {
   using namespace KeywordCards;
   using Kind = EKnownDischarge;
   static const CardTable<Kind> table = StructureCards<Kind>(
+      RealCard<Kind>("BASEELEV", &Kind::m_baseElevation),
       {CountCard("NUMPOINTS", &Kind::m_numPoints),
        ReadWith(
            FlagCard("USESTORAGEELEV", &Kind::m_useStorageElevations),

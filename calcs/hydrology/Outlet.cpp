@@ -1,6 +1,7 @@
 #include "calcs/hydrology/Outlet.h"
 
 #include "calcs/hydrology/DischargeFormulas.h"
+#include "calcs/hydrology/OutflowInputs.h"
 
 namespace DischargeCalcs {
 
@@ -79,11 +80,12 @@ double EOutlet::RectangularDischarge(double h) const {
 const KeywordCards::CardTable<EOutlet>& EOutlet::Cards() {
   using namespace KeywordCards;
   using Kind = EOutlet;
+  using In = OutletInputs;
   static const CardTable<Kind> table = StructureCards<Kind>(
-      {IntCard("OUTLETTYPE", &Kind::m_outletType), RealCard("OUTLETDIA", &Kind::m_diameter),
-       RealCard("OUTLETHEIGHT", &Kind::m_height), RealCard("OUTLETWIDTH", &Kind::m_width),
-       RealCard("OUTLETINVERT", &Kind::m_invert), RealCard("OUTLETMANNINGS", &Kind::m_manningsN),
-       RealCard("OUTLETSLOPE", &Kind::m_slope), RealCard("OUTLETCOEFF", &Kind::m_orificeCoeff)});
+      InputCard(StructureInputs<Kind>::kBaseElevation),
+      {IntCard("OUTLETTYPE", &Kind::m_outletType), InputCard(In::kDiameter), InputCard(In::kHeight),
+       InputCard(In::kWidth), InputCard(In::kInvert), InputCard(In::kManningsN),
+       InputCard(In::kSlope), InputCard(In::kOrificeCoefficient)});
   return table;
 }
 

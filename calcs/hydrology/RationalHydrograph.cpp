@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/hydrology/RationalInputs.h"
 #include "core/CardReadReport.h"
 #include "core/CardTable.h"
 #include "core/TextHelpers.h"
@@ -349,10 +350,8 @@ const KeywordCards::CardTable<ERationalHydrograph>& ERationalHydrograph::Cards()
   static const CardTable<Hydrograph> table(
       CardLayout{},
       {TextCard("HYDNAME", &Hydrograph::m_name),
-       RangedCard("RECESSLIMB", &Hydrograph::m_recessionLimb, HydrologyRanges::kRecessionLimb,
-                  isModified),
-       RangedCard("STORMDURAT", &Hydrograph::m_stormDuration, HydrologyRanges::kStormDuration,
-                  isModified),
+       RangedInputCard(RationalCalcs::HydrographInputs::kRecessionLimb, isModified),
+       RangedInputCard(RationalCalcs::HydrographInputs::kStormDuration, isModified),
        RealCard("TIMEOFCONC", &Hydrograph::m_timeOfConc), RealCard("FLOW", &Hydrograph::m_peakFlow),
        // A method outside the list computes nothing: the stored points stay, as entered ones.
        ReadWith(IntCard("HYDROTYPE", &Hydrograph::m_hydroType),
@@ -401,8 +400,8 @@ bool ERationalHydrograph::ReadFromFile(std::FILE* in) {
 
 bool ERationalHydrograph::CheckModifiedRanges(bool quiet) const {
   return m_hydroType != MODIFIED ||
-         ValueRanges::CheckRanges({{HydrologyRanges::kRecessionLimb, m_recessionLimb},
-                                   {HydrologyRanges::kStormDuration, m_stormDuration}},
+         ValueRanges::CheckRanges({RationalCalcs::HydrographInputs::kRecessionLimb.Ranged(*this),
+                                   RationalCalcs::HydrographInputs::kStormDuration.Ranged(*this)},
                                   quiet);
 }
 

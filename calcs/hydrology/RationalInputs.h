@@ -49,9 +49,40 @@ struct RationalInputs {
           });
 };
 
+using IDFInput = KeywordCards::InputField<IDFCalcs::EIDFCalcs>;
+
+// The IDF computation's inputs. The switch that applies the minimum captions its box, naming
+// it with the grid's symbol.
+struct IDFInputs {
+  static constexpr IDFInput kMinimumTimeOfConcentration =
+      KeywordCards::RangedInputs<IDFCalcs::EIDFCalcs, 2>::Of(
+          "TIMECONCMIN", &IDFCalcs::EIDFCalcs::m_timeConcMin, HydrologyRanges::kTimeOfConcentration,
+          "Minimum tc")
+          .Reported("Minimum Time of Concentration");
+};
+
+using HydrographInput = KeywordCards::InputField<RationalHydrograph::ERationalHydrograph>;
+
+// The modified hydrograph's inputs, each captioned beside its box with its unit in brackets
+// and printed under the hydrograph's table.
+struct HydrographInputs {
+  using Hydrograph = RationalHydrograph::ERationalHydrograph;
+  using Declare = KeywordCards::RangedInputs<Hydrograph, 2>;
+  static constexpr HydrographInput kRecessionLimb =
+      Declare::Of("RECESSLIMB", &Hydrograph::m_recessionLimb, HydrologyRanges::kRecessionLimb,
+                  "R (Recession limb coefficient)");
+  static constexpr HydrographInput kStormDuration =
+      Declare::Of("STORMDURAT", &Hydrograph::m_stormDuration, HydrologyRanges::kStormDuration,
+                  "Storm Duration");
+};
+
 // Every input, in the order the dialog shows them.
 inline constexpr const RationalInput* kRationalInputs[] = {
     &RationalInputs::kRunoffCoefficient, &RationalInputs::kArea, &RationalInputs::kIntensity,
     &RationalInputs::kTimeOfConcentration};
+
+inline constexpr const IDFInput* kIDFInputs[] = {&IDFInputs::kMinimumTimeOfConcentration};
+inline constexpr const HydrographInput* kHydrographInputs[] = {&HydrographInputs::kRecessionLimb,
+                                                               &HydrographInputs::kStormDuration};
 
 }  // namespace RationalCalcs

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calcs/hydrology/DischargeFormulas.h"
+#include "calcs/hydrology/OutflowInputs.h"
 
 namespace DischargeCalcs {
 namespace {
@@ -97,13 +98,13 @@ double ERiser::CircularDischarge(double h) const {
 const KeywordCards::CardTable<ERiser>& ERiser::Cards() {
   using namespace KeywordCards;
   using Kind = ERiser;
+  using In = RiserInputs;
   static const CardTable<Kind> table = StructureCards<Kind>(
+      InputCard(StructureInputs<Kind>::kBaseElevation),
       {KeptChoiceCard<Kind>("RISERHOLESHAPE", &Kind::m_holeShape, kCircularHole + 1),
-       RealCard("RISERWIDTH", &Kind::m_width), RealCard("RISERHEIGHT", &Kind::m_height),
-       RealCard("RISERDIAMETER", &Kind::m_diameter), RealCard("RISERWEIRCOEFF", &Kind::m_weirCoeff),
-       RealCard("RISERORIFICE", &Kind::m_orificeCoeff),
-       // The keyword's spelling is the file format's.
-       RealCard("RISERELAVATION", &Kind::m_invert)});
+       InputCard(In::kWidth), InputCard(In::kHeight), InputCard(In::kDiameter),
+       InputCard(In::kWeirCoefficient), InputCard(In::kOrificeCoefficient),
+       InputCard(In::kInvert)});
   return table;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calcs/hydrology/DischargeFormulas.h"
+#include "calcs/hydrology/OutflowInputs.h"
 
 namespace DischargeCalcs {
 
@@ -44,11 +45,11 @@ double EStandPipe::GetDischarge(double elevation) const {
 const KeywordCards::CardTable<EStandPipe>& EStandPipe::Cards() {
   using namespace KeywordCards;
   using Kind = EStandPipe;
+  using In = StandPipeInputs;
   static const CardTable<Kind> table =
-      StructureCards<Kind>({RealCard("STANDPIPEDIA", &Kind::m_diameter),
-                            RealCard("STANDPIPEWEIRCOEFF", &Kind::m_weirCoeff),
-                            RealCard("STANDPIPEORIFICE", &Kind::m_orificeCoeff),
-                            RealCard("STANDPIPEINVERT", &Kind::m_invert)});
+      StructureCards<Kind>(InputCard(StructureInputs<Kind>::kBaseElevation),
+                           {InputCard(In::kDiameter), InputCard(In::kWeirCoefficient),
+                            InputCard(In::kOrificeCoefficient), InputCard(In::kInvert)});
   return table;
 }
 

@@ -140,7 +140,7 @@ const KeywordCards::CardTable<EStorageCapCalcs>& StorageCards() {
        CurveCard("STORAGECURVE", &Storage::m_storageCurve),
        WrittenWhen(FlagCard("SHOWDEMOPTION", &Storage::m_showDemOption), demShown),
        WrittenWhen(FlagCard("DEMOPTIONREADONLY", &Storage::m_demOptionReadOnly), demShown),
-       WrittenWhen(RealCard("DEMTOPELEVATION", &Storage::m_demTopElevation), demShown),
+       WrittenWhen(InputCard(DetentionCalcs::StorageInputs::kDemTopElevation), demShown),
        EndCard<Storage>("ENDSTORAGE"),
        BlankLinesOnly<Storage>()});
   return table;

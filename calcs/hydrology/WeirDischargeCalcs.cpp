@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calcs/hydrology/OutflowInputs.h"
+
 namespace DischargeCalcs {
 
 EWeirDischargeCalcs::EWeirDischargeCalcs() : EDischargeKind(kWeirDischarge) {
@@ -60,13 +62,15 @@ double EWeirDischargeCalcs::GetDischarge(double elevation) const {
 const KeywordCards::CardTable<EWeirDischargeCalcs>& EWeirDischargeCalcs::Cards() {
   using namespace KeywordCards;
   using Kind = EWeirDischargeCalcs;
+  using In = OutflowWeirInputs;
   static const CardTable<Kind> table = StructureCards<Kind>(
-      {ReadWith(RealCard("WEIRCOEFF", &Kind::m_weirCoeff),
+      InputCard(StructureInputs<Kind>::kBaseElevation),
+      {ReadWith(InputCard(In::kCoefficient),
                 [](Kind& weir, const Card& card) {
                   weir.m_weirCoeff = CardReal(card);
                   weir.m_coeffRead = weir.m_weirCoeff;
                 }),
-       RealCard("WEIRLENGTH", &Kind::m_weirLength), RealCard("WEIRINVERT", &Kind::m_weirInvert),
+       InputCard(In::kLength), InputCard(In::kInvert),
        // A saved coefficient stays; a block whose coefficient is 0 or missing takes the
        // type's table value.
        ReadWith(IntCard("WEIRTYPE", &Kind::m_weirType), [](Kind& weir, const Card& card) {

@@ -7,10 +7,7 @@
 
 #include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/KnownDischarge.h"
-#include "calcs/hydrology/Outlet.h"
-#include "calcs/hydrology/Riser.h"
-#include "calcs/hydrology/StandPipe.h"
-#include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "calcs/hydrology/OutflowInputs.h"
 #include "core/CardTable.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -42,7 +39,6 @@ constexpr int kCellDecimals = 2;
 // Storage volumes as the storage dialogs show them.
 constexpr int kStorageCellDecimals = 4;
 constexpr int kStorageDecimals = 6;
-constexpr int kLineDecimals = 4;
 
 // Table heights below the top margin: a table after a paragraph at the top of a page,
 // one after the discharge heading or the storage heading, the hydrograph tables.
@@ -138,19 +134,10 @@ class BasinLines {
       m_report.WriteLine(text);
     }
   }
-  void Length(const std::string& label, double feet) {
-    Text(label + ": " +
-         ValueText(Shown(m_report, feet, kElevation), m_report.Unit(kLengthUnit),
-                   ValueKind::kEntered));
-  }
-  void Slope(const std::string& label, double slope) {
-    Text(label + ": " + ValueText(slope, m_report.Unit(kSlopeUnit), ValueKind::kEntered));
-  }
-  void Number(const std::string& label, double value) {
-    Text(label + ": " + NumberText(value, kLineDecimals, ValueKind::kEntered));
-  }
-  void WeirCoefficient(double coefficient) {
-    Number("Weir Coefficient", m_report.Shown(coefficient, "eWeir", "mWeir"));
+  // A declared input's line: its label, its value as entered and its unit's word.
+  template <typename Kind>
+  void Input(const KeywordCards::InputField<Kind>& input, const Kind& kind) {
+    Text(std::string(input.ReportLabel(m_report.IsSI())) + ": " + m_report.InputText(input, kind));
   }
 
  private:
@@ -174,11 +161,16 @@ void WriteStorage(EReportGenerator& report, const StorageCapCalcs::EStorageCapCa
     WriteSeriesTable(report, kTopTableY, storage.m_xyArea, Title(report, "Elevation", kElevation),
                      kElevation, Title(report, "Area", kLandArea), kLandArea);
   } else if (known) {
-    // A terrain model's volume table reads as a known volume.
+    // A terrain model's volume table reads as a known volume, followed by the top elevation
+    // typed for it where the file offers the terrain model.
     const KeptTogether table(engine);
     report.WriteParagraph("Storage Capacity: Known volume");
     WriteSeriesTable(report, kTopTableY, storage.m_xyVolume, Title(report, "Elevation", kElevation),
                      kElevation, Title(report, "Volume", kVolume), kVolume);
+    if (method == StorageCapCalcs::kDem && storage.m_showDemOption) {
+      engine.RestoreEngineState(report.GetStates().body);
+      BasinLines(report, true).Input(DetentionCalcs::StorageInputs::kDemTopElevation, storage);
+    }
   } else if (method < StorageCapCalcs::kKnownVolume || method > StorageCapCalcs::kDem) {
     report.WriteParagraph("Storage Capacity: " + KeywordCards::UnknownCodeText(method));
   }
@@ -225,59 +217,64 @@ void WriteStructureName(EReportGenerator& report, const std::string& text) {
 }
 
 void WriteWeir(EReportGenerator& report, const DischargeCalcs::EWeirDischargeCalcs& weir) {
+  using In = DischargeCalcs::OutflowWeirInputs;
   WriteStructureName(report, "Weir: " + weir.GetName());
   BasinLines lines(report, false);
-  lines.Length("Weir Length", weir.m_weirLength);
-  lines.WeirCoefficient(weir.m_weirCoeff);
-  lines.Length("Height above base", weir.m_weirInvert);
-  lines.Length("Base Elevation", weir.m_baseElevation);
+  lines.Input(In::kLength, weir);
+  lines.Input(In::kCoefficient, weir);
+  lines.Input(In::kInvert, weir);
+  lines.Input(DischargeCalcs::StructureInputs<DischargeCalcs::EWeirDischargeCalcs>::kBaseElevation,
+              weir);
 }
 
 void WriteOutlet(EReportGenerator& report, const DischargeCalcs::EOutlet& outlet) {
+  using In = DischargeCalcs::OutletInputs;
   WriteStructureName(report, "Outlet: " + outlet.GetName());
   BasinLines lines(report, false);
   if (outlet.m_outletType == 0) {
     lines.Text("Outlet Type: Circular");
-    lines.Length("Diameter", outlet.m_diameter);
+    lines.Input(In::kDiameter, outlet);
   } else {
     lines.Text("Outlet Type: Rectangular");
-    lines.Length("Height", outlet.m_height);
-    lines.Length("Width", outlet.m_width);
+    lines.Input(In::kHeight, outlet);
+    lines.Input(In::kWidth, outlet);
   }
-  lines.Length("Height above base", outlet.m_invert);
-  lines.Number("Manning's n", outlet.m_manningsN);
-  lines.Slope("Slope", outlet.m_slope);
-  lines.Number("Orifice Coefficient", outlet.m_orificeCoeff);
-  lines.Length("Base Elevation", outlet.m_baseElevation);
+  lines.Input(In::kInvert, outlet);
+  lines.Input(In::kManningsN, outlet);
+  lines.Input(In::kSlope, outlet);
+  lines.Input(In::kOrificeCoefficient, outlet);
+  lines.Input(DischargeCalcs::StructureInputs<DischargeCalcs::EOutlet>::kBaseElevation, outlet);
 }
 
 void WriteStandPipe(EReportGenerator& report, const DischargeCalcs::EStandPipe& pipe) {
+  using In = DischargeCalcs::StandPipeInputs;
   WriteStructureName(report, "Standpipe: " + pipe.GetName());
   BasinLines lines(report, false);
-  lines.Length("Pipe Diameter", pipe.m_diameter);
-  lines.WeirCoefficient(pipe.m_weirCoeff);
-  lines.Number("Orifice Coefficient", pipe.m_orificeCoeff);
-  lines.Length("Height above base", pipe.m_invert);
-  lines.Length("Base Elevation", pipe.m_baseElevation);
+  lines.Input(In::kDiameter, pipe);
+  lines.Input(In::kWeirCoefficient, pipe);
+  lines.Input(In::kOrificeCoefficient, pipe);
+  lines.Input(In::kInvert, pipe);
+  lines.Input(DischargeCalcs::StructureInputs<DischargeCalcs::EStandPipe>::kBaseElevation, pipe);
 }
 
 void WriteRiser(EReportGenerator& report, const DischargeCalcs::ERiser& riser) {
+  using In = DischargeCalcs::RiserInputs;
   WriteStructureName(report, "Riser: " + riser.GetName());
   BasinLines lines(report, true);
   if (riser.m_holeShape == DischargeCalcs::kRectangularHole) {
     lines.Text("Rectangular Opening");
-    lines.Length("Opening Width", riser.m_width);
-    lines.Length("Opening Height", riser.m_height);
+    lines.Input(In::kWidth, riser);
+    lines.Input(In::kHeight, riser);
   } else if (riser.m_holeShape != DischargeCalcs::kCircularHole) {
     lines.Text("Opening Shape: " + KeywordCards::UnknownCodeText(riser.m_holeShape));
   } else {
     lines.Text("Circular Opening");
-    lines.Length("Opening Diameter", riser.m_diameter);
+    lines.Input(In::kDiameter, riser);
   }
-  lines.WeirCoefficient(riser.m_weirCoeff);
-  lines.Number("Orifice Coefficient", riser.m_orificeCoeff);
-  lines.Length("Height above Base Elev to Bottom of Opening", riser.m_invert);
-  lines.Length("Base Elevation", riser.m_baseElevation);
+  lines.Input(In::kWeirCoefficient, riser);
+  lines.Input(In::kOrificeCoefficient, riser);
+  lines.Input(In::kInvert, riser);
+  lines.Input(DischargeCalcs::StructureInputs<DischargeCalcs::ERiser>::kBaseElevation, riser);
 }
 
 // The blocks of the outflow structures. A known discharge takes a page of its own: the

@@ -5,6 +5,7 @@
 
 #include "calcs/hydrology/NOAAAtlas2.h"
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/StormDataInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
@@ -27,10 +28,6 @@ constexpr int kPeriodYears[] = {2, 5, 10, 25, 50, 100};
 // The durations of the intensities of user data (min).
 constexpr int kDurations[] = {5, 10, 15, 30, 60};
 
-constexpr const char* kHydro35Labels[] = {"2 yr, 5 min",   "2 yr, 15 min",   "2 yr, 60 min",
-                                          "100 yr, 5 min", "100 yr, 15 min", "100 yr, 60 min"};
-constexpr const char* kNoaaDepthLabels[] = {"2 yr, 6 hr", "2 yr, 24 hr", "100 yr, 6 hr",
-                                            "100 yr, 24 hr"};
 constexpr const char* kSourceMethods[] = {"Channel Calculation", "Curb and Gutter Calculation"};
 
 // What stands in place of the results of a segment whose input is not complete.
@@ -59,10 +56,6 @@ class RationalLines {
   template <typename Segment>
   void Input(const KeywordCards::InputField<Segment>& input, const Segment& segment) {
     m_report.WriteInput(input, segment);
-  }
-  // An entered rainfall depth.
-  void Depth(const std::string& label, double inches) {
-    Value(label, inches, 4, kSmallLengthUnit, "in", "mm", ValueKind::kEntered);
   }
   void Velocity(double feetPerSecond) {
     Value("Velocity", feetPerSecond, 4, kVelocityUnit, "ft", "m");
@@ -138,25 +131,23 @@ void WriteIdf(EReportGenerator& report, RationalLines& lines, const ERationalCal
   report.WriteHeading("IDF Input Parameters");
   if (input.m_dataType == IDFInputCalcs::HYDRO35) {
     lines.Line("Hydro 35 Data");
-    for (std::size_t i = 0; i < std::size(kHydro35Labels); ++i) {
-      lines.Depth(kHydro35Labels[i], input.m_var[i]);
+    for (const IDFInputCalcs::StormInput* value : IDFInputCalcs::kHydro35Inputs) {
+      report.WriteInput(*value, input);
     }
   } else if (input.m_dataType == IDFInputCalcs::NOAAATLAS2) {
     lines.Line("NOAA Atlas Data");
     lines.Line("State: " + NOAAAtlas2::GetStateName(input.m_state));
     lines.Line("Region: Region " + TextHelpers::IntToText(input.m_region + 1));
-    for (std::size_t i = 0; i < std::size(kNoaaDepthLabels); ++i) {
-      lines.Depth(kNoaaDepthLabels[i], input.m_var[i]);
-    }
     bool needsLatitude = false;
     bool needsLongitude = false;
     bool needsElevation = false;
     input.SetRegionEquations(needsLatitude, needsLongitude, needsElevation);
-    if (needsLatitude) {
-      lines.Line("Latitude: " + NumberText(input.m_var[4], 4, ValueKind::kEntered));
-    }
-    if (needsLongitude) {
-      lines.Line("Longitude: " + NumberText(input.m_var[5], 4, ValueKind::kEntered));
+    // The coordinates print where the region's equations use them.
+    for (const IDFInputCalcs::StormInput* value : IDFInputCalcs::kNOAAInputs) {
+      if ((value != &IDFInputCalcs::NOAAInputs::kLatitude || needsLatitude) &&
+          (value != &IDFInputCalcs::NOAAInputs::kLongitude || needsLongitude)) {
+        report.WriteInput(*value, input);
+      }
     }
     if (needsElevation) {
       lines.Value("Elevation", input.m_var[6] * kFeetPerElevationUnit, 4, kLengthUnit, "ft", "m",
@@ -307,8 +298,9 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
   const TimeOfConcentration::ETimeOfConcentration& time = idf.m_timeOfConcentration;
   lines.Heading("Time of Concentration Input Parameters");
   if (idf.m_timeConcMinEnable) {
-    lines.Note("Minimum Time of Concentration: " +
-               RationalLines::Fixed2(idf.m_timeConcMin, ValueKind::kEntered) + " min");
+    const RationalCalcs::IDFInput& minimum = RationalCalcs::IDFInputs::kMinimumTimeOfConcentration;
+    lines.Note(std::string(minimum.ReportLabel(report.IsSI())) + ": " +
+               report.InputText(minimum, idf));
   }
   if (idf.m_tcEntered) {
     lines.Line("Specified Time of Concentration");
@@ -342,8 +334,10 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
   }
 }
 
-void WriteHydrograph(EReportGenerator& report, const XYSeries::EXYSeries& series,
+void WriteHydrograph(EReportGenerator& report,
+                     const RationalHydrograph::ERationalHydrograph& hydrograph,
                      const std::string& period, bool periodShown, const std::string& refusal) {
+  const XYSeries::EXYSeries& series = hydrograph.GetSeries();
   EReportEngine& engine = report.Engine();
   engine.NewPage();
   const KeptTogether table(engine);
@@ -364,6 +358,14 @@ void WriteHydrograph(EReportGenerator& report, const XYSeries::EXYSeries& series
     engine.TextOutC(1, RationalLines::Fixed2(report.Shown(series.GetYValue(i), "cfs", "cms")));
   }
   engine.EndTable();
+  // The inputs that shape a modified hydrograph follow its table.
+  if (hydrograph.m_hydroType == RationalHydrograph::MODIFIED) {
+    engine.RestoreEngineState(report.GetStates().body);
+    for (const RationalCalcs::HydrographInput* input : RationalCalcs::kHydrographInputs) {
+      report.WriteParagraph(std::string(input->ReportLabel(report.IsSI())) + ": " +
+                            report.InputText(*input, hydrograph));
+    }
+  }
 }
 
 }  // namespace
@@ -416,7 +418,7 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
     WriteTimeOfConcentration(report, lines, rational);
   }
   if (hydrograph.GetXSize() > 0 || (hadHydrograph && !hydrographRefusal.empty())) {
-    WriteHydrograph(report, hydrograph, period, idf.m_timeSpecIDF, hydrographRefusal);
+    WriteHydrograph(report, built, period, idf.m_timeSpecIDF, hydrographRefusal);
   }
 }
 

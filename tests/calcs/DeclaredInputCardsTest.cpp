@@ -3,6 +3,7 @@
 // left out of its block's card table fails here.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "calcs/assessment/AssessmentInputs.h"
@@ -21,8 +22,10 @@
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/DetentionInputs.h"
+#include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/StormDataInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
@@ -47,6 +50,13 @@ std::string WrittenBlock(const ZovCalcs::EZovCalcs& calc) {
 std::string WrittenBlock(const DigitalGradationCalcs::EDigitalGradationCalc& photo) {
   TestSupport::ScratchFile file;
   EXPECT_TRUE(photo.WriteToFile(file.get()));
+  return file.Contents();
+}
+
+// An outflow structure's block, which a basin writes inside its set of structures'.
+std::string WrittenBlock(const DischargeCalcs::EDischargeCalc& structure) {
+  TestSupport::ScratchFile file;
+  EXPECT_TRUE(structure.WriteToFile(file.get()));
   return file.Contents();
 }
 
@@ -117,12 +127,43 @@ TEST(DeclaredInputCardsTest, EveryDetentionInputIsACardOfItsBlock) {
   ExpectEachReadBack<EDetentionCalcs>(
       [](EDetentionCalcs & c) -> auto& { return c.m_storageCap.m_knownGeometry; },
       DetentionCalcs::kGeometryInputs);
+  // A terrain model's storage, which alone writes its top elevation.
+  ExpectEachReadBack<EDetentionCalcs>(
+      [](EDetentionCalcs & c) -> auto& {
+        c.m_storageCap.m_showDemOption = true;
+        return c.m_storageCap;
+      },
+      DetentionCalcs::kStorageInputs);
+}
+
+TEST(DeclaredInputCardsTest, EveryOutflowStructureInputIsACardOfItsStructure) {
+  using namespace DischargeCalcs;
+  const auto itself = [](auto& structure) -> auto& {
+    return structure;
+  };
+  ExpectEachReadBack<EWeirDischargeCalcs>(itself, kOutflowWeirInputs);
+  ExpectEachReadBack<EOutlet>(itself, kOutletInputs);
+  ExpectEachReadBack<EStandPipe>(itself, kStandPipeInputs);
+  ExpectEachReadBack<ERiser>(itself, kRiserInputs);
 }
 
 TEST(DeclaredInputCardsTest, EveryRationalInputIsACardOfItsBlock) {
   using RationalCalcs::ERationalCalcs;
   ExpectEachReadBack<ERationalCalcs>(
       [](ERationalCalcs & c) -> auto& { return c; }, RationalCalcs::kRationalInputs);
+  ExpectEachReadBack<ERationalCalcs>(
+      [](ERationalCalcs & c) -> auto& { return c.m_hydrograph; }, RationalCalcs::kHydrographInputs);
+  ExpectEachReadBack<ERationalCalcs>(
+      [](ERationalCalcs & c) -> auto& { return c.m_idfCalc; }, RationalCalcs::kIDFInputs);
+  for (const int dataType : {IDFInputCalcs::HYDRO35, IDFInputCalcs::NOAAATLAS2}) {
+    ExpectEachReadBack<ERationalCalcs>(
+        [dataType](ERationalCalcs & c) -> auto& {
+          c.m_idfCalc.m_idfInput.m_dataType = dataType;
+          return c.m_idfCalc.m_idfInput;
+        },
+        dataType == IDFInputCalcs::HYDRO35 ? std::span(IDFInputCalcs::kHydro35Inputs)
+                                           : std::span(IDFInputCalcs::kNOAAInputs));
+  }
 }
 
 TEST(DeclaredInputCardsTest, EveryTimeOfConcentrationInputIsACardOfItsSegment) {

@@ -10,16 +10,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/KnownDischarge.h"
-#include "calcs/hydrology/Outlet.h"
-#include "calcs/hydrology/Riser.h"
-#include "calcs/hydrology/StandPipe.h"
-#include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "calcs/hydrology/OutflowInputs.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
-#include "core/UnitConverter.h"
 #include "kit/DialogButtons.h"
+#include "kit/DisplayUnits.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/EditorRegistry.h"
 #include "kit/GridRowHelpers.h"
@@ -66,50 +62,6 @@ std::string WithNumber(const char* pattern, int number) {
 
 bool HasCrestLength(int weirType) {
   return weirType == WeirCalcs::kRectangular || weirType == WeirCalcs::kCipolletti;
-}
-
-// The structure's member that a value row shows and edits; null for a row that the
-// structure's kind does not have (and for the base elevation, a value of the whole set).
-double* ValueOf(EDischargeCalc& calc, RowField field) {
-  auto* weir = dynamic_cast<EWeirDischargeCalcs*>(&calc);
-  auto* outlet = dynamic_cast<EOutlet*>(&calc);
-  auto* standPipe = dynamic_cast<EStandPipe*>(&calc);
-  auto* riser = dynamic_cast<ERiser*>(&calc);
-  switch (field) {
-    case RowField::kLength:
-      return weir ? &weir->m_weirLength : nullptr;
-    case RowField::kDiameter:
-      return outlet      ? &outlet->m_diameter
-             : standPipe ? &standPipe->m_diameter
-             : riser     ? &riser->m_diameter
-                         : nullptr;
-    case RowField::kHeight:
-      return outlet ? &outlet->m_height : riser ? &riser->m_height : nullptr;
-    case RowField::kWidth:
-      return outlet ? &outlet->m_width : riser ? &riser->m_width : nullptr;
-    case RowField::kWeirCoeff:
-      return weir        ? &weir->m_weirCoeff
-             : standPipe ? &standPipe->m_weirCoeff
-             : riser     ? &riser->m_weirCoeff
-                         : nullptr;
-    case RowField::kInvert:
-      return weir        ? &weir->m_weirInvert
-             : outlet    ? &outlet->m_invert
-             : standPipe ? &standPipe->m_invert
-             : riser     ? &riser->m_invert
-                         : nullptr;
-    case RowField::kManningsN:
-      return outlet ? &outlet->m_manningsN : nullptr;
-    case RowField::kSlope:
-      return outlet ? &outlet->m_slope : nullptr;
-    case RowField::kOrificeCoeff:
-      return outlet      ? &outlet->m_orificeCoeff
-             : standPipe ? &standPipe->m_orificeCoeff
-             : riser     ? &riser->m_orificeCoeff
-                         : nullptr;
-    default:
-      return nullptr;
-  }
 }
 
 }  // namespace
@@ -204,6 +156,7 @@ void CDlgDischarge::ShowStructurePage() {
   // Room for the longest page; the rows it does not use are cut afterwards.
   grid.SetRowCount(kMaxPageRows);
   m_rows.clear();
+  m_inputRows.Clear();
   EDischargeCalc* calc = m_data.GetCurrentCalc();
   int row = 0;
   if (calc != nullptr) {
@@ -244,26 +197,34 @@ void CDlgDischarge::ShowStructurePage() {
                            calc->m_dischargeType == DischargeCalcs::kWeirDischarge);
 }
 
-void CDlgDischarge::NoteRow(int row, Field field, const std::string& usUnits,
-                            const std::string& siUnits) {
+void CDlgDischarge::NoteRow(int row, Field field) {
   if (static_cast<int>(m_rows.size()) <= row) {
     m_rows.resize(row + 1);
   }
-  m_rows[row] = {field, m_grid->GetItemText(row, 1), usUnits, siUnits};
+  m_rows[row] = {field, m_grid->GetItemText(row, 1), nullptr};
 }
 
-void CDlgDischarge::AddValueRows(int& row, const std::vector<ValueRow>& rows) {
-  EDischargeCalc& calc = *m_data.GetCurrentCalc();
-  for (const ValueRow& entry : rows) {
-    // A copy: the helper hands back the shown value.
-    const double* member = ValueOf(calc, entry.field);
-    double value = entry.field == Field::kBaseElevation ? calc.m_baseElevation
-                   : member != nullptr                  ? *member
-                                                        : 0.0;
-    AddGridValueRow(*m_grid, row, entry.label, value, entry.usUnits, entry.siUnits, "", false,
-                    entry.precision);
-    NoteRow(row, entry.field, entry.usUnits, entry.siUnits);
-  }
+template <typename Kind>
+void CDlgDischarge::AddInputRow(int& row, const KeywordCards::InputField<Kind>& input) {
+  auto& kind = static_cast<Kind&>(*m_data.GetCurrentCalc());
+  m_inputRows.Add(*m_grid, row, input, kind, "");
+  NoteRow(row, Field::kInput);
+  m_rows[row].take = [this, &input, &kind](double shown) {
+    // The message names the row as the grid shows it.
+    ValueRanges::ValueRange named = *input.range;
+    named.field = input.Caption(ShowsSI());
+    if (!AcceptTypedValue(named, shown, this)) {
+      return;
+    }
+    const double stored = ToStored(shown, input.Unit());
+    if (&input == &DischargeCalcs::StructureInputs<Kind>::kBaseElevation) {
+      // The routing gives every structure the set's base elevation, so a row on any page
+      // sets the whole set's.
+      m_data.SetBaseElevation(stored);
+    } else {
+      input.Store(kind, stored);
+    }
+  };
 }
 
 void CDlgDischarge::AddChoiceRow(int& row, const char* label,
@@ -288,65 +249,67 @@ void CDlgDischarge::FillKnownDischargePage(int& row) {
 }
 
 void CDlgDischarge::FillWeirPage(int& row) {
+  using In = DischargeCalcs::OutflowWeirInputs;
   const auto& weir = static_cast<const EWeirDischargeCalcs&>(*m_data.GetCurrentCalc());
   AddGridTextRow(*m_grid, row, "Name", weir.GetName(), "", false);
   NoteRow(row, Field::kName);
   AddChoiceRow(row, "Weir Type", kWeirTypes, weir.m_weirType, Field::kWeirType);
-  std::vector<ValueRow> rows;
   if (HasCrestLength(weir.m_weirType)) {
-    rows.push_back({"Weir Length", Field::kLength, 2, "ft", "m"});
+    AddInputRow(row, In::kLength);
   }
-  rows.push_back({"Weir Coefficient", Field::kWeirCoeff, 3, "eWeir", "mWeir"});
-  rows.push_back({"Height above Base Elev", Field::kInvert, 2, "ft", "m"});
-  rows.push_back({"Base Elevation", Field::kBaseElevation, 2, "ft", "m"});
-  AddValueRows(row, rows);
+  AddInputRow(row, In::kCoefficient);
+  AddInputRow(row, In::kInvert);
+  AddInputRow(row, DischargeCalcs::StructureInputs<EWeirDischargeCalcs>::kBaseElevation);
 }
 
 void CDlgDischarge::FillOutletPage(int& row) {
+  using In = DischargeCalcs::OutletInputs;
   const auto& outlet = static_cast<const EOutlet&>(*m_data.GetCurrentCalc());
   AddGridTextRow(*m_grid, row, "Name", outlet.GetName(), "", false);
   NoteRow(row, Field::kName);
   AddChoiceRow(row, "Type", kOutletTypes, outlet.m_outletType == 0 ? 0 : 1, Field::kOutletType);
   if (outlet.m_outletType == 0) {
-    AddValueRows(row, {{"Diameter", Field::kDiameter, 2, "ft", "m"}});
+    AddInputRow(row, In::kDiameter);
   } else {
-    AddValueRows(
-        row, {{"Height", Field::kHeight, 2, "ft", "m"}, {"Width", Field::kWidth, 2, "ft", "m"}});
+    AddInputRow(row, In::kHeight);
+    AddInputRow(row, In::kWidth);
   }
-  AddValueRows(row, {{"Height above Base Elev", Field::kInvert, 2, "ft", "m"}});
+  AddInputRow(row, In::kInvert);
   AddGridSectionRow(*m_grid, row, "Manning's Eqn");
-  AddValueRows(row, {{"Manning's n", Field::kManningsN, 5, "", ""},
-                     {"Slope", Field::kSlope, 5, "ft/ft", "m/m"}});
+  AddInputRow(row, In::kManningsN);
+  AddInputRow(row, In::kSlope);
   AddGridSectionRow(*m_grid, row, "Orifice Eqn");
-  AddValueRows(row, {{"Orifice Coefficient", Field::kOrificeCoeff, 3, "", ""},
-                     {"Base Elevation", Field::kBaseElevation, 2, "ft", "m"}});
+  AddInputRow(row, In::kOrificeCoefficient);
+  AddInputRow(row, DischargeCalcs::StructureInputs<EOutlet>::kBaseElevation);
 }
 
 void CDlgDischarge::FillStandPipePage(int& row) {
+  using In = DischargeCalcs::StandPipeInputs;
   AddGridTextRow(*m_grid, row, "Name", m_data.GetCurrentCalc()->GetName(), "", false);
   NoteRow(row, Field::kName);
-  AddValueRows(row, {{"Pipe diameter", Field::kDiameter, 2, "ft", "m"},
-                     {"Weir Coefficient", Field::kWeirCoeff, 3, "eWeir", "mWeir"},
-                     {"Orifice Coefficient", Field::kOrificeCoeff, 3, "", ""},
-                     {"Height above Base Elev", Field::kInvert, 2, "ft", "m"},
-                     {"Base Elevation", Field::kBaseElevation, 2, "ft", "m"}});
+  AddInputRow(row, In::kDiameter);
+  AddInputRow(row, In::kWeirCoefficient);
+  AddInputRow(row, In::kOrificeCoefficient);
+  AddInputRow(row, In::kInvert);
+  AddInputRow(row, DischargeCalcs::StructureInputs<EStandPipe>::kBaseElevation);
 }
 
 void CDlgDischarge::FillRiserPage(int& row) {
+  using In = DischargeCalcs::RiserInputs;
   const auto& riser = static_cast<const ERiser&>(*m_data.GetCurrentCalc());
   AddGridTextRow(*m_grid, row, "Name", riser.GetName(), "", false);
   NoteRow(row, Field::kName);
   AddChoiceRow(row, "Opening Shape Type", kHoleShapes, riser.m_holeShape, Field::kHoleShape);
   if (riser.m_holeShape == DischargeCalcs::kCircularHole) {
-    AddValueRows(row, {{"Opening Diameter", Field::kDiameter, 3, "ft", "m"}});
+    AddInputRow(row, In::kDiameter);
   } else {
-    AddValueRows(row, {{"Opening Width", Field::kWidth, 3, "ft", "m"},
-                       {"Opening Height", Field::kHeight, 3, "ft", "m"}});
+    AddInputRow(row, In::kWidth);
+    AddInputRow(row, In::kHeight);
   }
-  AddValueRows(row, {{"Weir Coefficient", Field::kWeirCoeff, 3, "EnglishWeir", "MetricWeir"},
-                     {"Orifice Coefficient", Field::kOrificeCoeff, 3, "", ""},
-                     {"Height above Base Elev to Bottom of Opening", Field::kInvert, 3, "ft", "m"},
-                     {"Base Elevation", Field::kBaseElevation, 3, "ft", "m"}});
+  AddInputRow(row, In::kWeirCoefficient);
+  AddInputRow(row, In::kOrificeCoefficient);
+  AddInputRow(row, In::kInvert);
+  AddInputRow(row, DischargeCalcs::StructureInputs<ERiser>::kBaseElevation);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -448,44 +411,18 @@ void CDlgDischarge::OnGridEndEdit(int row, int column) {
         item->setText(QString::fromUtf8(name.c_str()));
       }
     } else if (const auto* real = dynamic_cast<const CGridCellFltCtrl*>(cell)) {
-      if (real->GetValue(value) && AcceptsValue(row, info.field, value)) {
-        if (GridUnitsSI && !info.siUnits.empty()) {
-          value = UnitConverter::ConvertUnits(info.siUnits, info.usUnits, value);
-        }
-        StoreValue(info.field, value);
+      if (real->GetValue(value) && info.take) {
+        info.take(value);
       }
     } else if (const auto* whole = dynamic_cast<const CGridCellIntCtrl*>(cell)) {
       int count = 0;
-      if (whole->GetValue(count)) {
-        StoreValue(info.field, count);
+      if (whole->GetValue(count) && info.field == Field::kNumPoints) {
+        static_cast<EKnownDischarge&>(*m_data.GetCurrentCalc()).m_numPoints = count;
       }
     }
   }
   // Rebuilt whatever happened, so that the grid shows what the structure holds.
   m_refill.Request(row);
-}
-
-bool CDlgDischarge::AcceptsValue(int row, Field field, double shown) {
-  namespace Ranges = HydrologyRanges;
-  const ValueRanges::ValueRange* range =
-      field == Field::kDiameter || field == Field::kHeight || field == Field::kWidth ||
-              field == Field::kInvert
-          ? &Ranges::kStructureSize
-      : field == Field::kLength        ? &Ranges::kStructureWeirLength
-      : field == Field::kWeirCoeff     ? &Ranges::kStructureWeirCoefficient
-      : field == Field::kOrificeCoeff  ? &Ranges::kStructureCoefficient
-      : field == Field::kManningsN     ? &Ranges::kStructureManningsN
-      : field == Field::kSlope         ? &Ranges::kStructureSlope
-      : field == Field::kBaseElevation ? &Ranges::kBaseElevation
-                                       : nullptr;
-  if (range == nullptr) {
-    return true;
-  }
-  // The message names the row as the grid shows it.
-  const std::string label = m_grid->GetItemText(row, 0);
-  ValueRanges::ValueRange named = *range;
-  named.field = label.c_str();
-  return AcceptTypedValue(named, shown, this);
 }
 
 bool CDlgDischarge::OnChoiceEdited(Field field, long position) {
@@ -514,19 +451,6 @@ bool CDlgDischarge::OnChoiceEdited(Field field, long position) {
     return true;
   }
   return false;
-}
-
-void CDlgDischarge::StoreValue(Field field, double value) {
-  EDischargeCalc& calc = *m_data.GetCurrentCalc();
-  if (field == Field::kNumPoints) {
-    static_cast<EKnownDischarge&>(calc).m_numPoints = static_cast<int>(value);
-  } else if (field == Field::kBaseElevation) {
-    // The routing gives every structure the set's base elevation, so a row on any page
-    // sets the whole set's.
-    m_data.SetBaseElevation(value);
-  } else if (double* member = ValueOf(calc, field)) {
-    *member = value;
-  }
 }
 
 void CDlgDischarge::accept() {

@@ -6,12 +6,15 @@
 // stored in U.S. customary units and shown in SI when the project is.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "calcs/hydrology/DischargeData.h"
+#include "core/InputField.h"
 #include "kit/DeferredGridRefill.h"
+#include "kit/GridInputRows.h"
 #include "tavikutil/DialogTavik.h"
 
 class CSpreadSheetTavik;
@@ -28,16 +31,7 @@ enum class RowField {
   kWeirType,
   kOutletType,
   kHoleShape,
-  kLength,
-  kDiameter,
-  kHeight,
-  kWidth,
-  kWeirCoeff,
-  kInvert,
-  kManningsN,
-  kSlope,
-  kOrificeCoeff,
-  kBaseElevation,
+  kInput,  // a declared input of the structure
 };
 
 class CDlgDischarge : public CDialogTavik {
@@ -60,6 +54,8 @@ class CDlgDischarge : public CDialogTavik {
 
   CSpreadSheetTavik* Grid() const { return m_grid; }
   QListWidget* StructureList() const { return m_list; }
+  // The rows of the current structure's declared inputs.
+  const GridInputRows& InputRows() const { return m_inputRows; }
 
  protected:
   void OnInitDialog() override;
@@ -69,14 +65,6 @@ class CDlgDischarge : public CDialogTavik {
 
  private:
   using Field = RowField;
-  // A value row of a page: its label, field, precision and unit labels.
-  struct ValueRow {
-    const char* label;
-    Field field;
-    int precision;
-    const char* usUnits;
-    const char* siUnits;
-  };
 
   void FillStructureList();
   // Rebuilds the grid for the current structure.
@@ -86,12 +74,13 @@ class CDlgDischarge : public CDialogTavik {
   void FillOutletPage(int& row);
   void FillStandPipePage(int& row);
   void FillRiserPage(int& row);
-  void AddValueRows(int& row, const std::vector<ValueRow>& rows);
+  // The row of the current structure's declared input, as the paper prints it.
+  template <typename Kind>
+  void AddInputRow(int& row, const KeywordCards::InputField<Kind>& input);
   void AddChoiceRow(int& row, const char* label, const std::vector<std::string>& options,
                     int selected, Field field);
   // Records what the row edits and what its value cell shows.
-  void NoteRow(int row, Field field, const std::string& usUnits = {},
-               const std::string& siUnits = {});
+  void NoteRow(int row, Field field);
 
   void OnSelectStructure();
   // Appends the structure, makes it current and names it from the pattern with the new
@@ -103,11 +92,7 @@ class CDlgDischarge : public CDialogTavik {
   void OnDefineKnownDischarge();
   void OnGridEndEdit(int row, int column);
   // A drop-down list of the page changed: true when it was one.
-  // Whether the number typed into the row lies in the range of what the row edits; if not,
-  // the user is told, naming the row.
-  bool AcceptsValue(int row, Field field, double shown);
   bool OnChoiceEdited(Field field, long position);
-  void StoreValue(Field field, double value);
 
   DischargeCalcs::EDischargeData* m_target;
   DischargeCalcs::EDischargeData m_data;
@@ -117,14 +102,15 @@ class CDlgDischarge : public CDialogTavik {
   QPushButton* m_weirEditor = nullptr;
   CDeferredGridRefill m_refill;
   // By grid row: what the row edits, the text its value cell showed (an edit that leaves
-  // it keeps the stored value exactly) and the unit labels of its value.
+  // it keeps the stored value exactly) and, for a declared input, what takes a number typed
+  // in it.
   struct RowInfo {
     Field field = Field::kNone;
     std::string shown;
-    std::string usUnits;
-    std::string siUnits;
+    std::function<void(double shown)> take;
   };
   std::vector<RowInfo> m_rows;
+  GridInputRows m_inputRows;
 };
 
 }  // namespace DischargeDlg

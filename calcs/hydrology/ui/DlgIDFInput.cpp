@@ -11,6 +11,8 @@
 #include <string>
 
 #include "calcs/hydrology/NOAAAtlas2.h"
+#include "calcs/hydrology/StormDataInputs.h"
+#include "kit/DeclaredFields.h"
 #include "kit/DisplayUnits.h"
 #include "kit/RangeRefusal.h"
 #include "tavikutil/ControlId.h"
@@ -30,19 +32,15 @@ constexpr int kFieldDigits = 12;
 // Row labels by kind of data; a label ending in "(" takes the shown unit and ")".
 struct KindTexts {
   const char* heading;
-  const char* labels[kRows];  // null: the row is hidden
+  // Null: the row is hidden; empty: the row of a declared value, which its declaration
+  // captions.
+  const char* labels[kRows];
   const DisplayUnit* unit;
 };
 
 const KindTexts kTexts[] = {
-    {"Variables for HYDRO 35 data",
-     {"  2 yr, 5 min (", "  2 yr, 15 min (", "  2 yr, 60 min (", "100 yr, 5 min (",
-      "100 yr, 15 min (", "100 yr, 60 min (", nullptr},
-     &kDepth},
-    {"Variables for NOAA data",
-     {"  2 yr, 6 hr (", "  2 yr, 24 hr (", "100 yr, 6 hr (", "100 yr, 24 hr (",
-      "Latitude (in decimals)", "Longitude (in decimals)", "Elevation"},
-     &kDepth},
+    {"Variables for HYDRO 35 data", {"", "", "", "", "", "", nullptr}, &kDepth},
+    {"Variables for NOAA data", {"", "", "", "", "", "", "Elevation"}, &kDepth},
     {"Variables for user-specified data",
      {"Recurrence (yr)", " 5 min. (", "10 min. (", "15 min. (", "30 min. (", "60 min. (", nullptr},
      &kIntensity},
@@ -54,6 +52,12 @@ std::string LabelText(const KindTexts& texts, int row) {
     label += ShownUnits(*texts.unit) + ")";
   }
   return label;
+}
+
+// A declared value's row label: its caption, and its unit in brackets where it has one.
+std::string DeclaredLabel(const IDFInputCalcs::StormInput& input) {
+  const std::string unit = ShownUnits(input.Unit());
+  return std::string(input.label) + (unit.empty() ? "" : " (" + unit + ")");
 }
 
 // The five intensities of a period, in the order of the durations.
@@ -107,9 +111,12 @@ CDlgIDFInput::CDlgIDFInput(QWidget* parent) : CDialogTavik(kTemplateId, parent) 
   const DisplayUnit* const noaa[kRows] = {&kDepth, &kDepth, &kDepth, &kDepth, site, site, site};
   const DisplayUnit* const intensities[kRows] = {&kIntensity, &kIntensity, &kIntensity, &kIntensity,
                                                  &kIntensity, site,        site};
-  AddFields(*grid, IDFInputCalcs::HYDRO35, kHydro35FieldIds.data(), 6, 0, depths, m_hydro35Fields);
-  AddFields(*grid, IDFInputCalcs::NOAAATLAS2, kNOAAFieldIds.data(), 7, 0, noaa, m_noaaFields);
-  AddFields(*grid, IDFInputCalcs::USERDATA, kUserFieldIds.data(), 5, 1, intensities, m_userFields);
+  AddFields(*grid, IDFInputCalcs::HYDRO35, kHydro35FieldIds.data(), 6, 0, depths, m_hydro35Fields,
+            IDFInputCalcs::kHydro35Inputs);
+  AddFields(*grid, IDFInputCalcs::NOAAATLAS2, kNOAAFieldIds.data(), 7, 0, noaa, m_noaaFields,
+            IDFInputCalcs::kNOAAInputs);
+  AddFields(*grid, IDFInputCalcs::USERDATA, kUserFieldIds.data(), 5, 1, intensities, m_userFields,
+            {});
   grid->setColumnStretch(1, 1);
   layout->addLayout(grid);
 
@@ -142,7 +149,8 @@ void CDlgIDFInput::SetRecord(const IDFInputCalcs::EIDFInputCalcs& input, bool ow
 
 // Field i shows VAR(firstVar + i) in row firstVar + i of the grid.
 void CDlgIDFInput::AddFields(QGridLayout& grid, int kind, const int* ids, int count, int firstVar,
-                             const DisplayUnit* const* units, std::vector<Field>& fields) {
+                             const DisplayUnit* const* units, std::vector<Field>& fields,
+                             std::span<const IDFInputCalcs::StormInput* const> declared) {
   for (int i = 0; i < count; ++i) {
     Field field;
     field.box = new CEditTavikFloat(this);
@@ -150,8 +158,11 @@ void CDlgIDFInput::AddFields(QGridLayout& grid, int kind, const int* ids, int co
     field.box->setMinimumWidth(field.box->fontMetrics().horizontalAdvance(QStringLiteral("0")) *
                                kFieldDigits);
     field.var = firstVar + i;
-    field.unit = units[field.var];
-    field.range = IDFInputCalcs::EIDFInputCalcs::StormValueRange(kind, field.var);
+    field.input = i < static_cast<int>(declared.size()) ? declared[i] : nullptr;
+    field.unit = field.input != nullptr ? field.input->Unit() : *units[field.var];
+    field.range = field.input != nullptr
+                      ? field.input->range
+                      : IDFInputCalcs::EIDFInputCalcs::StormValueRange(kind, field.var);
     if (field.range != nullptr) {
       RefuseOutsideRange(*field.box, *field.range);
     }
@@ -189,7 +200,9 @@ void CDlgIDFInput::ShowKind() {
     m_labels[row]->setVisible(shown);
     m_labels[row]->setEnabled(true);
     if (shown) {
-      m_labels[row]->setText(QString::fromStdString(LabelText(texts, row)));
+      const Field* field = DeclaredFieldAt(kind, row);
+      m_labels[row]->setText(QString::fromStdString(field != nullptr ? DeclaredLabel(*field->input)
+                                                                     : LabelText(texts, row)));
     }
   }
   const bool noaa = kind == IDFInputCalcs::NOAAATLAS2;
@@ -222,10 +235,26 @@ void CDlgIDFInput::ShowKind() {
   }
 }
 
+const CDlgIDFInput::Field* CDlgIDFInput::DeclaredFieldAt(int kind, int row) const {
+  const std::vector<Field>& fields = kind == IDFInputCalcs::HYDRO35      ? m_hydro35Fields
+                                     : kind == IDFInputCalcs::NOAAATLAS2 ? m_noaaFields
+                                                                         : m_userFields;
+  for (const Field& field : fields) {
+    if (field.var == row && field.input != nullptr) {
+      return &field;
+    }
+  }
+  return nullptr;
+}
+
 void CDlgIDFInput::ShowFields(const std::vector<Field>& fields) {
   for (const Field& field : fields) {
     const double value = m_input.m_var[field.var];
-    m_typed.Show(*field.box, value, *field.unit, -1);
+    if (field.input != nullptr) {
+      ShowDeclared(m_typed, *field.box, *field.input, m_input);
+    } else {
+      m_typed.Show(*field.box, value, field.unit, -1);
+    }
     if (m_emptyUnset && value == 0.0) {
       m_typed.Clear(*field.box);
     }
@@ -236,9 +265,13 @@ void CDlgIDFInput::OnFieldEdited(const Field& field) {
   // Neither a refused value nor a number typed on the way to it is kept: the stored value
   // stays exactly, never its shown text converted back.
   const double value = field.range != nullptr
-                           ? m_typed.ValueInRange(*field.box, *field.unit, *field.range)
-                           : m_typed.Value(*field.box, *field.unit, m_input.m_var[field.var]);
-  m_input.m_var[field.var] = value;
+                           ? m_typed.ValueInRange(*field.box, field.unit, *field.range)
+                           : m_typed.Value(*field.box, field.unit, m_input.m_var[field.var]);
+  if (field.input != nullptr) {
+    field.input->Store(m_input, value);
+  } else {
+    m_input.m_var[field.var] = value;
+  }
   if (DataKind(m_input.m_dataType) != IDFInputCalcs::USERDATA) {
     return;
   }

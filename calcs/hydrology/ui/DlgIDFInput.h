@@ -10,9 +10,12 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "calcs/hydrology/IDFInputCalcs.h"
+#include "calcs/hydrology/StormDataInputs.h"
+#include "kit/DisplayUnits.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
@@ -20,7 +23,6 @@ class CEditTavikFloat;
 class QComboBox;
 class QGridLayout;
 class QLabel;
-struct DisplayUnit;
 
 namespace RationalDlg {
 
@@ -58,18 +60,23 @@ class CDlgIDFInput : public CDialogTavik {
   void OnInitDialog() override;
 
  private:
-  // A number field and the variable it shows.
+  // A number field, the variable it shows and, for a declared value, its declaration.
   struct Field {
     CEditTavikFloat* box = nullptr;
-    int var = 0;                        // index into m_var
-    const DisplayUnit* unit = nullptr;  // how it is shown
+    int var = 0;                             // index into m_var
+    DisplayUnit unit = DisplayUnits::kNone;  // how it is shown
     const ValueRanges::ValueRange* range = nullptr;
+    const IDFInputCalcs::StormInput* input = nullptr;
   };
 
-  // Makes the fields with the ids for VAR(firstVar) on, units by variable.
+  // Makes the fields with the ids for VAR(firstVar) on, units by variable, the first ones
+  // the values declared (which give their own unit and range).
   // Fields of the kind of data; a value typed outside its range is refused.
   void AddFields(QGridLayout& grid, int kind, const int* ids, int count, int firstVar,
-                 const DisplayUnit* const* units, std::vector<Field>& fields);
+                 const DisplayUnit* const* units, std::vector<Field>& fields,
+                 std::span<const IDFInputCalcs::StormInput* const> declared);
+  // The field of the kind's row that shows a declared value; null for none.
+  const Field* DeclaredFieldAt(int kind, int row) const;
   void ShowKind();
   void ShowFields(const std::vector<Field>& fields);
   // The typed value goes into its variable, and for user data into the shown period.

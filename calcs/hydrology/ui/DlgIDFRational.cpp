@@ -20,9 +20,11 @@
 
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/IDFTable.h"
+#include "calcs/hydrology/RationalInputs.h"
 #include "calcs/hydrology/ui/DlgIDFInput.h"
 #include "calcs/hydrology/ui/RunTimeOfConcentrationDialog.h"
 #include "core/MessageReporter.h"
+#include "kit/DeclaredFields.h"
 #include "kit/DisplayUnits.h"
 #include "kit/ProjectFileDialogs.h"
 #include "kit/RangeRefusal.h"
@@ -39,6 +41,8 @@ using IDFInputCalcs::EIDFInterval;
 using IDFInputCalcs::kNumPeriods;
 
 constexpr int kTcDecimals = 2;
+constexpr const RationalCalcs::IDFInput& kMinimumTc =
+    RationalCalcs::IDFInputs::kMinimumTimeOfConcentration;
 constexpr int kPlotChartType = 304;
 constexpr int kNoSymbol = -1;
 // The plot's duration axis (min) and its points: 0.1 min, then every minute to 59.
@@ -158,13 +162,15 @@ QWidget* CDlgIDFRational::MakeTimeGroup() {
   m_defineParameters = MakeButton("Define Parameters...", kDefineParametersId, group);
   m_defineParameters->setEnabled(false);
   layout->addWidget(m_defineParameters, 3, 0, 1, 4);
-  m_minTcCheck = new QCheckBox(QStringLiteral("Minimum tc:"), group);
+  m_minTcCheck = new QCheckBox(QString::fromUtf8(DeclaredCaption(kMinimumTc).c_str()), group);
   SetControlId(m_minTcCheck, kMinTcCheckId);
   m_minTc = MakeTimeBox(kMinTcId, group);
-  RefuseOutsideRange(*m_minTc, HydrologyRanges::kTimeOfConcentration);
+  RefuseOutsideRange(*m_minTc, *kMinimumTc.range);
   layout->addWidget(m_minTcCheck, 4, 0);
   layout->addWidget(m_minTc, 4, 1);
-  layout->addWidget(MakeLabel("(min)", kMinTcUnitId, group), 4, 2);
+  auto* minTcUnit = MakeLabel("", kMinTcUnitId, group);
+  minTcUnit->setText(DeclaredUnitText(kMinimumTc));
+  layout->addWidget(minTcUnit, 4, 2);
   return group;
 }
 
@@ -298,7 +304,7 @@ void CDlgIDFRational::ShowTc() {
 }
 
 void CDlgIDFRational::ShowMinTc() {
-  m_typedTimes.Show(*m_minTc, m_idf.m_timeConcMin, DisplayUnits::kNone, kTcDecimals);
+  ShowDeclared(m_typedTimes, *m_minTc, kMinimumTc, m_idf);
 }
 
 void CDlgIDFRational::TakeTypedTc() {
@@ -334,8 +340,8 @@ void CDlgIDFRational::OnTcKillFocus() {
 }
 
 void CDlgIDFRational::OnMinTcChange() {
-  m_idf.m_timeConcMin = m_typedTimes.ValueInRange(*m_minTc, DisplayUnits::kNone,
-                                                  HydrologyRanges::kTimeOfConcentration);
+  kMinimumTc.Store(m_idf,
+                   m_typedTimes.ValueInRange(*m_minTc, kMinimumTc.Unit(), *kMinimumTc.range));
 }
 
 void CDlgIDFRational::OnMinTcKillFocus() {

@@ -7,10 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
-#include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/hydrology/RationalInputs.h"
 #include "core/MessageReporter.h"
+#include "kit/DeclaredFields.h"
 #include "kit/DialogButtons.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/RangeRefusal.h"
@@ -32,8 +36,26 @@ constexpr const char* kRecessionMessage = "The falling limb factor (R) must be g
 constexpr const char* kDurationMessage =
     "The storm duration must be greater than or equal to the time of concentration";
 
-// The fields show the decimals their values have.
-constexpr int kAutomaticDecimals = -1;
+using RationalCalcs::HydrographInput;
+using RationalCalcs::HydrographInputs;
+using RationalCalcs::kHydrographInputs;
+
+// The caption beside a declared input's box: its label, and its unit in brackets where it
+// has one.
+std::string CaptionOf(const HydrographInput& input) {
+  const std::string unit = input.RowUnit(ShowsSI());
+  return std::string(input.label) + (unit.empty() ? "" : " (" + unit + ")");
+}
+
+// The control ids of each input's box and caption, in the order of the declarations.
+struct InputIds {
+  int box;
+  int label;
+};
+constexpr InputIds kInputIds[] = {
+    {CDlgRunCompHydrographs::kRecessionId, CDlgRunCompHydrographs::kRecessionLabelId},
+    {CDlgRunCompHydrographs::kDurationId, CDlgRunCompHydrographs::kDurationLabelId}};
+static_assert(std::size(kInputIds) == std::size(RationalCalcs::kHydrographInputs));
 
 }  // namespace
 
@@ -56,15 +78,15 @@ void CDlgRunCompHydrographs::BuildControls() {
   }
   grid->addWidget(m_methodList, 0, 1, 1, 2);
   // The fields stand before their labels.
-  m_recession = AddUnitField(grid, 1, nullptr, kRecessionId, 0, DisplayUnits::kNone);
-  m_recessionLabel = MakeDialogLabel("R (Recession limb coefficient)", group, kRecessionLabelId);
-  grid->addWidget(m_recessionLabel, 1, 2);
-  m_duration = AddUnitField(grid, 2, nullptr, kDurationId, 0, DisplayUnits::kNone);
-  m_durationLabel = MakeDialogLabel("Storm Duration (min)", group, kDurationLabelId);
-  grid->addWidget(m_durationLabel, 2, 2);
-  RefuseOutsideRange(*m_recession.box, HydrologyRanges::kRecessionLimb);
-  RefuseOutsideRange(*m_duration.box, HydrologyRanges::kStormDuration);
-
+  for (std::size_t i = 0; i < std::size(kHydrographInputs); ++i) {
+    const HydrographInput& input = *kHydrographInputs[i];
+    const int row = static_cast<int>(i) + 1;
+    Row& shown = m_rows[i];
+    shown.field = AddUnitField(grid, row, nullptr, kInputIds[i].box, 0, DisplayUnits::kNone);
+    shown.label = MakeDialogLabel(CaptionOf(input).c_str(), group, kInputIds[i].label);
+    grid->addWidget(shown.label, row, 2);
+    RefuseOutsideRange(*shown.field.box, *input.range);
+  }
   LayOutWithOkCancel(this, group);
   auto* buttons = findChild<QDialogButtonBox*>();
   SetControlId(buttons->button(QDialogButtonBox::Ok), kOkId);
@@ -82,14 +104,23 @@ void CDlgRunCompHydrographs::OnInitDialog() {
   if (m_hydrograph.m_stormDuration < m_hydrograph.m_timeOfConc) {
     m_hydrograph.m_stormDuration = m_hydrograph.m_timeOfConc;
   }
-  m_typedFields.Show(m_recession, m_hydrograph.m_recessionLimb, kAutomaticDecimals);
-  m_typedFields.Show(m_duration, m_hydrograph.m_stormDuration, kAutomaticDecimals);
+  for (std::size_t i = 0; i < std::size(kHydrographInputs); ++i) {
+    ShowDeclared(m_typedFields, *m_rows[i].field.box, *kHydrographInputs[i], m_hydrograph);
+  }
   UpdateControls();
+}
+
+const CDlgRunCompHydrographs::Row& CDlgRunCompHydrographs::RowOf(
+    const HydrographInput& input) const {
+  const auto* at = std::find(std::begin(kHydrographInputs), std::end(kHydrographInputs), &input);
+  return m_rows[static_cast<std::size_t>(at - std::begin(kHydrographInputs))];
 }
 
 void CDlgRunCompHydrographs::UpdateControls() {
   const bool modified = m_hydrograph.m_hydroType == RationalHydrograph::MODIFIED;
-  SetEnabled({m_recession.box, m_duration.box, m_recessionLabel, m_durationLabel}, modified);
+  for (const Row& row : m_rows) {
+    SetEnabled({row.field.box, row.label}, modified);
+  }
 }
 
 void CDlgRunCompHydrographs::OnSelchangeMethod(int method) {
@@ -112,15 +143,19 @@ bool CDlgRunCompHydrographs::CheckModifiedInputs() {
     ZovCalcs::ShowMessageBox(kDurationMessage, ZovCalcs::MessageBox::kIconWarning, 0);
     // The whole minute at or above Tc, which the next OK accepts.
     m_hydrograph.m_stormDuration = std::ceil(m_hydrograph.m_timeOfConc);
-    m_typedFields.Show(m_duration, m_hydrograph.m_stormDuration, kAutomaticDecimals);
+    ShowDeclared(m_typedFields, *RowOf(HydrographInputs::kStormDuration).field.box,
+                 HydrographInputs::kStormDuration, m_hydrograph);
     return false;
   }
   return true;
 }
 
 void CDlgRunCompHydrographs::accept() {
-  m_hydrograph.m_recessionLimb = m_typedFields.Value(m_recession, m_hydrograph.m_recessionLimb);
-  m_hydrograph.m_stormDuration = m_typedFields.Value(m_duration, m_hydrograph.m_stormDuration);
+  for (std::size_t i = 0; i < std::size(kHydrographInputs); ++i) {
+    const HydrographInput& input = *kHydrographInputs[i];
+    input.Store(m_hydrograph,
+                m_typedFields.Value(*m_rows[i].field.box, input.Unit(), input.Value(m_hydrograph)));
+  }
   if (!CheckModifiedInputs()) {
     return;
   }

@@ -5,7 +5,11 @@
 // takes it back after OK.
 #pragma once
 
+#include <array>
+#include <iterator>
+
 #include "calcs/hydrology/RationalHydrograph.h"
+#include "calcs/hydrology/RationalInputs.h"
 #include "kit/DialogControls.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
@@ -51,13 +55,18 @@ class CDlgRunCompHydrographs : public CDialogTavik {
   // False, after its message, when the Modified method's inputs cannot make one.
   bool CheckModifiedInputs();
 
+  // The box of a declared input and its caption.
+  struct Row {
+    UnitField field;
+    QLabel* label = nullptr;
+  };
+  const Row& RowOf(const RationalCalcs::HydrographInput& input) const;
+
   RationalHydrograph::ERationalHydrograph m_hydrograph;
   CTypedFields m_typedFields;
-  UnitField m_recession;
-  UnitField m_duration;
+  // The rows of the declared inputs, in their order.
+  std::array<Row, std::size(RationalCalcs::kHydrographInputs)> m_rows;
   QComboBox* m_methodList = nullptr;
-  QLabel* m_recessionLabel = nullptr;
-  QLabel* m_durationLabel = nullptr;
 };
 
 }  // namespace RationalDlg::HydrographDlg

@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kMinPoints = 2;
 constexpr int kMaxPoints = 200;
-constexpr int kDecimals = 2;
 
 QLabel* MakeLabel(const char* text, QWidget* parent, int id = 0) {
   auto* label = new QLabel(QString::fromUtf8(text), parent);
@@ -42,15 +41,14 @@ QLabel* MakeLabel(const char* text, QWidget* parent, int id = 0) {
   return label;
 }
 
-QString UnitText(const DisplayUnit& unit) {
-  return QLatin1Char('(') + QString::fromUtf8(ShownUnits(unit).c_str()) + QLatin1Char(')');
-}
-
 // The control ids of the geometry's rows, in the order of its declared inputs.
 constexpr int kGeometryIds[] = {CDlgStorageCap::kLengthId, CDlgStorageCap::kWidthId,
                                 CDlgStorageCap::kDepthId, CDlgStorageCap::kSideSlopeId,
                                 CDlgStorageCap::kBaseElevationId};
 static_assert(std::size(kGeometryIds) == std::size(DetentionCalcs::kGeometryInputs));
+
+constexpr const DetentionCalcs::StorageInput& kDemTopElevation =
+    DetentionCalcs::StorageInputs::kDemTopElevation;
 
 }  // namespace
 
@@ -60,23 +58,21 @@ CDlgStorageCap::CDlgStorageCap(EStorageCapCalcs* target, QWidget* parent)
   BuildControls();
 }
 
-CDlgStorageCap::Field CDlgStorageCap::MakeField(const char* label, int id,
-                                                const DisplayUnit& unit) {
+CDlgStorageCap::Field CDlgStorageCap::MakeField(const char* label, int id) {
   Field field;
   field.box = new CEditTavikFloat(this);
   SetControlId(field.box, id);
   field.box->setAlignment(Qt::AlignRight);
   field.box->setMinimumWidth(80);
-  field.label = label != nullptr ? MakeLabel(label, this) : nullptr;
+  field.label = MakeLabel(label, this);
   field.unitLabel = MakeLabel("", this);
-  field.unit = unit;
   return field;
 }
 
 CDlgStorageCap::Field CDlgStorageCap::MakeGeometryField(const DetentionCalcs::GeometryInput& input,
                                                         int id) {
   const std::string caption = std::string(input.label) + ':';
-  Field field = MakeField(caption.c_str(), id, input.Unit());
+  Field field = MakeField(caption.c_str(), id);
   field.input = &input;
   RefuseOutsideRange(*field.box, *input.range);
   return field;
@@ -115,10 +111,15 @@ void CDlgStorageCap::BuildControls() {
   methods->addWidget(m_knownArea, 2, 0, 1, 3);
   methods->addWidget(m_defineArea, 3, 1);
   methods->addWidget(m_useDem, 4, 0, 1, 3);
-  m_demTopElevation = MakeField(nullptr, kDemTopElevationId, DisplayUnits::kLength);
+  m_demTopElevation = MakeField(DeclaredCaption(kDemTopElevation).c_str(), kDemTopElevationId);
   SetControlId(m_demTopElevation.unitLabel, kDemUnitsId);
-  methods->addWidget(m_demTopElevation.box, 5, 1);
-  methods->addWidget(m_demTopElevation.unitLabel, 5, 2);
+  RefuseOutsideRange(*m_demTopElevation.box, *kDemTopElevation.range);
+  // Caption, box and unit, as every declared input's row.
+  auto* dem = new QGridLayout;
+  dem->addWidget(m_demTopElevation.label, 0, 0);
+  dem->addWidget(m_demTopElevation.box, 0, 1);
+  dem->addWidget(m_demTopElevation.unitLabel, 0, 2);
+  methods->addLayout(dem, 5, 1, 1, 2);
   methods->setColumnMinimumWidth(0, 16);
   methods->setRowStretch(6, 1);
   grid->addLayout(methods, 1, 0);
@@ -126,7 +127,6 @@ void CDlgStorageCap::BuildControls() {
   // The geometry on the right.
   auto* geometry = new QGridLayout;
   geometry->addWidget(m_knownGeometry, 0, 0, 1, 3);
-  RefuseOutsideRange(*m_demTopElevation.box, HydrologyRanges::kTopElevation);
   int row = 1;
   for (std::size_t i = 0; i < m_geometry.size(); ++i) {
     const Field& field = m_geometry[i] =
@@ -165,9 +165,8 @@ void CDlgStorageCap::OnInitDialog() {
     field.unitLabel->setText(DeclaredUnitText(*field.input));
     ShowDeclared(m_typed, *field.box, *field.input, m_storage.m_knownGeometry);
   }
-  m_demTopElevation.unitLabel->setText(UnitText(m_demTopElevation.unit));
-  m_typed.Show(*m_demTopElevation.box, m_storage.m_demTopElevation, m_demTopElevation.unit,
-               kDecimals);
+  m_demTopElevation.unitLabel->setText(DeclaredUnitText(kDemTopElevation));
+  ShowDeclared(m_typed, *m_demTopElevation.box, kDemTopElevation, m_storage);
   const std::pair<QRadioButton*, int> radios[] = {
       {m_knownVolume, StorageCapCalcs::kKnownVolume},
       {m_knownArea, StorageCapCalcs::kKnownArea},
@@ -298,10 +297,13 @@ void CDlgStorageCap::UpdateControlStates() {
   m_defineVolume->setEnabled(method == StorageCapCalcs::kKnownVolume);
   m_defineArea->setEnabled(method == StorageCapCalcs::kKnownArea);
   m_useDem->setVisible(show);
+  for (QWidget* part : {static_cast<QWidget*>(m_demTopElevation.label),
+                        static_cast<QWidget*>(m_demTopElevation.unitLabel)}) {
+    part->setVisible(show);
+    part->setEnabled(dem);
+  }
   m_demTopElevation.box->setVisible(show);
-  m_demTopElevation.unitLabel->setVisible(show);
   m_demTopElevation.box->setEnabled(dem && !readOnly);
-  m_demTopElevation.unitLabel->setEnabled(dem);
 }
 
 void CDlgStorageCap::accept() {
@@ -321,8 +323,8 @@ void CDlgStorageCap::accept() {
   for (const Field& field : m_geometry) {
     field.input->Store(g, m_typed.Value(*field.box, field.input->Unit(), field.input->Value(g)));
   }
-  m_storage.m_demTopElevation =
-      m_typed.Value(*m_demTopElevation.box, m_demTopElevation.unit, m_storage.m_demTopElevation);
+  kDemTopElevation.Store(m_storage, m_typed.Value(*m_demTopElevation.box, kDemTopElevation.Unit(),
+                                                  kDemTopElevation.Value(m_storage)));
   m_storage.m_numPoints = table != nullptr ? table->GetNumPoints() : count;
   if (!m_storage.CheckInput(true)) {
     return;

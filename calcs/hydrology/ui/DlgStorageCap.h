@@ -55,18 +55,17 @@ class CDlgStorageCap : public CDialogTavik {
   void accept() override;
 
  private:
-  // A number field with the unit it shows its value in and the label of that unit; a row of
-  // the geometry also with the input it edits.
+  // A number field with its caption and the label of its unit; a row of the geometry also
+  // with the input it edits.
   struct Field {
     CEditTavikFloat* box = nullptr;
     QLabel* label = nullptr;
     QLabel* unitLabel = nullptr;
-    DisplayUnit unit = DisplayUnits::kNone;
     const DetentionCalcs::GeometryInput* input = nullptr;
   };
 
   void BuildControls();
-  Field MakeField(const char* label, int id, const DisplayUnit& unit);
+  Field MakeField(const char* label, int id);
   // The row of a declared input of the geometry, captioned and in the unit as declared.
   Field MakeGeometryField(const DetentionCalcs::GeometryInput& input, int id);
 

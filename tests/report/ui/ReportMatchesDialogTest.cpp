@@ -44,11 +44,17 @@
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/DetentionInputs.h"
+#include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/StormDataInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "calcs/hydrology/ui/DlgDetentionCalculations.h"
+#include "calcs/hydrology/ui/DlgDischarge.h"
+#include "calcs/hydrology/ui/DlgIDFInput.h"
+#include "calcs/hydrology/ui/DlgIDFRational.h"
+#include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
 #include "calcs/hydrology/ui/RunTimeOfConcentrationDialog.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
@@ -861,6 +867,21 @@ const std::vector<Variant>& Variants() {
          basin->m_storageCap.Compute();
        },
        6, PressingButton(DetentionDlg::CDlgDetentionCalculations::kDefineStorageId)},
+      {"DetentionTerrainModel",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+         auto* basin =
+             EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(index, ZovCalcs::DETENTION);
+         basin->SetName("Basin");
+         StorageCapCalcs::EStorageCapCalcs& storage = basin->m_storageCap;
+         storage.m_storageType = StorageCapCalcs::kDem;
+         storage.m_showDemOption = true;
+         storage.m_demTopElevation = 1040.123456;
+         storage.m_xyVolume.SetXValues({1030.0, 1035.0, 1040.0});
+         storage.m_xyVolume.SetYValues({0.0, 2.0, 4.0});
+         storage.Compute();
+       },
+       2, PressingButton(DetentionDlg::CDlgDetentionCalculations::kDefineStorageId)},
       // Each segment of a time of concentration alone, whose rows then name one input each.
       {"TimeSheetFlow", [] { AddTimeSegments(true, false, false); }, 3, OpenTimeOfConcentration},
       {"TimeShallowFlow", [] { AddTimeSegments(false, true, false); }, 3, OpenTimeOfConcentration},
@@ -1049,6 +1070,7 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, TimeOfConcentration::kChannelFlowInputs, {"TimeChannelFlow"});
   AddDeclared(inputs, DetentionCalcs::kBasinInputs, {"Detention"});
   AddDeclared(inputs, DetentionCalcs::kGeometryInputs, {"DetentionKnownGeometry"});
+  AddDeclared(inputs, DetentionCalcs::kStorageInputs, {"DetentionTerrainModel"});
   AddDeclared(inputs, LiningCalcs::kRiprapInputs, {"LiningRiprap"});
   AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
   AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});
@@ -1197,6 +1219,274 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
       continue;
     }
     EXPECT_TRUE(seen[i]) << "no variant shows the row \"" << inputs[i].caption[0] << "\"";
+  }
+}
+
+// A basin whose outflow has a structure of each kind and shape, named as its heading on paper
+// names it, at values that an entry shows with more than four decimals too.
+DetentionCalcs::EDetentionCalcs& AddBasinOfEveryStructure() {
+  using namespace DischargeCalcs;
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+  auto* basin =
+      EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(index, ZovCalcs::DETENTION);
+  basin->SetName("Basin");
+  basin->m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+  basin->m_storageCap.m_xyVolume.SetXValues({100.0, 101.0, 102.0});
+  basin->m_storageCap.m_xyVolume.SetYValues({0.0, 2.0, 4.0});
+  basin->m_xyHydrograph.SetXValues({0.0, 10.0, 20.0});
+  basin->m_xyHydrograph.SetYValues({0.0, 100.0, 0.0});
+  EDischargeData& outflow = basin->m_discharge;
+  auto weir = std::make_unique<EWeirDischargeCalcs>();
+  weir->SetName("Spillway");
+  weir->m_weirLength = 4.0;
+  weir->m_weirInvert = 1.123456;
+  outflow.AppendCalc(std::move(weir));
+  for (const int type : {0, 1}) {
+    auto outlet = std::make_unique<EOutlet>();
+    outlet->SetName(type == 0 ? "Pipe" : "Box");
+    outlet->m_outletType = type;
+    outlet->m_diameter = 1.5;
+    outlet->m_height = 2.0;
+    outlet->m_width = 3.25;
+    outlet->m_invert = 0.5;
+    outlet->m_manningsN = 0.013;
+    outlet->m_slope = 0.0123456;
+    outflow.AppendCalc(std::move(outlet));
+  }
+  auto pipe = std::make_unique<EStandPipe>();
+  pipe->SetName("Standpipe");
+  pipe->m_diameter = 0.75;
+  pipe->m_invert = 2.0;
+  outflow.AppendCalc(std::move(pipe));
+  for (const int shape : {kRectangularHole, kCircularHole}) {
+    auto riser = std::make_unique<ERiser>();
+    riser->SetName(shape == kCircularHole ? "Hole" : "Slot");
+    riser->m_holeShape = shape;
+    riser->m_width = 0.5;
+    riser->m_height = 0.25;
+    riser->m_diameter = 1.25;
+    riser->m_invert = 1.5;
+    outflow.AppendCalc(std::move(riser));
+  }
+  outflow.SetBaseElevation(100.0);
+  basin->RouteHydrograph(true);
+  return *basin;
+}
+
+// The texts of the structure's printed block: from its heading to the next block's.
+std::vector<std::string> StructureTexts(const std::vector<std::string>& printed,
+                                        const std::string& heading) {
+  const auto heads = [](const std::string& text) {
+    for (const char* next :
+         {"Weir: ", "Outlet: ", "Standpipe: ", "Riser: ", "Known Discharge: ", "Storage & "}) {
+      if (text.find(next) != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  };
+  const auto from = std::find_if(printed.begin(), printed.end(), [&heading](const std::string& t) {
+    return t.find(heading) != std::string::npos;
+  });
+  if (from == printed.end()) {
+    ADD_FAILURE() << "no block \"" << heading << "\"";
+    return {};
+  }
+  return {from, std::find_if(from + 1, printed.end(), heads)};
+}
+
+// Every input of an outflow structure is a row of its page in the outflow dialog, found by its
+// declaration, and a line of its block in the report, alike: one dialog shows each structure of
+// a basin with every kind and shape in turn.
+TEST_F(DeclaredInputsAlikeTest, EveryOutflowStructureInputIsARowAndALineAlike) {
+  using namespace DischargeCalcs;
+  const char* const headings[] = {"Weir: Spillway",       "Outlet: Pipe", "Outlet: Box",
+                                  "Standpipe: Standpipe", "Riser: Slot",  "Riser: Hole"};
+  std::map<const void*, bool> seen;
+  for (const int si : {0, 1}) {
+    SCOPED_TRACE(si != 0 ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si != 0);
+    DetentionCalcs::EDetentionCalcs& basin = AddBasinOfEveryStructure();
+    const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+    DischargeDlg::CDlgDischarge dialog(&basin.m_discharge);
+    dialog.show();
+    const CSpreadSheetTavik& grid = *dialog.Grid();
+    for (int structure = 0; structure < basin.m_discharge.GetNumCalcs(); ++structure) {
+      SCOPED_TRACE(headings[structure]);
+      dialog.StructureList()->setCurrentRow(structure);
+      const std::vector<std::string> block = StructureTexts(printed, headings[structure]);
+      const auto expectAlike = [&](const auto& list) {
+        std::vector<DeclaredInput> inputs;
+        AddDeclared(inputs, list, {});
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+          seen.emplace(list[i], false);
+          const int at = dialog.InputRows().RowOf(*list[i]);
+          if (at < 0) {
+            continue;
+          }
+          seen[list[i]] = true;
+          LabelledValue row;
+          row.label = LabelKey(grid.GetItemText(at, 0));
+          EXPECT_EQ(row.label, inputs[i].caption[si]);
+          ASSERT_TRUE(ParseNumber(grid.GetItemText(at, 1), row.value, row.decimals)) << row.label;
+          row.unit = ShownUnit(grid.GetItemText(at, 2));
+          ExpectRowAndLineAlike(inputs[i], si, row, block);
+        }
+      };
+      switch (basin.m_discharge.GetDischargeType(structure)) {
+        case kWeirDischarge:
+          expectAlike(kOutflowWeirInputs);
+          break;
+        case kOutlet:
+          expectAlike(kOutletInputs);
+          break;
+        case kStandPipe:
+          expectAlike(kStandPipeInputs);
+          break;
+        default:
+          expectAlike(kRiserInputs);
+          break;
+      }
+    }
+  }
+  for (const auto& [input, shown] : seen) {
+    EXPECT_TRUE(shown) << "an outflow structure's input has no row";
+  }
+}
+
+// Every input of a modified hydrograph is a box of the hydrograph dialog, captioned beside it
+// with its unit in brackets, and a line under the hydrograph's printed table, alike.
+TEST_F(DeclaredInputsAlikeTest, EveryHydrographInputIsABoxAndALineAlike) {
+  using RationalDlg::HydrographDlg::CDlgRunCompHydrographs;
+  std::vector<DeclaredInput> inputs;
+  AddDeclared(inputs, RationalCalcs::kHydrographInputs, {});
+  const std::pair<int, int> ids[] = {
+      {CDlgRunCompHydrographs::kRecessionId, CDlgRunCompHydrographs::kRecessionLabelId},
+      {CDlgRunCompHydrographs::kDurationId, CDlgRunCompHydrographs::kDurationLabelId}};
+  ASSERT_EQ(inputs.size(), std::size(ids));
+  for (const int si : {0, 1}) {
+    SCOPED_TRACE(si != 0 ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si != 0);
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+    auto* rational =
+        EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(index, ZovCalcs::RATIONAL);
+    rational->SetName("Rational");
+    rational->m_runoffCoef = 0.7;
+    rational->SetIntensity(6.0);
+    rational->m_area = 5.0;
+    rational->m_timeOfConc = 12.0;
+    RationalHydrograph::ERationalHydrograph& hydrograph = rational->m_hydrograph;
+    hydrograph.m_hydroType = RationalHydrograph::MODIFIED;
+    hydrograph.m_recessionLimb = 1.375;
+    hydrograph.m_stormDuration = 20.123456;
+    hydrograph.m_timeOfConc = 12.0;
+    hydrograph.m_peakFlow = 0.7 * 6.0 * 5.0 * 43560.0 / 43200.0;
+    ASSERT_TRUE(hydrograph.ComputeHydrograph());
+    const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+    CDlgRunCompHydrographs dialog;
+    dialog.SetRecord(hydrograph);
+    dialog.show();
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      const std::string caption =
+          qobject_cast<QLabel*>(FindControl(&dialog, ids[i].second))->text().toStdString();
+      const std::string label = inputs[i].caption[si];
+      ASSERT_EQ(LabelKey(caption).substr(0, label.size()), label);
+      LabelledValue box;
+      box.label = label;
+      box.unit = ShownUnit(caption.substr(label.size()));
+      const auto* field = qobject_cast<QLineEdit*>(FindControl(&dialog, ids[i].first));
+      ASSERT_TRUE(ParseNumber(field->text().toStdString(), box.value, box.decimals)) << label;
+      ExpectRowAndLineAlike(inputs[i], si, box, printed);
+    }
+  }
+}
+
+// Every input of the IDF computation is a row of its dialog and a line of the rational
+// analysis's report, alike: a minimum time of concentration that is applied.
+TEST_F(DeclaredInputsAlikeTest, EveryIDFInputIsARowAndALineAlike) {
+  std::vector<DeclaredInput> inputs;
+  AddDeclared(inputs, RationalCalcs::kIDFInputs, {});
+  for (const int si : {0, 1}) {
+    SCOPED_TRACE(si != 0 ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si != 0);
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+    auto* rational =
+        EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(index, ZovCalcs::RATIONAL);
+    *rational = HydrologyTest::PipeSegmentCase();
+    IDFCalcs::EIDFCalcs& idf = rational->m_idfCalc;
+    idf.m_timeConcMinEnable = true;
+    idf.m_timeConcMin = 7.125;
+    ASSERT_TRUE(rational->m_useIDFCalc);
+    const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+    RationalDlg::IDFDlg::CDlgIDFRational dialog;
+    dialog.SetRecord(idf);
+    dialog.show();
+    const std::vector<LabelledValue> shown = FieldValues(&dialog);
+    for (const DeclaredInput& input : inputs) {
+      const LabelledValue* row = OnlyOne(shown, input.caption[si]);
+      ASSERT_NE(row, nullptr) << "no row \"" << input.caption[si] << "\"";
+      ExpectRowAndLineAlike(input, si, *row, printed);
+    }
+    dialog.hide();
+  }
+}
+
+// Every declared storm value of a kind of data is a row of the storm-data dialog and a line
+// of the rational analysis's report, alike: Hydro-35 depths, and NOAA Atlas 2 depths in the
+// region of Idaho whose equations use the site's coordinates.
+TEST_F(DeclaredInputsAlikeTest, EveryStormValueIsARowAndALineAlike) {
+  using namespace IDFInputCalcs;
+  struct Kind {
+    int dataType;
+    std::vector<const StormInput*> inputs;
+    double values[7];
+  };
+  const Kind kinds[] = {{HYDRO35,
+                         {std::begin(kHydro35Inputs), std::end(kHydro35Inputs)},
+                         {0.47, 0.97, 1.72, 0.81, 1.64, 3.021234, 0.0}},
+                        {NOAAATLAS2,
+                         {std::begin(kNOAAInputs), std::end(kNOAAInputs)},
+                         {1.0, 1.6, 2.2, 3.412345, 44.5, 116.25, 45.0}}};
+  for (const Kind& kind : kinds) {
+    std::vector<DeclaredInput> inputs;
+    AddDeclared(inputs, kind.inputs, {});
+    for (const int si : {0, 1}) {
+      SCOPED_TRACE(std::to_string(kind.dataType) + (si != 0 ? " SI" : " U.S."));
+      EKorvaneProject::ResetAll();
+      EKorvaneProject::SetUnits(si != 0);
+      const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+      auto* rational =
+          EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(index, ZovCalcs::RATIONAL);
+      *rational = HydrologyTest::PipeSegmentCase();
+      EIDFInputCalcs& storm = rational->m_idfCalc.m_idfInput;
+      storm.m_dataType = kind.dataType;
+      storm.m_state = 3;  // Idaho, whose first region's equations use the coordinates
+      storm.m_region = 0;
+      std::copy(std::begin(kind.values), std::end(kind.values), storm.m_var);
+      const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+      RationalDlg::CDlgIDFInput dialog;
+      dialog.SetRecord(storm);
+      dialog.show();
+      // The kinds' boxes share the grid's cells: each row is read by its control ids, the
+      // label naming the unit in brackets after the caption where the value has one.
+      for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string& caption = inputs[i].caption[si];
+        const int box = kind.dataType == HYDRO35 ? RationalDlg::CDlgIDFInput::kHydro35FieldIds[i]
+                                                 : RationalDlg::CDlgIDFInput::kNOAAFieldIds[i];
+        const std::string label =
+            LabelKey(CaptionText(FindControl(&dialog, RationalDlg::CDlgIDFInput::kLabelIds[i])));
+        ASSERT_EQ(label.substr(0, caption.size()), caption);
+        LabelledValue row;
+        row.label = caption;
+        row.unit = ShownUnit(label.substr(caption.size()));
+        const auto* field = qobject_cast<QLineEdit*>(FindControl(&dialog, box));
+        ASSERT_TRUE(ParseNumber(field->text().toStdString(), row.value, row.decimals)) << caption;
+        ExpectRowAndLineAlike(inputs[i], si, row, printed);
+      }
+    }
   }
 }
 

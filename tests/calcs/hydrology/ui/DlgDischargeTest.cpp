@@ -192,10 +192,10 @@ TEST_F(DlgDischargeTest, AVNotchDropsTheLengthAndTakesItsCoefficient) {
   EXPECT_EQ(grid.GetRowCount(), 6);
   EXPECT_EQ(RowOf(grid, "Weir Length"), -1);
   EXPECT_EQ(Shown(grid, "Weir Type"), "V-Notch - 90 degrees");
-  EXPECT_EQ(Shown(grid, "Weir Coefficient"), "2.500");
+  EXPECT_EQ(Shown(grid, "Weir Coefficient"), "2.5000");
   // The coefficient row of a V-notch edits the coefficient.
   TypeIn(dialog, "Weir Coefficient", "2.6");
-  TypeIn(dialog, "Height above Base Elev", "4.5");
+  TypeIn(dialog, "Height above base", "4.5");
   PressButton(dialog, QDialogButtonBox::Ok);
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
   const auto* weir = dynamic_cast<const EWeirDischargeCalcs*>(data.GetCalc(0));
@@ -221,8 +221,8 @@ TEST_F(DlgDischargeTest, StructureValuesOutsideTheirRangesAreRefused) {
        "Weir Length must be more than 0 and at most 100000 ft."},
       {CDlgDischarge::kAddWeirId, "Weir Coefficient", "0", "25",
        "Weir Coefficient must be more than 0 and at most 20."},
-      {CDlgDischarge::kAddWeirId, "Height above Base Elev", "-1", "2000",
-       "Height above Base Elev must be from 0 to 1000 ft."},
+      {CDlgDischarge::kAddWeirId, "Height above base", "-1", "2000",
+       "Height above base must be from 0 to 1000 ft."},
       {CDlgDischarge::kAddWeirId, "Base Elevation", "-3000", "40000",
        "Base Elevation must be from -2000 to 30000 ft."},
       {CDlgDischarge::kAddRiserId, "Orifice Coefficient", "-0.6", "1.5",
@@ -258,7 +258,7 @@ TEST_F(DlgDischargeTest, ALongRoadIsTakenAsAnOutflowWeir) {
   TypeIn(dialog, "Weir Length", "12000");
   QCoreApplication::processEvents();
   EXPECT_TRUE(messages.Messages().empty());
-  EXPECT_EQ(Shown(*dialog.Grid(), "Weir Length"), "12000.00");
+  EXPECT_EQ(Shown(*dialog.Grid(), "Weir Length"), "12000.0000");
 }
 
 TEST_F(DlgDischargeTest, ARisersShapeSetsItsWeirCoefficient) {
@@ -271,11 +271,11 @@ TEST_F(DlgDischargeTest, ARisersShapeSetsItsWeirCoefficient) {
   SaveScreenshot(dialog, "discharge_riser_rectangular_us.png");
   Choose(dialog, "Opening Shape Type", DischargeCalcs::kCircularHole);
   EXPECT_EQ(grid.GetRowCount(), 8);
-  EXPECT_EQ(Shown(grid, "Weir Coefficient"), "0.500");
+  EXPECT_EQ(Shown(grid, "Weir Coefficient"), "0.5000");
   EXPECT_GE(RowOf(grid, "Opening Diameter"), 0);
   SaveScreenshot(dialog, "discharge_riser_circular_us.png");
   Choose(dialog, "Opening Shape Type", DischargeCalcs::kRectangularHole);
-  EXPECT_EQ(Shown(grid, "Weir Coefficient"), "3.330");
+  EXPECT_EQ(Shown(grid, "Weir Coefficient"), "3.3300");
   EXPECT_EQ(RowOf(grid, "Opening Diameter"), -1);
 }
 
@@ -292,7 +292,7 @@ TEST_F(DlgDischargeTest, ABaseElevationTypedInSiOnARiserSetsEveryStructures) {
   TypeIn(dialog, "Opening Width", "0.5");
   TypeIn(dialog, "Opening Height", "0.25");
   TypeIn(dialog, "Base Elevation", "1.0");
-  EXPECT_EQ(Shown(*dialog.Grid(), "Base Elevation"), "1.000");
+  EXPECT_EQ(Shown(*dialog.Grid(), "Base Elevation"), "1.0000");
   SaveScreenshot(dialog, "discharge_riser_si.png");
   PressButton(dialog, QDialogButtonBox::Ok);
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
@@ -320,7 +320,7 @@ TEST_F(DlgDischargeTest, SiWeirCoefficientsAreConvertedBothWays) {
   EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient"), "1.83802");
   SaveScreenshot(dialog, "discharge_standpipe_si.png");
   TypeIn(dialog, "Weir Coefficient", "1.7");
-  TypeIn(dialog, "Pipe diameter", "0.6");
+  TypeIn(dialog, "Pipe Diameter", "0.6");
   PressButton(dialog, QDialogButtonBox::Ok);
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
   const auto* pipe = dynamic_cast<const DischargeCalcs::EStandPipe*>(data.GetCalc(0));
@@ -341,8 +341,8 @@ TEST_F(DlgDischargeTest, AnOutletFromAFileShowsItsPage) {
   dialog.show();
   CSpreadSheetTavik& grid = *dialog.Grid();
   EXPECT_EQ(grid.GetRowCount(), 11);
-  EXPECT_EQ(Shown(grid, "Diameter"), "1.50");
-  EXPECT_EQ(Shown(grid, "Manning's n"), "0.01300");
+  EXPECT_EQ(Shown(grid, "Diameter"), "1.5000");
+  EXPECT_EQ(Shown(grid, "Manning's n"), "0.0130");
   EXPECT_EQ(Shown(grid, "Slope"), "0.0123456");
   EXPECT_EQ(Shown(grid, "Slope", 2), "ft/ft");
   EXPECT_NE(grid.GetItemState(RowOf(grid, "Manning's Eqn"), 1) & GridState::kReadOnly, 0u);
@@ -410,8 +410,8 @@ TEST_F(DlgDischargeTest, TheWeirEditorsOkTakesTypeCoefficientAndLengthBack) {
     SettleEventLoop();
     const CSpreadSheetTavik& grid = *dialog.Grid();
     EXPECT_EQ(Shown(grid, "Weir Type"), ok ? "Cipolletti" : "Rectangular") << ok;
-    EXPECT_EQ(Shown(grid, "Weir Length"), ok ? "8.25" : "6.00") << ok;
-    EXPECT_EQ(Shown(grid, "Weir Coefficient"), ok ? "3.367" : "3.100") << ok;
+    EXPECT_EQ(Shown(grid, "Weir Length"), ok ? "8.2500" : "6.0000") << ok;
+    EXPECT_EQ(Shown(grid, "Weir Coefficient"), ok ? "3.3670" : "3.1000") << ok;
   }
   PressButton(dialog, QDialogButtonBox::Ok);
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
@@ -433,7 +433,7 @@ TEST_F(DlgDischargeTest, AnUntouchedOkKeepsEveryStoredValue) {
   CDlgDischarge dialog(&data);
   dialog.show();
   // Tab through the shown cells without typing: nothing changes.
-  TypeIn(dialog, "Height above Base Elev", Shown(*dialog.Grid(), "Height above Base Elev").c_str());
+  TypeIn(dialog, "Height above base", Shown(*dialog.Grid(), "Height above base").c_str());
   PressButton(dialog, QDialogButtonBox::Ok);
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
   const auto* saved = dynamic_cast<const EWeirDischargeCalcs*>(data.GetCalc(0));

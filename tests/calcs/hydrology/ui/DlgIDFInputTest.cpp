@@ -74,7 +74,7 @@ TEST_P(DlgIDFInputTest, NOAAStateAndRegionEnableTheSiteInputsTheirEquationsUse) 
   auto dialog = Open(input);
   EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kHeadingId), "Variables for NOAA data");
   EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kLabelIds[1]),
-            SI() ? "  2 yr, 24 hr (mm)" : "  2 yr, 24 hr (in)");
+            SI() ? "2 yr, 24 hr (mm)" : "2 yr, 24 hr (in)");
   EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kNoteId), "Elevation given in hundreds of feet.");
   EXPECT_FALSE(FindControl(dialog.get(), CDlgIDFInput::kHydro35FieldIds[0])->isVisible());
   EXPECT_FALSE(FindControl(dialog.get(), CDlgIDFInput::kPeriodListId)->isVisible());

@@ -161,7 +161,7 @@ TEST_F(DlgRunCompHydrographsTest, AShortStormOffersTheWholeMinuteAboveTc) {
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text,
             "The storm duration must be greater than or equal to the time of concentration");
-  EXPECT_EQ(TextOf(dialog.get(), CDlgRunCompHydrographs::kDurationId), "13.0");
+  EXPECT_EQ(TextOf(dialog.get(), CDlgRunCompHydrographs::kDurationId), "13.00");
   EXPECT_EQ(dialog->Record().m_stormDuration, 13.0);
   // trunc(12.6) + 13 + 1 ordinates.
   bool shown = false;

@@ -344,7 +344,7 @@ TEST_F(DlgStorageCapTest, AReadOnlyDemOptionLocksTheCountAndTheTopElevation) {
   EXPECT_FALSE(Enabled(&dialog, StorageDlg::kDemTopElevationId));
   EXPECT_FALSE(Enabled(&dialog, StorageDlg::kBaseElevationId));
   EXPECT_EQ(Count(&dialog), "30");
-  EXPECT_EQ(Text(&dialog, StorageDlg::kDemTopElevationId), "830.50");
+  EXPECT_EQ(Text(&dialog, StorageDlg::kDemTopElevationId), "830.5000");
   SaveScreenshot(dialog, "storage_dem_us.png");
 }
 

@@ -1,0 +1,66 @@
+// The storm data of an IDF record, each value declared once: its card, where the record keeps
+// it, its range, the caption of its row in the storm-data dialog, its report label, unit and
+// decimals. The storm values VAR1 ... VAR7 mean what the kind of data makes them, so each
+// kind declares its own; the dialog's rows, the report's lines and the guide's rational table
+// read them. The paper prints each with four decimals, and the dialog shows them so.
+#pragma once
+
+#include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/hydrology/IDFInputCalcs.h"
+#include "core/InputField.h"
+
+namespace IDFInputCalcs {
+
+using StormInput = KeywordCards::InputField<EIDFInputCalcs>;
+
+inline constexpr const char* kStormKeywords[] = {"VAR1", "VAR2", "VAR3", "VAR4",
+                                                 "VAR5", "VAR6", "VAR7"};
+
+// Storm value v of the record (VAR1 is 0), under the caption and in the range.
+template <int v>
+constexpr StormInput StormValue(const char* caption, const ValueRanges::ValueRange& range) {
+  return StormInput{kStormKeywords[v], caption, nullptr}
+      .KeptBy([](const EIDFInputCalcs& input) { return input.m_var[v]; },
+              [](EIDFInputCalcs& input, double value) { input.m_var[v] = value; })
+      .In(range)
+      .Decimals(4);
+}
+
+// A rainfall depth of a period and duration.
+template <int v>
+constexpr StormInput StormDepth(const char* caption) {
+  return StormValue<v>(caption, HydrologyRanges::kStormDepth).InGuide("IDF rainfall depth");
+}
+
+struct Hydro35Inputs {
+  static constexpr StormInput k2Year5Minutes = StormDepth<0>("2 yr, 5 min");
+  static constexpr StormInput k2Year15Minutes = StormDepth<1>("2 yr, 15 min");
+  static constexpr StormInput k2Year60Minutes = StormDepth<2>("2 yr, 60 min");
+  static constexpr StormInput k100Year5Minutes = StormDepth<3>("100 yr, 5 min");
+  static constexpr StormInput k100Year15Minutes = StormDepth<4>("100 yr, 15 min");
+  static constexpr StormInput k100Year60Minutes = StormDepth<5>("100 yr, 60 min");
+};
+
+// The site's coordinates, which the row names as decimal degrees; the region's equations
+// say whether they are used.
+struct NOAAInputs {
+  static constexpr StormInput k2Year6Hours = StormDepth<0>("2 yr, 6 hr");
+  static constexpr StormInput k2Year24Hours = StormDepth<1>("2 yr, 24 hr");
+  static constexpr StormInput k100Year6Hours = StormDepth<2>("100 yr, 6 hr");
+  static constexpr StormInput k100Year24Hours = StormDepth<3>("100 yr, 24 hr");
+  static constexpr StormInput kLatitude =
+      StormValue<4>("Latitude (in decimals)", HydrologyRanges::kLatitude).Reported("Latitude");
+  static constexpr StormInput kLongitude =
+      StormValue<5>("Longitude (in decimals)", HydrologyRanges::kLongitude).Reported("Longitude");
+};
+
+// Each kind's declared values, in the order of its rows.
+inline constexpr const StormInput* kHydro35Inputs[] = {
+    &Hydro35Inputs::k2Year5Minutes,    &Hydro35Inputs::k2Year15Minutes,
+    &Hydro35Inputs::k2Year60Minutes,   &Hydro35Inputs::k100Year5Minutes,
+    &Hydro35Inputs::k100Year15Minutes, &Hydro35Inputs::k100Year60Minutes};
+inline constexpr const StormInput* kNOAAInputs[] = {
+    &NOAAInputs::k2Year6Hours,    &NOAAInputs::k2Year24Hours, &NOAAInputs::k100Year6Hours,
+    &NOAAInputs::k100Year24Hours, &NOAAInputs::kLatitude,     &NOAAInputs::kLongitude};
+
+}  // namespace IDFInputCalcs
