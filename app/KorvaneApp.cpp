@@ -31,8 +31,8 @@ namespace {
 // How an interactive start shows the main window: where and as it was last left.
 constexpr unsigned kStartShowCommand = ShowCommand::kShowNormal;
 
-// The (type id, dialog kind) pairs that open a dialog in an "open_dlg" run; every
-// other kind shows nothing and saves the project unchanged.
+}  // namespace
+
 bool HasBatchDialog(int typeId, int dialogKind) {
   static const std::set<std::pair<int, int>> dialogs = {
       {ZovCalcs::CHANNEL, 0},    {ZovCalcs::CHANNEL, 1},     {ZovCalcs::WEIR, 0},
@@ -44,8 +44,6 @@ bool HasBatchDialog(int typeId, int dialogKind) {
   };
   return dialogs.count({typeId, dialogKind}) != 0;
 }
-
-}  // namespace
 
 void SetUpApplication() {
   QApplication::setOrganizationName(QStringLiteral("Osgard"));

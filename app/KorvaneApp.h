@@ -22,6 +22,10 @@ class CMainWndPlacement;
 // Needs the application object.
 void SetUpApplication();
 
+// Whether an "open_dlg" run opens a dialog of the kind for an analysis of the type; every
+// other kind shows nothing and saves the project unchanged.
+bool HasBatchDialog(int typeId, int dialogKind);
+
 class CKorvaneApp {
  public:
   // The arguments after the program name.

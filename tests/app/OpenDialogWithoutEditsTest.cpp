@@ -1,6 +1,6 @@
 // "open_dlg" with OK and no edit gives the file back byte for byte: for every analysis of
-// a project of each kind, and every dialog kind, whether it shows a dialog or nothing, in
-// either unit system.
+// a project of each kind and every dialog kind that shows a dialog, and for a kind that
+// shows nothing, in either unit system.
 // The project is first rewritten by "openrunsave", so that results are current.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/KorvaneApp.h"
 #include "core/KorvaneProject.h"
 #include "tests/common/OkToEveryDialog.h"
 #include "tests/common/ShellTest.h"
@@ -20,12 +21,15 @@ using KorvaneProject::EKorvaneProject;
 
 namespace {
 
-// The number of analyses of the project file.
-int CountAnalyses(const std::string& path) {
+// The type of each analysis of the project file.
+std::vector<int> AnalysisTypes(const std::string& path) {
   EXPECT_TRUE(EKorvaneProject::OpenFile(path)) << path;
-  const int count = EKorvaneProject::GetNumCalcs();
+  std::vector<int> types;
+  for (int index = 0; index < EKorvaneProject::GetNumCalcs(); ++index) {
+    types.push_back(EKorvaneProject::GetCalcAt(index)->GetCalcType());
+  }
   EKorvaneProject::ResetAll();
-  return count;
+  return types;
 }
 
 // A dialog that fills a value on OK as it is meant to (a value derived from others, which
@@ -93,10 +97,17 @@ TEST_P(OpenDialogWithoutEdits, SavesTheProjectByteForByte) {
     TestSupport::WriteWholeFile(path, FixtureInUnits(test.fixture, units));
     ASSERT_EQ(RunBatchHere({"-openrunsave", path}), 1);
     const std::string computed = TestSupport::ReadWholeFile(path);
-    const int count = CountAnalyses(path);
-    ASSERT_GT(count, 0);
-    for (int index = 0; index < count; ++index) {
+    const std::vector<int> types = AnalysisTypes(path);
+    ASSERT_FALSE(types.empty());
+    // Every kind that shows no dialog takes the same way, read and saved: tried once.
+    bool triedWithoutDialog = false;
+    for (int index = 0; index < static_cast<int>(types.size()); ++index) {
       for (int kind = 0; kind <= 2; ++kind) {
+        const bool showsDialog = HasBatchDialog(types[index], kind);
+        if (!showsDialog && triedWithoutDialog) {
+          continue;
+        }
+        triedWithoutDialog = triedWithoutDialog || !showsDialog;
         SCOPED_TRACE("index " + std::to_string(index) + ", kind " + std::to_string(kind));
         TestSupport::WriteWholeFile(path, computed);
         const bool fills = std::any_of(test.fills.begin(), test.fills.end(), [&](const Fill& fill) {
