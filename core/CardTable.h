@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -548,7 +549,21 @@ template <typename Owner>
 class CardTable {
  public:
   CardTable(CardLayout layout, std::vector<CardField<Owner>> fields)
-      : m_layout(std::move(layout)), m_fields(std::move(fields)) {}
+      : m_layout(std::move(layout)), m_fields(std::move(fields)) {
+    // Found by keyword for every card read: a block's hundreds of fields were searched one
+    // by one for each of its hundreds of cards.
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+      const CardField<Owner>& field = m_fields[i];
+      Kinds& kinds = m_kinds[field.keyword];
+      kinds.read = kinds.read || static_cast<bool>(field.read);
+      kinds.written = kinds.written || static_cast<bool>(field.write);
+      if (field.keyword.empty()) {
+        m_other = field.read ? i : m_other;
+      } else if (field.read || field.ends) {
+        m_taking.emplace(field.keyword, i);
+      }
+    }
+  }
 
   // Every card in table order; every card is written even after a failed one.
   bool Write(const Owner& owner, std::FILE* out) const {
@@ -643,40 +658,38 @@ class CardTable {
   // Whether a card of the table reads this keyword (in any case): how a reader of lines
   // that carry no keyword of their own tells them from the block's next card.
   bool Reads(const std::string& keyword) const {
-    for (const CardField<Owner>& field : m_fields) {
-      if (field.read && TextHelpers::EqualsNoCase(keyword, field.keyword)) {
-        return true;
-      }
-    }
-    return false;
+    const auto found = m_kinds.find(keyword);
+    return found != m_kinds.end() && found->second.read;
   }
 
  private:
+  // What the fields of one keyword do.
+  struct Kinds {
+    bool read = false;
+    bool written = false;
+  };
+
   // The field that takes a card of this keyword: the first one named so, else the
   // OtherCards field; null when none does.
   const CardField<Owner>* FieldOf(const std::string& keyword) const {
-    const CardField<Owner>* other = nullptr;
-    for (const CardField<Owner>& field : m_fields) {
-      if (field.keyword.empty()) {
-        other = field.read ? &field : other;
-      } else if ((field.read || field.ends) && TextHelpers::EqualsNoCase(keyword, field.keyword)) {
-        return &field;
-      }
+    if (const auto found = m_taking.find(keyword); found != m_taking.end()) {
+      return &m_fields[found->second];
     }
-    return other;
+    return m_other < m_fields.size() ? &m_fields[m_other] : nullptr;
   }
 
   bool Writes(const std::string& keyword) const {
-    for (const CardField<Owner>& field : m_fields) {
-      if (field.write && TextHelpers::EqualsNoCase(keyword, field.keyword)) {
-        return true;
-      }
-    }
-    return false;
+    const auto found = m_kinds.find(keyword);
+    return found != m_kinds.end() && found->second.written;
   }
 
   CardLayout m_layout;
   std::vector<CardField<Owner>> m_fields;
+  // By keyword in any case: the first field that takes its card, and what its fields do.
+  std::unordered_map<std::string, std::size_t, TextHelpers::NoCaseHash, TextHelpers::NoCaseEqual>
+      m_taking;
+  std::unordered_map<std::string, Kinds, TextHelpers::NoCaseHash, TextHelpers::NoCaseEqual> m_kinds;
+  std::size_t m_other = static_cast<std::size_t>(-1);
 };
 
 // A code among count codes (0 to count - 1) that is kept as read even outside its list, so

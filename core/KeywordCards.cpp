@@ -209,25 +209,31 @@ bool ReadCardLine(std::string& line, std::FILE* in) {
   return true;
 }
 
-bool SplitKeywordAndValue(std::string& line, std::string& keyword) {
-  keyword.clear();
-  if (!TextHelpers::TrimLeft(line)) {
-    return false;
-  }
-  if (line[0] == '"') {
-    line.erase(0, 1);
+std::string_view FirstWord(std::string_view line, std::string_view* rest) {
+  const std::size_t first = line.find_first_not_of(TextHelpers::kWhiteSpace);
+  line.remove_prefix(first == std::string_view::npos ? line.size() : first);
+  if (!line.empty() && line[0] == '"') {
+    line.remove_prefix(1);
   }
   const std::size_t blank = line.find_first_of(TextHelpers::kWhiteSpace);
-  if (blank == std::string::npos) {
-    keyword = line;
-    line.clear();
-  } else {
-    keyword = line.substr(0, blank);
-    line.erase(0, blank + 1);
+  if (rest != nullptr) {
+    *rest = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
   }
+  return line.substr(0, blank);
+}
+
+bool SplitKeywordAndValue(std::string& line, std::string& keyword) {
+  if (line.find_first_not_of(TextHelpers::kWhiteSpace) == std::string::npos) {
+    keyword.clear();
+    line.clear();
+    return false;
+  }
+  std::string_view rest;
+  keyword.assign(FirstWord(line, &rest));
+  const std::size_t start = rest.empty() ? line.size() : line.size() - rest.size();
+  line.erase(0, start);
   TextHelpers::TrimLeft(line);
   TextHelpers::TrimRight(line);
-  TextHelpers::TrimRight(keyword);
   return true;
 }
 
@@ -392,26 +398,29 @@ void NoteTextAfterEnd(const std::string& endKeyword, std::FILE* in) {
 }
 
 bool ReadCard(std::FILE* in, Card& card) {
-  card = Card();
-  std::string line;
-  if (!ReadCardLine(line, in)) {
+  // The card's texts and the line keep their room from one card to the next: a project
+  // reads thousands of cards, and each allocation is paid again for every line.
+  thread_local std::string raw;
+  card.keyword.clear();
+  card.value.clear();
+  card.firstWord.clear();
+  if (!ReadCardLine(raw, in)) {
     return false;
   }
-  const std::string raw = line;
   // The grammar drops a quote before the keyword, but no save writes one there: a value
   // line's first digit or a tab before a keyword turned into a quote is damage.
   if (const std::size_t first = raw.find_first_not_of(TextHelpers::kWhiteSpace);
       first != std::string::npos && raw[first] == '"') {
     ReportCardProblem(QuoteBeforeKeywordProblem(raw));
   }
-  SplitCard(line, card.keyword);
-  card.value = line;
+  card.value.assign(raw);
+  SplitCard(card.value, card.keyword);
   // A quoted value that goes on over further lines keeps the white space at the end of
   // its first line: it belongs to the text.
   if (!card.value.empty() && card.value[0] == '"' && card.value.find('"', 1) == std::string::npos) {
     card.value = raw.substr(raw.rfind(card.value));
   }
-  SplitCard(line, card.firstWord);
+  card.firstWord.assign(FirstWord(card.value));
   if (CardReadReport* report = CardReadReport::Scope::Current()) {
     report->SeeCard(card.keyword, card.firstWord);
   }

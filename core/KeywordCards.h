@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace KeywordCards {
@@ -48,6 +49,10 @@ std::string DoubleQuoteRefusal(const std::string& field, const std::string& text
 // from Windows-1252. A last line without a line end is still a line; a last line
 // holding only Ctrl-Z is the end of the file.
 bool ReadCardLine(std::string& line, std::FILE* in);
+
+// The line's first word (the keyword, a leading double quote dropped), and in `rest` what
+// follows its first blank; an empty word for an empty or all-blank line.
+std::string_view FirstWord(std::string_view line, std::string_view* rest = nullptr);
 
 // Splits the line into its first word (the keyword, a leading double quote dropped)
 // and the trimmed rest, left in the line; false for an empty or all-blank line.

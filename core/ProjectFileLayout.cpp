@@ -96,7 +96,7 @@ bool KindOf(const std::string& keyword, BlockKind& kind) {
 struct Line {
   std::size_t next = 0;  // the offset of the line after it
   std::string keyword;
-  std::string value;
+  bool hasValue = false;  // whether text follows the keyword
 };
 
 bool LineAt(std::string_view text, std::size_t at, Line& line) {
@@ -106,10 +106,17 @@ bool LineAt(std::string_view text, std::size_t at, Line& line) {
   const std::size_t newline = text.find('\n', at);
   const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
   line.next = newline == std::string_view::npos ? text.size() : newline + 1;
-  std::string content(text.substr(at, end - at));
-  content.erase(std::remove(content.begin(), content.end(), '\0'), content.end());
-  KeywordCards::SplitCard(content, line.keyword);
-  line.value = content;
+  std::string_view content = text.substr(at, end - at);
+  // Only a damaged line holds a NUL: the others are split where they stand.
+  std::string withoutNul;
+  if (content.find('\0') != std::string_view::npos) {
+    withoutNul.assign(content);
+    withoutNul.erase(std::remove(withoutNul.begin(), withoutNul.end(), '\0'), withoutNul.end());
+    content = withoutNul;
+  }
+  std::string_view rest;
+  line.keyword.assign(KeywordCards::FirstWord(content, &rest));
+  line.hasValue = rest.find_first_not_of(TextHelpers::kWhiteSpace) != std::string_view::npos;
   return true;
 }
 
@@ -117,7 +124,7 @@ bool LineAt(std::string_view text, std::size_t at, Line& line) {
 // or a project-level keyword alone on its line.
 bool OpensBlock(const Line& line) {
   return ZovCalcs::FindCalculatorTypeByKeyword(line.keyword) != nullptr ||
-         (line.value.empty() && IsOneOf(line.keyword, kProjectBlockLines));
+         (!line.hasValue && IsOneOf(line.keyword, kProjectBlockLines));
 }
 
 bool Nests(const BlockKind& kind, const std::string& keyword) {

@@ -65,6 +65,15 @@ bool EqualsNoCase(const std::string& a, const std::string& b) {
          });
 }
 
+std::size_t NoCaseHash::operator()(const std::string& text) const {
+  // FNV-1a over the lower-cased bytes.
+  std::size_t hash = 14695981039346656037ULL;
+  for (const char c : text) {
+    hash = (hash ^ static_cast<unsigned char>(LowerAscii(c))) * 1099511628211ULL;
+  }
+  return hash;
+}
+
 // Stops at the first difference without measuring b first: most comparisons are with
 // keywords of a table that differ early.
 bool EqualsNoCase(const std::string& a, const char* b) {

@@ -25,6 +25,15 @@ std::string Abridged(const std::string& text, std::size_t maxCharacters = 80);
 bool EqualsNoCase(const std::string& a, const std::string& b);
 bool EqualsNoCase(const std::string& a, const char* b);
 
+// Hashes a text as its ASCII letters lower-cased: with EqualsNoCase, the key of a table
+// found by keyword in any case.
+struct NoCaseHash {
+  std::size_t operator()(const std::string& text) const;
+};
+struct NoCaseEqual {
+  bool operator()(const std::string& a, const std::string& b) const { return EqualsNoCase(a, b); }
+};
+
 // Remove white space from the start / end in place; false (text left empty) when the
 // text held nothing but white space.
 bool TrimLeft(std::string& text);
