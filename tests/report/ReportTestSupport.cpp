@@ -9,6 +9,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <tuple>
 
 #include "app/RegisterEditors.h"
 #include "calcs/channel/WeirCalcs.h"
@@ -45,12 +48,40 @@ std::string RunProgram(const std::string& program, const std::vector<std::string
   return process.readAllStandardOutput().toStdString();
 }
 
+namespace {
+
+// What the program prints for the file (its text written to standard output where the
+// program takes "-" for it): several checks read each report, and each run of
+// a converter from this large process costs more than the check, so each file's bytes are
+// converted once.
+std::string ConvertedFile(const std::string& program, const std::vector<std::string>& options,
+                          const std::string& path, bool toStandardOutput) {
+  static std::map<std::tuple<std::string, std::vector<std::string>, std::string>, std::string>
+      converted;
+  std::ifstream file(path, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  auto key = std::make_tuple(program, options, std::move(bytes));
+  if (const auto found = converted.find(key); found != converted.end()) {
+    return found->second;
+  }
+  std::vector<std::string> arguments = options;
+  arguments.push_back(path);
+  if (toStandardOutput) {
+    arguments.emplace_back("-");
+  }
+  std::string text = RunProgram(program, arguments);
+  converted.emplace(std::move(key), text);
+  return text;
+}
+
+}  // namespace
+
 std::string PdfText(const std::string& path) {
-  return RunProgram("pdftotext", {path, "-"});
+  return ConvertedFile("pdftotext", {}, path, true);
 }
 
 std::string RtfText(const std::string& path) {
-  return RunProgram("unrtf", {"--text", path});
+  return ConvertedFile("unrtf", {"--text"}, path, false);
 }
 
 std::vector<std::string> TracedTexts(const std::string& trace) {
@@ -169,7 +200,7 @@ int PdfPageCount(const std::string& path) {
 }
 
 PdfLayout PdfWords(const std::string& path) {
-  const std::string html = RunProgram("pdftotext", {"-bbox", path, "-"});
+  const std::string html = ConvertedFile("pdftotext", {"-bbox"}, path, true);
   PdfLayout layout;
   int page = 0;
   for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
