@@ -6,6 +6,14 @@
 
 namespace RiprapCalcs {
 
+bool PierUsesAverageVelocity(const ERiprapCalcs& calc) {
+  return calc.Pier().GetVelocityType() == ERiprapPier::AVERAGE_VELOCITY;
+}
+
+bool PierUsesLocalVelocity(const ERiprapCalcs& calc) {
+  return calc.Pier().GetVelocityType() == ERiprapPier::LOCAL_VELOCITY;
+}
+
 namespace {
 
 constexpr unsigned kRevetment = TypeBit(ERiprapCalcs::REVETMENT);
@@ -175,12 +183,6 @@ bool RevetmentInBend(const ERiprapCalcs& c) {
   return location == ERiprapRevetment::INSIDE_OF_BEND ||
          location == ERiprapRevetment::OUTSIDE_OF_BEND;
 }
-bool AverageVelocityChosen(const ERiprapCalcs& c) {
-  return c.Pier().GetVelocityType() == ERiprapPier::AVERAGE_VELOCITY;
-}
-bool LocalVelocityChosen(const ERiprapCalcs& c) {
-  return c.Pier().GetVelocityType() == ERiprapPier::LOCAL_VELOCITY;
-}
 // An angle of 0 is not entered yet.
 bool SlopeEntered(const ERiprapCalcs& c) {
   return c.WaveAttack().m_slopeAngle != 0.0;
@@ -211,11 +213,11 @@ const StructureValue kRevetmentSurfaceWidth =
     Declared<ERiprapRevetment, kSurfaceWidthInput<ERiprapRevetment>>();
 const StructureValue kSpurSurfaceWidth = Declared<ERiprapSpur, kSurfaceWidthInput<ERiprapSpur>>();
 const StructureValue kLocalVelocityNearPier =
-    Declared<ERiprapPier, kPierVelocityInput, LocalVelocityChosen>();
+    Declared<ERiprapPier, kPierVelocityInput, PierUsesLocalVelocity>();
 const StructureValue kBridgeAverageVelocity =
-    Declared<ERiprapPier, kBridgeVelocityInput, AverageVelocityChosen>();
+    Declared<ERiprapPier, kBridgeVelocityInput, PierUsesAverageVelocity>();
 const StructureValue kVelocityAdjustmentFactor =
-    Declared<ERiprapPier, kVelocityAdjustmentInput, AverageVelocityChosen>();
+    Declared<ERiprapPier, kVelocityAdjustmentInput, PierUsesAverageVelocity>();
 const StructureValue kPierWidth = Declared<ERiprapPier, kPierWidthInput>();
 const StructureValue kContractionScourDepth = Declared<ERiprapPier, kScourDepthInput>();
 const StructureValue kBedFormDepth = Declared<ERiprapPier, kBedFormDepthInput>();

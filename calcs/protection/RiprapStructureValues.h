@@ -53,6 +53,10 @@ constexpr unsigned TypeBit(int type) {
 }
 
 std::span<const StructureValue* const> StructureValues();
+// Whether the pier's stone is sized from the bridge's average velocity, or from the local
+// velocity near the pier: each uses its own inputs.
+bool PierUsesAverageVelocity(const ERiprapCalcs& calc);
+bool PierUsesLocalVelocity(const ERiprapCalcs& calc);
 // The value with the caption (its indentation aside), null for a caption that edits no value.
 const StructureValue* FindStructureValue(const std::string& caption);
 // The value made from the declaration of an input; null for one that is no structure's.

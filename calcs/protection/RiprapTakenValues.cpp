@@ -68,12 +68,6 @@ void TakeDischargeFromWeir(ERiprapCalcs& c) {
   c.SetDischargeFromChannel(false);
 }
 
-bool PierUsesAverage(const ERiprapCalcs& c) {
-  return c.Pier().GetVelocityType() == ERiprapPier::AVERAGE_VELOCITY;
-}
-bool PierUsesLocal(const ERiprapCalcs& c) {
-  return c.Pier().GetVelocityType() == ERiprapPier::LOCAL_VELOCITY;
-}
 double PierAverageVelocity(const ERiprapCalcs& c) {
   return c.Pier().GetAverageVelocity();
 }
@@ -91,9 +85,9 @@ const std::vector<TakenInput>& TakenInputs() {
       {R::REVETMENT, DeclaredValue(&kLocalDepthInput), kChannel, Depth},
       {R::REVETMENT, DeclaredValue(&kChannelVelocityInput<ERiprapRevetment>), kChannel, Velocity},
       {R::REVETMENT, DeclaredValue(&kSurfaceWidthInput<ERiprapRevetment>), kChannel, TopWidth},
-      {R::PIER, DeclaredValue(&kBridgeVelocityInput), kChannel, Velocity, PierUsesAverage,
+      {R::PIER, DeclaredValue(&kBridgeVelocityInput), kChannel, Velocity, PierUsesAverageVelocity,
        PierAverageVelocity},
-      {R::PIER, DeclaredValue(&kPierVelocityInput), kChannel, Velocity, PierUsesLocal,
+      {R::PIER, DeclaredValue(&kPierVelocityInput), kChannel, Velocity, PierUsesLocalVelocity,
        PierLocalVelocity},
       {R::ABUTMENT, DeclaredValue(&kMainChannelDepthInput), kChannel, Depth},
       {R::ABUTMENT, DeclaredValue(&kToeDepthInput), kChannel, Depth},
