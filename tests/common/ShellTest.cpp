@@ -69,8 +69,11 @@ void SaveScreenshot(const std::vector<QWidget*>& windows, const std::string& fil
     painter.drawPixmap(windows[i]->frameGeometry().topLeft() - screen.topLeft(), pictures[i]);
   }
   painter.end();
+  // The fastest compression but one: hundreds of pictures a run, looked at now and then.
+  constexpr int kQuickPng = 80;
   EXPECT_TRUE(
-      picture.save(QCoreApplication::applicationDirPath() + "/" + QString::fromStdString(fileName)))
+      picture.save(QCoreApplication::applicationDirPath() + "/" + QString::fromStdString(fileName),
+                   nullptr, kQuickPng))
       << fileName;
 }
 
