@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <map>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -18,6 +17,7 @@
 #include "core/TextHelpers.h"
 #include "fuzz/OneByteDamage.h"
 #include "tests/common/EmptyProject.h"
+#include "tests/common/RandomRealCards.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -87,13 +87,27 @@ std::uint64_t Fingerprint(const std::string& text) {
 // The text with the project's date replaced by a mark when the original has no date
 // card: a project read without one is dated the day it is read.
 std::string WithoutNewDate(const std::string& text, const std::string& original) {
-  static const std::regex dateCard("(^|\n)DATE[ \t]");
-  if (std::regex_search(original, dateCard)) {
+  // Where a line "DATE" and a blank or tab begins, npos where none does.
+  const auto dateLine = [](const std::string& lines) {
+    for (std::size_t at = 0; at < lines.size(); at = lines.find('\n', at) + 1) {
+      if (lines.compare(at, 4, "DATE") == 0 && at + 4 < lines.size() &&
+          (lines[at + 4] == ' ' || lines[at + 4] == '\t')) {
+        return at;
+      }
+      if (lines.find('\n', at) == std::string::npos) {
+        break;
+      }
+    }
+    return std::string::npos;
+  };
+  const std::size_t date = dateLine(text);
+  if (dateLine(original) != std::string::npos || date == std::string::npos) {
     return text;
   }
-  static const std::regex writtenDate("(^|\n)(DATE[ \t]+)[^\r\n]*");
-  return std::regex_replace(text, writtenDate, "$1$2(the day it was read)",
-                            std::regex_constants::format_first_only);
+  const std::size_t value = text.find_first_not_of(" \t", date + 4);
+  const std::size_t end = text.find_first_of("\r\n", value);
+  return text.substr(0, value) + "(the day it was read)" +
+         (end == std::string::npos ? std::string() : text.substr(end));
 }
 
 // What a fixture project writes after it is read: a file refused as incomplete writes
@@ -244,12 +258,6 @@ TEST_F(ProjectFileRoundTripTest, EveryFixtureProjectReadsWithoutAProblem) {
   EXPECT_GE(checked, 25);
 }
 
-// A card whose value is one real number ("KEY  1.500000") or a bare real line of a series.
-const std::regex kRealCard(R"(^(\s*\S+\s+|\s*)(-?[0-9]+\.[0-9]+)\s*$)");
-
-// The same card as written back, its value in any number form.
-const std::regex kNumberCard(R"(^(\s*\S+\s+|\s*)(-?[0-9.]+(e[-+]?[0-9]+)?)\s*$)");
-
 // Replaces every real of the text by a random value of a random magnitude between 1e-12
 // and 1e9 (negative when asked), written with all its digits; keeps each value by line.
 std::string WithRandomReals(const std::string& text, bool negative, std::mt19937_64& random,
@@ -259,11 +267,15 @@ std::string WithRandomReals(const std::string& text, bool negative, std::mt19937
   std::string result;
   const std::vector<std::string> lines = Lines(text);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::smatch match;
     std::string line = lines[i];
-    if (std::regex_match(line, match, kRealCard) && match[1].str().find('"') == std::string::npos) {
+    std::string head;
+    std::string keyword;
+    std::string number;
+    // A card whose value is one real number ("KEY  1.500000") or a bare real line of a series.
+    if (TestSupport::SplitValueLine(line, head, keyword, number) &&
+        TestSupport::IsDecimalReal(number) && head.find('"') == std::string::npos) {
       // A drawdown time at or above the no-limit value is not written at all: draw one below.
-      const bool drawdownTime = match[1].str().find("MAXTDRAWDOWN") != std::string::npos;
+      const bool drawdownTime = head.find("MAXTDRAWDOWN") != std::string::npos;
       double value = 0.0;
       do {
         value = mantissa(random) * std::pow(10.0, std::floor(exponent(random)));
@@ -274,7 +286,7 @@ std::string WithRandomReals(const std::string& text, bool negative, std::mt19937
       char buffer[32];
       std::snprintf(buffer, sizeof buffer, "%.17g", value);
       values[i] = TextHelpers::ParseLeadingDouble(buffer);
-      line = match[1].str() + buffer;
+      line = head + buffer;
     }
     result += line + "\n";
   }
@@ -301,12 +313,16 @@ void CompareReals(const std::string& written, const std::map<std::size_t, double
       continue;
     }
     ++losses.values;
-    std::smatch match;
-    const bool isNumber = std::regex_match(lines[i], match, kNumberCard);
-    const double read = isNumber ? TextHelpers::ParseLeadingDouble(match[2].str()) : NAN;
+    // The same card as written back, its value in any number form.
+    std::string head;
+    std::string keyword;
+    std::string number;
+    const bool isNumber = TestSupport::SplitValueLine(lines[i], head, keyword, number) &&
+                          TestSupport::IsNumberText(number);
+    const double read = isNumber ? TextHelpers::ParseLeadingDouble(number) : NAN;
     const double expected = value->second;
     if (!(std::fabs(read - expected) <= 1e-9 * std::fabs(expected))) {
-      std::string card = match.size() > 1 ? match[1].str() : lines[i];
+      std::string card = isNumber ? head : lines[i];
       TextHelpers::TrimLeft(card);
       TextHelpers::TrimRight(card);
       ++losses.lost[block + ": " + (card.empty() ? "(series value)" : card)];
