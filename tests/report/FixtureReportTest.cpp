@@ -639,9 +639,14 @@ TEST_P(FixtureHeadingTest, EveryFixturesHeadingsHeadSomething) {
       continue;
     }
     if (f.format == ReportFormat::kPdf) {
-      ExpectPagesKeepTheirLines(ReportTest::PdfWords(path));
-      EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(ReportTest::PdfText(path))),
-                std::vector<std::string>());
+      const ReportTest::PdfLayout layout = ReportTest::PdfWords(path);
+      ExpectPagesKeepTheirLines(layout);
+      // The words in their order are the text, collapsed, without a second run of pdftotext.
+      std::string words;
+      for (const ReportTest::PdfWord& word : layout.words) {
+        words += word.text + " ";
+      }
+      EXPECT_EQ(EmptyHeadings(ReportTest::Collapsed(words)), std::vector<std::string>());
     } else {
       EXPECT_EQ(RtfHeadingsBeforeAPageBreak(path), std::vector<std::string>());
       EXPECT_EQ(RtfHeadingBlocksNotKept(path), std::vector<std::string>());
