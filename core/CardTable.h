@@ -9,10 +9,10 @@
 #include <functional>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "core/CardKeywordIndex.h"
 #include "core/CardReadReport.h"
 #include "core/InputField.h"
 #include "core/KeywordCards.h"
@@ -550,18 +550,13 @@ class CardTable {
  public:
   CardTable(CardLayout layout, std::vector<CardField<Owner>> fields)
       : m_layout(std::move(layout)), m_fields(std::move(fields)) {
-    // Found by keyword for every card read: a block's hundreds of fields were searched one
-    // by one for each of its hundreds of cards.
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
       const CardField<Owner>& field = m_fields[i];
-      Kinds& kinds = m_kinds[field.keyword];
-      kinds.read = kinds.read || static_cast<bool>(field.read);
-      kinds.written = kinds.written || static_cast<bool>(field.write);
-      if (field.keyword.empty()) {
-        m_other = field.read ? i : m_other;
-      } else if (field.read || field.ends) {
-        m_taking.emplace(field.keyword, i);
+      if (field.keyword.empty() && field.read) {
+        m_other = i;
       }
+      m_index.Add(field.keyword, i, !field.keyword.empty() && (field.read || field.ends),
+                  static_cast<bool>(field.read), static_cast<bool>(field.write));
     }
   }
 
@@ -657,39 +652,23 @@ class CardTable {
 
   // Whether a card of the table reads this keyword (in any case): how a reader of lines
   // that carry no keyword of their own tells them from the block's next card.
-  bool Reads(const std::string& keyword) const {
-    const auto found = m_kinds.find(keyword);
-    return found != m_kinds.end() && found->second.read;
-  }
+  bool Reads(const std::string& keyword) const { return m_index.Reads(keyword); }
 
  private:
-  // What the fields of one keyword do.
-  struct Kinds {
-    bool read = false;
-    bool written = false;
-  };
-
   // The field that takes a card of this keyword: the first one named so, else the
   // OtherCards field; null when none does.
   const CardField<Owner>* FieldOf(const std::string& keyword) const {
-    if (const auto found = m_taking.find(keyword); found != m_taking.end()) {
-      return &m_fields[found->second];
-    }
-    return m_other < m_fields.size() ? &m_fields[m_other] : nullptr;
+    const std::size_t taker = m_index.Taker(keyword);
+    const std::size_t field = taker != CardKeywordIndex::kNone ? taker : m_other;
+    return field != CardKeywordIndex::kNone ? &m_fields[field] : nullptr;
   }
 
-  bool Writes(const std::string& keyword) const {
-    const auto found = m_kinds.find(keyword);
-    return found != m_kinds.end() && found->second.written;
-  }
+  bool Writes(const std::string& keyword) const { return m_index.Writes(keyword); }
 
   CardLayout m_layout;
   std::vector<CardField<Owner>> m_fields;
-  // By keyword in any case: the first field that takes its card, and what its fields do.
-  std::unordered_map<std::string, std::size_t, TextHelpers::NoCaseHash, TextHelpers::NoCaseEqual>
-      m_taking;
-  std::unordered_map<std::string, Kinds, TextHelpers::NoCaseHash, TextHelpers::NoCaseEqual> m_kinds;
-  std::size_t m_other = static_cast<std::size_t>(-1);
+  CardKeywordIndex m_index;
+  std::size_t m_other = CardKeywordIndex::kNone;  // the OtherCards field
 };
 
 // A code among count codes (0 to count - 1) that is kept as read even outside its list, so
