@@ -1,6 +1,7 @@
 #include "calcs/protection/Wave.h"
 
 #include <cmath>
+#include <span>
 
 #include "calcs/protection/RiprapRanges.h"
 #include "core/BusyCursor.h"
@@ -87,15 +88,16 @@ void EWave::ClearResults() {
 }
 
 std::vector<EWave::RangedInput> EWave::RangedInputs() const {
-  using namespace RiprapRanges;
-  if (m_calculateWave) {
-    return {{"STILLWATERDEPTH", kStillWaterDepth, m_stillWaterDepth},
-            {"WINDSPEED", kWindSpeed, m_windSpeed},
-            {"FETCHLENGTH", kFetchLength, m_fetchLength}};
+  std::vector<RangedInput> inputs;
+  const auto add = [this, &inputs](const KeywordCards::InputField<EWave>& input) {
+    inputs.push_back({input.keyword, *input.range, input.Value(*this)});
+  };
+  add(kStillWaterDepthInput);
+  for (const KeywordCards::InputField<EWave>* input :
+       m_calculateWave ? std::span(kWindInputs) : std::span(kEnteredWaveInputs)) {
+    add(*input);
   }
-  return {{"STILLWATERDEPTH", kStillWaterDepth, m_stillWaterDepth},
-          {"WAVEHSIGNIFICANT", kSignificantWaveHeight, m_significantHeight},
-          {"WAVEPERIOD", kWavePeriod, m_period}};
+  return inputs;
 }
 
 const KeywordCards::CardTable<EWave>& EWave::Cards() {
@@ -103,13 +105,11 @@ const KeywordCards::CardTable<EWave>& EWave::Cards() {
   using Self = EWave;
   static const CardTable<Self> table(
       CardLayout{"\t"},
-      {RealCard("WINDSPEED", &Self::m_windSpeed), RealCard("FETCHLENGTH", &Self::m_fetchLength),
-       RealCard("STILLWATERDEPTH", &Self::m_stillWaterDepth),
+      {InputCard(kWindSpeedInput), InputCard(kFetchLengthInput), InputCard(kStillWaterDepthInput),
        RealCard("WINDVELOCITYCOEF", &Self::m_windVelocityCoeff), InputCard(kDesignHeightInput),
        // The tab of this flag belongs to its keyword's 20 characters.
        WithLayout(FlagCard("CALCWAVE", &Self::m_calculateWave), CardLayout{"\t", 20, true}),
-       RealCard("WAVEHSIGNIFICANT", &Self::m_significantHeight),
-       RealCard("WAVEPERIOD", &Self::m_period)});
+       InputCard(kSignificantHeightInput), InputCard(kPeriodInput)});
   return table;
 }
 

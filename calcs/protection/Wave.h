@@ -65,7 +65,14 @@ class EWave {
   double GetDesignHeight() const { return m_designHeight; }
   void SetDesignHeight(double height) { m_designHeight = height; }
 
-  // The design wave height entered for riprap under wave attack (ft), declared below.
+  // The entered values, each declared below: the wind and its fetch (for a calculated wave),
+  // the still-water depth, the significant height and period (for an entered one), and the
+  // design wave height entered for riprap under wave attack (ft).
+  double m_windSpeed = 0.0;
+  double m_fetchLength = 0.0;
+  double m_stillWaterDepth = 0.0;
+  double m_significantHeight = 0.0;
+  double m_period = 0.0;
   double m_designHeight = 0.0;
 
  private:
@@ -73,21 +80,43 @@ class EWave {
   void ClearResults();
 
   bool m_calculateWave = true;
-  double m_windSpeed = 0.0;
-  double m_fetchLength = 0.0;
-  double m_stillWaterDepth = 0.0;
   double m_windVelocityCoeff = 0.0107;
   double m_dragCoeff = 0.0;
   double m_frictionVelocity = 0.0;
   double m_dimensionlessFetch = 0.0;
   double m_dimensionlessHeight = 0.0;
-  double m_significantHeight = 0.0;
   double m_dimensionlessPeriod = 0.0;
-  double m_period = 0.0;
   double m_height10 = 0.0;
   double m_height5 = 0.0;
   double m_height1 = 0.0;
 };
+
+// The design wave's inputs, each declared once by its card, member, caption and range, shown at
+// the riprap dialogs' three decimals: the wave's card table, its input check, its dialog's rows
+// and the report's lines read them.
+constexpr KeywordCards::InputField<EWave> WaveInput(const char* keyword, const char* caption,
+                                                    double EWave::*member,
+                                                    const ValueRanges::ValueRange& range) {
+  return KeywordCards::InputField<EWave>{keyword, caption, member}.In(range).Decimals(
+      RiprapCalcs::kInputDecimals);
+}
+inline constexpr KeywordCards::InputField<EWave> kWindSpeedInput =
+    WaveInput("WINDSPEED", "Wind Speed", &EWave::m_windSpeed, RiprapRanges::kWindSpeed);
+inline constexpr KeywordCards::InputField<EWave> kFetchLengthInput =
+    WaveInput("FETCHLENGTH", "Fetch Length", &EWave::m_fetchLength, RiprapRanges::kFetchLength);
+inline constexpr KeywordCards::InputField<EWave> kStillWaterDepthInput =
+    WaveInput("STILLWATERDEPTH", "Still Water Depth", &EWave::m_stillWaterDepth,
+              RiprapRanges::kStillWaterDepth);
+inline constexpr KeywordCards::InputField<EWave> kSignificantHeightInput =
+    WaveInput("WAVEHSIGNIFICANT", "Significant Wave Height", &EWave::m_significantHeight,
+              RiprapRanges::kSignificantWaveHeight);
+inline constexpr KeywordCards::InputField<EWave> kPeriodInput =
+    WaveInput("WAVEPERIOD", "Wave Period", &EWave::m_period, RiprapRanges::kWavePeriod);
+// What a calculated wave grows from; what an entered wave is.
+inline constexpr const KeywordCards::InputField<EWave>* kWindInputs[] = {&kWindSpeedInput,
+                                                                         &kFetchLengthInput};
+inline constexpr const KeywordCards::InputField<EWave>* kEnteredWaveInputs[] = {
+    &kSignificantHeightInput, &kPeriodInput};
 
 // The design wave height, declared once by its card, member and range: the wave's card table,
 // the riprap analysis's structure value, the grid's row and the report's line read it.

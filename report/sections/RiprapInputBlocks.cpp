@@ -125,9 +125,8 @@ void WriteWave(RiprapLines& lines, const WaveCalcs::EWave& wave) {
   lines.Heading(Texts::kWaveInputs);
   lines.Paragraph(Texts::kCalculateWave);
   lines.Paragraph(Texts::kWaveSourceNote);
-  lines.Value(Texts::kWindSpeed, wave.GetWindSpeed(), kVelocityUnit);
-  lines.Value(Texts::kFetchLength, wave.GetFetchLength(), kLengthUnit);
-  lines.Value(Texts::kStillWaterDepth, wave.GetStillWaterDepth(), kLengthUnit);
+  lines.Inputs(WaveCalcs::kWindInputs, wave);
+  lines.Input(WaveCalcs::kStillWaterDepthInput, wave);
   RiprapLines results(lines.Report());
   results.Heading(Texts::kWaveResults);
   if (!wave.CheckInput()) {
@@ -146,9 +145,18 @@ void WriteWave(RiprapLines& lines, const WaveCalcs::EWave& wave) {
   results.Value(Texts::kHeight1, wave.GetHeight1(), kLengthUnit);
   results.Paragraph(Texts::kHeight1Note);
   results.Number(Texts::kDimensionlessPeriod, wave.GetDimensionlessPeriod());
-  results.Value(Texts::kSignificantHeight, wave.GetSignificantHeight(), kLengthUnit);
+  // An entered wave's height and period print as entered values, as its dialog shows them.
+  if (wave.IsCalculated()) {
+    results.Value(Texts::kSignificantHeight, wave.GetSignificantHeight(), kLengthUnit);
+  } else {
+    lines.Input(WaveCalcs::kSignificantHeightInput, wave);
+  }
   results.Paragraph(Texts::kSignificantHeightNote);
-  results.Quoted(Texts::kWavePeriod, wave.GetPeriod(), Texts::kSeconds);
+  if (wave.IsCalculated()) {
+    results.Quoted(Texts::kWavePeriod, wave.GetPeriod(), Texts::kSeconds);
+  } else {
+    lines.Input(WaveCalcs::kPeriodInput, wave);
+  }
 }
 
 void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {

@@ -83,9 +83,6 @@ inline constexpr const char* kCalculateWave = "Calculate Wave Parameters";
 inline constexpr const char* kWaveSourceNote =
     "See USACE Coastal Engineering Manual for more information on wind speed, fetch length, and "
     "still water depth.";
-inline constexpr const char* kWindSpeed = "Wind Speed: ";
-inline constexpr const char* kFetchLength = "Fetch Length: ";
-inline constexpr const char* kStillWaterDepth = "Still Water Depth: ";
 inline constexpr const char* kWaveResults = "Wave Result Parameters";
 inline constexpr const char* kWaveResultsMissing =
     "Wave Results will be shown when all the input is entered";

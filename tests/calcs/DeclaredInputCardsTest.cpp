@@ -3,6 +3,7 @@
 // left out of its block's card table fails here.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -245,9 +246,14 @@ TEST(DeclaredInputCardsTest,
       [](ERiprapCalcs & c) -> auto& { return c.Embankment(); }, RiprapCalcs::kEmbankmentInputs);
   ExpectEachReadBack<ERiprapCalcs>(
       [](ERiprapCalcs & c) -> auto& { return c.WaveAttack(); }, RiprapCalcs::kWaveAttackInputs);
-  ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs & c) -> auto& { return c.WaveAttack().Wave(); },
-      WaveCalcs::kDesignWaveInputs);
+  using WaveInputs = std::span<const KeywordCards::InputField<WaveCalcs::EWave>* const>;
+  const std::array stillWater{&WaveCalcs::kStillWaterDepthInput};
+  for (const WaveInputs inputs :
+       {WaveInputs(WaveCalcs::kDesignWaveInputs), WaveInputs(WaveCalcs::kWindInputs),
+        WaveInputs(WaveCalcs::kEnteredWaveInputs), WaveInputs(stillWater)}) {
+    ExpectEachReadBack<ERiprapCalcs>(
+        [](ERiprapCalcs & c) -> auto& { return c.WaveAttack().Wave(); }, inputs);
+  }
 }
 
 TEST(DeclaredInputCardsTest, EveryScourInputIsACardOfItsComponent) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
 #include "core/KorvaneProject.h"
@@ -60,15 +59,16 @@ void CDlgWave::OnInitDialog() {
 void CDlgWave::FillGrid() {
   m_wave.Compute();
   CSpreadSheetTavik& grid = *m_grid;
-  ParameterGridPage page(grid);
+  ParameterGridPage page(grid, &m_inputRows);
   const bool calculated = m_wave.IsCalculated();
   page.Section("Input Parameters");
   page.Choice(std::string(), kModes, calculated ? 0 : 1);
   if (calculated) {
-    page.Input("  Wind Speed", m_wave.GetWindSpeed(), kVelocity, kManualNote);
-    page.Input("  Fetch Length", m_wave.GetFetchLength(), kLength, kManualNote);
+    for (const KeywordCards::InputField<EWave>* input : WaveCalcs::kWindInputs) {
+      page.Input(*input, m_wave, kManualNote);
+    }
   }
-  page.Input("  Still Water Depth", m_wave.GetStillWaterDepth(), kLength, kManualNote);
+  page.Input(WaveCalcs::kStillWaterDepthInput, m_wave, kManualNote);
   if (calculated) {
     const double coefficient = m_wave.GetWindVelocityCoeff();
     page.Result("  Wind Velocity Coefficient",
@@ -96,8 +96,8 @@ void CDlgWave::FillGrid() {
       page.Result("  Wave Period", m_wave.GetPeriod(), kSeconds);
     } else {
       page.SubSection("Results");
-      page.Input("  Significant Wave Height", m_wave.GetSignificantHeight(), kLength, heightNote);
-      page.Input("  Wave Period", m_wave.GetPeriod(), kSeconds);
+      page.Input(WaveCalcs::kSignificantHeightInput, m_wave, heightNote);
+      page.Input(WaveCalcs::kPeriodInput, m_wave);
     }
   }
   grid.SetRowCount(page.Row() + 1);
@@ -145,36 +145,10 @@ bool CDlgWave::OnValueEdited(int row) {
   if (cell == nullptr) {
     return false;
   }
-  const std::string caption = m_grid->GetItemText(row, 0);
-  namespace Ranges = RiprapRanges;
-  const ValueRanges::ValueRange* range =
-      caption == "  Wind Speed"                ? &Ranges::kWindSpeed
-      : caption == "  Fetch Length"            ? &Ranges::kFetchLength
-      : caption == "  Still Water Depth"       ? &Ranges::kStillWaterDepth
-      : caption == "  Significant Wave Height" ? &Ranges::kSignificantWaveHeight
-      : caption == "  Wave Period"             ? &Ranges::kWavePeriod
-                                               : nullptr;
-  if (range == nullptr) {
-    return false;
-  }
   // A refused value, or an emptied cell, leaves the stored one, which the refilled grid
   // shows again beside its results.
   double value = 0.0;
-  if (!cell->GetValue(value) || !AcceptTypedValue(*range, value, this)) {
-    return true;
-  }
-  if (caption == "  Wind Speed") {
-    m_wave.SetWindSpeed(ToStored(value, kVelocity));
-  } else if (caption == "  Fetch Length") {
-    m_wave.SetFetchLength(ToStored(value, kLength));
-  } else if (caption == "  Still Water Depth") {
-    m_wave.SetStillWaterDepth(ToStored(value, kLength));
-  } else if (caption == "  Significant Wave Height") {
-    m_wave.SetSignificantHeight(ToStored(value, kLength));
-  } else {
-    m_wave.SetPeriod(value);
-  }
-  return true;
+  return !cell->GetValue(value) || m_inputRows.Take(row, value, this);
 }
 
 }  // namespace WaveDlg

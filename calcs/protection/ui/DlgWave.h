@@ -5,6 +5,7 @@
 
 #include "calcs/protection/Wave.h"
 #include "kit/DeferredGridRefill.h"
+#include "kit/GridInputRows.h"
 #include "kit/WrittenEditWatch.h"
 #include "tavikutil/DialogTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -25,6 +26,8 @@ class CDlgWave : public CDialogTavik {
 
   const WaveCalcs::EWave& WorkingCopy() const { return m_wave; }
   CSpreadSheetTavik* Grid() const { return m_grid; }
+  // The grid's rows that edit the wave's declared inputs.
+  const GridInputRows& InputRows() const { return m_inputRows; }
 
  protected:
   void OnInitDialog() override;
@@ -41,6 +44,7 @@ class CDlgWave : public CDialogTavik {
   CSpreadSheetTavik* m_grid;
   CDeferredGridRefill m_refill;
   CWrittenEditWatch m_edits;
+  GridInputRows m_inputRows;
 };
 
 }  // namespace WaveDlg

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,6 +71,7 @@
 #include "calcs/protection/RiprapSpur.h"
 #include "calcs/protection/RiprapWaveAttack.h"
 #include "calcs/protection/Wave.h"
+#include "calcs/protection/ui/DlgWave.h"
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourInputs.h"
 #include "core/KorvaneProject.h"
@@ -1352,6 +1355,51 @@ TEST_F(DeclaredInputsAlikeTest, EveryOutflowStructureInputIsARowAndALineAlike) {
   }
   for (const auto& [input, shown] : seen) {
     EXPECT_TRUE(shown) << "an outflow structure's input has no row";
+  }
+}
+
+// Every input of the design wave is a row of the design-wave dialog, found by its
+// declaration, and a line of the wave's inputs or results in the report, alike: a wave grown
+// by the wind, and one entered.
+TEST_F(DeclaredInputsAlikeTest, EveryDesignWaveInputIsARowAndALineAlike) {
+  using WaveInputs = std::span<const KeywordCards::InputField<WaveCalcs::EWave>* const>;
+  const std::array stillWater{&WaveCalcs::kStillWaterDepthInput};
+  for (const int si : {0, 1}) {
+    SCOPED_TRACE(si != 0 ? "SI" : "U.S.");
+    for (const bool calculated : {true, false}) {
+      SCOPED_TRACE(calculated ? "calculated" : "entered");
+      EKorvaneProject::ResetAll();
+      EKorvaneProject::SetUnits(si != 0);
+      RiprapReportTest::AddWaveAttack("Wave", RiprapCalcs::ERiprapWaveAttack::HUDSON);
+      WaveCalcs::EWave& wave =
+          EKorvaneProject::GetCalc<RiprapCalcs::ERiprapCalcs>(0, ZovCalcs::RIPRAP)
+              ->WaveAttack()
+              .Wave();
+      wave.SetCalculated(calculated);
+      wave.SetSignificantHeight(2.25);
+      wave.SetPeriod(4.5);
+      const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+      WaveDlg::CDlgWave dialog(wave);
+      dialog.show();
+      const CSpreadSheetTavik& grid = *dialog.Grid();
+      for (const WaveInputs list :
+           {WaveInputs(calculated ? std::span(WaveCalcs::kWindInputs)
+                                  : std::span(WaveCalcs::kEnteredWaveInputs)),
+            WaveInputs(stillWater)}) {
+        std::vector<DeclaredInput> inputs;
+        AddDeclared(inputs, list, {});
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+          const int at = dialog.InputRows().RowOf(*list[i]);
+          ASSERT_GE(at, 0) << inputs[i].caption[si];
+          LabelledValue row;
+          row.label = LabelKey(grid.GetItemText(at, 0));
+          EXPECT_EQ(row.label, inputs[i].caption[si]);
+          ASSERT_TRUE(ParseNumber(grid.GetItemText(at, 1), row.value, row.decimals)) << row.label;
+          row.unit = ShownUnit(grid.GetItemText(at, 2));
+          ExpectRowAndLineAlike(inputs[i], si, row, printed);
+        }
+      }
+    }
   }
 }
 
