@@ -1181,6 +1181,34 @@ void ExpectRowAndLineAlike(const DeclaredInput& input, int si, const LabelledVal
       << input.caption[si];
 }
 
+// The grid's row of the input, read as the user sees it, and its printed line: alike.
+void ExpectGridRowAndLineAlike(const CSpreadSheetTavik& grid, int at, const DeclaredInput& input,
+                               int si, const std::vector<std::string>& printed) {
+  LabelledValue row;
+  row.label = LabelKey(grid.GetItemText(at, 0));
+  EXPECT_EQ(row.label, input.caption[si]);
+  ASSERT_TRUE(ParseNumber(grid.GetItemText(at, 1), row.value, row.decimals)) << row.label;
+  row.unit = ShownUnit(grid.GetItemText(at, 2));
+  ExpectRowAndLineAlike(input, si, row, printed);
+}
+
+// The input's box and the label beside it, which names the unit after the caption, and its
+// printed line: alike.
+void ExpectBoxAndLineAlike(const QWidget& field, const std::string& labelText,
+                           const DeclaredInput& input, int si,
+                           const std::vector<std::string>& printed) {
+  const std::string& caption = input.caption[si];
+  const std::string label = LabelKey(labelText);
+  ASSERT_EQ(label.substr(0, caption.size()), caption);
+  LabelledValue box;
+  box.label = caption;
+  box.unit = ShownUnit(label.substr(caption.size()));
+  const auto* edit = qobject_cast<const QLineEdit*>(&field);
+  ASSERT_NE(edit, nullptr) << caption;
+  ASSERT_TRUE(ParseNumber(edit->text().toStdString(), box.value, box.decimals)) << caption;
+  ExpectRowAndLineAlike(input, si, box, printed);
+}
+
 // Every declared input is a row of its dialog and a line of its report, with its declared
 // caption, label and unit word, and the same decimals (at least its declared ones) and value
 // in both, in either unit system: taken over the variants of the declared kinds, so that a
@@ -1329,12 +1357,7 @@ TEST_F(DeclaredInputsAlikeTest, EveryOutflowStructureInputIsARowAndALineAlike) {
             continue;
           }
           seen[list[i]] = true;
-          LabelledValue row;
-          row.label = LabelKey(grid.GetItemText(at, 0));
-          EXPECT_EQ(row.label, inputs[i].caption[si]);
-          ASSERT_TRUE(ParseNumber(grid.GetItemText(at, 1), row.value, row.decimals)) << row.label;
-          row.unit = ShownUnit(grid.GetItemText(at, 2));
-          ExpectRowAndLineAlike(inputs[i], si, row, block);
+          ExpectGridRowAndLineAlike(grid, at, inputs[i], si, block);
         }
       };
       switch (basin.m_discharge.GetDischargeType(structure)) {
@@ -1391,12 +1414,7 @@ TEST_F(DeclaredInputsAlikeTest, EveryDesignWaveInputIsARowAndALineAlike) {
         for (std::size_t i = 0; i < inputs.size(); ++i) {
           const int at = dialog.InputRows().RowOf(*list[i]);
           ASSERT_GE(at, 0) << inputs[i].caption[si];
-          LabelledValue row;
-          row.label = LabelKey(grid.GetItemText(at, 0));
-          EXPECT_EQ(row.label, inputs[i].caption[si]);
-          ASSERT_TRUE(ParseNumber(grid.GetItemText(at, 1), row.value, row.decimals)) << row.label;
-          row.unit = ShownUnit(grid.GetItemText(at, 2));
-          ExpectRowAndLineAlike(inputs[i], si, row, printed);
+          ExpectGridRowAndLineAlike(grid, at, inputs[i], si, printed);
         }
       }
     }
@@ -1437,16 +1455,10 @@ TEST_F(DeclaredInputsAlikeTest, EveryHydrographInputIsABoxAndALineAlike) {
     dialog.SetRecord(hydrograph);
     dialog.show();
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-      const std::string caption =
-          qobject_cast<QLabel*>(FindControl(&dialog, ids[i].second))->text().toStdString();
-      const std::string label = inputs[i].caption[si];
-      ASSERT_EQ(LabelKey(caption).substr(0, label.size()), label);
-      LabelledValue box;
-      box.label = label;
-      box.unit = ShownUnit(caption.substr(label.size()));
-      const auto* field = qobject_cast<QLineEdit*>(FindControl(&dialog, ids[i].first));
-      ASSERT_TRUE(ParseNumber(field->text().toStdString(), box.value, box.decimals)) << label;
-      ExpectRowAndLineAlike(inputs[i], si, box, printed);
+      ExpectBoxAndLineAlike(
+          *FindControl(&dialog, ids[i].first),
+          qobject_cast<QLabel*>(FindControl(&dialog, ids[i].second))->text().toStdString(),
+          inputs[i], si, printed);
     }
   }
 }
@@ -1521,18 +1533,12 @@ TEST_F(DeclaredInputsAlikeTest, EveryStormValueIsARowAndALineAlike) {
       // The kinds' boxes share the grid's cells: each row is read by its control ids, the
       // label naming the unit in brackets after the caption where the value has one.
       for (std::size_t i = 0; i < inputs.size(); ++i) {
-        const std::string& caption = inputs[i].caption[si];
         const int box = kind.dataType == HYDRO35 ? RationalDlg::CDlgIDFInput::kHydro35FieldIds[i]
                                                  : RationalDlg::CDlgIDFInput::kNOAAFieldIds[i];
-        const std::string label =
-            LabelKey(CaptionText(FindControl(&dialog, RationalDlg::CDlgIDFInput::kLabelIds[i])));
-        ASSERT_EQ(label.substr(0, caption.size()), caption);
-        LabelledValue row;
-        row.label = caption;
-        row.unit = ShownUnit(label.substr(caption.size()));
-        const auto* field = qobject_cast<QLineEdit*>(FindControl(&dialog, box));
-        ASSERT_TRUE(ParseNumber(field->text().toStdString(), row.value, row.decimals)) << caption;
-        ExpectRowAndLineAlike(inputs[i], si, row, printed);
+        ExpectBoxAndLineAlike(
+            *FindControl(&dialog, box),
+            CaptionText(FindControl(&dialog, RationalDlg::CDlgIDFInput::kLabelIds[i])), inputs[i],
+            si, printed);
       }
     }
   }
