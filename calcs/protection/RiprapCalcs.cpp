@@ -104,8 +104,10 @@ std::vector<ERiprapCalcs::RangedValue> ERiprapCalcs::RangedValues() const {
     }
   }
   if (type == WAVE_ATTACK) {
-    for (const WaveCalcs::EWave::RangedInput& input : m_waveAttack.Wave().RangedInputs()) {
-      values.push_back({input.keyword, input.range, input.value, input.value});
+    const WaveCalcs::EWave& wave = m_waveAttack.Wave();
+    for (const KeywordCards::InputField<WaveCalcs::EWave>* input : wave.UsedInputs()) {
+      const double value = input->Value(wave);
+      values.push_back({input->keyword, *input->range, value, value});
     }
   }
   return values;

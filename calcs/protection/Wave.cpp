@@ -87,16 +87,11 @@ void EWave::ClearResults() {
   m_height1 = 0.0;
 }
 
-std::vector<EWave::RangedInput> EWave::RangedInputs() const {
-  std::vector<RangedInput> inputs;
-  const auto add = [this, &inputs](const KeywordCards::InputField<EWave>& input) {
-    inputs.push_back({input.keyword, *input.range, input.Value(*this)});
-  };
-  add(kStillWaterDepthInput);
-  for (const KeywordCards::InputField<EWave>* input :
-       m_calculateWave ? std::span(kWindInputs) : std::span(kEnteredWaveInputs)) {
-    add(*input);
-  }
+std::vector<const KeywordCards::InputField<EWave>*> EWave::UsedInputs() const {
+  std::vector<const KeywordCards::InputField<EWave>*> inputs = {&kStillWaterDepthInput};
+  const std::span<const KeywordCards::InputField<EWave>* const> chosen =
+      m_calculateWave ? std::span(kWindInputs) : std::span(kEnteredWaveInputs);
+  inputs.insert(inputs.end(), chosen.begin(), chosen.end());
   return inputs;
 }
 

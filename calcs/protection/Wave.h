@@ -26,15 +26,10 @@ class EWave {
   virtual bool Compute();
   virtual bool CheckInput() const;
 
-  // An input with its card and range.
-  struct RangedInput {
-    const char* keyword;
-    const ValueRanges::ValueRange& range;
-    double value;
-  };
-  // The inputs the wave uses, each with its range: the still-water depth, and the wind speed
-  // and fetch when it is calculated, else the significant height and period entered.
-  std::vector<RangedInput> RangedInputs() const;
+  // The inputs the wave uses, each declared with its card and range: the still-water depth,
+  // and the wind speed and fetch when it is calculated, else the significant height and
+  // period entered.
+  std::vector<const KeywordCards::InputField<EWave>*> UsedInputs() const;
 
   bool WriteToFile(std::FILE* out) const;
   // Reads from the line after WAVE; true at ENDWAVE.
