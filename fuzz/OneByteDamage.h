@@ -143,19 +143,37 @@ inline bool WholeNumber(const std::string& word, double& value) {
   return TextHelpers::ReadTypedNumber(word, value) == TextHelpers::TypedNumber::kRead;
 }
 
-// Whether two lines hold the same card: the same words, a number read as the same value
+// Whether two runs of card words are alike: the same words, a number read as the same value
 // (within a float's precision, since some cards keep single precision).
+inline bool SameWords(std::vector<std::string>::const_iterator a,
+                      std::vector<std::string>::const_iterator aEnd,
+                      std::vector<std::string>::const_iterator b,
+                      std::vector<std::string>::const_iterator bEnd) {
+  return std::equal(a, aEnd, b, bEnd, [](const std::string& x, const std::string& y) {
+    double u = 0.0;
+    double v = 0.0;
+    return x == y || (WholeNumber(x, u) && WholeNumber(y, v) &&
+                      std::fabs(u - v) <= 1e-6 * std::max(std::fabs(u), std::fabs(v)));
+  });
+}
+
+// Whether two lines hold the same card.
 inline bool SameCard(const std::string& a, const std::string& b) {
   const std::vector<std::string> wordsA = CardWords(a);
   const std::vector<std::string> wordsB = CardWords(b);
-  return std::equal(wordsA.begin(), wordsA.end(), wordsB.begin(), wordsB.end(),
-                    [](const std::string& x, const std::string& y) {
-                      double u = 0.0;
-                      double v = 0.0;
-                      return x == y ||
-                             (WholeNumber(x, u) && WholeNumber(y, v) &&
-                              std::fabs(u - v) <= 1e-6 * std::max(std::fabs(u), std::fabs(v)));
-                    });
+  return SameWords(wordsA.begin(), wordsA.end(), wordsB.begin(), wordsB.end());
+}
+
+// Whether the saved line holds the held line's values under one of the keywords that the
+// seed's save writes there: a card read under an older name is written under its current one.
+inline bool SameCardRenamed(const std::string& saved, const std::string& held,
+                            const std::vector<std::string>& keywords) {
+  const std::vector<std::string> wordsSaved = CardWords(saved);
+  const std::vector<std::string> wordsHeld = CardWords(held);
+  return !wordsSaved.empty() && !wordsHeld.empty() &&
+         std::find(keywords.begin(), keywords.end(), wordsSaved.front()) != keywords.end() &&
+         SameWords(wordsSaved.begin() + 1, wordsSaved.end(), wordsHeld.begin() + 1,
+                   wordsHeld.end());
 }
 
 inline std::size_t CardLineCount(const std::vector<std::string>& lines, std::size_t from,
@@ -168,7 +186,8 @@ inline std::size_t CardLineCount(const std::vector<std::string>& lines, std::siz
 
 // Whether the save of a seed with one byte edited (at the offset) carries the edit as it
 // stands: it differs from the seed's save in one place, each line there is the seed's edited
-// line or the mutant's (the same card, a value as it stands in either file), and it has no
+// line or the mutant's (the same card, a value as it stands in either file, under the name
+// the seed's save gives it), and it has no
 // fewer cards there than the seed's save. A card lost, or a value that neither file holds (a
 // NUL that joined the digits on either side of it), breaks it.
 inline bool CarriesTheEdit(const std::string& seedText, const std::string& mutantText,
@@ -184,10 +203,18 @@ inline bool CarriesTheEdit(const std::string& seedText, const std::string& mutan
   for (const std::string& line : Lines(DamagedLine(mutantText, offset))) {
     held.push_back(line);
   }
+  std::vector<std::string> keywords;
+  for (std::size_t i = prefix; i < a.size() - suffix; ++i) {
+    const std::vector<std::string> words = CardWords(a[i]);
+    if (!words.empty()) {
+      keywords.push_back(words.front());
+    }
+  }
   for (std::size_t i = prefix; i < b.size() - suffix; ++i) {
     if (!CardWords(b[i]).empty() &&
-        std::none_of(held.begin(), held.end(),
-                     [&b, i](const std::string& line) { return SameCard(b[i], line); })) {
+        std::none_of(held.begin(), held.end(), [&b, i, &keywords](const std::string& line) {
+          return SameCard(b[i], line) || SameCardRenamed(b[i], line, keywords);
+        })) {
       return false;
     }
   }

@@ -140,4 +140,26 @@ TEST(WithoutNewGuidsTest, LetsASeedWithoutGuidCardsBeCompared) {
   EXPECT_FALSE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, otherValue));
 }
 
+// A card read under an older name is saved under its current one: the seed's save shows
+// which, so the mutant's save carries the edit under that name, and under no other value.
+TEST(CardReadUnderAnOlderNameTest, CarriesTheEditUnderItsCurrentName) {
+  const std::string seed = TestSupport::ReadWholeFile(
+      TestSupport::TestDataPath("fuzz/project_reader/ditch_inlet_local_block.kvn"));
+  ASSERT_NE(seed.find("DITCH_DISTANCE_TO_BLOCK 1.500000"), std::string::npos);
+  const std::string seedSave = one_byte_damage::WithoutNewGuids(ReadAndSaved(seed), seed);
+  const std::string mutant =
+      Replaced(seed, "DITCH_DISTANCE_TO_BLOCK 1.5", "DITCH_DISTANCE_TO_BLOCK 2.5");
+  const std::size_t at = one_byte_damage::OneEditAt(
+      seed, reinterpret_cast<const std::uint8_t*>(mutant.data()), mutant.size());
+  const std::string save = one_byte_damage::WithoutNewGuids(ReadAndSaved(mutant), mutant);
+  ASSERT_NE(save.find("DITCH_INLET_DISTANCE_TO_BLOCK 2.5"), std::string::npos);
+  EXPECT_TRUE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, save));
+  EXPECT_FALSE(one_byte_damage::CarriesTheEdit(
+      seed, mutant, at, seedSave,
+      Replaced(save, "DITCH_INLET_DISTANCE_TO_BLOCK 2.5", "DITCH_INLET_DISTANCE_TO_BLOCK 3.5")));
+  EXPECT_FALSE(one_byte_damage::CarriesTheEdit(
+      seed, mutant, at, seedSave,
+      Replaced(save, "DITCH_INLET_DISTANCE_TO_BLOCK 2.5", "DITCH_INLET_CURB_OPENING 2.5")));
+}
+
 }  // namespace
