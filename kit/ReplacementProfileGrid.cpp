@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kRows = 6;
 
-const char kNameCaption[] = "Profile Name:";
+const char kProfileNameCaption[] = "Profile Name:";
 
 // A depth or cover (ft, one decimal).
 struct DepthRow {
@@ -66,7 +66,7 @@ void FillReplacementProfileGrid(CSpreadSheetTavik& grid, const EReplacementProfi
                                 bool readOnly) {
   StartProfilePageGrid(grid, kRows);
   int row = 0;
-  AddGridTextRow(grid, row, kNameCaption, profile.m_name, "", readOnly);
+  AddGridTextRow(grid, row, kProfileNameCaption, profile.m_name, "", readOnly);
   // The helpers leave the shown value in what they get: they get copies.
   for (const DepthRow& depth : kDepthRows) {
     double shown = profile.*depth.field;
@@ -85,7 +85,7 @@ bool ReadReplacementProfileGridCell(int row, int column, CSpreadSheetTavik& grid
   }
   std::string caption = grid.GetItemText(row, 0);
   TextHelpers::TrimLeft(caption);
-  if (caption == kNameCaption) {
+  if (caption == kProfileNameCaption) {
     const std::string name = grid.GetItemText(row, 1);
     if (name.empty()) {
       return false;

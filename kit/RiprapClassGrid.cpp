@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kClassGridRows = 14;
 
-const char kNameCaption[] = "Riprap Class Name";
+const char kClassNameCaption[] = "Riprap Class Name";
 const char kOrderCaption[] = "Riprap Class Order";
 const char kViewUpper[] = "View Upper Range Gradation...";
 const char kEditUpper[] = "Edit Upper Range Gradation...";
@@ -91,7 +91,7 @@ void FillRiprapClassGrid(CSpreadSheetTavik& grid, const ERiprapClass& riprapClas
 
 void AddRiprapClassGridRows(CSpreadSheetTavik& grid, int& row, const ERiprapClass& riprapClass,
                             bool readOnly) {
-  AddGridTextRow(grid, row, kNameCaption, riprapClass.m_name, "", readOnly);
+  AddGridTextRow(grid, row, kClassNameCaption, riprapClass.m_name, "", readOnly);
   AddGridIntRow(grid, row, kOrderCaption, &riprapClass.m_classNumber, "", readOnly, "");
   AddGridButtonRow(grid, row, "", readOnly ? kViewUpper : kEditUpper, "");
   AddGridButtonRow(grid, row, "", readOnly ? kViewLower : kEditLower, "");
@@ -102,7 +102,7 @@ void AddRiprapClassGridRows(CSpreadSheetTavik& grid, int& row, const ERiprapClas
 bool ReadRiprapClassGridCell(int row, CSpreadSheetTavik& grid, ERiprapClass& riprapClass,
                              const std::vector<int>& takenOrders) {
   const std::string caption = Caption(grid, row);
-  if (caption == kNameCaption) {
+  if (caption == kClassNameCaption) {
     std::string name = grid.GetItemText(row, 1);
     TextHelpers::TrimLeft(name);
     if (name.empty()) {

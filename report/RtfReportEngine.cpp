@@ -19,7 +19,7 @@ int Twips(double pixels) {
   return static_cast<int>(std::lround(pixels * kTwipsPerPixel));
 }
 
-std::string Number(int value) {
+std::string ControlNumber(int value) {
   char buffer[16];
   std::snprintf(buffer, sizeof buffer, "%d", value);
   return buffer;
@@ -40,7 +40,7 @@ char32_t NextCodePoint(const std::string& text, std::size_t& position) {
 }
 
 void AppendUnicodeUnit(std::string& out, char32_t unit) {
-  out += "\\u" + Number(static_cast<std::int16_t>(static_cast<std::uint16_t>(unit))) + "?";
+  out += "\\u" + ControlNumber(static_cast<std::int16_t>(static_cast<std::uint16_t>(unit))) + "?";
 }
 
 // What every paragraph's format begins with, and the mark that starts a page with it.
@@ -61,7 +61,7 @@ const char* AlignmentWord(int alignment) {
 }
 
 std::string Border(const char* side, int width) {
-  return std::string("\\clbrdr") + side + "\\brdrs\\brdrw" + Number(width);
+  return std::string("\\clbrdr") + side + "\\brdrs\\brdrw" + ControlNumber(width);
 }
 
 }  // namespace
@@ -113,19 +113,21 @@ void ERtfReportEngine::BeginDoc() {
 std::string ERtfReportEngine::DocumentText() const {
   std::string text = "{\\rtf1\\ansi\\ansicpg1252\\deff0\n{\\fonttbl";
   for (std::size_t i = 0; i < m_fonts.size(); ++i) {
-    text += "{\\f" + Number(static_cast<int>(i)) + "\\fswiss\\fcharset0 " +
+    text += "{\\f" + ControlNumber(static_cast<int>(i)) + "\\fswiss\\fcharset0 " +
             EscapeRtfText(m_fonts[i]) + ";}";
   }
   text += "}\n{\\colortbl;";
   for (const std::uint32_t color : m_colors) {
-    text += "\\red" + Number(color & 0xFF) + "\\green" + Number((color >> 8) & 0xFF) + "\\blue" +
-            Number((color >> 16) & 0xFF) + ";";
+    text += "\\red" + ControlNumber(color & 0xFF) + "\\green" + ControlNumber((color >> 8) & 0xFF) +
+            "\\blue" + ControlNumber((color >> 16) & 0xFF) + ";";
   }
   text += "}\n";
-  text += "\\paperw" + Number(Twips(Page().width)) + "\\paperh" + Number(Twips(Page().height)) +
-          "\\margl" + Number(Twips(Page().leftMargin)) + "\\margr" +
-          Number(Twips(Page().rightMargin)) + "\\margt" + Number(Twips(Page().topMargin)) +
-          "\\margb" + Number(Twips(Page().bottomMargin)) + "\\headery0\\footery0\n";
+  text += "\\paperw" + ControlNumber(Twips(Page().width)) + "\\paperh" +
+          ControlNumber(Twips(Page().height)) + "\\margl" +
+          ControlNumber(Twips(Page().leftMargin)) + "\\margr" +
+          ControlNumber(Twips(Page().rightMargin)) + "\\margt" +
+          ControlNumber(Twips(Page().topMargin)) + "\\margb" +
+          ControlNumber(Twips(Page().bottomMargin)) + "\\headery0\\footery0\n";
   return text + m_body + "}\n";
 }
 
@@ -203,24 +205,24 @@ std::string ERtfReportEngine::ParagraphFormat(const EngineState& state) const {
   const TextFormatting& formatting = state.formatting;
   std::string format = kParagraphStart;
   format += AlignmentWord(formatting.alignment);
-  format += "\\sb" + Number(Twips(formatting.beforeSpace));
+  format += "\\sb" + ControlNumber(Twips(formatting.beforeSpace));
   if (formatting.heading || m_keepDepth > 0) {
     format += "\\keepn";
   }
   if (formatting.lineSpacing > 0.0 && formatting.lineSpacing != 1.0) {
-    format +=
-        "\\sl" + Number(static_cast<int>(std::lround(240 * formatting.lineSpacing))) + "\\slmult1";
+    format += "\\sl" + ControlNumber(static_cast<int>(std::lround(240 * formatting.lineSpacing))) +
+              "\\slmult1";
   }
   return format;
 }
 
 std::string ERtfReportEngine::CharacterFormat(const EngineState& state) {
   const FontSettings& font = state.font;
-  std::string format = "\\f" + Number(FontIndex(font.name));
-  format += "\\fs" + Number(static_cast<int>(std::lround(font.size * 2)));
+  std::string format = "\\f" + ControlNumber(FontIndex(font.name));
+  format += "\\fs" + ControlNumber(static_cast<int>(std::lround(font.size * 2)));
   format += font.bold ? "\\b" : "\\b0";
   format += font.underline ? "\\ul" : "\\ulnone";
-  format += "\\cf" + Number(ColorIndex(state.textColor));
+  format += "\\cf" + ControlNumber(ColorIndex(state.textColor));
   return format + " ";
 }
 
@@ -251,14 +253,15 @@ void ERtfReportEngine::OpenBlock(Block block) {
   }
   if (block == Block::kTabLine) {
     // The first text stands before the indent, each further text at the next stop.
-    m_body += "\\fi-" + Number(indent) + "\\li" + Number(indent) + "\\tx" + Number(indent);
+    m_body += "\\fi-" + ControlNumber(indent) + "\\li" + ControlNumber(indent) + "\\tx" +
+              ControlNumber(indent);
     for (const double stop : kTabStops) {
-      m_body += "\\tx" + Number(indent + Twips(stop));
+      m_body += "\\tx" + ControlNumber(indent + Twips(stop));
     }
   } else {
-    m_body += "\\li" + Number(indent);
+    m_body += "\\li" + ControlNumber(indent);
     for (const double stop : kTabStops) {
-      m_body += "\\tx" + Number(indent + Twips(stop));
+      m_body += "\\tx" + ControlNumber(indent + Twips(stop));
     }
   }
   m_body += "\n";
@@ -385,8 +388,8 @@ std::string ERtfReportEngine::RowDefinition(const Table& table, double height, b
   const TableSettings& settings = table.settings;
   const PenSettings& pen = State().pen;
   const int gap = Twips(std::max({settings.marginLeft, settings.marginRight, kMinimumCellMargin}));
-  std::string row = "\\trowd\\trgaph" + Number(gap) + "\\trleft" + Number(Twips(table.left)) +
-                    "\\trrh" + Number(Twips(height));
+  std::string row = "\\trowd\\trgaph" + ControlNumber(gap) + "\\trleft" +
+                    ControlNumber(Twips(table.left)) + "\\trrh" + ControlNumber(Twips(height));
   if (title) {
     row += "\\trhdr";
   }
@@ -395,7 +398,7 @@ std::string ERtfReportEngine::RowDefinition(const Table& table, double height, b
   for (std::size_t column = 0; column < table.titles.size(); ++column) {
     right += settings.columnWidth;
     row += Border("t", width) + Border("l", width) + Border("b", width) + Border("r", width) +
-           "\\clvertalc\\cellx" + Number(Twips(right));
+           "\\clvertalc\\cellx" + ControlNumber(Twips(right));
   }
   return row + "\n";
 }

@@ -16,6 +16,11 @@ enum CulvertRating : int {
 };
 inline constexpr int kRatingCodeCount = kGood + 1;
 
+// Whether a condition rating calls for action.
+inline bool IsPoorOrCritical(int rating) {
+  return rating == kCritical || rating == kPoor;
+}
+
 enum YesNoAnswer : int {
   kAnswerUnknown = 0,
   kYes = 1,

@@ -12,10 +12,6 @@ constexpr const char* kYesText = "Yes";
 constexpr const char* kNoText = "No";
 constexpr const char* kUnknownText = "Unknown";
 
-bool IsPoorOrCritical(int rating) {
-  return rating == kCritical || rating == kPoor;
-}
-
 // The missing-information messages shared by the material charts.
 constexpr const char* kMostOfBarrelMessage =
     "Need to know if most of the barrel is rated Poor/Critical. See Further Info.";

@@ -113,10 +113,6 @@ const char* const kLevel2Cells[12 * 3] = {
     "Hydraulics, Geotechnical",
 };
 
-bool IsPoorOrCritical(int rating) {
-  return rating == kCritical || rating == kPoor;
-}
-
 // Whether a culvert flagged for special resources (fish passage, historic features) needs
 // no action: no Poor or Critical barrel and no performance problem.
 bool NeedsNoAction(const ECulvertAssessmentData& assessment) {

@@ -28,7 +28,7 @@ bool RunsNchrp(const Abutment& a) {
   return a.m_methodIndex == 2 || a.m_methodIndex == 3;
 }
 
-void AddInputs(EScourPageRows& rows, const Abutment& a) {
+void AddAbutmentInputs(EScourPageRows& rows, const Abutment& a) {
   const bool froehlich = RunsFroehlich(a);
   const bool hire = RunsHire(a);
   const bool nchrp = RunsNchrp(a);
@@ -66,9 +66,9 @@ void AddInputs(EScourPageRows& rows, const Abutment& a) {
 }
 
 // The input rows alone, as the method chosen lays them out.
-EScourPage InputRows(const Abutment& a) {
+EScourPage AbutmentInputRows(const Abutment& a) {
   EScourPageRows rows(false);
-  AddInputs(rows, a);
+  AddAbutmentInputs(rows, a);
   return std::move(rows).Page(kAbutmentColumnWidths);
 }
 
@@ -144,7 +144,7 @@ EScourPage AbutmentPageRows(EBSCAbutment& abutment, bool si) {
   const Abutment& a = abutment;
 
   EScourPageRows rows(si);
-  AddInputs(rows, abutment);
+  AddAbutmentInputs(rows, abutment);
   AddInputNotes(rows, abutment, nchrp);
   if (complete) {
     if (froehlich) {
@@ -188,11 +188,11 @@ bool ToggleAbutmentPage(EBSCAbutment& abutment, const EScourPageRow& row) {
 }
 
 std::string AbutmentRangeProblem(const EBSCAbutment& abutment, bool si) {
-  return RangedFieldsProblem(kAbutmentInputs, abutment, InputRows(abutment), si);
+  return RangedFieldsProblem(kAbutmentInputs, abutment, AbutmentInputRows(abutment), si);
 }
 
 void NoteAbutmentOutOfRange(const EBSCAbutment& abutment) {
-  NoteRangedFields(kAbutmentInputs, abutment, InputRows(abutment));
+  NoteRangedFields(kAbutmentInputs, abutment, AbutmentInputRows(abutment));
 }
 
 const AbutmentInput& AbutmentUnitDischargeUpstreamInput(const EBSCAbutment& abutment) {

@@ -31,7 +31,7 @@ void AddMethodInputs(EScourPageRows& rows, const Contraction& c, bool clearWater
 }
 
 // The approach inputs, then those of the condition's method (or of both).
-void AddInputs(EScourPageRows& rows, const Contraction& c) {
+void AddContractionInputs(EScourPageRows& rows, const Contraction& c) {
   rows.Section(kInputParameters);
   AddInputRow(rows, kContractionDepthUpstream, c);
   AddInputRow(rows, kContractionD50, c, ContractionD50RangeText(c, rows.IsSI()));
@@ -42,9 +42,9 @@ void AddInputs(EScourPageRows& rows, const Contraction& c) {
 }
 
 // The input rows alone, as the component's present state lays them out.
-EScourPage InputRows(const Contraction& c) {
+EScourPage ContractionInputRows(const Contraction& c) {
   EScourPageRows rows(false);
-  AddInputs(rows, c);
+  AddContractionInputs(rows, c);
   return std::move(rows).Page(kContractionColumnWidths);
 }
 
@@ -94,7 +94,7 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
   EScourPageRows rows(si);
   // The condition and the warning come after every input, so that they move none as they
   // appear.
-  AddInputs(rows, c);
+  AddContractionInputs(rows, c);
   for (const std::string& warning : ContractionD50Warnings(c)) {
     rows.Warning(warning);
   }
@@ -127,11 +127,12 @@ bool EditContractionPage(EBSCContraction& contraction, const EScourPageRow& row,
 }
 
 std::string ContractionRangeProblem(const EBSCContraction& contraction, bool si) {
-  return RangedFieldsProblem(kContractionInputs, contraction, InputRows(contraction), si);
+  return RangedFieldsProblem(kContractionInputs, contraction, ContractionInputRows(contraction),
+                             si);
 }
 
 void NoteContractionOutOfRange(const EBSCContraction& contraction) {
-  NoteRangedFields(kContractionInputs, contraction, InputRows(contraction));
+  NoteRangedFields(kContractionInputs, contraction, ContractionInputRows(contraction));
 }
 
 std::string ContractionD50RangeText(const EBSCContraction& contraction, bool si) {

@@ -25,7 +25,7 @@ struct Methods {
   int equation;
 };
 
-void AddInputs(EScourPageRows& rows, const LongTerm& c, const Methods& run) {
+void AddLongTermInputs(EScourPageRows& rows, const LongTerm& c, const Methods& run) {
   const int s = run.equation;
   rows.Section(kInputParameters);
   if (run.slope) {
@@ -95,9 +95,9 @@ void AddInputs(EScourPageRows& rows, const LongTerm& c, const Methods& run) {
 }
 
 // The input rows alone, as the methods chosen lay them out.
-EScourPage InputRows(const LongTerm& c) {
+EScourPage LongTermInputRows(const LongTerm& c) {
   EScourPageRows rows(false);
-  AddInputs(rows, c, Methods(c));
+  AddLongTermInputs(rows, c, Methods(c));
   return std::move(rows).Page(kArmoringColumnWidths);
 }
 
@@ -188,7 +188,7 @@ EScourPage LongTermPageRows(EBSClongTerm& longTerm, bool si) {
   const bool all = c.m_methodIndex == 2;
 
   EScourPageRows rows(si);
-  AddInputs(rows, c, run);
+  AddLongTermInputs(rows, c, run);
   const std::string outOfRange = LongTermRangeProblem(c, si);
   if (!outOfRange.empty()) {
     rows.Warning(outOfRange);
@@ -211,11 +211,11 @@ EScourPage LongTermPageRows(EBSClongTerm& longTerm, bool si) {
 }
 
 std::string LongTermRangeProblem(const EBSClongTerm& longTerm, bool si) {
-  return RangedFieldsProblem(kLongTermInputs, longTerm, InputRows(longTerm), si);
+  return RangedFieldsProblem(kLongTermInputs, longTerm, LongTermInputRows(longTerm), si);
 }
 
 void NoteLongTermOutOfRange(const EBSClongTerm& longTerm) {
-  NoteRangedFields(kLongTermInputs, longTerm, InputRows(longTerm));
+  NoteRangedFields(kLongTermInputs, longTerm, LongTermInputRows(longTerm));
 }
 
 bool EditLongTermPage(EBSClongTerm& longTerm, const EScourPageRow& row, const double* number,

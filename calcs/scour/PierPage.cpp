@@ -211,7 +211,7 @@ void AddFloridaDotResults(EScourPageRows& rows, const Pier& p, bool all) {
               p.GetScourDepthForFDOT(), "ft", "m", 2);
 }
 
-void AddInputs(EScourPageRows& rows, Pier& pier) {
+void AddPierInputs(EScourPageRows& rows, Pier& pier) {
   const int method = pier.m_methodIndex;
   const bool all = method == 3;
   rows.Section(kInputParameters);
@@ -228,12 +228,12 @@ void AddInputs(EScourPageRows& rows, Pier& pier) {
 }
 
 // The input rows alone, as the method chosen lays them out.
-EScourPage InputRows(const Pier& pier) {
+EScourPage PierInputRows(const Pier& pier) {
   Pier shown = pier;
   // The check decides whether the pile cap sits in the bed, and so which rows show.
   shown.CheckInput();
   EScourPageRows rows(false);
-  AddInputs(rows, shown);
+  AddPierInputs(rows, shown);
   return std::move(rows).Page(kPierColumnWidths);
 }
 
@@ -269,7 +269,7 @@ EScourPage PierPageRows(EBSCPier& pier, bool si) {
   const int method = pier.m_methodIndex;
   const bool all = method == 3;
   EScourPageRows rows(si);
-  AddInputs(rows, pier);
+  AddPierInputs(rows, pier);
   if (!outOfRange.empty()) {
     rows.Warning(outOfRange);
   } else if (!complete) {
@@ -291,12 +291,12 @@ std::string PierRangeProblem(const EBSCPier& pier, bool si) {
   if (std::string own = pier.OutOfRangeMessage(); !own.empty()) {
     return own;
   }
-  return RangedFieldsProblem(PageRangedInputs(), pier, InputRows(pier), si);
+  return RangedFieldsProblem(PageRangedInputs(), pier, PierInputRows(pier), si);
 }
 
 void NotePierOutOfRange(const EBSCPier& pier) {
   pier.NoteOutOfRange();
-  NoteRangedFields(PageRangedInputs(), pier, InputRows(pier));
+  NoteRangedFields(PageRangedInputs(), pier, PierInputRows(pier));
 }
 
 bool EditPierPage(EBSCPier& pier, const EScourPageRow& row, const double* number, long option,

@@ -12,7 +12,7 @@ constexpr std::array<int, 4> kUnusualConditionsColumnWidths = {300, 140, 50, 175
 
 enum Case : int { kCoarseBed = 0, kCohesive = 1, kPressureFlow = 2 };
 
-void AddInputs(EScourPageRows& rows, const Special& s) {
+void AddUnusualConditionsInputs(EScourPageRows& rows, const Special& s) {
   const int c = s.m_caseIndex;
   const bool pier = c == kCoarseBed || c == kCohesive;
   if (c == kCoarseBed) {
@@ -80,9 +80,9 @@ void AddInputs(EScourPageRows& rows, const Special& s) {
 }
 
 // The input rows alone, as the case chosen lays them out.
-EScourPage InputRows(const Special& s) {
+EScourPage UnusualConditionsInputRows(const Special& s) {
   EScourPageRows rows(false);
-  AddInputs(rows, s);
+  AddUnusualConditionsInputs(rows, s);
   return std::move(rows).Page(kUnusualConditionsColumnWidths);
 }
 
@@ -178,7 +178,7 @@ EScourPage SpecialPageRows(EBSCSpecial& special, bool si) {
   const bool complete = special.CheckInput();
   const std::string outOfRange = SpecialRangeProblem(special, si);
   EScourPageRows rows(si);
-  AddInputs(rows, special);
+  AddUnusualConditionsInputs(rows, special);
   if (!outOfRange.empty()) {
     rows.Warning(outOfRange);
   } else if (!complete) {
@@ -197,11 +197,11 @@ EScourPage SpecialPageRows(EBSCSpecial& special, bool si) {
 }
 
 std::string SpecialRangeProblem(const EBSCSpecial& special, bool si) {
-  return RangedFieldsProblem(kSpecialInputs, special, InputRows(special), si);
+  return RangedFieldsProblem(kSpecialInputs, special, UnusualConditionsInputRows(special), si);
 }
 
 void NoteSpecialOutOfRange(const EBSCSpecial& special) {
-  NoteRangedFields(kSpecialInputs, special, InputRows(special));
+  NoteRangedFields(kSpecialInputs, special, UnusualConditionsInputRows(special));
 }
 
 bool EditSpecialPage(EBSCSpecial& special, const EScourPageRow& row, const double* number,

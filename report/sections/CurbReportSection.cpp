@@ -23,7 +23,7 @@ constexpr const char* kInletTypeLines[] = {"Inlet Type: Grate", "Inlet Type: Cur
                                            "Inlet Type: Slotted Drain", "Inlet Type: Sweeper Combo",
                                            "Inlet Type: Equal-length Combo"};
 
-constexpr int kDecimals = 4;
+constexpr int kRatioDecimals = 4;
 
 bool HasGrate(int inletType) {
   return inletType == CurbCalcs::kGrate || inletType == CurbCalcs::kSweeperCombo ||
@@ -48,7 +48,7 @@ class CurbLines {
   }
   void Flow(const std::string& label, double cfs) { Value(label, cfs, kFlowUnit, "cfs", "cms"); }
   void Ratio(const std::string& label, double ratio) {
-    m_report.WriteLine(label + ": " + NumberText(ratio, kDecimals));
+    m_report.WriteLine(label + ": " + NumberText(ratio, kRatioDecimals));
   }
 
  private:

@@ -26,7 +26,7 @@ using LiningCalcs::ELiningCalcs;
 
 // The lining dialog's decimals: three for every value and five for the soil coefficients
 // (an input prints with its declaration's).
-constexpr int kDecimals = 3;
+constexpr int kLiningDecimals = 3;
 constexpr int kCoefficientDecimals = 5;
 
 // The line forms of the section, through the report's line writers. Values print with the
@@ -44,17 +44,17 @@ class LiningLines {
   void RestoreBody() { m_engine.RestoreEngineState(m_states.body); }
 
   std::string ValueText(const std::string& label, double usValue, int unit) const {
-    return label + NumberText(m_report.Shown(usValue, unit), kDecimals, m_kind) + " " +
+    return label + NumberText(m_report.Shown(usValue, unit), kLiningDecimals, m_kind) + " " +
            m_report.Unit(unit);
   }
   void Value(const std::string& label, double usValue, int unit) {
-    m_report.WriteValue(label, usValue, unit, kDecimals, m_kind);
+    m_report.WriteValue(label, usValue, unit, kLiningDecimals, m_kind);
   }
-  void Bare(const std::string& label, double value, int decimals = kDecimals) {
+  void Bare(const std::string& label, double value, int decimals = kLiningDecimals) {
     Tab(label + NumberText(value, decimals, m_kind));
   }
   void TrailingBlank(const std::string& label, double value) {
-    Tab(label + NumberText(value, kDecimals, m_kind) + " ");
+    Tab(label + NumberText(value, kLiningDecimals, m_kind) + " ");
   }
   // The label of a declared input as its line prints it.
   template <typename Owner>
@@ -129,7 +129,7 @@ void WriteProductInputs(LiningLines& lines, const LiningCalcs::ELiningRECP& prod
 // The soil under a vegetation or a product: its class and coefficients when cohesive,
 // its D75 otherwise.
 template <typename Lining>
-void WriteSoil(LiningLines& lines, const Lining& lining) {
+void WriteLiningSoil(LiningLines& lines, const Lining& lining) {
   lines.Tab(lining.m_cohesive ? "soil is cohesive" : "soil is noncohesive");
   if (!lining.m_cohesive) {
     lines.Input(LiningCalcs::kSoilD75Input<Lining>, lining);
@@ -154,7 +154,7 @@ void WriteSoilLiningInputs(LiningLines& lines, ELiningCalcs& lining, int type) {
     LiningCalcs::ELiningRECP& product = lining.Product();
     WriteProductInputs(lines, product);
     lines.Input(LiningCalcs::kProductWaterInput, product);
-    WriteSoil(lines, product);
+    WriteLiningSoil(lines, product);
     return;
   }
   LiningCalcs::ELiningVegetation& vegetation = lining.Vegetation();
@@ -170,7 +170,7 @@ void WriteSoilLiningInputs(LiningLines& lines, ELiningCalcs& lining, int type) {
   lines.Paragraph(
       "See HEC-15, Table 4.5 (default: 0.75 for Good cover factor and Mixed growth "
       "form)");
-  WriteSoil(lines, vegetation);
+  WriteLiningSoil(lines, vegetation);
 }
 
 void WriteStoneResults(LiningLines& lines, ELiningCalcs& lining, int type,
@@ -181,7 +181,8 @@ void WriteStoneResults(LiningLines& lines, ELiningCalcs& lining, int type,
   if (type == LiningCalcs::RIPRAP) {
     const double degrees =
         UnitConverter::ConvertUnits("RADIANS", "Degrees", lining.Riprap().m_angleOfRepose);
-    lines.Tab("Angle of Repose: " + TextHelpers::FixedToText(degrees, kDecimals) + " degrees");
+    lines.Tab("Angle of Repose: " + TextHelpers::FixedToText(degrees, kLiningDecimals) +
+              " degrees");
     lines.Warnings(LiningCalcs::ReposeWarnings(lining, outcome));
   }
   // Blodgett above a relative depth of 1.5, Bathurst at or below it.
@@ -265,7 +266,8 @@ void WriteRiprapSide(LiningLines& lines, const LiningCalcs::ELiningRiprap& ripra
   lines.Verdict("side of channel", riprap.m_sideStable);
 }
 
-void WriteBend(LiningLines& lines, ELiningCalcs& lining, const ELiningBaseCalcs& base, int type) {
+void WriteLiningBend(LiningLines& lines, ELiningCalcs& lining, const ELiningBaseCalcs& base,
+                     int type) {
   lines.Heading("Channel Bend Shear Results");
   // The radius is entered.
   LiningLines(lines.Report(), ValueKind::kEntered)
@@ -409,7 +411,7 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
     WriteRiprapSide(lines, lining.Riprap());
   }
   if (base.m_curvatureRadius > 0.0) {
-    WriteBend(lines, lining, base, type);
+    WriteLiningBend(lines, lining, base, type);
   }
   lines.Heading("Channel Lining Stability Results");
   lines.Verdict("the channel", base.CheckStability());

@@ -136,7 +136,7 @@ void WriteChannel(RiprapLines& lines, ERiprapCalcs& riprap) {
                     ZovCalcs::CHANNEL);
 }
 
-void WriteWeir(RiprapLines& lines, ERiprapCalcs& riprap) {
+void WriteRiprapWeir(RiprapLines& lines, ERiprapCalcs& riprap) {
   if (riprap.GetStructureType() != ERiprapCalcs::EMBANKMENT ||
       !riprap.Embankment().IsWeirGeometryComputed()) {
     return;
@@ -206,7 +206,7 @@ void WriteRiprapReport(EReportGenerator& report, const ERiprapCalcs& source) {
     WriteRiprapFilter(lines, riprap.Filter());
   }
   WriteChannel(lines, riprap);
-  WriteWeir(lines, riprap);
+  WriteRiprapWeir(lines, riprap);
 }
 
 void RegisterRiprapReportSection() {
