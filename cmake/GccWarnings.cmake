@@ -4,11 +4,10 @@
 # clone has checked already is not read again; a source with a warning fails and is never
 # cached.
 # Every source of the pass is read after a precompiled header of the standard library:
-# reading it again for each source was most of the pass. The clang build reads each source
-# as it stands, so an include that a source lacks still fails there.
-# The sources of a folder are read in batches, each batch in one go (GccWarningBatch.sh):
-# reading the engine's own headers again for each source was most of what was left. So no
-# two sources of a folder may share a file-local name (calcs/README.md, "The libraries").
+# reading it again for each source was most of the pass.
+# The sources of a folder are read in batches of sixteen, each batch in one go
+# (GccWarningBatch.sh, FolderBatches.cmake): reading the engine's own headers again for each
+# source was most of what was left.
 find_program(KORVANE_GCC g++)
 
 set(KORVANE_GCC_WARNING_FLAGS -std=c++20 -Wall -Wextra -Werror -Winvalid-pch)
@@ -54,56 +53,34 @@ function(korvane_check_gcc_warnings target)
     list(APPEND system_includes -isystem ${folder})
   endforeach()
   get_target_property(sources ${target} SOURCES)
-  # The sources of each folder, in batches of at most KORVANE_GCC_BATCH_SIZE, as even as
-  # they come.
-  set(folders)
-  foreach(source ${sources})
-    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
-    get_filename_component(folder ${relative} DIRECTORY)
-    string(MAKE_C_IDENTIFIER ${folder} key)
-    list(APPEND folder_${key} ${relative})
-    list(APPEND folders ${folder})
-  endforeach()
-  list(REMOVE_DUPLICATES folders)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  korvane_folder_batches(batches ${KORVANE_GCC_BATCH_SIZE} ${sources})
   set(stamps)
-  foreach(folder ${folders})
-    string(MAKE_C_IDENTIFIER ${folder} key)
-    list(LENGTH folder_${key} count)
-    math(EXPR batches "(${count} + ${KORVANE_GCC_BATCH_SIZE} - 1) / ${KORVANE_GCC_BATCH_SIZE}")
-    math(EXPR size "(${count} + ${batches} - 1) / ${batches}")
-    set(index 0)
-    set(remaining ${folder_${key}})
-    while(remaining)
-      list(LENGTH remaining left)
-      if(left GREATER size)
-        list(SUBLIST remaining 0 ${size} batch_sources)
-        list(SUBLIST remaining ${size} -1 remaining)
-      else()
-        set(batch_sources ${remaining})
-        set(remaining)
-      endif()
-      set(name ${CMAKE_BINARY_DIR}/gcc-warnings/${folder}/batch_${index})
-      set(text "")
-      set(paths)
-      foreach(relative ${batch_sources})
-        string(APPEND text "#include \"${relative}\"\n")
-        list(APPEND paths ${PROJECT_SOURCE_DIR}/${relative})
-      endforeach()
-      file(CONFIGURE OUTPUT ${name}.cpp CONTENT "${text}")
-      add_custom_command(
-        OUTPUT ${name}.checked
-        COMMAND ${PROJECT_SOURCE_DIR}/cmake/GccWarningBatch.sh ${name}.checked ${name}.cpp
-                ${paths} -- ${CMAKE_CXX_COMPILER_LAUNCHER} ${KORVANE_GCC}
-                ${KORVANE_GCC_WARNING_FLAGS} -fsyntax-only -include ${KORVANE_GCC_WARNINGS_HEADER}
-                -I${PROJECT_SOURCE_DIR} ${system_includes}
-        DEPENDS ${paths} ${name}.cpp ${KORVANE_GCC_WARNINGS_HEADER}.gch
-                ${PROJECT_SOURCE_DIR}/cmake/GccWarningBatch.sh
-        DEPFILE ${name}.checked.d
-        COMMENT "GCC warnings: ${folder}, batch ${index}"
-        VERBATIM)
-      list(APPEND stamps ${name}.checked)
-      math(EXPR index "${index} + 1")
-    endwhile()
+  foreach(batch ${batches})
+    string(MAKE_C_IDENTIFIER "${batch}" key)
+    get_filename_component(folder ${batch} DIRECTORY)
+    get_filename_component(index ${batch} NAME)
+    set(batch_sources ${batches_${key}})
+    set(name ${CMAKE_BINARY_DIR}/gcc-warnings/${folder}/batch_${index})
+    set(text "")
+    set(paths)
+    foreach(relative ${batch_sources})
+      string(APPEND text "#include \"${relative}\"\n")
+      list(APPEND paths ${PROJECT_SOURCE_DIR}/${relative})
+    endforeach()
+    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "${text}")
+    add_custom_command(
+      OUTPUT ${name}.checked
+      COMMAND ${PROJECT_SOURCE_DIR}/cmake/GccWarningBatch.sh ${name}.checked ${name}.cpp
+              ${paths} -- ${CMAKE_CXX_COMPILER_LAUNCHER} ${KORVANE_GCC}
+              ${KORVANE_GCC_WARNING_FLAGS} -fsyntax-only -include ${KORVANE_GCC_WARNINGS_HEADER}
+              -I${PROJECT_SOURCE_DIR} ${system_includes}
+      DEPENDS ${paths} ${name}.cpp ${KORVANE_GCC_WARNINGS_HEADER}.gch
+              ${PROJECT_SOURCE_DIR}/cmake/GccWarningBatch.sh
+      DEPFILE ${name}.checked.d
+      COMMENT "GCC warnings: ${folder}, batch ${index}"
+      VERBATIM)
+    list(APPEND stamps ${name}.checked)
   endforeach()
   add_custom_target(${target}_gcc_warnings ALL DEPENDS ${stamps})
 endfunction()
