@@ -45,6 +45,16 @@ function(korvane_folder_batches prefix size)
   set(${prefix} ${names} PARENT_SCOPE)
 endfunction()
 
+# korvane_write_batch(file sources...): the source that includes the sources, each by its
+# path in the project.
+function(korvane_write_batch file)
+  set(text "")
+  foreach(relative ${ARGN})
+    string(APPEND text "#include \"${relative}\"\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${file} CONTENT "${text}")
+endfunction()
+
 # In the sanitized tree the interface code's libraries compile a folder's sources eight at
 # a time: two thirds less CPU, at the cost of compiling a source's batch-mates again after
 # an edit. Each batch includes its sources by their path in the project, so that ccache
@@ -74,12 +84,8 @@ function(korvane_compile_by_folder)
     set(batch_files)
     foreach(batch ${batches})
       string(MAKE_C_IDENTIFIER "${batch}" key)
-      set(text "")
-      foreach(relative ${batches_${key}})
-        string(APPEND text "#include \"${relative}\"\n")
-      endforeach()
       set(batch_file ${PROJECT_BINARY_DIR}/batches/${target}/${batch}.cpp)
-      file(CONFIGURE OUTPUT ${batch_file} CONTENT "${text}")
+      korvane_write_batch(${batch_file} ${batches_${key}})
       list(APPEND batch_files ${batch_file})
     endforeach()
     set_source_files_properties(${own} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)

@@ -62,13 +62,11 @@ function(korvane_check_gcc_warnings target)
     get_filename_component(index ${batch} NAME)
     set(batch_sources ${batches_${key}})
     set(name ${CMAKE_BINARY_DIR}/gcc-warnings/${folder}/batch_${index})
-    set(text "")
     set(paths)
     foreach(relative ${batch_sources})
-      string(APPEND text "#include \"${relative}\"\n")
       list(APPEND paths ${PROJECT_SOURCE_DIR}/${relative})
     endforeach()
-    file(CONFIGURE OUTPUT ${name}.cpp CONTENT "${text}")
+    korvane_write_batch(${name}.cpp ${batch_sources})
     add_custom_command(
       OUTPUT ${name}.checked
       COMMAND ${PROJECT_SOURCE_DIR}/cmake/GccWarningBatch.sh ${name}.checked ${name}.cpp

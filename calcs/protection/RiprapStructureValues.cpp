@@ -30,87 +30,75 @@ constexpr unsigned kBendway = TypeBit(ERiprapCalcs::BENDWAY);
 using Found = std::optional<StoredValue>;
 constexpr Found kUnused = std::nullopt;
 
-// How the analysis reaches the part of a structure that holds declared inputs, and whether
-// the structure's choice shows that part.
+// How the analysis reaches the part of a structure that holds declared inputs (as the
+// analysis is const or not), and whether the structure's choice shows that part.
 template <typename Part>
 struct Reach;
 
-template <>
-struct Reach<ERiprapBaseCalcs> {
-  static ERiprapBaseCalcs& Of(ERiprapCalcs& c) { return *c.SelectedStructure(); }
-  static const ERiprapBaseCalcs& Of(const ERiprapCalcs& c) { return *c.SelectedStructure(); }
+// A part that every choice of its structure shows.
+struct ShownAlways {
   static bool Shown(const ERiprapCalcs&) { return true; }
 };
 
 template <>
-struct Reach<ERiprapRevetment> {
+struct Reach<ERiprapBaseCalcs> : ShownAlways {
+  static auto& Of(auto& c) { return *c.SelectedStructure(); }
+};
+
+template <>
+struct Reach<ERiprapRevetment> : ShownAlways {
   static constexpr unsigned kTypes = kRevetment;
-  static ERiprapRevetment& Of(ERiprapCalcs& c) { return c.Revetment(); }
-  static const ERiprapRevetment& Of(const ERiprapCalcs& c) { return c.Revetment(); }
-  static bool Shown(const ERiprapCalcs&) { return true; }
+  static auto& Of(auto& c) { return c.Revetment(); }
 };
 
 template <>
-struct Reach<ERiprapSpur> {
+struct Reach<ERiprapSpur> : ShownAlways {
   static constexpr unsigned kTypes = kSpur;
-  static ERiprapSpur& Of(ERiprapCalcs& c) { return c.Spur(); }
-  static const ERiprapSpur& Of(const ERiprapCalcs& c) { return c.Spur(); }
-  static bool Shown(const ERiprapCalcs&) { return true; }
+  static auto& Of(auto& c) { return c.Spur(); }
 };
 
 template <>
-struct Reach<ERiprapPier> {
+struct Reach<ERiprapPier> : ShownAlways {
   static constexpr unsigned kTypes = kPier;
-  static ERiprapPier& Of(ERiprapCalcs& c) { return c.Pier(); }
-  static const ERiprapPier& Of(const ERiprapCalcs& c) { return c.Pier(); }
-  static bool Shown(const ERiprapCalcs&) { return true; }
+  static auto& Of(auto& c) { return c.Pier(); }
 };
 
 template <>
-struct Reach<ERiprapEmbankment> {
+struct Reach<ERiprapEmbankment> : ShownAlways {
   static constexpr unsigned kTypes = kEmbankment;
-  static ERiprapEmbankment& Of(ERiprapCalcs& c) { return c.Embankment(); }
-  static const ERiprapEmbankment& Of(const ERiprapCalcs& c) { return c.Embankment(); }
-  static bool Shown(const ERiprapCalcs&) { return true; }
+  static auto& Of(auto& c) { return c.Embankment(); }
 };
 
 template <>
-struct Reach<ERiprapWaveAttack> {
+struct Reach<ERiprapWaveAttack> : ShownAlways {
   static constexpr unsigned kTypes = kWaveAttack;
-  static ERiprapWaveAttack& Of(ERiprapCalcs& c) { return c.WaveAttack(); }
-  static const ERiprapWaveAttack& Of(const ERiprapCalcs& c) { return c.WaveAttack(); }
-  static bool Shown(const ERiprapCalcs&) { return true; }
+  static auto& Of(auto& c) { return c.WaveAttack(); }
 };
 
 template <>
-struct Reach<WaveCalcs::EWave> {
+struct Reach<WaveCalcs::EWave> : ShownAlways {
   static constexpr unsigned kTypes = kWaveAttack;
-  static WaveCalcs::EWave& Of(ERiprapCalcs& c) { return c.WaveAttack().Wave(); }
-  static const WaveCalcs::EWave& Of(const ERiprapCalcs& c) { return c.WaveAttack().Wave(); }
-  static bool Shown(const ERiprapCalcs&) { return true; }
+  static auto& Of(auto& c) { return c.WaveAttack().Wave(); }
 };
 
 template <>
 struct Reach<ECheckDams> {
   static constexpr unsigned kTypes = kCheckDams;
-  static ECheckDams& Of(ERiprapCalcs& c) { return c.CheckDamsDrop().CheckDams(); }
-  static const ECheckDams& Of(const ERiprapCalcs& c) { return c.CheckDamsDrop().CheckDams(); }
+  static auto& Of(auto& c) { return c.CheckDamsDrop().CheckDams(); }
   static bool Shown(const ERiprapCalcs& c) { return IsCheckDam(c); }
 };
 
 template <>
 struct Reach<ECheckDrop> {
   static constexpr unsigned kTypes = kCheckDams;
-  static ECheckDrop& Of(ERiprapCalcs& c) { return c.CheckDamsDrop().CheckDrop(); }
-  static const ECheckDrop& Of(const ERiprapCalcs& c) { return c.CheckDamsDrop().CheckDrop(); }
+  static auto& Of(auto& c) { return c.CheckDamsDrop().CheckDrop(); }
   static bool Shown(const ERiprapCalcs& c) { return !IsCheckDam(c); }
 };
 
 template <>
 struct Reach<EBendwayWeirs> {
   static constexpr unsigned kTypes = kBendway;
-  static EBendwayWeirs& Of(ERiprapCalcs& c) { return c.Bendway().Weirs(); }
-  static const EBendwayWeirs& Of(const ERiprapCalcs& c) { return c.Bendway().Weirs(); }
+  static auto& Of(auto& c) { return c.Bendway().Weirs(); }
   static bool Shown(const ERiprapCalcs& c) {
     return c.Bendway().GetSelType() == ERiprapBendwaySpursWeirs::WEIRS;
   }
@@ -119,33 +107,26 @@ struct Reach<EBendwayWeirs> {
 template <>
 struct Reach<EBendwaySpurs> {
   static constexpr unsigned kTypes = kBendway;
-  static EBendwaySpurs& Of(ERiprapCalcs& c) { return c.Bendway().Spurs(); }
-  static const EBendwaySpurs& Of(const ERiprapCalcs& c) { return c.Bendway().Spurs(); }
+  static auto& Of(auto& c) { return c.Bendway().Spurs(); }
   static bool Shown(const ERiprapCalcs& c) { return !Reach<EBendwayWeirs>::Shown(c); }
 };
 
 template <>
-struct Reach<ERiprapCulvertApron> {
+struct Reach<ERiprapCulvertApron> : ShownAlways {
   static constexpr unsigned kTypes = kCulvertApron;
-  static ERiprapCulvertApron& Of(ERiprapCalcs& c) { return c.CulvertApron(); }
-  static const ERiprapCulvertApron& Of(const ERiprapCalcs& c) { return c.CulvertApron(); }
-  static bool Shown(const ERiprapCalcs&) { return true; }
+  static auto& Of(auto& c) { return c.CulvertApron(); }
 };
 
 template <>
-struct Reach<ERiprapBottomlessCulvert> {
+struct Reach<ERiprapBottomlessCulvert> : ShownAlways {
   static constexpr unsigned kTypes = kBottomlessCulvert;
-  static ERiprapBottomlessCulvert& Of(ERiprapCalcs& c) { return c.BottomlessCulvert(); }
-  static const ERiprapBottomlessCulvert& Of(const ERiprapCalcs& c) { return c.BottomlessCulvert(); }
-  static bool Shown(const ERiprapCalcs&) { return true; }
+  static auto& Of(auto& c) { return c.BottomlessCulvert(); }
 };
 
 template <>
-struct Reach<ERiprapAbutment> {
+struct Reach<ERiprapAbutment> : ShownAlways {
   static constexpr unsigned kTypes = kAbutment;
-  static ERiprapAbutment& Of(ERiprapCalcs& c) { return c.Abutment(); }
-  static const ERiprapAbutment& Of(const ERiprapCalcs& c) { return c.Abutment(); }
-  static bool Shown(const ERiprapCalcs&) { return true; }
+  static auto& Of(auto& c) { return c.Abutment(); }
 };
 
 // The structure value of a declared input: its caption, unit and range are the declaration's,
