@@ -1,8 +1,8 @@
 # A folder's sources taken together: the GCC warning pass reads the engine's a batch at a
 # time, and the sanitized tree compiles the interface code's a batch at a time, so that the
 # headers and the inline code that the sources of a folder share are read and compiled once
-# a batch instead of once a source. So no two sources of a folder may define a file-local name of
-# the same spelling, an overload included (calcs/README.md, "The libraries").
+# a batch instead of once a source. So no two sources of a folder may define a file-local
+# name of the same spelling, an overload included (calcs/README.md, "The libraries").
 
 # korvane_folder_batches(prefix size sources...): the sources of each folder in batches of
 # at most `size`, as even as they come. Sets <prefix> to the batches' names (folder/index)
