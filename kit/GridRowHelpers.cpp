@@ -215,6 +215,21 @@ void AddGridValueRow(CSpreadSheetTavik& grid, int& row, const std::string& label
   }
 }
 
+void AddGridShownRow(CSpreadSheetTavik& grid, int& row, const KeywordCards::ShownQuantity& shown,
+                     const std::string& note, bool readOnly) {
+  ++row;
+  SetGridCellReadOnlyText(grid, row, 0, shown.label, GridLabelColor);
+  double value = shown.value;
+  SetGridCellFloat(grid, row, 1, &value, shown.decimals);
+  if (readOnly) {
+    SetGridCellReadOnly(grid, row, 1, GridReadOnlyColor);
+  }
+  SetGridCellReadOnlyText(grid, row, 2, shown.unit, GridLabelColor);
+  if (GridColumnCount > 3) {
+    SetGridCellReadOnlyText(grid, row, 3, note, GridLabelColor);
+  }
+}
+
 void AddGridIntRow(CSpreadSheetTavik& grid, int& row, const std::string& label, const int* value,
                    const std::string& note, bool readOnly, const std::string& units) {
   ++row;

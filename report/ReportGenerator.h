@@ -14,6 +14,7 @@
 #include "core/DisplayUnit.h"
 #include "core/InputField.h"
 #include "core/OleDate.h"
+#include "core/ShownQuantity.h"
 #include "core/ZovCalcs.h"
 #include "report/ReportEngine.h"
 
@@ -154,11 +155,8 @@ class EReportGenerator {
   // unit's word (empty when it has none).
   template <typename Owner>
   std::string InputValue(const KeywordCards::InputField<Owner>& input, const Owner& owner) const {
-    const DisplayUnit unit = input.Unit();
-    const double stored = input.Value(owner);
-    const double shown =
-        *unit.usConvert != '\0' ? Shown(stored, unit.usConvert, unit.siConvert) : stored;
-    return NumberText(shown, input.DecimalsShown(m_si), ValueKind::kEntered);
+    const KeywordCards::ShownQuantity line = KeywordCards::ReportLine(input, owner, m_si);
+    return NumberText(line.value, line.decimals, ValueKind::kEntered);
   }
   // What a declared input's line prints after its label: its value and its unit's word.
   template <typename Owner>
@@ -168,14 +166,13 @@ class EReportGenerator {
   }
   template <typename Owner>
   std::string InputWord(const KeywordCards::InputField<Owner>& input) const {
-    const DisplayUnit unit = input.Unit();
-    return m_si ? unit.siText : unit.usText;
+    return KeywordCards::ReportLine(input, m_si).unit;
   }
   // The line of a declared input as entered: its report label, its value and its unit's word,
   // when it has one.
   template <typename Owner>
   void WriteInput(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
-    WriteLine(std::string(input.ReportLabel(m_si)) + ": " + InputText(input, owner));
+    WriteLine(KeywordCards::ReportLine(input, m_si).label + ": " + InputText(input, owner));
   }
   // The body line "Notes: " and a section's notes under its title; like a heading, it
   // stays on the page of the lines that follow it.

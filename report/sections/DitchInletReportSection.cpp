@@ -8,6 +8,7 @@
 #include "calcs/channel/GrateTypes.h"
 #include "calcs/channel/InletInputWarnings.h"
 #include "core/CardTable.h"
+#include "core/ShownQuantity.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/ChannelReportSection.h"
@@ -43,7 +44,7 @@ class Paragraph {
   // A declared input as entered, in the form of the paragraph's other values.
   void Input(const DitchInletCalcs::DitchInput& input, const EDitchInletCalcs& inlet) {
     std::string line = "\n";
-    line += input.ReportLabel(m_report.IsSI());
+    line += KeywordCards::ReportLine(input, m_report.IsSI()).label;
     line += ": ";
     line += m_report.InputValue(input, inlet);
     line += ' ';

@@ -11,6 +11,7 @@
 #include "calcs/protection/RiprapWarnings.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
+#include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 #include "report/ReportGenerator.h"
@@ -59,18 +60,16 @@ class LiningLines {
   // The label of a declared input as its line prints it.
   template <typename Owner>
   std::string LabelOf(const KeywordCards::InputField<Owner>& input) const {
-    return std::string(input.ReportLabel(m_report.IsSI())) + ": ";
+    return KeywordCards::ReportLine(input, m_report.IsSI()).label + ": ";
   }
   // The line of a declared input: its label, its value at its decimals and its unit, when it
   // has one.
   template <typename Owner>
   void Input(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
-    const int unit = UnitLabelEntry(input.Unit());
-    if (unit == kNoUnit) {
-      Bare(LabelOf(input), owner.*input.member, input.decimals);
-    } else {
-      m_report.WriteValue(LabelOf(input), owner.*input.member, unit, input.decimals, m_kind);
-    }
+    const KeywordCards::ShownQuantity line =
+        KeywordCards::ReportLine(input, owner, m_report.IsSI());
+    Tab(line.label + ": " + NumberText(line.value, line.decimals, m_kind) +
+        (line.unit.empty() ? "" : " " + line.unit));
   }
   void Verdict(const std::string& subject, bool stable) {
     Tab(subject + (stable ? " is stable" : " is NOT stable"));

@@ -9,6 +9,7 @@
 #include "calcs/hydrology/TimeInputs.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
+#include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -69,9 +70,9 @@ class RationalLines {
   }
   template <typename Segment>
   void Coefficient(const KeywordCards::InputField<Segment>& input, const Segment& segment) {
-    const bool si = m_report.IsSI();
-    Coefficient(input.ReportLabel(si), input.Value(segment), input.DecimalsShown(si),
-                ValueKind::kEntered);
+    const KeywordCards::ShownQuantity line =
+        KeywordCards::ReportLine(input, segment, m_report.IsSI());
+    Coefficient(line.label, line.value, line.decimals, ValueKind::kEntered);
   }
   void Minutes(double minutes, ValueKind kind = ValueKind::kResult) {
     Line("Time of Concentration: " + Fixed2(minutes, kind) + " min");
@@ -299,7 +300,7 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
   lines.Heading("Time of Concentration Input Parameters");
   if (idf.m_timeConcMinEnable) {
     const RationalCalcs::IDFInput& minimum = RationalCalcs::IDFInputs::kMinimumTimeOfConcentration;
-    lines.Note(std::string(minimum.ReportLabel(report.IsSI())) + ": " +
+    lines.Note(KeywordCards::ReportLine(minimum, report.IsSI()).label + ": " +
                report.InputText(minimum, idf));
   }
   if (idf.m_tcEntered) {
@@ -362,7 +363,7 @@ void WriteHydrograph(EReportGenerator& report,
   if (hydrograph.m_hydroType == RationalHydrograph::MODIFIED) {
     engine.RestoreEngineState(report.GetStates().body);
     for (const RationalCalcs::HydrographInput* input : RationalCalcs::kHydrographInputs) {
-      report.WriteParagraph(std::string(input->ReportLabel(report.IsSI())) + ": " +
+      report.WriteParagraph(KeywordCards::ReportLine(*input, report.IsSI()).label + ": " +
                             report.InputText(*input, hydrograph));
     }
   }

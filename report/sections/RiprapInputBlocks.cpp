@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calcs/protection/RiprapTakenValues.h"
+#include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
 #include "report/sections/RiprapReportLines.h"
 #include "report/sections/RiprapReportTexts.h"
@@ -46,7 +47,7 @@ void WriteBend(RiprapLines& lines, const Bend& bend) {
   }
   // The revetment's dialog says what its radius of a straight channel stands for.
   if (!spur && bend.GetBendRadius() >= ERiprapRevetment::kStraightRadius) {
-    lines.Paragraph(std::string(kBendRadiusInput<Bend>.ReportLabel()) + ": " +
+    lines.Paragraph(KeywordCards::ReportLine(kBendRadiusInput<Bend>, lines.IsSI()).label + ": " +
                     Texts::kStraightRadiusNote);
   } else {
     lines.Input(kBendRadiusInput<Bend>, bend);

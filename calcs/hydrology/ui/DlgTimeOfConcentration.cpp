@@ -12,6 +12,7 @@
 #include "calcs/hydrology/TimeInputs.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
 #include "kit/DisplayUnits.h"
 #include "kit/EditorRegistry.h"
 #include "kit/GridRowHelpers.h"
@@ -88,9 +89,7 @@ template <typename Segment>
 void AddInput(CSpreadSheetTavik& grid, GridInputRows& rows, int& row,
               const KeywordCards::InputField<Segment>& input, Segment& segment,
               const std::string& note = std::string(), bool readOnly = false) {
-  const DisplayUnit unit = input.Unit();
-  AddValue(grid, row, input.label, input.Value(segment), unit.usText, unit.siText, note, readOnly,
-           input.DecimalsShown(GridUnitsSI));
+  AddGridShownRow(grid, row, KeywordCards::DialogRow(input, segment, GridUnitsSI), note, readOnly);
   rows.Mark(row, input, segment);
 }
 
