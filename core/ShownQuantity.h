@@ -21,6 +21,14 @@ struct ShownQuantity {
   std::string unit;
 };
 
+// A result's number as its row and its line show it: at its decimals, more where it needs them
+// to show two significant digits (0.00404 at 2 decimals shows "0.0040", never "0.00").
+std::string ResultNumber(const ShownQuantity& result);
+
+// An entered value's number as its row and its line show it: at its decimals, more where it
+// needs them to show as itself, up to six significant digits.
+std::string EnteredNumber(const ShownQuantity& entered);
+
 // A stored (U.S. customary) value in the unit system shown: converted by the unit's converter
 // labels in SI, never when it has none.
 double ShownIn(double stored, const DisplayUnit& unit, bool si);

@@ -174,6 +174,14 @@ class EReportGenerator {
   void WriteInput(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
     WriteLine(KeywordCards::ReportLine(input, m_si).label + ": " + InputText(input, owner));
   }
+  // The line of a declared result: its label, its number as its dialog row shows it and its
+  // unit's word, when it has one.
+  template <typename Result, typename Owner>
+  void WriteResult(const Result& result, const Owner& owner) {
+    WriteLine(ResultText(KeywordCards::ReportLine(result, owner, m_si)));
+  }
+  // "label: number unit" of a declared result's line.
+  static std::string ResultText(const KeywordCards::ShownQuantity& line);
   // The body line "Notes: " and a section's notes under its title; like a heading, it
   // stays on the page of the lines that follow it.
   void WriteNotes(const std::string& notes);

@@ -33,6 +33,7 @@
 #include "calcs/assessment/CulvertAssessmentCalc.h"
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelInputs.h"
+#include "calcs/channel/ChannelResults.h"
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/CurbInputs.h"
 #include "calcs/channel/DitchInletCalcs.h"
@@ -643,6 +644,21 @@ const std::vector<Variant>& Variants() {
          channel.SetSolveFor(0);
        },
        6},
+      {"ChannelCrossSection",
+       [] {
+         ChannelCalcs::EChannelCalcs& channel = AddChannel();
+         channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+         ChannelCalcs::ETailwaterChannel& record = channel.GetTailwaterChannel();
+         record.channelSlope = 0.002;
+         record.section.slope = 0.002;
+         record.section.ResizeLists(3);
+         record.section.stations = {0, 50, 100};
+         record.section.elevations = {10, 4, 10};
+         record.section.mannings = {0.035, 0.04, 0};
+         channel.GetCrossSection() = record.section;
+         channel.SetLongSlope(0.002);
+       },
+       4},
       {"ChannelCircular",
        [] {
          ChannelCalcs::EChannelCalcs& channel = AddChannel();
@@ -1097,6 +1113,18 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   return inputs;
 }
 
+// Every result declared of the kinds whose results are declared.
+std::vector<DeclaredInput> EveryDeclaredResult() {
+  std::vector<DeclaredInput> results;
+  AddDeclared(results, ChannelCalcs::kChannelResults, {"Channel"});
+  using ChannelCalcs::ChannelResults;
+  AddDeclared(results, std::array{&ChannelResults::kFlow}, {"ChannelTrapezoidDepthGiven"});
+  AddDeclared(results, std::array{&ChannelResults::kDepth},
+              {"ChannelCircular", "ChannelCrossSection"});
+  AddDeclared(results, std::array{&ChannelResults::kCompositeN}, {"ChannelCrossSection"});
+  return results;
+}
+
 // The first printed line that begins with the label (after the blanks and tabs that indent
 // it) and goes on with a number (after a colon, an equals sign or neither) and its unit; unset
 // when none does.
@@ -1250,6 +1278,46 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
       continue;
     }
     EXPECT_TRUE(seen[i]) << "no variant shows the row \"" << inputs[i].caption[0] << "\"";
+  }
+}
+
+// Every declared result is a row of its dialog's results and a line of its report's results,
+// with its declared label and unit word, and the same decimals (its declared ones, more where
+// a small value needs them in both) and number in both, in either unit system.
+TEST_F(DeclaredInputsAlikeTest, EveryDeclaredResultIsARowAndALineAlike) {
+  const std::vector<DeclaredInput> results = EveryDeclaredResult();
+  std::vector<bool> seen(results.size(), false);
+  for (const Variant& variant : Variants()) {
+    if (std::none_of(results.begin(), results.end(),
+                     [&variant](const DeclaredInput& result) { return Shows(variant, result); })) {
+      continue;
+    }
+    for (const int si : {0, 1}) {
+      SCOPED_TRACE(std::string(variant.name) + (si != 0 ? " SI" : " U.S."));
+      EKorvaneProject::ResetAll();
+      ProfileDatabase::ResetProfileDatabase();
+      ProfileDatabase::InitProfileDatabase();
+      EKorvaneProject::SetUnits(si != 0);
+      variant.build();
+      std::vector<Column> columns;
+      const std::vector<LabelledValue> shown = Shown(columns, variant.more);
+      std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+      // The results print after the inputs, which may carry the same label.
+      std::reverse(printed.begin(), printed.end());
+      for (std::size_t i = 0; i < results.size(); ++i) {
+        const DeclaredInput& result = results[i];
+        if (!Shows(variant, result)) {
+          continue;
+        }
+        const LabelledValue* row = OnlyOne(shown, result.caption[si], &result.rowUnit[si]);
+        ASSERT_NE(row, nullptr) << "no one row \"" << result.caption[si] << "\"";
+        seen[i] = true;
+        ExpectRowAndLineAlike(result, si, *row, printed);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    EXPECT_TRUE(seen[i]) << "no variant shows the result \"" << results[i].caption[0] << "\"";
   }
 }
 

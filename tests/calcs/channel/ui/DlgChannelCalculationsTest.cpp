@@ -111,7 +111,7 @@ TEST_F(ChannelDialogTest, ACalculationTypeOutsideThePairIsKeptUntilAButtonIsClic
 }
 
 // The reference trapezoid typed into a new channel: the results grid shows the depth
-// and velocity of the verification suite, rounded to 3 decimals.
+// and velocity of the verification suite, rounded to the paper's 4 decimals.
 TEST_F(ChannelDialogTest, TheReferenceTrapezoidShowsItsDepthAndVelocity) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   CDlgChannelCalculations dialog(index, nullptr);
@@ -127,7 +127,7 @@ TEST_F(ChannelDialogTest, TheReferenceTrapezoidShowsItsDepthAndVelocity) {
   EXPECT_NEAR(ResultValue(grid, "Average Velocity"), kHandVelocity, 0.0011);
   EXPECT_EQ(Result(grid, "Average Velocity").second, "ft/s");
   EXPECT_NEAR(ResultValue(grid, "Flow"), 50.0, 1e-9);
-  EXPECT_EQ(Result(grid, "Max Shear Stress").second, "lb/ft^2");
+  EXPECT_EQ(Result(grid, "Calculated Max Shear Stress").second, "lb/ft^2");
   // The solved depth in its box, and the copy keeps it unrounded.
   EXPECT_NEAR(Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kDepth)->text().toDouble(),
               kReferenceDepth, 0.001);
