@@ -38,6 +38,7 @@
 #include "calcs/channel/CurbInputs.h"
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/DitchInletInputs.h"
+#include "calcs/channel/DitchInletResults.h"
 #include "calcs/channel/NoSlopeInletCalc.h"
 #include "calcs/channel/NoSlopeInletInputs.h"
 #include "calcs/channel/WeirCalcs.h"
@@ -693,6 +694,19 @@ const std::vector<Variant>& Variants() {
        },
        3},
       {"DitchInletOnGrade", [] { AddDitchInlet(3.9, 0.02); }, 3},
+      // A grate narrower than the bottom of a ditch read from a cross section.
+      {"DitchInletOnSection",
+       [] {
+         DitchInletCalcs::EDitchInletCalcs& inlet = AddDitchInlet(2.0, 0.02);
+         inlet.SetChannelData(ChannelCalcs::CROSS_SECTION, 9.0, 9.0, 40.0, 0.02, 0.03, 0.0, 1.0);
+         ChannelCalcs::EIrregularChannelData& section = inlet.GetChannelCalc().GetCrossSection();
+         section.ResizeLists(4);
+         section.stations = {0.0, 6.0, 10.0, 16.0};
+         section.elevations = {2.0, 0.0, 0.0, 2.0};
+         section.mannings.assign(4, 0.03);
+         inlet.SetGrateLength(3.0);
+       },
+       3},
       {"DitchInletInSag", [] { AddDitchInlet(2.0, 0.03).SetLocation(DitchInletCalcs::kInSag); }, 3},
       {"DitchInletBlock",
        [] {
@@ -1122,6 +1136,28 @@ std::vector<DeclaredInput> EveryDeclaredResult() {
   AddDeclared(results, std::array{&ChannelResults::kDepth},
               {"ChannelCircular", "ChannelCrossSection"});
   AddDeclared(results, std::array{&ChannelResults::kCompositeN}, {"ChannelCrossSection"});
+  using DitchInletCalcs::DitchInletResults;
+  AddDeclared(results,
+              std::array{&DitchInletResults::kPerimeter, &DitchInletResults::kEffectivePerimeter,
+                         &DitchInletResults::kArea, &DitchInletResults::kEffectiveArea,
+                         &DitchInletResults::kGrateDepth},
+              {"DitchInletInSag", "DitchInletBlock"});
+  AddDeclared(results, std::array{&DitchInletResults::kTopWidthAtSag}, {"DitchInletInSag"});
+  AddDeclared(results,
+              std::array{&DitchInletResults::kTopWidthAtGrate, &DitchInletResults::kVelocityHead,
+                         &DitchInletResults::kDepthAtBlock, &DitchInletResults::kSpecificEnergy,
+                         &DitchInletResults::kBlockHeight},
+              {"DitchInletBlock"});
+  AddDeclared(
+      results,
+      std::array{&DitchInletResults::kInterceptedFlow, &DitchInletResults::kBypassFlow,
+                 &DitchInletResults::kApproachVelocity, &DitchInletResults::kSplashOverVelocity},
+      {"DitchInletOnGrade", "DitchInletOnSection"});
+  AddDeclared(results,
+              std::array{&DitchInletResults::kBottomWidth, &DitchInletResults::kLeftSlope,
+                         &DitchInletResults::kRightSlope, &DitchInletResults::kCrossSlopeTaken},
+              {"DitchInletOnSection"});
+  AddDeclared(results, std::array{&DitchInletResults::kEfficiency}, {"DitchInlet"});
   return results;
 }
 
