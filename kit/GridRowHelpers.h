@@ -83,6 +83,10 @@ void AddGridValueRow(CSpreadSheetTavik& grid, int& row, const std::string& label
 // at its decimals, unit text; an entry shows more decimals where the value needs them.
 void AddGridShownRow(CSpreadSheetTavik& grid, int& row, const KeywordCards::ShownQuantity& shown,
                      const std::string& note, bool readOnly);
+// A declared result's row, read-only: at its decimals, more where a small value needs them to
+// show two significant digits, as its report line prints it.
+void AddGridResultRow(CSpreadSheetTavik& grid, int& row, const KeywordCards::ShownQuantity& shown,
+                      const std::string& note);
 void AddGridIntRow(CSpreadSheetTavik& grid, int& row, const std::string& label, const int* value,
                    const std::string& note, bool readOnly, const std::string& units);
 void AddGridTextRow(CSpreadSheetTavik& grid, int& row, const std::string& label,

@@ -53,6 +53,7 @@
 #include "calcs/hydrology/RationalInputs.h"
 #include "calcs/hydrology/StormDataInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
+#include "calcs/hydrology/TimeResults.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "calcs/hydrology/ui/DlgDetentionCalculations.h"
 #include "calcs/hydrology/ui/DlgDischarge.h"
@@ -1158,6 +1159,16 @@ std::vector<DeclaredInput> EveryDeclaredResult() {
                          &DitchInletResults::kRightSlope, &DitchInletResults::kCrossSlopeTaken},
               {"DitchInletOnSection"});
   AddDeclared(results, std::array{&DitchInletResults::kEfficiency}, {"DitchInlet"});
+  using TimeOfConcentration::SegmentResults;
+  using Sheet = SegmentResults<TimeOfConcentration::ETimeSheetFlow>;
+  using Shallow = SegmentResults<TimeOfConcentration::ETimeShallowFlow>;
+  using Channel = SegmentResults<TimeOfConcentration::ETimeChannelFlow>;
+  AddDeclared(results, std::array{&Sheet::kSlope, &Sheet::kTravelTime}, {"TimeSheetFlow"});
+  AddDeclared(results, std::array{&Shallow::kSlope, &Shallow::kVelocity, &Shallow::kTravelTime},
+              {"TimeShallowFlow"});
+  AddDeclared(results, std::array{&Channel::kSlope, &Channel::kVelocity, &Channel::kTravelTime},
+              {"TimeChannelFlow"});
+  AddDeclared(results, std::array{&TimeOfConcentration::kTotalTime}, {"Time"});
   return results;
 }
 
@@ -1337,18 +1348,34 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredResultIsARowAndALineAlike) {
       variant.build();
       std::vector<Column> columns;
       const std::vector<LabelledValue> shown = Shown(columns, variant.more);
-      std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
-      // The results print after the inputs, which may carry the same label.
-      std::reverse(printed.begin(), printed.end());
+      const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
       for (std::size_t i = 0; i < results.size(); ++i) {
         const DeclaredInput& result = results[i];
         if (!Shows(variant, result)) {
           continue;
         }
-        const LabelledValue* row = OnlyOne(shown, result.caption[si], &result.rowUnit[si]);
-        ASSERT_NE(row, nullptr) << "no one row \"" << result.caption[si] << "\"";
-        seen[i] = true;
-        ExpectRowAndLineAlike(result, si, *row, printed);
+        // A label that several rows carry (a segment's time and the total) has a line alike
+        // for each.
+        bool shows = false;
+        for (const LabelledValue& row : shown) {
+          if (row.label != result.caption[si] || row.unit != result.rowUnit[si]) {
+            continue;
+          }
+          shows = true;
+          EXPECT_GE(row.decimals, result.decimals[si]) << result.caption[si];
+          const std::string number = TextHelpers::FixedToText(row.value, row.decimals);
+          const bool printedAlike =
+              std::any_of(printed.begin(), printed.end(), [&](const std::string& text) {
+                const std::optional<LabelledValue> line = PrintedLine({text}, result.label[si]);
+                return line.has_value() && line->unit == result.unit[si] &&
+                       line->decimals == row.decimals &&
+                       TextHelpers::FixedToText(line->value, line->decimals) == number;
+              });
+          EXPECT_TRUE(printedAlike) << "no line \"" << result.label[si] << ": " << number << " "
+                                    << result.unit[si] << "\"";
+        }
+        EXPECT_TRUE(shows) << "no row \"" << result.caption[si] << "\"";
+        seen[i] = seen[i] || shows;
       }
     }
   }
