@@ -18,6 +18,8 @@ struct ResultField {
   int siDecimals = -1;
   // The label in SI units, where it names a unit.
   const char* siLabel = nullptr;
+  // The value in SI units where the unit converter knows no pair for its unit.
+  double (*inSI)(double us) = nullptr;
 
   constexpr ResultField Decimals(int us, int si = -1) const {
     ResultField field = *this;
@@ -28,6 +30,12 @@ struct ResultField {
   constexpr ResultField InSI(const char* text) const {
     ResultField field = *this;
     field.siLabel = text;
+    return field;
+  }
+
+  constexpr ResultField ConvertedBy(double (*toSI)(double us)) const {
+    ResultField field = *this;
+    field.inSI = toSI;
     return field;
   }
 

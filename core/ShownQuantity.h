@@ -33,6 +33,18 @@ std::string EnteredNumber(const ShownQuantity& entered);
 // labels in SI, never when it has none.
 double ShownIn(double stored, const DisplayUnit& unit, bool si);
 
+// The declaration's stored value in the unit system shown: by its own SI form where it has one,
+// else by its unit.
+template <typename Declared>
+double ShownOf(const Declared& declared, double stored, bool si) {
+  if constexpr (requires { declared.inSI; }) {
+    if (si && declared.inSI != nullptr) {
+      return declared.inSI(stored);
+    }
+  }
+  return ShownIn(stored, declared.Unit(), si);
+}
+
 // The quantity as its dialog row shows it: its caption, its decimals and the row's unit text;
 // with the owner, its value too, as shown (a kept form turned into the shown one) in its unit.
 template <typename Declared>
@@ -42,7 +54,7 @@ ShownQuantity DialogRow(const Declared& declared, bool si) {
 template <typename Declared, typename Owner>
 ShownQuantity DialogRow(const Declared& declared, const Owner& owner, bool si) {
   ShownQuantity row = DialogRow(declared, si);
-  row.value = ShownIn(declared.ShownValue(owner), declared.Unit(), si);
+  row.value = ShownOf(declared, declared.ShownValue(owner), si);
   return row;
 }
 
@@ -57,7 +69,7 @@ ShownQuantity ReportLine(const Declared& declared, bool si) {
 template <typename Declared, typename Owner>
 ShownQuantity ReportLine(const Declared& declared, const Owner& owner, bool si) {
   ShownQuantity line = ReportLine(declared, si);
-  line.value = ShownIn(declared.ShownValue(owner), declared.Unit(), si);
+  line.value = ShownOf(declared, declared.ShownValue(owner), si);
   return line;
 }
 

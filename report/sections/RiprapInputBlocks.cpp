@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "calcs/protection/RiprapResults.h"
 #include "calcs/protection/RiprapTakenValues.h"
 #include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
@@ -102,7 +103,7 @@ void WriteEmbankment(RiprapLines& lines, const ERiprapEmbankment& embankment) {
   lines.Input(kEmbankmentSlopeInput, embankment);
   lines.Input(kOvertopLengthInput, embankment);
   lines.Input(kCrestCoeffInput, embankment);
-  lines.Quoted(Texts::kSizingCoeff, embankment.GetSizingCoeff(), Texts::kSizingCoeffUnit);
+  lines.ResultLine(kSizingCoefficientResult, embankment);
   lines.Input(kUniformityInput, embankment);
   lines.Paragraph(Texts::kUniformityNote);
   lines.Input(kPorosityInput, embankment);

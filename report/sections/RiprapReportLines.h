@@ -53,6 +53,13 @@ class RiprapLines {
     Paragraph(line.label + ": " + NumberText(line.value, line.decimals, m_kind) +
               UnitAfter(line.unit) + NoteOf(&input));
   }
+  // A declared result of the owner: its label, its number as its grid row shows it and its
+  // unit's word.
+  template <typename Result, typename Owner>
+  void ResultLine(const Result& result, const Owner& owner) {
+    const KeywordCards::ShownQuantity line = KeywordCards::ReportLine(result, owner, IsSI());
+    Paragraph(line.label + ": " + KeywordCards::ResultNumber(line) + UnitAfter(line.unit));
+  }
   // The lines of the declared inputs of the list, in its order.
   template <typename Owner, typename List>
   void Inputs(const List& inputs, const Owner& owner) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/CardTable.h"
+#include "core/NumberFormat.h"
 #include "core/ShownQuantity.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GridInputRows.h"
@@ -50,13 +51,24 @@ class ParameterGridPage {
             const std::string& note = std::string(), int decimals = kDecimals) {
     return Value(caption, stored, unit, note, decimals, false);
   }
-  // The row of a declared quantity of the owner as its dialog row shows it, its caption
-  // indented under its section; read-only for a result.
+  // The row of a declared input of the owner as its dialog row shows it, its caption indented
+  // under its section; read-only where nothing takes a typed value.
   template <typename Declared, typename Owner>
   int DeclaredRow(const Declared& declared, const Owner& owner,
                   const std::string& note = std::string(), bool readOnly = false) {
     const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(declared, owner, GridUnitsSI);
-    return ShownRow("  " + row.label, row.value, row.unit, note, row.decimals, readOnly);
+    // A read-only cell shows its decimals alone: an entry there shows as itself too.
+    return ShownRow("  " + row.label, row.value, row.unit, note,
+                    readOnly ? DecimalsShowingValue(row.value, row.decimals) : row.decimals,
+                    readOnly);
+  }
+  // The read-only row of a declared result of the owner: at its decimals, more where a small
+  // value needs them to show two significant digits, as its report line prints it.
+  template <typename Result, typename Owner>
+  int ResultRow(const Result& result, const Owner& owner, const std::string& note = std::string()) {
+    const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(result, owner, GridUnitsSI);
+    return ShownRow("  " + row.label, row.value, row.unit, note,
+                    DecimalsShowingResult(row.value, row.decimals), true);
   }
   // The row of a declared input of the owner, marked as the row that edits it.
   template <typename Owner>

@@ -71,6 +71,7 @@
 #include "calcs/protection/RiprapEmbankment.h"
 #include "calcs/protection/RiprapPier.h"
 #include "calcs/protection/RiprapRevetment.h"
+#include "calcs/protection/RiprapResults.h"
 #include "calcs/protection/RiprapSpur.h"
 #include "calcs/protection/RiprapWaveAttack.h"
 #include "calcs/protection/Wave.h"
@@ -794,6 +795,19 @@ const std::vector<Variant>& Variants() {
       {"RiprapOpenBottomCulvert", [] { KeepLastRiprap("Open-bottom culvert"); }, 3},
       {"RiprapHudsonWave", [] { KeepLastRiprap("Hudson wave"); }, 3},
       {"RiprapPilarczykWave", [] { KeepLastRiprap("Pilarczyk wave"); }, 3},
+      // A wave entered at values that show more decimals in SI than the grid's three.
+      {"RiprapEnteredWave",
+       [] {
+         KeepLastRiprap("Hudson wave");
+         WaveCalcs::EWave& wave =
+             EKorvaneProject::GetCalc<RiprapCalcs::ERiprapCalcs>(0, ZovCalcs::RIPRAP)
+                 ->WaveAttack()
+                 .Wave();
+         wave.SetCalculated(false);
+         wave.SetSignificantHeight(2.25);
+         wave.SetPeriod(4.5);
+       },
+       3},
       {"ScourAbutmentAllMethods",
        [] { AddScour(BridgeScour::kAbutment).m_abutment = ScourCases::AbutmentAllMethods(); }, 3},
       {"ScourContractionLiveBed",
@@ -1125,6 +1139,7 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   AddDeclared(inputs, RiprapCalcs::kEmbankmentInputs, {"RiprapEmbankment"});
   AddDeclared(inputs, RiprapCalcs::kWaveAttackInputs, {"RiprapHudsonWave", "RiprapPilarczykWave"});
   AddDeclared(inputs, WaveCalcs::kDesignWaveInputs, {"RiprapHudsonWave"});
+  AddDeclared(inputs, WaveCalcs::kEnteredWaveInputs, {"RiprapEnteredWave"});
   return inputs;
 }
 
@@ -1169,6 +1184,7 @@ std::vector<DeclaredInput> EveryDeclaredResult() {
   AddDeclared(results, std::array{&Channel::kSlope, &Channel::kVelocity, &Channel::kTravelTime},
               {"TimeChannelFlow"});
   AddDeclared(results, std::array{&TimeOfConcentration::kTotalTime}, {"Time"});
+  AddDeclared(results, std::array{&RiprapCalcs::kSizingCoefficientResult}, {"RiprapEmbankment"});
   return results;
 }
 
