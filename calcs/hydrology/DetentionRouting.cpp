@@ -30,6 +30,9 @@ constexpr double kInstabilityFall = 0.5;
 
 const char* const kUnevenStepsMessage =
     "The inflow hydrograph must have equal, increasing time steps.";
+const char* const kShortInflowMessage = "The inflow hydrograph must have at least two points.";
+const char* const kNoCurvesMessage =
+    "The basin's storage and discharge curves could not be computed: nothing was routed.";
 
 // ft3 per ac-ft, the unit converter's factor, looked up once per routing.
 double CubicFeetPerAcreFoot() {
@@ -108,8 +111,8 @@ std::string EDetentionCalcs::Refusal() const {
   if (std::string outOfList = m_storageCap.ChoiceOutOfList(); !outOfList.empty()) {
     return outOfList;
   }
-  if (std::string outOfList = m_discharge.ChoiceOutOfList(); !outOfList.empty()) {
-    return outOfList;
+  if (std::string problem = m_discharge.InputProblem(); !problem.empty()) {
+    return problem;
   }
   return m_storageCap.Refusal();
 }
@@ -165,6 +168,9 @@ bool EDetentionCalcs::Route(bool quiet) {
     return false;
   }
   if (!m_discharge.m_xyDischarge.IsDefined()) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox(kNoCurvesMessage, kIconWarning, 0);
+    }
     return false;
   }
   const std::vector<double> times = PointValues(m_xyHydrograph, true);     // min
@@ -174,6 +180,10 @@ bool EDetentionCalcs::Route(bool quiet) {
   const std::vector<double>& storages = m_storageCap.m_storageCurve;                   // ac-ft, S_k
   const std::size_t n = outflows.size();
   if (pointCount < 2 || n == 0 || storages.size() < n) {
+    if (!quiet) {
+      ZovCalcs::ShowMessageBox(pointCount < 2 ? kShortInflowMessage : kNoCurvesMessage,
+                               kIconWarning, 0);
+    }
     return false;
   }
   if (!HasEvenSteps(times)) {

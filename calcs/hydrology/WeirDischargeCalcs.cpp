@@ -35,15 +35,23 @@ bool EWeirDischargeCalcs::SyncFromWeirCalc() {
   return true;
 }
 
-bool EWeirDischargeCalcs::Validate() const {
+std::vector<const OutflowWeirInput*> EWeirDischargeCalcs::UsedInputs() const {
   // The V-notch types do not use the length, and the dialog does not show it for them.
+  if (WeirCalcs::WeirTypeUsesLength(m_weirType)) {
+    return {&OutflowWeirInputs::kLength, &OutflowWeirInputs::kCoefficient,
+            &OutflowWeirInputs::kInvert};
+  }
+  return {&OutflowWeirInputs::kCoefficient, &OutflowWeirInputs::kInvert};
+}
+
+std::string EWeirDischargeCalcs::MissingInput() const {
   if (WeirCalcs::WeirTypeUsesLength(m_weirType) && m_weirLength <= 0.0) {
-    return RefuseInput("Please define a length for weir: ");
+    return "Please define a length for weir: ";
   }
   if (m_weirCoeff <= 0.0) {
-    return RefuseInput("Please define a weir coefficient for weir: ");
+    return "Please define a weir coefficient for weir: ";
   }
-  return true;
+  return std::string();
 }
 
 // Weir equations of the U.S. customary system, h = E - crest height - base elevation:

@@ -520,6 +520,37 @@ TEST(DetentionRoutingTest, UndefinedInflowIsRefusedAndClearsResults) {
   ExpectClearedResults(basin);
 }
 
+// A structure that allows no discharge refuses the routing, naming why, and leaves no
+// results: a weir coefficient of 1000 beside the linear basin's known discharge is outside
+// the coefficients' 0-20, and a weir of no length has no crest to pass water.
+TEST(DetentionRoutingTest, AStructureThatAllowsNoDischargeRefusesTheRouting) {
+  struct Case {
+    double coefficient;
+    double length;  // ft
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {1000.0, 5.0, "Weir coefficient must be more than 0 and at most 20. Structure: Weir"},
+      {3.1, 0.0, "Please define a length for weir: Weir"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    EDetentionCalcs basin = LinearBasin();
+    ASSERT_TRUE(basin.RouteHydrograph(true));
+    auto weir = std::make_unique<DischargeCalcs::EWeirDischargeCalcs>();
+    weir->m_weirCoeff = c.coefficient;
+    weir->m_weirLength = c.length;
+    weir->m_weirInvert = 0.5;
+    basin.m_discharge.AppendCalc(std::move(weir));
+    MessageCollector messages;
+    EXPECT_FALSE(basin.RouteHydrograph(false));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, c.refusal);
+    EXPECT_EQ(basin.RoutingProblem(), c.refusal);
+    ExpectClearedResults(basin);
+  }
+}
+
 class DetentionProjectTest : public HydrologyTest::RegisteredProjectTest {};
 
 // The first reference basin (200 ft square, 20 ft deep, side slope 1, 21 points; a
