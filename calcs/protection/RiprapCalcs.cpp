@@ -5,6 +5,7 @@
 
 #include "calcs/protection/RiprapStructureValues.h"
 #include "calcs/protection/RiprapTakenValues.h"
+#include "calcs/protection/RiprapWarnings.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -29,10 +30,20 @@ ERiprapCalcs::ERiprapCalcs() : ECopyableCalc(ZovCalcs::RIPRAP) {
   SetChannelComputed(false);
 }
 
-// A compute with messages (a batch run's) also names the inputs that no longer hold what
-// their channel or weir gives.
+// A compute with messages (a batch run's) also names what the dialog shows beside the
+// structure's results (its refusal, its notes and its class warning; a code or a value that
+// ComputeData refused it named already), and the inputs that no longer hold what their
+// channel or weir gives.
 bool ERiprapCalcs::Compute() {
   const bool computed = ComputeData(false);
+  const ERiprapBaseCalcs* structure = SelectedStructure();
+  if (structure != nullptr && structure->CodesOutOfList().empty() && ValueRangeProblem().empty()) {
+    for (const std::string& warning :
+         ComputationWarnings(*structure, computed, DesignsRiprapClass())) {
+      ZovCalcs::ShowMessageBox(warning,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
+  }
   if (const std::string message = TakenValuesMessage(TakenValueDifferences(*this));
       !message.empty()) {
     ZovCalcs::ShowMessageBox(message,

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/RiprapPier.h"
@@ -256,6 +258,85 @@ TEST_F(WaveAndPierTest, AnalysisComputesThePierAndTheWaveAttack) {
   analysis.SetStructureType(ERiprapCalcs::WAVE_ATTACK);
   ASSERT_TRUE(analysis.Compute());
   ExpectNear(analysis.WaveAttack().GetD50(), 1.17133);
+}
+
+// A compute with messages (a batch run's) names what the dialog shows beside the results:
+// the wave attack's refusal of stone lighter than its water, a design velocity beyond every
+// real channel and a D50 beyond the largest class (CLASS X of the built-in profile). By hand,
+// a round-nose pier (K 1.5) under a velocity adjusted by 1.7: 1.5 1.7 30 = 76.5 ft/s gives
+// D50 = 0.692 76.5^2 / (2 32.2 1.65) = 38 ft, beyond every class; 1.5 1.7 40 = 102 ft/s is
+// faster than the 100 ft/s that no channel exceeds; 1.5 0.9 10 = 13.5 ft/s fits a class.
+TEST_F(WaveAndPierTest, AComputeWithMessagesNamesTheRefusalsAndNotes) {
+  struct Case {
+    const char* name;
+    int structure;
+    double velocity;  // ft/s, of a pier
+    double factor;
+    bool computes;
+    std::vector<std::string> messages;
+  };
+  const std::string beyondClasses = "Computed D50 exceeds CLASS X median D50";
+  const std::vector<Case> cases = {
+      {"wave attack on stone lighter than its water",
+       ERiprapCalcs::WAVE_ATTACK,
+       0.0,
+       0.0,
+       false,
+       {"The specific gravity of the riprap must be greater than that of the water."}},
+      {"pier of a class", ERiprapCalcs::PIER, 10.0, 0.9, true, {}},
+      {"pier beyond every class", ERiprapCalcs::PIER, 30.0, 1.7, true, {beyondClasses}},
+      {"pier beyond every channel",
+       ERiprapCalcs::PIER,
+       40.0,
+       1.7,
+       true,
+       {"A velocity of 102 ft/s lies beyond every real channel, none of which runs faster than "
+        "100 ft/s: check the inputs",
+        beyondClasses}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ERiprapCalcs analysis;
+    analysis.Pier() = Pier(ERiprapPier::AVERAGE_VELOCITY, ERiprapPier::ROUND_NOSE, c.velocity);
+    analysis.Pier().SetVelocityAdjustment(c.factor);
+    analysis.WaveAttack() = Hudson(1.3);
+    analysis.WaveAttack().SetSpecificGravity(1.2);
+    analysis.SetStructureType(c.structure);
+    const TestSupport::MessageCollector collected;
+    EXPECT_EQ(analysis.Compute(), c.computes);
+    std::vector<std::string> messages;
+    for (const auto& message : collected.Messages()) {
+      messages.push_back(message.text);
+    }
+    EXPECT_EQ(messages, c.messages);
+  }
+}
+
+// The pier's velocity adjustment factor lies within the method's 0.9 (near the bank of a
+// straight reach) to 1.7 (in the main current around a sharp bend), with room: from 0.5 to
+// 2.5. A factor of 90 (a design velocity of 1350 ft/s at 10 ft/s) is refused by name.
+TEST_F(WaveAndPierTest, ThePiersVelocityAdjustmentStaysWithinWhatItsMethodGives) {
+  struct Case {
+    double factor;
+    bool computes;
+  };
+  const Case cases[] = {{0.5, true}, {2.5, true}, {0.49, false}, {2.51, false}, {90.0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.factor);
+    ERiprapCalcs analysis;
+    analysis.Pier() = Pier(ERiprapPier::AVERAGE_VELOCITY, ERiprapPier::ROUND_NOSE, 10.0);
+    analysis.Pier().SetVelocityAdjustment(c.factor);
+    analysis.SetStructureType(ERiprapCalcs::PIER);
+    const TestSupport::MessageCollector collected;
+    EXPECT_EQ(analysis.ComputeData(true), c.computes);
+    EXPECT_EQ(analysis.ValueRangeProblem(),
+              c.computes ? ""
+                         : "Velocity Adjustment Factor for location in the channel must be from "
+                           "0.5 to 2.5.");
+    if (c.computes) {
+      ExpectNear(analysis.Pier().GetDesignVelocity(), 1.5 * c.factor * 10.0);
+    }
+  }
 }
 
 TEST_F(WaveAndPierTest, ProjectOfThreeStructuresReadsComputesAndSaves) {
