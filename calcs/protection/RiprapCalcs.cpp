@@ -38,8 +38,7 @@ bool ERiprapCalcs::Compute() {
   const bool computed = ComputeData(false);
   const ERiprapBaseCalcs* structure = SelectedStructure();
   if (structure != nullptr && structure->CodesOutOfList().empty() && ValueRangeProblem().empty()) {
-    for (const std::string& warning :
-         ComputationWarnings(*structure, computed, DesignsRiprapClass())) {
+    for (const std::string& warning : ComputationWarnings(*this, computed)) {
       ZovCalcs::ShowMessageBox(warning,
                                ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
     }

@@ -61,14 +61,22 @@ std::vector<std::string> ResultNotes(const ERiprapBaseCalcs& structure) {
   return note.empty() ? std::vector<std::string>{} : std::vector<std::string>{note};
 }
 
-std::vector<std::string> ComputationWarnings(const ERiprapBaseCalcs& structure, bool computed,
-                                             bool placesClass) {
-  if (!computed) {
-    return InputWarnings(structure);
+std::vector<std::string> ComputationWarnings(const ERiprapCalcs& riprap, bool computed) {
+  const ERiprapBaseCalcs* structure = riprap.SelectedStructure();
+  if (structure == nullptr) {
+    return {};
   }
-  std::vector<std::string> warnings = ResultNotes(structure);
-  if (placesClass) {
-    const std::vector<std::string> classes = ClassWarnings(structure);
+  if (!computed) {
+    return InputWarnings(*structure);
+  }
+  std::vector<std::string> warnings = ResultNotes(*structure);
+  const ERiprapCheckDamsDrop& dams = riprap.CheckDamsDrop();
+  if (structure == &dams && dams.GetSelType() == ERiprapCheckDamsDrop::STILLING_BASIN) {
+    warnings.push_back(CrestLevelWarning(dams.CheckDrop().m_tailwaterBelowCrest, "tailwater"));
+    warnings.push_back(CrestLevelWarning(dams.CheckDrop().m_crestToFloor, "basin floor"));
+  }
+  if (riprap.DesignsRiprapClass()) {
+    const std::vector<std::string> classes = ClassWarnings(*structure);
     warnings.insert(warnings.end(), classes.begin(), classes.end());
   }
   return warnings;

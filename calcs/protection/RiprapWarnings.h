@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapCalcs.h"
 
 namespace RiprapCalcs {
 
@@ -31,12 +32,11 @@ std::string BeyondEveryChannelNote(double velocity);
 // The notes beside the structure's results: its design velocity beyond every real channel.
 std::vector<std::string> ResultNotes(const ERiprapBaseCalcs& structure);
 
-// Every refusal and note that a computation of the structure gives, as the dialog shows them
-// and the report prints them: its input check's refusal when it computed nothing, else the
-// notes beside its results and, for a structure that places a riprap class (placesClass),
-// the class warning.
-std::vector<std::string> ComputationWarnings(const ERiprapBaseCalcs& structure, bool computed,
-                                             bool placesClass);
+// Every refusal and note that a computation of the analysis's structure gives, as the dialog
+// shows them and the report prints them: its input check's refusal when it computed nothing,
+// else the notes beside its results, where a stilling basin's levels lie and, for a structure
+// that places a riprap class, the class warning.
+std::vector<std::string> ComputationWarnings(const ERiprapCalcs& riprap, bool computed);
 
 // Where a stilling basin level lies that the method counts upward from the crest (the
 // tailwater's h0, the floor's h): below the crest it is negative, which its caption ("...

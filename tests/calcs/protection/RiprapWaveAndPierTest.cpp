@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calcs/protection/RiprapCalcs.h"
+#include "calcs/protection/RiprapCheckDamsDrop.h"
 #include "calcs/protection/RiprapPier.h"
 #include "calcs/protection/RiprapWaveAttack.h"
 #include "calcs/protection/Wave.h"
@@ -310,6 +311,34 @@ TEST_F(WaveAndPierTest, AComputeWithMessagesNamesTheRefusalsAndNotes) {
     }
     EXPECT_EQ(messages, c.messages);
   }
+}
+
+// A stilling basin's levels that lie below the crest are named by a compute with messages as
+// its dialog and its report name them (yu = 2 ft, Vu = 4 ft/s, Dr = 6 ft, yd = 2 ft: the
+// tailwater h0 = -4 ft and the floor h = -4 - 2.15 yc = -7.223 ft, yc = 1.499 ft).
+TEST_F(WaveAndPierTest, AComputeWithMessagesNamesWhereAStillingBasinsLevelsLie) {
+  ERiprapCalcs basin;
+  basin.SetStructureType(ERiprapCalcs::CHECK_DAMS_DROP);
+  basin.SetSelChannel(ERiprapCalcs::kNoSource);
+  basin.CheckDamsDrop().SetSelType(ERiprapCheckDamsDrop::STILLING_BASIN);
+  ECheckDrop& drop = basin.CheckDamsDrop().CheckDrop();
+  drop.m_depthUp = 2;
+  drop.m_velocityUp = 4;
+  drop.m_totalDrop = 6;
+  drop.m_depthDown = 2;
+  const TestSupport::MessageCollector collected;
+  ASSERT_TRUE(basin.Compute());
+  EXPECT_NEAR(drop.m_tailwaterBelowCrest, -4.0, 1e-9);
+  EXPECT_NEAR(drop.m_crestToFloor, -7.223, 5e-4);
+  std::vector<std::string> messages;
+  for (const auto& message : collected.Messages()) {
+    messages.push_back(message.text);
+  }
+  EXPECT_EQ(
+      messages,
+      (std::vector<std::string>{
+          "Negative: the tailwater lies below the crest (measured upward from the crest)",
+          "Negative: the basin floor lies below the crest (measured upward from the crest)"}));
 }
 
 // The pier's velocity adjustment factor lies within the method's 0.9 (near the bank of a
