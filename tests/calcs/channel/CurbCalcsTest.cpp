@@ -774,6 +774,8 @@ double HandDepthForFlow(const std::function<double(double)>& capacity, double fl
 // - curb opening 8 ft, depressed and shorter than 12 ft: dw = (Q / (2.3 (8 + 1.8 2) f))^(2/3),
 //   do = (Q / (0.67 5.0 f))^2 / 64.32 + hh / 2, weir while dw < 0.5 ft, else orifice when
 //   do >= a / 12 + dw;
+// - slotted drain of the same length, depressed: dw as the curb opening's,
+//   do = (Q / (0.8 5.0 f))^2 / 64.32, orifice when do >= a / 12 + dw;
 // - equal-length combination (curb opening as long as the grate): the grate's dw; do where
 //   0.67 f (7.2 sqrt(64.32 d) + (2.5 - rc) sqrt(64.32 (d - k))) passes Q, k = (hh - a / 12 -
 //   W Sw) / 2, rc = (hh - d / 2) 4 below hh / 2; orifice when do >= dw + a / 12;
@@ -781,6 +783,8 @@ double HandDepthForFlow(const std::function<double(double)>& capacity, double fl
 //   with 2.3): dw where f (3.0 8 (d - B)^1.5 + 2.3 7.6 d^1.5) passes Q, B = (W Sw - a / 12) / 2;
 //   do where 0.67 f (7.2 sqrt(64.32 (d - B)) + (5.0 - rc) sqrt(64.32 (d - k))) passes Q,
 //   k = hh / 2 - a / 12, rc = (hh - d / 2) 8 below hh / 2; orifice when do >= dw.
+// Under 7.5 and 20 cfs the weirs control but for the clogged curb opening and slotted drain
+// at 20 cfs; under 60 cfs the grate's orifice controls, and the combinations' clogged ones.
 // Depths within 2e-4 ft (the searches stop within 1e-4 ft), lengths and areas within 1e-9.
 TEST_F(CurbCalcsTest, EveryInletInASagTakesItsClogging) {
   constexpr double kTwoG = 64.32;
@@ -823,6 +827,12 @@ TEST_F(CurbCalcsTest, EveryInletInASagTakesItsClogging) {
          const bool orifice = dw >= kOpeningFt && dor >= kDepressionFt + dw;
          return orifice ? Solution{dor, true} : Solution{dw, false};
        }},
+      {"slotted drain", CurbCalcs::kSlottedDrain, 8.0, 8.0 + 1.8 * 2.0, 5.0,
+       [&](double q, double f) {
+         const double dw = std::pow(q / (2.3 * 11.6 * f), 2.0 / 3.0);
+         const double dor = std::pow(q / (0.8 * 5.0 * f), 2.0) / kTwoG;
+         return dor >= kDepressionFt + dw ? Solution{dor, true} : Solution{dw, false};
+       }},
       {"equal-length combination", CurbCalcs::kEqualLengthCombo, 4.0, 8.0, 7.2 + 2.5,
        [&](double q, double f) {
          const double dw = std::pow(q / (3.0 * 8.0 * f), 2.0 / 3.0);
@@ -854,7 +864,7 @@ TEST_F(CurbCalcsTest, EveryInletInASagTakesItsClogging) {
   };
   for (const Case& c : cases) {
     for (const double clogging : {0.0, 30.0, 50.0}) {
-      for (const double flow : {7.5, 20.0}) {
+      for (const double flow : {7.5, 20.0, 60.0}) {
         SCOPED_TRACE(testing::Message() << c.name << ", " << clogging << " %, " << flow << " cfs");
         const double f = 1.0 - clogging / 100.0;
         ECurbCalcs curb = CompositeGutter(2.0);
