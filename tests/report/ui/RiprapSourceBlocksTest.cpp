@@ -215,49 +215,54 @@ TEST_P(RiprapSourceBlocksTest, ThePaperPrintsTheSourcesTheDialogLists) {
   riprap.SetName("Structure");
   riprap.SetStructureType(c.type);
   c.setUp(riprap);
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::SetUnits(si);
+    Report::ERecordingReportEngine engine(Report::ReportFormat::kPdf);
+    Report::EReportGenerator report(engine);
+    TestSupport::TempDir folder;
+    std::string path;
+    ASSERT_TRUE(report.CreateReport({&riprap}, folder.File("report"), false, path));
+    const std::vector<std::string> section =
+        ReportTest::SectionTexts(engine.Trace(), "\\nRiprap Analysis: ", "Structure");
+    const std::vector<Listed> printed = PrintedSourceLines(section);
 
-  Report::ERecordingReportEngine engine(Report::ReportFormat::kPdf);
-  Report::EReportGenerator report(engine);
-  TestSupport::TempDir folder;
-  std::string path;
-  ASSERT_TRUE(report.CreateReport({&riprap}, folder.File("report"), false, path));
-  const std::vector<std::string> section =
-      ReportTest::SectionTexts(engine.Trace(), "\\nRiprap Analysis: ", "Structure");
-  const std::vector<Listed> printed = PrintedSourceLines(section);
-
-  RiprapDlg::CDlgRiprap dialog(riprap, index);
-  dialog.show();
-  SettleEventLoop();
-  const std::vector<Listed> listed = DialogSourceRows(*dialog.Grid());
-  SaveScreenshot(dialog, std::string("riprap_sources_") + c.name + ".png");
-  ASSERT_EQ(printed.size(), listed.size());
-  for (std::size_t i = 0; i < listed.size(); ++i) {
-    SCOPED_TRACE(listed[i].caption);
-    EXPECT_EQ(printed[i].caption, listed[i].caption);
-    char* end = nullptr;
-    const double shown = std::strtod(listed[i].value.c_str(), &end);
-    const std::string unit = listed[i].unit.empty() ? "" : " " + listed[i].unit;
-    if (listed[i].value.empty() || *end != '\0') {
-      EXPECT_EQ(printed[i].value, listed[i].value + unit);
-      continue;
+    RiprapDlg::CDlgRiprap dialog(riprap, index);
+    dialog.show();
+    SettleEventLoop();
+    const std::vector<Listed> listed = DialogSourceRows(*dialog.Grid());
+    if (!si) {
+      SaveScreenshot(dialog, std::string("riprap_sources_") + c.name + ".png");
     }
-    // The number shown, to the decimals of either, and its unit.
-    const std::size_t blank = printed[i].value.find(' ');
-    EXPECT_NEAR(std::stod(printed[i].value), shown, 0.0005);
-    EXPECT_EQ(blank == std::string::npos ? std::string() : printed[i].value.substr(blank), unit);
-  }
-  for (const std::string& line : c.endLines) {
-    EXPECT_TRUE(ReportTest::Has(section, line)) << line;
-  }
-  for (const std::string& line : c.absent) {
-    EXPECT_FALSE(ReportTest::Has(section, line)) << line;
-  }
-  if (c.type == ERiprapCalcs::EMBANKMENT) {
-    EXPECT_TRUE(ReportTest::Has(section, "Select Weir: Project weir"));
-    EXPECT_NEAR(std::stod(ReportTest::LinesFrom(section, "Select Weir: Project weir", 2)
-                              .back()
-                              .substr(std::string("Design Flow: ").size())),
-                kWeirFlow, 0.0005);
+    ASSERT_EQ(printed.size(), listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+      SCOPED_TRACE(listed[i].caption);
+      EXPECT_EQ(printed[i].caption, listed[i].caption);
+      char* end = nullptr;
+      const double shown = std::strtod(listed[i].value.c_str(), &end);
+      const std::string unit = listed[i].unit.empty() ? "" : " " + listed[i].unit;
+      if (listed[i].value.empty() || *end != '\0') {
+        EXPECT_EQ(printed[i].value, listed[i].value + unit);
+        continue;
+      }
+      // The number shown, to the decimals of either, and its unit.
+      const std::size_t blank = printed[i].value.find(' ');
+      EXPECT_NEAR(std::stod(printed[i].value), shown, 0.0005);
+      EXPECT_EQ(blank == std::string::npos ? std::string() : printed[i].value.substr(blank), unit);
+    }
+    for (const std::string& line : c.endLines) {
+      EXPECT_TRUE(ReportTest::Has(section, line)) << line;
+    }
+    for (const std::string& line : c.absent) {
+      EXPECT_FALSE(ReportTest::Has(section, line)) << line;
+    }
+    if (c.type == ERiprapCalcs::EMBANKMENT) {
+      // 0.0283168 cms per cfs.
+      EXPECT_NEAR(std::stod(ReportTest::LinesFrom(section, "Select Weir: Project weir", 2)
+                                .back()
+                                .substr(std::string("Design Flow: ").size())),
+                  kWeirFlow * (si ? 0.0283168466 : 1.0), 0.0005);
+    }
   }
 }
 
