@@ -31,9 +31,6 @@ constexpr double kInstabilityFall = 0.5;
 
 const char* const kUnevenStepsMessage =
     "The inflow hydrograph must have equal, increasing time steps.";
-const char* const kShortInflowMessage = "The inflow hydrograph must have at least two points.";
-const char* const kNoCurvesMessage =
-    "The basin's storage and discharge curves could not be computed: nothing was routed.";
 
 // ft3 per ac-ft, the unit converter's factor, looked up once per routing.
 double CubicFeetPerAcreFoot() {
@@ -170,9 +167,6 @@ bool EDetentionCalcs::Route(bool quiet) {
     return Fail(kNoInflowMessage, quiet, kIconWarning);
   }
   if (!m_discharge.m_xyDischarge.IsDefined()) {
-    if (!quiet) {
-      ZovCalcs::ShowMessageBox(kNoCurvesMessage, kIconWarning, 0);
-    }
     return false;
   }
   const std::vector<double> times = PointValues(m_xyHydrograph, true);     // min
@@ -182,10 +176,6 @@ bool EDetentionCalcs::Route(bool quiet) {
   const std::vector<double>& storages = m_storageCap.m_storageCurve;                   // ac-ft, S_k
   const std::size_t n = outflows.size();
   if (pointCount < 2 || n == 0 || storages.size() < n) {
-    if (!quiet) {
-      ZovCalcs::ShowMessageBox(pointCount < 2 ? kShortInflowMessage : kNoCurvesMessage,
-                               kIconWarning, 0);
-    }
     return false;
   }
   if (!HasEvenSteps(times)) {

@@ -2,6 +2,7 @@
 
 #include "calcs/hydrology/DischargeFormulas.h"
 #include "calcs/hydrology/OutflowInputs.h"
+#include "calcs/hydrology/OutflowRows.h"
 
 namespace DischargeCalcs {
 
@@ -14,12 +15,7 @@ std::unique_ptr<EDischargeCalc> EOutlet::Clone() const {
 }
 
 std::vector<const OutletInput*> EOutlet::UsedInputs() const {
-  using In = OutletInputs;
-  if (m_outletType == 0) {
-    return {&In::kDiameter, &In::kInvert, &In::kManningsN, &In::kSlope, &In::kOrificeCoefficient};
-  }
-  return {&In::kHeight,    &In::kWidth, &In::kInvert,
-          &In::kManningsN, &In::kSlope, &In::kOrificeCoefficient};
+  return RoutedInputs(*this);
 }
 
 std::string EOutlet::MissingInput() const {

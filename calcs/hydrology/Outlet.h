@@ -13,7 +13,7 @@ class EOutlet : public EDischargeKind<EOutlet> {
  public:
   EOutlet();
 
-  // The barrel's diameter, or its height and width, its invert, n, slope and coefficient.
+  // The declared inputs that its type routes with, as its rows list them (RoutedInputs).
   std::vector<const KeywordCards::InputField<EOutlet>*> UsedInputs() const;
   double GetDischarge(double elevation) const override;
   std::unique_ptr<EDischargeCalc> Clone() const override;

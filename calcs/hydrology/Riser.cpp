@@ -5,6 +5,7 @@
 
 #include "calcs/hydrology/DischargeFormulas.h"
 #include "calcs/hydrology/OutflowInputs.h"
+#include "calcs/hydrology/OutflowRows.h"
 
 namespace DischargeCalcs {
 namespace {
@@ -23,11 +24,7 @@ std::unique_ptr<EDischargeCalc> ERiser::Clone() const {
 }
 
 std::vector<const RiserInput*> ERiser::UsedInputs() const {
-  using In = RiserInputs;
-  if (m_holeShape == kCircularHole) {
-    return {&In::kDiameter, &In::kWeirCoefficient, &In::kOrificeCoefficient, &In::kInvert};
-  }
-  return {&In::kWidth, &In::kHeight, &In::kWeirCoefficient, &In::kOrificeCoefficient, &In::kInvert};
+  return RoutedInputs(*this);
 }
 
 std::string ERiser::MissingInput() const {

@@ -18,7 +18,7 @@ class ERiser : public EDischargeKind<ERiser> {
  public:
   ERiser();
 
-  // The opening's width and height, or its diameter, both coefficients and its height.
+  // The declared inputs that its type routes with, as its rows list them (RoutedInputs).
   std::vector<const KeywordCards::InputField<ERiser>*> UsedInputs() const;
   double GetDischarge(double elevation) const override;
   std::unique_ptr<EDischargeCalc> Clone() const override;

@@ -5,6 +5,7 @@
 
 #include "calcs/hydrology/DischargeFormulas.h"
 #include "calcs/hydrology/OutflowInputs.h"
+#include "calcs/hydrology/OutflowRows.h"
 
 namespace DischargeCalcs {
 
@@ -17,8 +18,7 @@ std::unique_ptr<EDischargeCalc> EStandPipe::Clone() const {
 }
 
 std::vector<const StandPipeInput*> EStandPipe::UsedInputs() const {
-  using In = StandPipeInputs;
-  return {&In::kDiameter, &In::kWeirCoefficient, &In::kOrificeCoefficient, &In::kInvert};
+  return RoutedInputs(*this);
 }
 
 std::string EStandPipe::MissingInput() const {

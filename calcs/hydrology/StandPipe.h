@@ -12,7 +12,7 @@ class EStandPipe : public EDischargeKind<EStandPipe> {
  public:
   EStandPipe();
 
-  // Every declared input: the diameter, both coefficients and the rim's height.
+  // The declared inputs that its type routes with, as its rows list them (RoutedInputs).
   std::vector<const KeywordCards::InputField<EStandPipe>*> UsedInputs() const;
   double GetDischarge(double elevation) const override;
   std::unique_ptr<EDischargeCalc> Clone() const override;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calcs/hydrology/OutflowInputs.h"
+#include "calcs/hydrology/OutflowRows.h"
 
 namespace DischargeCalcs {
 
@@ -36,12 +37,7 @@ bool EWeirDischargeCalcs::SyncFromWeirCalc() {
 }
 
 std::vector<const OutflowWeirInput*> EWeirDischargeCalcs::UsedInputs() const {
-  // The V-notch types do not use the length, and the dialog does not show it for them.
-  if (WeirCalcs::WeirTypeUsesLength(m_weirType)) {
-    return {&OutflowWeirInputs::kLength, &OutflowWeirInputs::kCoefficient,
-            &OutflowWeirInputs::kInvert};
-  }
-  return {&OutflowWeirInputs::kCoefficient, &OutflowWeirInputs::kInvert};
+  return RoutedInputs(*this);
 }
 
 std::string EWeirDischargeCalcs::MissingInput() const {

@@ -14,8 +14,7 @@ class EWeirDischargeCalcs : public EDischargeKind<EWeirDischargeCalcs> {
  public:
   EWeirDischargeCalcs();
 
-  // The coefficient, the crest's height and, for the types that use one (0 and 1), the crest
-  // length.
+  // The declared inputs that its type routes with, as its rows list them (RoutedInputs).
   std::vector<const KeywordCards::InputField<EWeirDischargeCalcs>*> UsedInputs() const;
   // Q = C L h^1.5 (types 0, 1) or Q = C h^2.5 (V-notch), h the depth over the crest.
   double GetDischarge(double elevation) const override;

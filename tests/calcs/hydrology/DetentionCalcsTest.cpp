@@ -521,37 +521,6 @@ TEST(DetentionRoutingTest, UndefinedInflowIsRefusedAndClearsResults) {
   ExpectClearedResults(basin);
 }
 
-// A structure that allows no discharge refuses the routing, naming why, and leaves no
-// results: a weir coefficient of 1000 beside the linear basin's known discharge is outside
-// the coefficients' 0-20, and a weir of no length has no crest to pass water.
-TEST(DetentionRoutingTest, AStructureThatAllowsNoDischargeRefusesTheRouting) {
-  struct Case {
-    double coefficient;
-    double length;  // ft
-    const char* refusal;
-  };
-  const Case cases[] = {
-      {1000.0, 5.0, "Weir coefficient must be more than 0 and at most 20. Structure: Weir"},
-      {3.1, 0.0, "Please define a length for weir: Weir"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.refusal);
-    EDetentionCalcs basin = LinearBasin();
-    ASSERT_TRUE(basin.RouteHydrograph(true));
-    auto weir = std::make_unique<DischargeCalcs::EWeirDischargeCalcs>();
-    weir->m_weirCoeff = c.coefficient;
-    weir->m_weirLength = c.length;
-    weir->m_weirInvert = 0.5;
-    basin.m_discharge.AppendCalc(std::move(weir));
-    MessageCollector messages;
-    EXPECT_FALSE(basin.RouteHydrograph(false));
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_EQ(messages.Messages()[0].text, c.refusal);
-    EXPECT_EQ(basin.RoutingProblem(), c.refusal);
-    ExpectClearedResults(basin);
-  }
-}
-
 class DetentionProjectTest : public HydrologyTest::RegisteredProjectTest {};
 
 // The first reference basin (200 ft square, 20 ft deep, side slope 1, 21 points; a
@@ -624,6 +593,15 @@ TEST_F(DetentionProjectTest, BlockWithoutItsEndIsIncomplete) {
 
 namespace {
 
+// Adds a weir of the coefficient and crest length (ft) 0.5 ft above the base.
+void AddWeir(EDetentionCalcs& basin, double coefficient, double length) {
+  auto weir = std::make_unique<DischargeCalcs::EWeirDischargeCalcs>();
+  weir->m_weirCoeff = coefficient;
+  weir->m_weirLength = length;
+  weir->m_weirInvert = 0.5;
+  basin.m_discharge.AppendCalc(std::move(weir));
+}
+
 // A routing that fails and the one message that says why.
 struct FailureCase {
   const char* name;
@@ -681,5 +659,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SetSeries(basin.m_storageCap.m_xyVolume, {0, 1, 2}, {0, 2, 1});
                     },
                     "Volume must not fall as the elevation rises: point 3 holds less than "
-                    "point 2."}),
+                    "point 2."},
+        // A structure that allows no discharge beside the known one: a weir coefficient of 1000
+        // is outside the coefficients' 0 to 20, and a weir of no length has no crest.
+        FailureCase{"StructureOutsideItsRange",
+                    [](EDetentionCalcs& basin) { AddWeir(basin, 1000.0, 5.0); },
+                    "Weir coefficient must be more than 0 and at most 20. Structure: Weir"},
+        FailureCase{"StructureWithoutALength",
+                    [](EDetentionCalcs& basin) { AddWeir(basin, 3.1, 0.0); },
+                    "Please define a length for weir: Weir"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
