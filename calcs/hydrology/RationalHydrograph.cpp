@@ -73,16 +73,21 @@ bool WriteOrdinates(const EHydrographRecord& record, const KeywordCards::CardLay
 }
 
 // The two numbers of a HYDROI or HYDROJ card: a whole index from 0, then a length or an
-// ordinate.
+// ordinate. Each is read whole, as every number card is: text in or after a number is noted.
 bool SplitIndexedValue(const KeywordCards::Card& card, int& index, double& value) {
-  double first = 0.0;
   const std::size_t gap = card.value.find_first_of(" \t");
-  if (!TextHelpers::TextToDouble(card.firstWord, first) || first < 0.0 || first > kMaxOrdinates ||
-      first != std::trunc(first) || gap == std::string::npos) {
+  if (gap == std::string::npos) {
+    return false;
+  }
+  const double first = KeywordCards::CardRealOf(card.keyword, card.firstWord);
+  if (first < 0.0 || first > kMaxOrdinates || first != std::trunc(first)) {
     return false;
   }
   index = static_cast<int>(first);
-  return TextHelpers::TextToDouble(card.value.substr(gap), value);
+  std::string second = card.value.substr(gap);
+  TextHelpers::TrimLeft(second);
+  value = KeywordCards::CardRealOf(card.keyword, second);
+  return true;
 }
 
 void ReportOrdinateCard(const KeywordCards::Card& card) {
