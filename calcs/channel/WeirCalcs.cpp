@@ -249,9 +249,10 @@ const KeywordCards::CardTable<EWeirCalcs>& EWeirCalcs::Cards() {
                        [](const Calc& weir) { return weir.m_solveFor != kSolveForFlow; }),
        RangedInputCard(In::kHead,
                        [](const Calc& weir) { return weir.m_solveFor == kSolveForFlow; }),
-       // Which of head and flow was given (1: the head), written only where the values alone
-       // would be read the other way (a head typed in metres seldom reads back from six
-       // decimals in feet), so that files the values tell keep their bytes.
+       // Which of head and flow was given (1: the head), written where the values alone would
+       // be read the other way (a head typed in metres seldom reads back from six decimals in
+       // feet) and wherever it was read, so that files the values tell keep their bytes and a
+       // card read is saved again.
        {kHeadGivenKeyword,
         [](Calc& weir, Card& card, std::FILE*) {
           weir.m_solveFor = CardFlag(card) ? kSolveForFlow : kSolveForHead;
@@ -259,7 +260,7 @@ const KeywordCards::CardTable<EWeirCalcs>& EWeirCalcs::Cards() {
           return true;
         },
         [](const Calc& weir, const CardLayout& layout, std::FILE* out) {
-          return weir.SolveForReadFromValues() == weir.m_solveFor ||
+          return (!weir.m_givenCardRead && weir.SolveForReadFromValues() == weir.m_solveFor) ||
                  WriteLaidOutCard(layout, kHeadGivenKeyword,
                                   weir.m_solveFor == kSolveForFlow ? "1" : "0", out);
         }},

@@ -104,7 +104,7 @@ class EWeirCalcs : public ZovCalcs::ECopyableCalc<EWeirCalcs> {
   double m_coeff = 0.0;
   double m_length = 0.0;
   int m_weirType = kRectangular;
-  // The block being read held the given-value card: its choice stands.
+  // The block read held the given-value card: its choice stands, and a save writes it again.
   bool m_givenCardRead = false;
 };
 

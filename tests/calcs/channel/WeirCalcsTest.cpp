@@ -506,3 +506,26 @@ TEST(WeirCalcsTest, AHeadTypedInMetresStaysGivenThroughAReopenAndARecompute) {
   EXPECT_EQ(again.GetSolveFor(), WeirCalcs::kSolveForFlow);
   EXPECT_EQ(again.GetHead(), head);
 }
+
+// A WEIRHEADGIVEN card read is written again, also where the values alone would tell the same
+// (a card turned from 1 to 0 stays in the save with its new value), and its choice stands
+// over what the values would tell.
+TEST(WeirCalcsTest, AGivenValueCardReadIsSavedAgain) {
+  struct Case {
+    const char* card;
+    int solveFor;
+  };
+  const Case cases[] = {{"WEIRHEADGIVEN 0", WeirCalcs::kSolveForHead},
+                        {"WEIRHEADGIVEN 1", WeirCalcs::kSolveForFlow}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card);
+    EWeirCalcs weir;
+    ASSERT_TRUE(ReadBlock(std::string("COEFFICIENT 3.1\nWEIRLENGTH 10\nWEIRTYPE 0\n"
+                                      "WEIRFLOW 31\nWEIRHEAD 1\n") +
+                              c.card + "\nENDWEIRCALC\n",
+                          weir));
+    EXPECT_EQ(weir.GetSolveFor(), c.solveFor);
+    const std::string card = std::string(c.card).replace(13, 1, std::string(8, ' '));
+    EXPECT_NE(Written(weir).find("\n" + card + "\n"), std::string::npos) << Written(weir);
+  }
+}
