@@ -96,9 +96,23 @@ void ReportOrdinateCard(const KeywordCards::Card& card) {
 }
 
 // HYDRODATA announces the number of vectors; the HYDROI cards that follow make them, so
-// the card is a known one that keeps no value.
-bool CountOfVectors(EHydrographRecord&, KeywordCards::Card&, std::FILE*) {
+// the count sizes nothing: it is checked against them once the block is read.
+bool CountOfVectors(EHydrographRecord& record, KeywordCards::Card& card, std::FILE*) {
+  record.m_announcedVectors = {KeywordCards::CardInt(card), KeywordCards::CurrentCardLine()};
   return true;
+}
+
+// A count announced on the line that the ordinates read do not match: a save counts them.
+void NoteCountNotMet(const EHydrographRecord::AnnouncedCount& announced, const std::string& card,
+                     const std::string& what, std::size_t read) {
+  KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
+  if (report == nullptr || announced.count == static_cast<int>(read)) {
+    return;
+  }
+  report->AddOnLine(announced.line, "The card " + card + " announces " +
+                                        TextHelpers::IntToText(announced.count) + " " + what +
+                                        " and " + std::to_string(read) +
+                                        " follow; those read were kept, and a save counts them.");
 }
 
 // HYDROI opens the next vector; the vector grows one ordinate at a time, so that no count
@@ -113,6 +127,8 @@ bool ReadOrdinateVector(EHydrographRecord& record, KeywordCards::Card& card, std
     return true;
   }
   record.m_hydroData.emplace_back();
+  record.m_announcedOrdinates.push_back(
+      {static_cast<int>(length), KeywordCards::CurrentCardLine()});
   return true;
 }
 
@@ -168,7 +184,17 @@ bool EHydrographRecord::WriteToFile(std::FILE* out) const {
 }
 
 bool EHydrographRecord::ReadFromFile(std::FILE* in) {
-  return RecordCards().Read(*this, in, "ENDHYDROGRAPH");
+  m_announcedVectors = {0, 0};
+  m_announcedOrdinates.clear();
+  const bool complete = RecordCards().Read(*this, in, "ENDHYDROGRAPH");
+  if (m_announcedVectors.line > 0) {
+    NoteCountNotMet(m_announcedVectors, "HYDRODATA", "ordinate vectors", m_hydroData.size());
+  }
+  for (std::size_t i = 0; i < m_hydroData.size() && i < m_announcedOrdinates.size(); ++i) {
+    NoteCountNotMet(m_announcedOrdinates[i], "HYDROI " + std::to_string(i), "ordinates",
+                    m_hydroData[i].size());
+  }
+  return complete;
 }
 
 bool EHydrographSet::WriteToFile(std::FILE* out) const {

@@ -307,6 +307,17 @@ const DamagedCardCase kDamagedCards[] = {
      "- Line 176: The card ENTEREDSTATIONN holds no n, which is not one n for each point of the "
      "own channel's cross section; it was not used.",
      "ENTEREDMANNINGS      0.024100\n"},
+    {"HydrographOrdinateDeleted", "fuzz/project_reader/rational.kvn", 188,
+     "HYDROJ               27 0.962517\nHYDROJ               28 0.000000",
+     "HYDROJ               27 0.962517",
+     "- Line 160: The card HYDROI 0 announces 29 ordinates and 28 follow; those read were kept, "
+     "and a save counts them.",
+     "HYDROI               0 28\n"},
+    {"HydrographVectorsMiscounted", "fuzz/project_reader/rational.kvn", 159,
+     "HYDRODATA            1", "HYDRODATA            7",
+     "- Line 159: The card HYDRODATA announces 7 ordinate vectors and 1 follow; those read were "
+     "kept, and a save counts them.",
+     "HYDRODATA            1\n"},
     // A link is checked against the project: an own-channel position damaged into one naming
     // no channel (kept, as a code outside its list is), and an own channel carrying a project
     // channel's GUID.
