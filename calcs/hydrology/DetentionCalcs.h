@@ -53,12 +53,14 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
   // exceeds the basin, or the routing does not end; quiet suppresses every message.
   virtual bool RouteHydrograph(bool quiet);
   // The message that refuses to route: a choice read outside its list (the storage
-  // type's, then the structures'), else a stored volume that falls as the elevation
-  // rises; empty when none does.
+  // type's), a structure that allows no discharge (a code outside its list, a value outside
+  // its range or one missing), else a stored volume that falls as the elevation rises;
+  // empty when none does.
   std::string Refusal() const;
-  // Why the basin cannot be routed at all: Refusal, else the missing inflow hydrograph;
-  // empty when neither.
-  std::string RoutingProblem() const;
+  // Why the last RouteHydrograph failed, in the words its message gives (shown unless
+  // quiet); empty after a routing that succeeded or one that failed without a message of its
+  // own (no discharge curve).
+  const std::string& RouteFailure() const { return m_routeFailure; }
   // The warnings of the last routing that the dialog shows and the report prints with the
   // routed hydrograph: the instability.
   std::vector<std::string> RoutingWarnings() const;
@@ -91,8 +93,11 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
   double m_initialStorage = 0.0;             // ac-ft
 
  private:
+  std::string m_routeFailure;
   static const KeywordCards::CardTable<EDetentionCalcs>& Cards();
   bool Route(bool quiet);
+  // Records why the routing fails and shows it unless quiet; false.
+  bool Fail(const std::string& why, bool quiet, unsigned type);
   void ClearRoutingResults();
   // Converts a storage series marked as metric: x from "m" to "ft", y to yUnit.
   void ConvertMetricSeries(XYSeries::EXYSeries& series, const char* metricY, const char* yUnit);

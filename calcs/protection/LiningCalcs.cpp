@@ -59,8 +59,17 @@ void ELiningCalcs::SetDefaults() {
   SetGeometryComputed(false);
 }
 
+// A compute with messages (a batch run's) also names the stone sizes that the dialog marks as
+// beyond every riprap class.
 bool ELiningCalcs::Compute() {
-  return ComputeData(false);
+  const bool computed = ComputeData(false);
+  if (computed) {
+    for (const std::string& note : StoneBeyondEveryClassNotes(*this)) {
+      ZovCalcs::ShowMessageBox(note,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
+  }
+  return computed;
 }
 
 ELiningBaseCalcs* ELiningCalcs::SelectedLining() {
@@ -165,6 +174,8 @@ void ELiningCalcs::ResolveProjectReferences() {
   if (EKorvaneProject::CheckReadLink(kLink, m_selChannelGuidRead, m_selChannelGuid, m_selChannel)) {
     m_selChannelGuid.clear();
   }
+  EKorvaneProject::CheckReadPosition(kLink, m_selChannelRead, m_selChannelGuid, m_selChannel);
+  EKorvaneProject::CheckReadOwnGuid(m_channel, m_ownChannelGuidRead, "CHANNELGUID", "own channel");
   ResolveChannel(false);
 }
 
@@ -180,6 +191,7 @@ void ELiningCalcs::TransferChannelGeometry() {
 
 void ELiningCalcs::TransferChannelGeometry(bool quiet) {
   m_computeChannel.reset();
+  m_channelFailure.clear();
   if (m_selMethod != 0 || m_selChannel == kNewChannel)
     return;
   if (m_selChannel >= kFirstProjectChannel) {
@@ -236,6 +248,8 @@ void ELiningCalcs::HandOverChannel() {
     SetGeometryComputed(flowComputed);
     if (flowComputed)
       flowValues = FlowValuesOf(channel);
+    else if (channel.IsInputComplete())
+      m_channelFailure = ChannelFailureText(channel);
   }
   GiveChannelToLinings(shape, flowValues);
 }
@@ -475,7 +489,7 @@ std::string ELiningCalcs::ReasonFor(DepthOutcome outcome) {
     case kNoInput:
       if (lining == nullptr)
         return std::string();
-      return lining->m_geometryComputed ? kIncompleteNote : kGeometryNote;
+      return lining->m_geometryComputed ? kIncompleteNote : GeometryNote(*this);
     case kStoneTooLarge:
       return "The stone is too large for this flow by the lining's n relations (from a mean "
              "depth of 0.3 D50).";

@@ -1,5 +1,9 @@
 #include "calcs/protection/LiningWarnings.h"
 
+#include <utility>
+
+#include "calcs/protection/RiprapWarnings.h"
+
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
@@ -12,6 +16,16 @@ LiningOutcome ComputeCollectingMessages(ELiningCalcs& calc) {
   if (!calc.GetFailureReason().empty())
     outcome.messages.push_back(calc.GetFailureReason());
   return outcome;
+}
+
+std::string ChannelFailureText(const ChannelCalcs::EChannelCalcs& channel) {
+  const bool inputAccepted = channel.CheckInputs(true);
+  return "The channel's computation failed: " + channel.FailureText(inputAccepted);
+}
+
+std::string GeometryNote(const ELiningCalcs& calc) {
+  const std::string& failure = calc.GetChannelFailure();
+  return failure.empty() ? std::string(kGeometryNote) : failure;
 }
 
 std::string ShallowerDepthsNote(const ELiningCalcs& calc) {
@@ -57,6 +71,21 @@ std::vector<std::string> ReposeWarnings(ELiningCalcs& calc, const LiningOutcome&
     return {"The side slope of the channel is greater than the angle of repose"};
   }
   return {};
+}
+
+std::vector<std::string> StoneBeyondEveryClassNotes(ELiningCalcs& calc) {
+  std::vector<std::string> notes;
+  if (calc.GetLiningType() != RIPRAP) {
+    return notes;
+  }
+  const ELiningRiprap& riprap = calc.Riprap();
+  for (const double d50 :
+       {riprap.m_stableD50, riprap.m_trapezoidal ? riprap.m_stableSideD50 : 0.0}) {
+    if (std::string note = RiprapCalcs::BeyondEveryClassNote(d50); !note.empty()) {
+      notes.push_back(std::move(note));
+    }
+  }
+  return notes;
 }
 
 }  // namespace LiningCalcs

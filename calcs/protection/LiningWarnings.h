@@ -12,6 +12,13 @@ namespace LiningCalcs {
 // Shown in place of the results until the channel's geometry is known.
 inline constexpr const char* kGeometryNote =
     "Channel Calculator will need to compute geometry before results may be determined";
+// That the compute of a channel whose input is complete failed, and the channel's reason.
+std::string ChannelFailureText(const ChannelCalcs::EChannelCalcs& channel);
+
+// What stands in place of the results while the linings hold no channel geometry: why the
+// channel's compute failed, or the note that it is still to be computed.
+std::string GeometryNote(const ELiningCalcs& calc);
+
 // Shown in place of the results while input is missing.
 inline constexpr const char* kIncompleteNote =
     "Results will be shown when all the input is entered";
@@ -36,6 +43,11 @@ std::string ShallowerDepthsNote(const ELiningCalcs& calc);
 // The warnings of a computation: what stands in place of the results when it failed, the
 // shallower depths when it succeeded.
 std::vector<std::string> OutcomeWarnings(const ELiningCalcs& calc, const LiningOutcome& outcome);
+
+// The notes beside a riprap lining's stable stone sizes (the bottom's, and the sides' of a
+// trapezoidal channel) that lie beyond every riprap class of the profile, as the dialog marks
+// them and the report prints them; none for the other linings.
+std::vector<std::string> StoneBeyondEveryClassNotes(ELiningCalcs& calc);
 
 // A riprap lining on sloping sides steeper than its angle of repose; only a computation
 // that succeeded has computed the sides.
