@@ -81,17 +81,17 @@ void ExpectSavedAsRecomputed(const std::string& name, int type) {
   EXPECT_EQ(read.Contents(), again.Contents());
 }
 
-// A value as six significant digits show it, with its unit.
+// A value as its riprap row shows it, at three decimals, with its unit.
 std::string Quantity(double value, const char* unit) {
   char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
   return std::string(text, end.ptr) + " " + unit;
 }
 
 // A value that a taker keeps and names: its caption, and what its source now gives.
 struct KeptValue {
   const char* caption;
-  std::function<std::string()> given;  // "1.84604 ft"
+  std::function<std::string()> given;  // "1.846 ft"
   bool weir = false;
 };
 
