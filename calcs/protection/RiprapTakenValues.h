@@ -37,6 +37,9 @@ struct SourceValues {
   double bottomWidth = 0.0;
   double pipeDiameter = 0.0;
   bool weirGiven = false;
+  // Whether the weir has a crest length: a V-notch gives neither a length nor a coefficient
+  // of the embankment's equation.
+  bool weirHasCrest = false;
   double weirFlow = 0.0;
   double weirLength = 0.0;
   double weirCoeff = 0.0;
@@ -76,7 +79,8 @@ bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSou
 
 // The chosen structure's inputs, as its choices use them, that hold a value other than
 // what their project source now gives, or whose project source no longer gives one; none
-// while an input is empty or its source is the analysis's own or none.
+// while an input is empty or still holds what it held before anything was taken (the
+// embankment's default crest coefficient), or its source is the analysis's own or none.
 std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& riprap);
 
 // "the channel now gives 1.84604 ft; Transfer Values From Channel Calculator takes it",
