@@ -101,6 +101,7 @@ std::string ERationalCalcs::RangeProblem() const {
 }
 
 bool ERationalCalcs::Calculate(const bool& quiet) {
+  m_timeMoved.clear();
   // The IDF curves take the time of concentration: the inputs are checked before.
   if (const std::string problem = RangeProblem(); !problem.empty()) {
     if (!quiet) {
@@ -110,9 +111,9 @@ bool ERationalCalcs::Calculate(const bool& quiet) {
     m_flow = 0.0;
     return false;
   }
-  m_timeMoved.clear();
   if (m_useIDFCalc) {
-    if (!m_idfCalc.m_tcEntered) {
+    // Segments refused for an input outside its range give no time: the intensity refuses.
+    if (!m_idfCalc.m_tcEntered && m_idfCalc.m_timeOfConcentration.CheckInput(true)) {
       FollowSegments(quiet);
     }
     if (!m_idfCalc.RecomputeIntensity(quiet)) {
