@@ -61,7 +61,8 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   bool TakesFrom(const std::string& guidText) const override;
   // The project channel in use is being deleted: the inlet takes its own channel's data,
   // and its given flow (or depth) is marked as no longer given by the channel it was
-  // taken from, until a channel is chosen or the value is typed.
+  // taken from, until a channel is chosen, the value is typed or the own channel's data are
+  // accepted in its dialog.
   void SourceDeleted(const std::string& guidText) override;
   void ClearChannelSourceDeleted() { m_channelSourceDeleted = false; }
   // The channel's given value, as the inlet now takes it from its own channel, marked while

@@ -322,7 +322,10 @@ void CDlgDitchInletCalc::OnEditChannelData() {
                                EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL) - 1);
     FillChannelChoiceList();
   }
-  EditEmbeddedChannelCalc(m_ditchInlet.GetChannelCalc(), this);
+  // The channel's data given again are the user's: the deleted channel's mark goes.
+  if (EditEmbeddedChannelCalc(m_ditchInlet.GetChannelCalc(), this)) {
+    m_ditchInlet.ClearChannelSourceDeleted();
+  }
   ShowFields();
   UpdateControlStates();
   // The table follows the channel: computed again from complete input, else cleared to
