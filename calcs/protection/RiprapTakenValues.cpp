@@ -58,6 +58,9 @@ constexpr auto WeirFlow = Value<&V::weirFlow>;
 constexpr auto WeirLength = ShapeValue<&V::weirLength, &V::weirHasCrest>;
 constexpr auto WeirCoeff = ShapeValue<&V::weirCoeff, &V::weirHasCrest>;
 
+// Why a V-notch weir gives no crest length or coefficient of Q = C L H^1.5.
+constexpr const char* kNotchReason = "a V-notch has no crest";
+
 // The embankment's discharge is compared with the source it was taken from.
 bool DischargeFromChannel(const ERiprapCalcs& c) {
   return c.IsDischargeFromChannel();
@@ -250,7 +253,12 @@ std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& ripr
     const std::optional<double> now = Given(input, values);
     const StructureValue& value = *input.value;
     if (!now) {
-      differences.push_back({value.caption, &value, value.unit, input.source, taken, 0.0, true});
+      // A weir that computes but has no crest gives neither its length nor a coefficient of
+      // the embankment's equation.
+      const bool crest = input.given == WeirLength || input.given == WeirCoeff;
+      const bool notch = crest && values.weirGiven && !values.weirHasCrest;
+      differences.push_back({value.caption, &value, value.unit, input.source, taken, 0.0, true,
+                             notch ? kNotchReason : std::string()});
     } else if (Differs(taken, *now)) {
       differences.push_back({value.caption, &value, value.unit, input.source, taken, *now, false});
     }
@@ -262,7 +270,7 @@ std::string TakenValueNote(const TakenValueDifference& difference, bool si) {
   const bool channel = difference.source == TakenSource::kChannel;
   const std::string source = channel ? "the channel" : "the weir";
   if (difference.noLongerGiven) {
-    return TakenValues::NoLongerGivenNote(source);
+    return TakenValues::NoLongerGivenNote(source, difference.reason);
   }
   return source + " now gives " + ValueRanges::QuantityText(difference.given, difference.unit, si) +
          "; " + (channel ? kChannelTransferText : kWeirTransferText) + " takes it";

@@ -56,6 +56,8 @@ struct TakenValueDifference {
   double taken;        // what the input holds
   double given;        // what the source now gives; 0 when it gives none
   bool noLongerGiven;  // the source gives no value for the input
+  // Why, where the source says more than that it gives none: "a V-notch has no crest".
+  std::string reason = std::string();
 };
 
 // The text of the transfer button of each source.
@@ -84,7 +86,8 @@ bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSou
 std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& riprap);
 
 // "the channel now gives 1.84604 ft; Transfer Values From Channel Calculator takes it",
-// the value in SI units when si is set; "the channel no longer gives a value".
+// the value in SI units when si is set; "the channel no longer gives a value", with its
+// reason where there is one.
 std::string TakenValueNote(const TakenValueDifference& difference, bool si);
 // The message that names every difference, in the project's units; empty when there is
 // none.

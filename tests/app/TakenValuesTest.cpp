@@ -819,7 +819,7 @@ TEST_F(EmbankmentNotchTest, AWeirTurnedVNotchGivesNoCrestLengthOrCoefficient) {
 
   // Q = 2.5 × 1.5^2.5 = 6.889190 cfs over the 90° notch.
   constexpr double kNotchFlow = 6.889190;
-  constexpr const char* kGone = "the weir no longer gives a value";
+  constexpr const char* kGone = "the weir no longer gives a value: a V-notch has no crest";
   const std::string flowNote = "the weir now gives " + Quantity(kNotchFlow, "cfs");
   std::string saved;
   {
