@@ -296,6 +296,11 @@ TEST_F(SegmentsMovedTest, TheTimeOfConcentrationIsWhatItsSegmentsGive) {
     });
     KorvaneEditors::EditCalc(index, &frame);
     EXPECT_EQ(shown.rfind(said, 0), 0u) << shown;
+    // The report computes its copy at the segments' time, says why, and prints Q.
+    const std::string report = ReportText(dir);
+    EXPECT_NE(report.find(said), std::string::npos) << report;
+    EXPECT_NE(report.find("Time of Concentration: 33.15 min"), std::string::npos) << report;
+    EXPECT_NE(report.find("Flowrate: 27.9 cfs"), std::string::npos) << report;
   }
   EKorvaneProject::ResetAll();
 
