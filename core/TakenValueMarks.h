@@ -26,7 +26,7 @@ inline constexpr const char* kDeletedReason = "it was deleted";
 // names the source as its analysis's words do ("the channel", "the weir").
 std::string NoLongerGivenNote(const std::string& source, const std::string& reason = std::string());
 
-// "Channel Flow Velocity is 3.2074 ft/s: the channel no longer gives a value: it was
+// "Channel Flow Velocity is 3.20743 ft/s: the channel no longer gives a value: it was
 // deleted." for each mark, the value in SI units when si is set, joined by spaces; empty
 // when there is none.
 std::string TakenValuesMessage(const std::vector<TakenValueMark>& marks, bool si);
