@@ -238,7 +238,8 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
     lines.Note(note);
   }
   lines.Result(Results::kVelocity, channel);
-  lines.Note("Determined by Channel or Curb & Gutter Calculator");
+  const std::string kept = channel.KeptVelocityNote();
+  lines.Note(kept.empty() ? "Determined by Channel or Curb & Gutter Calculator" : "(" + kept + ")");
   lines.Result(Results::kTravelTime, channel);
 }
 
@@ -312,6 +313,10 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
   }
   lines.Line("Computed Time of Concentration");
   lines.Result(IDFCalcs::kTimeInUse, idf);
+  // Segments that no longer give the times the analysis held: the report's are theirs.
+  if (!rational.TimeMovedProblem().empty()) {
+    report.WriteWarnings({rational.TimeMovedProblem()});
+  }
   if (time.m_enableSheetFlow) {
     WriteSheetFlow(report, lines, time.m_sheetFlow);
   }

@@ -349,8 +349,16 @@ void CDlgTimeOfConcentration::FillChannelRows(int& row) {
     if (!slopeNote.empty()) {
       WrapGridNote(grid, row);
     }
+    // A velocity kept from a deleted source is marked as no longer given.
+    const std::string kept = channel.KeptVelocityNote();
     AddResult(grid, row, Results::kVelocity, channel,
-              "Determined by Channel or Curb & Gutter Calculator");
+              kept.empty() ? "Determined by Channel or Curb & Gutter Calculator" : kept);
+    if (!kept.empty()) {
+      for (const int column : {0, 3}) {
+        grid.SetItemFgColour(row, column, ToQColor(GridWarningColor));
+      }
+      WrapGridNote(grid, row);
+    }
     AddResult(grid, row, Results::kTravelTime, channel);
   }
 }
