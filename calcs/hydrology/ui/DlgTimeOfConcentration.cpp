@@ -212,9 +212,8 @@ void CDlgTimeOfConcentration::accept() {
   CDialogTavik::accept();
 }
 
-void CDlgTimeOfConcentration::reject() {
+void CDlgTimeOfConcentration::OnCancel() {
   m_projectGuard.Restore();
-  CDialogTavik::reject();
 }
 
 // ---------------------------------------------------------------------------------------
