@@ -977,10 +977,7 @@ TEST_F(DeletedSourceTest, EachValueKeptFromADeletedChannelIsMarkedWithItsReason)
     CMainFrame frame;
     ASSERT_TRUE(frame.OpenProject(path));
     frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(0));
-    {
-      const TestSupport::MessageCollector messages;
-      frame.Action(CommandId::kDeleteCalc)->trigger();
-    }
+    DeleteSelectedAnalysis(frame);
     const TestSupport::MessageCollector quiet;
     auto& inlet = Named<DitchInletCalcs::EDitchInletCalcs>("Median Inlet", ZovCalcs::DITCHINLET);
     {
