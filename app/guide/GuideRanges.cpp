@@ -178,7 +178,7 @@ double TextValue(std::string text) {
   }
   const std::size_t minus = text.find("\xE2\x88\x92");
   if (minus != std::string::npos) {
-    text.replace(minus, 3, "-");
+    text = text.substr(0, minus) + '-' + text.substr(minus + 3);
   }
   return std::strtod(text.c_str(), nullptr);
 }
