@@ -60,7 +60,14 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   // sag flow type back to weir flow; the gutter's results stay.
   void ClearInletResults();
 
+  // As far as the inputs go (ComputeAsFarAsItGoes): true only when the whole curb computed.
   bool Compute() override;
+  // What a computation as far as the inputs go gave: the gutter and its inlet, the gutter
+  // alone (its inlet failed or is not entered yet: the gutter's results stand), or nothing.
+  enum class Computed { kAll, kGutterAlone, kNothing };
+  // Calculate, and after an inlet that failed the gutter alone, quietly (what stopped the
+  // inlet was said); the window, batch and the report compute alike.
+  Computed ComputeAsFarAsItGoes(bool quiet);
   // The gutter, then the inlet unless in gutter-only mode. False when an input check
   // fails or a step cannot be computed; every result, the computed flow or spread
   // included, is then 0. With quiet set nothing is shown.
@@ -98,7 +105,8 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   void ComputeGrateEfficiency(double inletEo, double approachVelocity);
 
   bool ComputeInletInSag(bool quiet);
-  // Depths (ft) of a combination inlet in a sag; nothing when no depth passes the flow.
+  // Depths (ft) of a combination inlet in a sag from its parts' clogged weir lengths (ft) and
+  // open areas (ft^2); nothing when no depth passes the flow.
   std::optional<double> ComputeComboWeirDepth(double grateWeirLength, double curbWeirLength) const;
   std::optional<double> ComputeComboOrificeDepth(double grateArea, double curbArea) const;
   // Width of spread (ft) at a sag inlet for the depth (ft) there.
@@ -204,7 +212,8 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   // Eo' of the grate behind a sweeper's curb opening, for the spread of the flow reaching it.
   double SweeperGrateEo(double spread) const;
   void ClearSagResults();
-  // Weir length, orifice area and their clogged values of the inlet in a sag.
+  // Weir length, orifice area and their clogged values of the inlet in a sag; the parts'
+  // lengths and areas as clogged.
   bool ComputeSagGeometry(double openingRatio, double& grateWeirLength, double& curbWeirLength,
                           double& grateArea, double& curbArea);
   // The controlling depth (ft) of the inlet in a sag and whether it is orifice flow.

@@ -59,8 +59,17 @@ void ELiningCalcs::SetDefaults() {
   SetGeometryComputed(false);
 }
 
+// A compute with messages (a batch run's) also names the stone sizes that the dialog marks as
+// beyond every riprap class.
 bool ELiningCalcs::Compute() {
-  return ComputeData(false);
+  const bool computed = ComputeData(false);
+  if (computed) {
+    for (const std::string& note : StoneBeyondEveryClassNotes(*this)) {
+      ZovCalcs::ShowMessageBox(note,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
+  }
+  return computed;
 }
 
 ELiningBaseCalcs* ELiningCalcs::SelectedLining() {
@@ -165,6 +174,8 @@ void ELiningCalcs::ResolveProjectReferences() {
   if (EKorvaneProject::CheckReadLink(kLink, m_selChannelGuidRead, m_selChannelGuid, m_selChannel)) {
     m_selChannelGuid.clear();
   }
+  EKorvaneProject::CheckReadPosition(kLink, m_selChannelRead, m_selChannelGuid, m_selChannel);
+  EKorvaneProject::CheckReadOwnGuid(m_channel, m_ownChannelGuidRead, "CHANNELGUID", "own channel");
   ResolveChannel(false);
 }
 

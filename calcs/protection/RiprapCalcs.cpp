@@ -5,6 +5,7 @@
 
 #include "calcs/protection/RiprapStructureValues.h"
 #include "calcs/protection/RiprapTakenValues.h"
+#include "calcs/protection/RiprapWarnings.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -29,10 +30,19 @@ ERiprapCalcs::ERiprapCalcs() : ECopyableCalc(ZovCalcs::RIPRAP) {
   SetChannelComputed(false);
 }
 
-// A compute with messages (a batch run's) also names the inputs that no longer hold what
-// their channel or weir gives.
+// A compute with messages (a batch run's) also names what the dialog shows beside the
+// structure's results (its refusal, its notes and its class warning; a code or a value that
+// ComputeData refused it named already), and the inputs that no longer hold what their
+// channel or weir gives.
 bool ERiprapCalcs::Compute() {
   const bool computed = ComputeData(false);
+  const ERiprapBaseCalcs* structure = SelectedStructure();
+  if (structure != nullptr && structure->CodesOutOfList().empty() && ValueRangeProblem().empty()) {
+    for (const std::string& warning : ComputationWarnings(*this, computed)) {
+      ZovCalcs::ShowMessageBox(warning,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
+  }
   if (const std::string message = TakenValuesMessage(TakenValueDifferences(*this));
       !message.empty()) {
     ZovCalcs::ShowMessageBox(message,
@@ -238,6 +248,11 @@ void ERiprapCalcs::ResolveProjectReferences() {
   if (EKorvaneProject::CheckReadLink(kWeirLink, m_selWeirGuidRead, m_selWeirGuid, m_selWeir)) {
     m_selWeirGuid.clear();
   }
+  EKorvaneProject::CheckReadPosition(kChannelLink, m_selChannelRead, m_selChannelGuid,
+                                     m_selChannel);
+  EKorvaneProject::CheckReadPosition(kWeirLink, m_selWeirRead, m_selWeirGuid, m_selWeir);
+  EKorvaneProject::CheckReadOwnGuid(m_channel, m_ownChannelGuidRead, "CHANNELGUID", "own channel");
+  EKorvaneProject::CheckReadOwnGuid(m_weir, m_ownWeirGuidRead, "WEIRGUID", "own weir");
   ResolveSource(m_selChannel, m_selChannelGuid, ZovCalcs::CHANNEL, false);
   ResolveSource(m_selWeir, m_selWeirGuid, ZovCalcs::WEIR, false);
 }
