@@ -697,10 +697,19 @@ TEST_F(TakenSourceDeleteTest, DeletingASourceSaysOnceWhichAnalysesTookIt) {
         frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(i));
       }
     }
-    const TestSupport::MessageCollector messages;
+    const TestSupport::MessageCollector messages(ZovCalcs::MessageBox::kIdYes);
     frame.Action(CommandId::kDeleteCalc)->trigger();
+    // First the question that names the analysis, answered Yes.
+    EXPECT_GE(messages.Messages().size(), 1u);
+    if (messages.Messages().empty()) {
+      return std::vector<std::string>{};
+    }
+    EXPECT_EQ(messages.Messages().front().text.rfind("Delete ", 0), 0u);
+    EXPECT_NE(messages.Messages().front().text.find("\"" + name + "\"? This cannot be undone."),
+              std::string::npos);
     std::vector<std::string> texts;
-    for (const TestSupport::MessageCollector::Message& message : messages.Messages()) {
+    for (std::size_t i = 1; i < messages.Messages().size(); ++i) {
+      const TestSupport::MessageCollector::Message& message = messages.Messages()[i];
       EXPECT_EQ(message.type, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconInformation);
       texts.push_back(message.text);
     }
@@ -976,10 +985,7 @@ TEST_F(DeletedSourceTest, EachValueKeptFromADeletedChannelIsMarkedWithItsReason)
     CMainFrame frame;
     ASSERT_TRUE(frame.OpenProject(path));
     frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(0));
-    {
-      const TestSupport::MessageCollector messages;
-      frame.Action(CommandId::kDeleteCalc)->trigger();
-    }
+    DeleteSelectedAnalysis(frame);
     const TestSupport::MessageCollector quiet;
     auto& inlet = Named<DitchInletCalcs::EDitchInletCalcs>("Median Inlet", ZovCalcs::DITCHINLET);
     {

@@ -401,9 +401,8 @@ void CDlgDitchInletCalc::accept() {
   CDialogTavik::accept();
 }
 
-void CDlgDitchInletCalc::reject() {
+void CDlgDitchInletCalc::OnCancel() {
   m_projectGuard.Restore();
-  CDialogTavik::reject();
 }
 
 }  // namespace DitchInletDlg

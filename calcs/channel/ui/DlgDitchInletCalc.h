@@ -74,7 +74,7 @@ class CDlgDitchInletCalc : public CDialogTavik {
   void OnInitDialog() override;
   // OK takes the fields and computes with messages; the dialog closes either way.
   void accept() override;
-  void reject() override;
+  void OnCancel() override;
 
  private:
   void BuildControls();

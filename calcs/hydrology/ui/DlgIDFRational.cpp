@@ -460,9 +460,8 @@ void CDlgIDFRational::accept() {
   CDialogTavik::accept();
 }
 
-void CDlgIDFRational::reject() {
+void CDlgIDFRational::OnCancel() {
   m_projectGuard.Restore();
-  CDialogTavik::reject();
 }
 
 // Texts

@@ -140,9 +140,8 @@ void CDlgRationalCalculations::accept() {
   CDialogTavik::accept();
 }
 
-void CDlgRationalCalculations::reject() {
+void CDlgRationalCalculations::OnCancel() {
   m_projectGuard.Restore();
-  CDialogTavik::reject();
 }
 
 void CDlgRationalCalculations::Recompute() {

@@ -217,9 +217,8 @@ void CDlgTimeOfConcentration::accept() {
   CDialogTavik::accept();
 }
 
-void CDlgTimeOfConcentration::reject() {
+void CDlgTimeOfConcentration::OnCancel() {
   m_projectGuard.Restore();
-  CDialogTavik::reject();
 }
 
 // ---------------------------------------------------------------------------------------

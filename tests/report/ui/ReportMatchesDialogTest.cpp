@@ -70,14 +70,15 @@
 #include "calcs/protection/RiprapCulvertApron.h"
 #include "calcs/protection/RiprapEmbankment.h"
 #include "calcs/protection/RiprapPier.h"
-#include "calcs/protection/RiprapRevetment.h"
 #include "calcs/protection/RiprapResults.h"
+#include "calcs/protection/RiprapRevetment.h"
 #include "calcs/protection/RiprapSpur.h"
 #include "calcs/protection/RiprapWaveAttack.h"
 #include "calcs/protection/Wave.h"
 #include "calcs/protection/ui/DlgWave.h"
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourInputs.h"
+#include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
@@ -1104,42 +1105,76 @@ void AddDeclared(std::vector<DeclaredInput>& inputs, const List& list,
   }
 }
 
-// Every input declared of the kinds whose inputs are declared.
+// The inputs declared of each kind, by type id, each with the variants that show it. The
+// parts that no variant of an analysis's dialog shows (outflow structures, the design wave,
+// the modified hydrograph, the IDF computation, storm data) have tests of their own below.
+std::map<int, std::vector<DeclaredInput>> DeclaredInputsByKind() {
+  std::map<int, std::vector<DeclaredInput>> kinds;
+  AddDeclared(kinds[ZovCalcs::CHANNEL], ChannelCalcs::kChannelInputs, {"Channel"});
+  AddDeclared(kinds[ZovCalcs::WEIR], WeirCalcs::kWeirInputs, {"Weir"});
+  AddDeclared(kinds[ZovCalcs::CURB], CurbCalcs::kCurbInputs, {"Curb"});
+  AddDeclared(kinds[ZovCalcs::DITCHINLET], DitchInletCalcs::kDitchInletInputs, {"DitchInlet"});
+  AddDeclared(kinds[ZovCalcs::NOSLOPE], NoSlopeCalc::kNoSlopeInletInputs, {"NoSlopeInlet"});
+  AddDeclared(kinds[ZovCalcs::RATIONAL], RationalCalcs::kRationalInputs, {"Rational"});
+  AddDeclared(kinds[ZovCalcs::RATIONAL], TimeOfConcentration::kSheetFlowInputs, {"TimeSheetFlow"});
+  AddDeclared(kinds[ZovCalcs::RATIONAL], TimeOfConcentration::kShallowFlowInputs,
+              {"TimeShallowFlow"});
+  AddDeclared(kinds[ZovCalcs::RATIONAL], TimeOfConcentration::kChannelFlowInputs,
+              {"TimeChannelFlow"});
+  AddDeclared(kinds[ZovCalcs::DETENTION], DetentionCalcs::kBasinInputs, {"Detention"});
+  AddDeclared(kinds[ZovCalcs::DETENTION], DetentionCalcs::kGeometryInputs,
+              {"DetentionKnownGeometry"});
+  AddDeclared(kinds[ZovCalcs::DETENTION], DetentionCalcs::kStorageInputs,
+              {"DetentionTerrainModel"});
+  AddDeclared(kinds[ZovCalcs::LINING], LiningCalcs::kRiprapInputs, {"LiningRiprap"});
+  AddDeclared(kinds[ZovCalcs::LINING], LiningCalcs::kGabionInputs, {"LiningGabion"});
+  AddDeclared(kinds[ZovCalcs::LINING], LiningCalcs::kVegetationInputs, {"LiningVegetation"});
+  AddDeclared(kinds[ZovCalcs::LINING], LiningCalcs::kProductInputs, {"LiningProduct"});
+  AddDeclared(kinds[ZovCalcs::CULVERTASSESSMENT], culvert_assessment::kCulvertInputs,
+              {"CulvertAssessment"});
+  AddDeclared(kinds[ZovCalcs::CULVERTASSESSMENT], culvert_assessment::kSiteInputs,
+              {"CulvertAssessment"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kAbutmentInputs, {"RiprapAbutment"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kCheckDamInputs, {"RiprapCheckDams"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kCheckDropInputs, {"RiprapStillingBasin"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kBendwayWeirInputs, {"RiprapBendway"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kBendwaySpurInputs, {"RiprapBendwaySpurs"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kCulvertApronInputs, {"RiprapCulvertApron"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kBottomlessCulvertInputs,
+              {"RiprapOpenBottomCulvert"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kSharedInputs, {"Riprap"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kRevetmentInputs, {"RiprapRevetment"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kSpurInputs, {"RiprapSpur"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kPierInputs, {"RiprapPier"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kEmbankmentInputs, {"RiprapEmbankment"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kWaveAttackInputs,
+              {"RiprapHudsonWave", "RiprapPilarczykWave"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], WaveCalcs::kDesignWaveInputs, {"RiprapHudsonWave"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], WaveCalcs::kEnteredWaveInputs, {"RiprapEnteredWave"});
+  // Not compared row to line: bridge scour's pages show inputs that its report leaves out
+  // for the method chosen (the clear-water inputs beside a live-bed computation), and the
+  // report prints some in other words (an angle in "Degrees" where it declares "degrees").
+  kinds[ZovCalcs::BRIDGESCOUR];
+  // Its photographs' settings: EveryPhotoSettingIsARowAndALineAlike.
+  kinds[ZovCalcs::WOLMANCOUNT];
+  return kinds;
+}
+
+// Every input declared of the registry's kinds: a kind that is not in DeclaredInputsByKind
+// fails by its name.
 std::vector<DeclaredInput> EveryDeclaredInput() {
+  const std::map<int, std::vector<DeclaredInput>> byKind = DeclaredInputsByKind();
   std::vector<DeclaredInput> inputs;
-  AddDeclared(inputs, ChannelCalcs::kChannelInputs, {"Channel"});
-  AddDeclared(inputs, WeirCalcs::kWeirInputs, {"Weir"});
-  AddDeclared(inputs, CurbCalcs::kCurbInputs, {"Curb"});
-  AddDeclared(inputs, DitchInletCalcs::kDitchInletInputs, {"DitchInlet"});
-  AddDeclared(inputs, NoSlopeCalc::kNoSlopeInletInputs, {"NoSlopeInlet"});
-  AddDeclared(inputs, RationalCalcs::kRationalInputs, {"Rational"});
-  AddDeclared(inputs, TimeOfConcentration::kSheetFlowInputs, {"TimeSheetFlow"});
-  AddDeclared(inputs, TimeOfConcentration::kShallowFlowInputs, {"TimeShallowFlow"});
-  AddDeclared(inputs, TimeOfConcentration::kChannelFlowInputs, {"TimeChannelFlow"});
-  AddDeclared(inputs, DetentionCalcs::kBasinInputs, {"Detention"});
-  AddDeclared(inputs, DetentionCalcs::kGeometryInputs, {"DetentionKnownGeometry"});
-  AddDeclared(inputs, DetentionCalcs::kStorageInputs, {"DetentionTerrainModel"});
-  AddDeclared(inputs, LiningCalcs::kRiprapInputs, {"LiningRiprap"});
-  AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
-  AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});
-  AddDeclared(inputs, LiningCalcs::kProductInputs, {"LiningProduct"});
-  AddDeclared(inputs, culvert_assessment::kCulvertInputs, {"CulvertAssessment"});
-  AddDeclared(inputs, culvert_assessment::kSiteInputs, {"CulvertAssessment"});
-  AddDeclared(inputs, RiprapCalcs::kAbutmentInputs, {"RiprapAbutment"});
-  AddDeclared(inputs, RiprapCalcs::kCheckDamInputs, {"RiprapCheckDams"});
-  AddDeclared(inputs, RiprapCalcs::kCheckDropInputs, {"RiprapStillingBasin"});
-  AddDeclared(inputs, RiprapCalcs::kBendwayWeirInputs, {"RiprapBendway"});
-  AddDeclared(inputs, RiprapCalcs::kBendwaySpurInputs, {"RiprapBendwaySpurs"});
-  AddDeclared(inputs, RiprapCalcs::kCulvertApronInputs, {"RiprapCulvertApron"});
-  AddDeclared(inputs, RiprapCalcs::kBottomlessCulvertInputs, {"RiprapOpenBottomCulvert"});
-  AddDeclared(inputs, RiprapCalcs::kSharedInputs, {"Riprap"});
-  AddDeclared(inputs, RiprapCalcs::kRevetmentInputs, {"RiprapRevetment"});
-  AddDeclared(inputs, RiprapCalcs::kSpurInputs, {"RiprapSpur"});
-  AddDeclared(inputs, RiprapCalcs::kPierInputs, {"RiprapPier"});
-  AddDeclared(inputs, RiprapCalcs::kEmbankmentInputs, {"RiprapEmbankment"});
-  AddDeclared(inputs, RiprapCalcs::kWaveAttackInputs, {"RiprapHudsonWave", "RiprapPilarczykWave"});
-  AddDeclared(inputs, WaveCalcs::kDesignWaveInputs, {"RiprapHudsonWave"});
-  AddDeclared(inputs, WaveCalcs::kEnteredWaveInputs, {"RiprapEnteredWave"});
+  for (const int type : ZovCalcs::CalculatorTypeIds()) {
+    const auto kind = byKind.find(type);
+    if (kind == byKind.end()) {
+      const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(type);
+      ADD_FAILURE() << entry->defaultName << " (" << entry->blockKeyword
+                    << "): its declared inputs are not listed in DeclaredInputsByKind";
+      continue;
+    }
+    inputs.insert(inputs.end(), kind->second.begin(), kind->second.end());
+  }
   return inputs;
 }
 
