@@ -5,6 +5,7 @@
 
 #include "calcs/channel/ChannelConstants.h"
 #include "calcs/channel/ChannelNames.h"
+#include "core/MessageReporter.h"
 
 namespace ChannelCalcs {
 namespace {
@@ -88,6 +89,7 @@ void EChannelCalcs::ClearResults() {
   m_aveVelocity = m_wettedPerimeter = m_topWidth = m_froude = 0.0;
   m_criticalDepth = m_criticalTopWidth = m_criticalVelocity = m_criticalSlope = 0.0;
   m_stabilityFactor = 0.0;
+  m_shallowerDepths.clear();
 }
 
 bool EChannelCalcs::IsVegetativeLining() const {
@@ -105,6 +107,8 @@ bool EChannelCalcs::Calculate(bool quiet) {
   }
   if (!solved) {
     ClearResults();
+  } else if (!quiet && !m_shallowerDepths.empty()) {
+    ZovCalcs::ShowMessageBox(ShallowerDepthsNote());
   }
   return solved;
 }

@@ -10,7 +10,9 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelConstants.h"
 #include "core/DepthSearch.h"
+#include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 #include "core/XYInterpolate.h"
 
@@ -31,6 +33,20 @@ constexpr double kCriticalCloseness = 1e-12;  // of the depth
 // The normal-depth search narrows its range 19-fold a pass and converges in about
 // five passes; this bound only stops a flow that does not grow with the level.
 constexpr int kNormalPasses = 200;
+// Two depths that carry the flow at one n are one where they differ by less than this share
+// of the depth: the tables close on the flow, not the depth, at a relative 1e-6.
+constexpr double kSameDepth = 1e-4;
+// Depths tried inside each stretch between two levels of the ground when every depth that
+// carries the flow is sought, and how close a crossing and a turn of the flow close.
+constexpr int kStretchDepths = 8;
+constexpr double kCrossingCloseness = 1e-12;  // of the depth
+constexpr double kTurnCloseness = 1e-9;       // of the depth
+// How far either side of a level of the ground, or of a turn of the flow, the scan's depths
+// lie, relative to the depth.
+constexpr double kBesideChange = 1e-9;
+// How far the flow at a crossing may lie from the flow, relative to it, to be a root and not
+// the step where a flat bench takes water.
+constexpr double kRootFlowTolerance = 1e-6;
 
 const char* const kWallsForCriticalMessage =
     "The critical depth computed from the input parameters entered exceeds the channel's "
@@ -288,7 +304,36 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
   const double q = m_flow;
   const double initialRange = top - bottom;
   const bool useLining = m_useLining != 0;
-  const auto settleAt = [&](double h) {
+  const bool deepest = m_channelType == CROSS_SECTION;
+  m_shallowerDepths.clear();
+  const GroundLine entered = ground;
+  // The depth the tables settle on, or a deeper one that carries the flow between two of
+  // their levels, with the shallower ones kept to be named.
+  const auto deepestLevel = [&](double h) {
+    if (!deepest) {
+      return h;
+    }
+    const std::vector<double> depths = NormalDepthsWithin(entered, bottom, top);
+    const auto same = [](double depth, double other) {
+      return std::fabs(depth - other) <= kSameDepth * std::fmax(depth, other);
+    };
+    const double tabled = h - bottom;
+    const bool deeperInSection =
+        !depths.empty() && depths.back() > tabled && !same(depths.back(), tabled);
+    const double taken = deeperInSection ? depths.back() : tabled;
+    for (const double depth : depths) {
+      if (depth < taken && !same(depth, taken)) {
+        m_shallowerDepths.push_back(depth);
+      }
+    }
+    if (deeperInSection) {
+      ground = entered;
+      return bottom + taken;
+    }
+    return h;
+  };
+  const auto settleAt = [&](double unsettled) {
+    const double h = deepestLevel(unsettled);
     const Level atLevel = PropertiesAtLevel(ground, h, useLining, m_mannings);
     if (std::fabs(atLevel.compositeN) <= kNearZero || std::fabs(atLevel.perimeter) <= kNearZero) {
       return true;
@@ -336,8 +381,12 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
     }
     const double largest = *std::max_element(flows.begin(), flows.end());
     const double smallest = *std::min_element(flows.begin() + 1, flows.end());
-    if ((q - largest > kFlowSlack || smallest - q > kFlowSlack) &&
-        !(largest - kBeyondSection > q)) {
+    // On a cross section the deepest depth that carries the flow is the one taken: with
+    // the flow above the table's top under it, that depth lies above the top, even where
+    // a shallower one lies in the table.
+    const bool deepestAbove = deepest && q - flows.back() > kFlowSlack;
+    if (deepestAbove || ((q - largest > kFlowSlack || smallest - q > kFlowSlack) &&
+                         !(largest - kBeyondSection > q))) {
       const bool closed =
           std::fabs(ground.stations.front() - ground.stations.back()) <= kClosedSection;
       if (closed) {
@@ -350,11 +399,14 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
       hi = ExtendForFlow(flows, levels, ground, table.compositeN.back());
       continue;
     }
+    // The first interval that brackets the flow; on a cross section the last, the deepest.
     std::size_t bracket = levels.size();
     for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
       if (flows[i] - q <= kFlowSlack && flows[i + 1] - q > kFlowSlack) {
         bracket = i;
-        break;
+        if (!deepest) {
+          break;
+        }
       }
     }
     const double step = (hi - lo) / (kLevelsPerTable - 1);
@@ -461,7 +513,10 @@ std::vector<double> EChannelCalcs::GeometryChangeDepths() const {
   if (m_channelType != CROSS_SECTION) {
     return {};
   }
-  std::vector<double> elevations = SolvedGroundLine().elevations;
+  return ChangeDepthsOf(SolvedGroundLine().elevations);
+}
+
+std::vector<double> EChannelCalcs::ChangeDepthsOf(std::vector<double> elevations) {
   if (elevations.empty()) {
     return {};
   }
@@ -472,6 +527,57 @@ std::vector<double> EChannelCalcs::GeometryChangeDepths() const {
     depths.push_back(elevations[i] - elevations.front());
   }
   return depths;
+}
+
+// Between two levels of the ground the area grows as the square of the depth and the wetted
+// perimeter as the depth, so that the flow at one n falls and rises at most once there (A^(5/3)
+// P^(-2/3) turns where 5TP - 2AP' = 0, which only grows): each stretch is tried at a few
+// depths and at its turn, each side of every level and turn, so that each interval of the
+// scan holds at most one crossing, bisected. A crossing at the step where a flat bench takes
+// water carries no flow of its own and is left out.
+std::vector<double> EChannelCalcs::NormalDepthsWithin(const GroundLine& ground, double bottom,
+                                                      double top) const {
+  const double q = m_flow;
+  const bool useLining = m_useLining != 0;
+  const DepthSearch::DepthFunction flowAt = [&](double depth) {
+    return std::optional<double>(ManningFlowAtLevel(
+        PropertiesAtLevel(ground, bottom + depth, useLining, m_mannings), m_longSlope));
+  };
+  std::vector<double> ends = ChangeDepthsOf(ground.elevations);
+  ends.erase(std::remove_if(ends.begin(), ends.end(),
+                            [top, bottom](double end) { return end >= top - bottom; }),
+             ends.end());
+  ends.push_back(top - bottom);
+  std::vector<double> depths{0.0};
+  double start = 0.0;
+  for (const double end : ends) {
+    std::vector<DepthSearch::ScannedDepth> stretch;
+    const double from = start * (1.0 + kBesideChange);
+    const double to = end * (1.0 - kBesideChange);
+    for (int i = 0; i <= kStretchDepths; ++i) {
+      const double depth = i == 0 ? from : from + (to - from) * i / kStretchDepths;
+      if (depth > 0.0) {
+        stretch.push_back({depth, *flowAt(depth)});
+        depths.push_back(depth);
+      }
+    }
+    if (const std::optional<double> turn =
+            DepthSearch::LowestInside(flowAt, stretch, {0.0, kTurnCloseness})) {
+      depths.push_back(*turn * (1.0 - kBesideChange));
+      depths.push_back(*turn * (1.0 + kBesideChange));
+    }
+    start = end;
+  }
+  depths.push_back(top - bottom);
+  std::sort(depths.begin(), depths.end());
+  std::vector<double> roots;
+  for (const DepthSearch::DepthBracket& crossing :
+       DepthSearch::FindCrossings(flowAt, depths, q, {0.0, kCrossingCloseness})) {
+    if (std::fabs(*flowAt(crossing.above) - q) <= kRootFlowTolerance * q) {
+      roots.push_back(crossing.above);
+    }
+  }
+  return roots;
 }
 
 bool EChannelCalcs::SolveIrregular(bool quiet) {
@@ -532,6 +638,25 @@ bool EChannelCalcs::SolveIrregular(bool quiet) {
   return true;
 }
 
+std::string EChannelCalcs::ShallowerDepthsNote() const {
+  if (m_shallowerDepths.empty()) {
+    return std::string();
+  }
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  std::string listed;
+  for (const double depth : m_shallowerDepths) {
+    if (!listed.empty()) {
+      listed += ", ";
+    }
+    listed +=
+        TextHelpers::FixedToText(si ? UnitConverter::ConvertUnits("ft", "m", depth) : depth, 3) +
+        (si ? " m" : " ft");
+  }
+  return (m_shallowerDepths.size() == 1 ? "A shallower depth also carries this flow at this n: "
+                                        : "Shallower depths also carry this flow at this n: ") +
+         listed + "; the deepest is used.";
+}
+
 std::vector<std::string> EChannelCalcs::ResultWarnings() const {
   std::vector<std::string> warnings;
   const EIrregularChannelData& section = GetCrossSection();
@@ -542,6 +667,9 @@ std::vector<std::string> EChannelCalcs::ResultWarnings() const {
   }
   const auto end = section.elevations.begin() + static_cast<long>(points);
   const auto [lowest, highest] = std::minmax_element(section.elevations.begin(), end);
+  if (std::string note = ShallowerDepthsNote(); !note.empty()) {
+    warnings.push_back(std::move(note));
+  }
   const double height = *highest - *lowest;
   if (height < m_depth) {
     warnings.emplace_back(m_solveFor == 1 ? kWallsForFlowMessage : kWallsForDepthMessage);
