@@ -24,6 +24,11 @@ using CompoundSectionHand::GroundLine;
 
 constexpr double kDeepest = 1000.0;  // ft
 
+// A main channel 1 ft deep whose right bank runs on as a 200-ft bench rising 0.05 ft to the
+// section's highest point: a flow just under the one at the bench's level has its deepest
+// depth above the section, against the walls assumed at its ends.
+const GroundLine kBenchToTheTop{"BenchToTheTop", {0, 3, 7, 10, 210}, {1.05, 0, 0, 1, 1.05}};
+
 void MakeSection(EChannelCalcs& channel, const GroundLine& ground, double n, double slope,
                  double flow) {
   channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
@@ -59,8 +64,8 @@ using SectionCase = std::tuple<const GroundLine*, double, double>;  // ground, n
 class ChannelCompoundDepthTest : public ::testing::TestWithParam<SectionCase> {};
 
 // Flows from 30 % below to 1 % above the flow at the benches' level (coarsely, then in steps
-// of 0.25 % from 3 % below, half steps off it) take the deepest hand depth within 1e-5 of
-// itself and name every shallower one; some take a depth on the bench and name one in the
+// of 0.25 % from 3 % below, half steps off it) take the deepest hand depth and name every
+// shallower one within 1e-5 of itself; some take a depth on the bench and name one in the
 // main channel.
 TEST_P(ChannelCompoundDepthTest, FlowsAroundTheBenchLevelTakeTheDeepestHandDepth) {
   const auto [ground, n, slope] = GetParam();
@@ -77,7 +82,13 @@ TEST_P(ChannelCompoundDepthTest, FlowsAroundTheBenchLevelTakeTheDeepestHandDepth
     EChannelCalcs channel;
     MakeSection(channel, *ground, n, slope, flow);
     ASSERT_TRUE(channel.Calculate(true));
-    EXPECT_NEAR(channel.GetChannelDepth(), hand.back(), 1e-5 * hand.back());
+    // Above the section's top its walls take the composite n of the section at its top, a
+    // hair off the stations' own (a relative 2.5e-4 at most here), and the depth lies within
+    // 1e-4 of the hand's; within the section, within 1e-5.
+    const double depth = channel.GetChannelDepth();
+    const double top = *std::max_element(ground->elevations.begin(), ground->elevations.end());
+    const double tolerance = hand.back() > top ? 1e-4 : 1e-5;
+    EXPECT_NEAR(depth, hand.back(), tolerance * hand.back());
     const std::vector<double>& shallower = channel.GetShallowerDepths();
     EXPECT_EQ(shallower.size() + 1, hand.size());
     for (std::size_t i = 0; i < shallower.size() && i + 1 < hand.size(); ++i)
@@ -91,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sections, ChannelCompoundDepthTest,
     ::testing::Combine(::testing::Values(&CompoundSectionHand::kBothBenches,
                                          &CompoundSectionHand::kOneBench,
-                                         &CompoundSectionHand::kNarrowBenches),
+                                         &CompoundSectionHand::kNarrowBenches, &kBenchToTheTop),
                        ::testing::Values(0.035, 0.1), ::testing::Values(0.005, 0.02, 0.05)),
     [](const ::testing::TestParamInfo<SectionCase>& info) {
       return std::string(std::get<0>(info.param)->name) + "_n" +
