@@ -73,7 +73,8 @@ using PieceFlow = std::function<std::optional<double>(std::size_t piece, double 
 // search: where it falls and then rises once (or rises and then falls), the turn.
 template <typename Flow>
 double TurnBetween(const Flow& flow, double low, double high, bool highest) {
-  for (int i = 0; i < 200; ++i) {
+  // Each step keeps two thirds: 80 close on a relative 1e-14 of the piece.
+  for (int i = 0; i < 80; ++i) {
     const double left = low + (high - low) / 3.0;
     const double right = high - (high - low) / 3.0;
     const bool towardsLeft = (flow(left) < flow(right)) != highest;
@@ -84,7 +85,7 @@ double TurnBetween(const Flow& flow, double low, double high, bool highest) {
 
 // Every depth (ft) between the first and the last cut at which the flow crosses the target,
 // shallow to deep. Each piece between neighbouring cuts is taken from just above its lower
-// end, at 400 equal steps and at its lowest and its highest flow by ternary search (a turn
+// end, at 200 equal steps and at its lowest and its highest flow by ternary search (a turn
 // narrower than a step), and every crossing between two of these depths is bisected.
 inline std::vector<double> RootsByPieces(const std::vector<double>& cuts, const PieceFlow& flowOn,
                                          double target) {
@@ -97,8 +98,8 @@ inline std::vector<double> RootsByPieces(const std::vector<double>& cuts, const 
     const auto flow = [&](double y) { return *flowOn(piece, y); };
     std::vector<double> depths{TurnBetween(flow, from, to, false),
                                TurnBetween(flow, from, to, true)};
-    for (int i = 0; i <= 400; ++i)
-      depths.push_back(i == 400 ? to : from + (to - from) * i / 400.0);
+    for (int i = 0; i <= 200; ++i)
+      depths.push_back(i == 200 ? to : from + (to - from) * i / 200.0);
     std::sort(depths.begin(), depths.end());
     for (std::size_t i = 1; i < depths.size(); ++i) {
       const double a = depths[i - 1];

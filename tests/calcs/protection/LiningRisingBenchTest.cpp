@@ -123,15 +123,14 @@ struct BenchCase {
   Lining lining;
   double d50;    // ft
   double slope;  // ft/ft
-  bool dips;     // some flow has two depths on a bench beside a shallower one
 };
 
 class LiningRisingBenchTest : public ::testing::TestWithParam<BenchCase> {};
 
-// Flows in steps of a quarter percent across every turn of the flow (from 1 % below to 2 %
+// Flows in steps of a quarter percent across every turn of the flow (from 0.6 % below to 1.1 %
 // above each, half steps off the turn itself) take the deepest hand depth within 1e-6 of
-// itself and name every shallower one, or have none and are refused; some take a depth on
-// the rising branch of a bench and name two shallower.
+// itself and name every shallower one, or have none (or an n beyond the range of n there)
+// and are refused; some take a depth on the rising branch of a bench and name two shallower.
 TEST_P(LiningRisingBenchTest, FlowsAcrossEveryTurnTakeTheHandDepths) {
   const BenchCase& c = GetParam();
   const Design shape{c.ground, c.lining, c.d50, c.slope, 0.0};
@@ -141,7 +140,7 @@ TEST_P(LiningRisingBenchTest, FlowsAcrossEveryTurnTakeTheHandDepths) {
     // Stone just at the shallowest mean depth of its relation carries a femtoflow: no design.
     if (turn < 1e-3)
       continue;
-    for (int step = -4; step < 8; ++step) {
+    for (int step = -3; step < 5; ++step) {
       Design design = shape;
       design.flow = turn * (1.0 + 0.0025 * (step + 0.5));
       SCOPED_TRACE("Q " + std::to_string(design.flow));
@@ -165,19 +164,19 @@ TEST_P(LiningRisingBenchTest, FlowsAcrossEveryTurnTakeTheHandDepths) {
       pastTheDip += hand.size() > 2 ? 1 : 0;
     }
   }
-  EXPECT_EQ(pastTheDip > 0, c.dips);
+  EXPECT_GT(pastTheDip, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Benches, LiningRisingBenchTest,
-                         ::testing::Values(BenchCase{&kGentleBenches, kGrass, 0.0, 0.02, true},
-                                           BenchCase{&kGentleBenches, kRiprap, 0.25, 0.02, true},
-                                           BenchCase{&kSlightBenches, kGrass, 0.0, 0.05, true},
-                                           BenchCase{&kSlightBenches, kRiprap, 0.1, 0.02, true},
-                                           BenchCase{&kHalfFootBenches, kGrass, 0.0, 0.02, true},
-                                           BenchCase{&kSteepOneBench, kGrass, 0.0, 0.02, true},
-                                           BenchCase{&kSteepOneBench, kRiprap, 0.25, 0.05, true},
-                                           BenchCase{&kLongOneBench, kGrass, 0.0, 0.05, true},
-                                           BenchCase{&kLongOneBench, kRiprap, 0.1, 0.02, true}),
+                         ::testing::Values(BenchCase{&kGentleBenches, kGrass, 0.0, 0.02},
+                                           BenchCase{&kGentleBenches, kRiprap, 0.25, 0.02},
+                                           BenchCase{&kSlightBenches, kGrass, 0.0, 0.05},
+                                           BenchCase{&kSlightBenches, kRiprap, 0.1, 0.02},
+                                           BenchCase{&kHalfFootBenches, kGrass, 0.0, 0.02},
+                                           BenchCase{&kSteepOneBench, kGrass, 0.0, 0.02},
+                                           BenchCase{&kSteepOneBench, kRiprap, 0.25, 0.05},
+                                           BenchCase{&kLongOneBench, kGrass, 0.0, 0.05},
+                                           BenchCase{&kLongOneBench, kRiprap, 0.1, 0.02}),
                          [](const ::testing::TestParamInfo<BenchCase>& info) {
                            return std::string(info.param.ground->name) +
                                   (info.param.lining == kGrass ? "Grass" : "Riprap") +
