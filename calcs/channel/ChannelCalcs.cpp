@@ -5,7 +5,10 @@
 
 #include "calcs/channel/ChannelConstants.h"
 #include "calcs/channel/ChannelNames.h"
+#include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
 
 namespace ChannelCalcs {
 namespace {
@@ -22,6 +25,20 @@ constexpr double kRelaxTolerance = 0.0001;
 constexpr int kRelaxHalvings = 50;
 
 }  // namespace
+
+std::string DepthsText(const std::vector<double>& depths) {
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  std::string listed;
+  for (const double depth : depths) {
+    if (!listed.empty()) {
+      listed += ", ";
+    }
+    listed +=
+        TextHelpers::FixedToText(si ? UnitConverter::ConvertUnits("ft", "m", depth) : depth, 3) +
+        (si ? " m" : " ft");
+  }
+  return listed;
+}
 
 EChannelCalcs::EChannelCalcs() : ECopyableCalc(ZovCalcs::CHANNEL) {
   SetDefaults();

@@ -10,9 +10,7 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelConstants.h"
 #include "core/DepthSearch.h"
-#include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
-#include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 #include "core/XYInterpolate.h"
 
@@ -244,8 +242,9 @@ void EChannelCalcs::AddVerticalWalls(double h, GroundLine& ground, double wallN)
   ground.mannings.push_back(0.0);
 }
 
-// The level at the flow by the table (extrapolated at its ends), raised by half the
-// table's range of levels, with walls added up to it.
+// The level at the flow by the table (extrapolated at its ends, and never under its top,
+// which a flow that falls where a bench takes water could give), raised by half the table's
+// range of levels, with walls added up to it.
 //   flows (cfs) and levels (ft) of a table, wall n  ->  new upper level (ft)
 double EChannelCalcs::ExtendForFlow(const std::vector<double>& flows,
                                     const std::vector<double>& levels, GroundLine& ground,
@@ -255,6 +254,7 @@ double EChannelCalcs::ExtendForFlow(const std::vector<double>& flows,
   if (!table.Interpolate(m_flow, &level, true)) {
     level = levels.back();
   }
+  level = std::max(level, levels.back());
   const auto [lowest, highest] = std::minmax_element(levels.begin(), levels.end());
   level += (*highest - *lowest) / 2.0;
   AddVerticalWalls(level, ground, wallN);
@@ -642,19 +642,9 @@ std::string EChannelCalcs::ShallowerDepthsNote() const {
   if (m_shallowerDepths.empty()) {
     return std::string();
   }
-  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
-  std::string listed;
-  for (const double depth : m_shallowerDepths) {
-    if (!listed.empty()) {
-      listed += ", ";
-    }
-    listed +=
-        TextHelpers::FixedToText(si ? UnitConverter::ConvertUnits("ft", "m", depth) : depth, 3) +
-        (si ? " m" : " ft");
-  }
   return (m_shallowerDepths.size() == 1 ? "A shallower depth also carries this flow at this n: "
                                         : "Shallower depths also carry this flow at this n: ") +
-         listed + "; the deepest is used.";
+         DepthsText(m_shallowerDepths) + "; the deepest is used.";
 }
 
 std::vector<std::string> EChannelCalcs::ResultWarnings() const {

@@ -1,8 +1,6 @@
 #include "calcs/protection/LiningWarnings.h"
 
-#include "core/KorvaneProject.h"
-#include "core/TextHelpers.h"
-#include "core/UnitConverter.h"
+#include "calcs/channel/ChannelCalcs.h"
 
 namespace LiningCalcs {
 
@@ -18,18 +16,9 @@ std::string ShallowerDepthsNote(const ELiningCalcs& calc) {
   const std::vector<double>& depths = calc.GetShallowerDepths();
   if (depths.empty())
     return std::string();
-  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
-  std::string listed;
-  for (const double depth : depths) {
-    if (!listed.empty())
-      listed += ", ";
-    listed +=
-        TextHelpers::FixedToText(si ? UnitConverter::ConvertUnits("ft", "m", depth) : depth, 3) +
-        (si ? " m" : " ft");
-  }
   return (depths.size() == 1 ? "A shallower depth also satisfies the lining's relations: "
                              : "Shallower depths also satisfy the lining's relations: ") +
-         listed + "; the deepest is used.";
+         ChannelCalcs::DepthsText(depths) + "; the deepest is used.";
 }
 
 std::vector<std::string> OutcomeWarnings(const ELiningCalcs& calc, const LiningOutcome& outcome) {
