@@ -164,16 +164,31 @@ inline bool SameCard(const std::string& a, const std::string& b) {
   return SameWords(wordsA.begin(), wordsA.end(), wordsB.begin(), wordsB.end());
 }
 
-// Whether the saved line holds the held line's values under one of the keywords that the
-// seed's save writes there: a card read under an older name is written under its current one.
-inline bool SameCardRenamed(const std::string& saved, const std::string& held,
-                            const std::vector<std::string>& keywords) {
+// Whether the saved line holds the held line's values under the keyword its first word is.
+inline bool SameValuesUnderItsName(const std::string& saved, const std::string& held) {
   const std::vector<std::string> wordsSaved = CardWords(saved);
   const std::vector<std::string> wordsHeld = CardWords(held);
   return !wordsSaved.empty() && !wordsHeld.empty() &&
-         std::find(keywords.begin(), keywords.end(), wordsSaved.front()) != keywords.end() &&
          SameWords(wordsSaved.begin() + 1, wordsSaved.end(), wordsHeld.begin() + 1,
                    wordsHeld.end());
+}
+
+// Whether the saved line is a card read under an older name and written under its current
+// one: the seed's save holds a card of that name at the same place with the seed's values,
+// and the saved line holds a held line's values under it. Any other card of the region
+// taking the edited values is a value changed, not a card renamed.
+inline bool SameCardRenamed(const std::string& saved, const std::string& seedSaved,
+                            const std::vector<std::string>& seedLines,
+                            const std::vector<std::string>& held) {
+  const std::vector<std::string> wordsSaved = CardWords(saved);
+  const std::vector<std::string> wordsSeedSaved = CardWords(seedSaved);
+  const auto holdsItsValues = [](const std::string& line) {
+    return [&line](const std::string& from) { return SameValuesUnderItsName(line, from); };
+  };
+  return !wordsSaved.empty() && !wordsSeedSaved.empty() &&
+         wordsSaved.front() == wordsSeedSaved.front() &&
+         std::any_of(seedLines.begin(), seedLines.end(), holdsItsValues(seedSaved)) &&
+         std::any_of(held.begin(), held.end(), holdsItsValues(saved));
 }
 
 inline std::size_t CardLineCount(const std::vector<std::string>& lines, std::size_t from,
@@ -186,10 +201,10 @@ inline std::size_t CardLineCount(const std::vector<std::string>& lines, std::siz
 
 // Whether the save of a seed with one byte edited (at the offset) carries the edit as it
 // stands: it differs from the seed's save in one place, each line there is the seed's edited
-// line or the mutant's (the same card, a value as it stands in either file, under the name
-// the seed's save gives it), and it has no
-// fewer cards there than the seed's save. A card lost, or a value that neither file holds (a
-// NUL that joined the digits on either side of it), breaks it.
+// line or the mutant's (the same card, a value as it stands in either file, or under the
+// current name that the seed's save gives that card at the same place), and it has no fewer
+// cards there than the seed's save. A card lost, a value that neither file holds (a NUL that
+// joined the digits on either side of it), or another card taking the edited value breaks it.
 inline bool CarriesTheEdit(const std::string& seedText, const std::string& mutantText,
                            std::size_t offset, const std::string& seedSave,
                            const std::string& save) {
@@ -199,22 +214,16 @@ inline bool CarriesTheEdit(const std::string& seedText, const std::string& mutan
   const std::vector<std::string> a = Lines(seedSave);
   const std::vector<std::string> b = Lines(save);
   const auto [prefix, suffix] = CommonEndsOf(a, b);
-  std::vector<std::string> held = Lines(DamagedLine(seedText, offset));
+  const std::vector<std::string> seedLines = Lines(DamagedLine(seedText, offset));
+  std::vector<std::string> held = seedLines;
   for (const std::string& line : Lines(DamagedLine(mutantText, offset))) {
     held.push_back(line);
   }
-  std::vector<std::string> keywords;
-  for (std::size_t i = prefix; i < a.size() - suffix; ++i) {
-    const std::vector<std::string> words = CardWords(a[i]);
-    if (!words.empty()) {
-      keywords.push_back(words.front());
-    }
-  }
   for (std::size_t i = prefix; i < b.size() - suffix; ++i) {
-    if (!CardWords(b[i]).empty() &&
-        std::none_of(held.begin(), held.end(), [&b, i, &keywords](const std::string& line) {
-          return SameCard(b[i], line) || SameCardRenamed(b[i], line, keywords);
-        })) {
+    const bool renamed = i < a.size() - suffix && SameCardRenamed(b[i], a[i], seedLines, held);
+    if (!CardWords(b[i]).empty() && !renamed &&
+        std::none_of(held.begin(), held.end(),
+                     [&b, i](const std::string& line) { return SameCard(b[i], line); })) {
       return false;
     }
   }

@@ -56,9 +56,10 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
   // type's, then the structures'), else a stored volume that falls as the elevation
   // rises; empty when none does.
   std::string Refusal() const;
-  // Why the basin cannot be routed at all: Refusal, else the missing inflow hydrograph;
-  // empty when neither.
-  std::string RoutingProblem() const;
+  // Why the last RouteHydrograph failed, in the words its message gives (shown unless
+  // quiet); empty after a routing that succeeded or one that failed without a message of its
+  // own (no discharge curve).
+  const std::string& RouteFailure() const { return m_routeFailure; }
   // The warnings of the last routing that the dialog shows and the report prints with the
   // routed hydrograph: the instability.
   std::vector<std::string> RoutingWarnings() const;
@@ -91,8 +92,11 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
   double m_initialStorage = 0.0;             // ac-ft
 
  private:
+  std::string m_routeFailure;
   static const KeywordCards::CardTable<EDetentionCalcs>& Cards();
   bool Route(bool quiet);
+  // Records why the routing fails and shows it unless quiet; false.
+  bool Fail(const std::string& why, bool quiet, unsigned type);
   void ClearRoutingResults();
   // Converts a storage series marked as metric: x from "m" to "ft", y to yUnit.
   void ConvertMetricSeries(XYSeries::EXYSeries& series, const char* metricY, const char* yUnit);

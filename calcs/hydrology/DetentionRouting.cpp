@@ -6,6 +6,7 @@
 
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/HydrologyRanges.h"
+#include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/UnitConverter.h"
 #include "core/XYInterpolate.h"
@@ -114,19 +115,18 @@ std::string EDetentionCalcs::Refusal() const {
   return m_storageCap.Refusal();
 }
 
-std::string EDetentionCalcs::RoutingProblem() const {
-  std::string refusal = Refusal();
-  if (refusal.empty() && !m_xyHydrograph.IsDefined()) {
-    refusal = kNoInflowMessage;
+bool EDetentionCalcs::Fail(const std::string& why, bool quiet, unsigned type) {
+  m_routeFailure = why;
+  if (!quiet) {
+    ZovCalcs::ShowMessageBox(why, type, 0);
   }
-  return refusal;
+  return false;
 }
 
 bool EDetentionCalcs::RouteHydrograph(bool quiet) {
+  m_routeFailure.clear();
   if (const std::string refusal = Refusal(); !refusal.empty()) {
-    if (!quiet) {
-      ZovCalcs::ShowMessageBox(refusal);
-    }
+    Fail(refusal, quiet, ZovCalcs::MessageBox::kOk);
     ClearRoutingResults();
     return false;
   }
@@ -136,8 +136,13 @@ bool EDetentionCalcs::RouteHydrograph(bool quiet) {
   m_discharge.ComputeDischargeCurve(quiet);
   m_instabilityDetected = false;
   m_overflowed = false;
-  if (!ValueRanges::CheckRanges({{HydrologyRanges::kInitialStorage, m_initialStorage}}, quiet) ||
-      !Route(quiet)) {
+  const std::string outOfRange =
+      ValueRanges::RangeProblem({{HydrologyRanges::kInitialStorage, m_initialStorage}},
+                                KorvaneProject::EKorvaneProject::GetUnits());
+  const bool routed = outOfRange.empty()
+                          ? Route(quiet)
+                          : Fail(outOfRange, quiet, ZovCalcs::MessageBox::kOk | kIconWarning);
+  if (!routed) {
     ClearRoutingResults();
     return false;
   }
@@ -159,10 +164,7 @@ void EDetentionCalcs::ClearRoutingResults() {
 //   -> routed hydrograph (min, cfs), storage over time (min, ac-ft)
 bool EDetentionCalcs::Route(bool quiet) {
   if (!m_xyHydrograph.IsDefined()) {
-    if (!quiet) {
-      ZovCalcs::ShowMessageBox(kNoInflowMessage, kIconWarning, 0);
-    }
-    return false;
+    return Fail(kNoInflowMessage, quiet, kIconWarning);
   }
   if (!m_discharge.m_xyDischarge.IsDefined()) {
     return false;
@@ -177,10 +179,7 @@ bool EDetentionCalcs::Route(bool quiet) {
     return false;
   }
   if (!HasEvenSteps(times)) {
-    if (!quiet) {
-      ZovCalcs::ShowMessageBox(kUnevenStepsMessage, kIconWarning, 0);
-    }
-    return false;
+    return Fail(kUnevenStepsMessage, quiet, kIconWarning);
   }
   const int inflowCount = static_cast<int>(pointCount);
   const double peak = std::max(0.0, *std::max_element(inflows.begin(), inflows.end()));  // cfs
@@ -204,10 +203,7 @@ bool EDetentionCalcs::Route(bool quiet) {
   }
   bool started = deadStorage < m_initialStorage;
   if (storages.back() < m_initialStorage) {
-    if (!quiet) {
-      ZovCalcs::ShowMessageBox("Initial storage exceeds basin capacity!", kIconWarning, 0);
-    }
-    return false;
+    return Fail("Initial storage exceeds basin capacity!", quiet, kIconWarning);
   }
   // A positive initial storage below the first point starts from that point's outflow.
   double outflow = 0.0;  // cfs
@@ -235,10 +231,7 @@ bool EDetentionCalcs::Route(bool quiet) {
   bool stoppedEarly = false;
   for (;; ++step) {
     if (step > kMaxRoutingSteps) {
-      if (!quiet) {
-        ZovCalcs::ShowMessageBox("Maximum number of iterations exceeded", kIconWarning, 0);
-      }
-      return false;
+      return Fail("Maximum number of iterations exceeded", quiet, kIconWarning);
     }
     if (step == capacity) {
       capacity += kGrowth;

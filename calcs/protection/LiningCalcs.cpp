@@ -185,6 +185,7 @@ void ELiningCalcs::TransferChannelGeometry() {
 
 void ELiningCalcs::TransferChannelGeometry(bool quiet) {
   m_computeChannel.reset();
+  m_channelFailure.clear();
   if (m_selMethod != 0 || m_selChannel == kNewChannel)
     return;
   if (m_selChannel >= kFirstProjectChannel) {
@@ -241,6 +242,8 @@ void ELiningCalcs::HandOverChannel() {
     SetGeometryComputed(flowComputed);
     if (flowComputed)
       flowValues = FlowValuesOf(channel);
+    else if (channel.IsInputComplete())
+      m_channelFailure = ChannelFailureText(channel);
   }
   GiveChannelToLinings(shape, flowValues);
 }
@@ -531,7 +534,7 @@ std::string ELiningCalcs::ReasonFor(DepthOutcome outcome) {
     case kNoInput:
       if (lining == nullptr)
         return std::string();
-      return lining->m_geometryComputed ? kIncompleteNote : kGeometryNote;
+      return lining->m_geometryComputed ? kIncompleteNote : GeometryNote(*this);
     case kStoneTooLarge:
       return "The stone is too large for this flow by the lining's n relations (from a mean "
              "depth of 0.3 D50).";

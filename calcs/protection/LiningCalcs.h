@@ -56,6 +56,10 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   // Takes a fresh copy of the selected channel, computes it and hands its values to
   // all four linings.
   void TransferChannelGeometry();
+  // Why the channel of the last hand-over, its input complete, gave the linings no geometry:
+  // its compute failed, in the channel's own words; empty when it gave one, was not complete
+  // or no channel was handed over.
+  const std::string& GetChannelFailure() const { return m_channelFailure; }
 
   double GetLiningManningsN();
   double GetLiningDepth();
@@ -177,6 +181,7 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   ChannelCalcs::EChannelCalcs m_workChannel;
   std::optional<ChannelCalcs::EChannelCalcs> m_computeChannel;
   std::string m_failureReason;
+  std::string m_channelFailure;
   bool m_designFlowFromDepth = false;
   double m_givenDepth = 0.0;
   std::vector<double> m_shallowerDepths;

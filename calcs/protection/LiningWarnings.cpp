@@ -12,6 +12,16 @@ LiningOutcome ComputeCollectingMessages(ELiningCalcs& calc) {
   return outcome;
 }
 
+std::string ChannelFailureText(const ChannelCalcs::EChannelCalcs& channel) {
+  const bool inputAccepted = channel.CheckInputs(true);
+  return "The channel's computation failed: " + channel.FailureText(inputAccepted);
+}
+
+std::string GeometryNote(const ELiningCalcs& calc) {
+  const std::string& failure = calc.GetChannelFailure();
+  return failure.empty() ? std::string(kGeometryNote) : failure;
+}
+
 std::string ShallowerDepthsNote(const ELiningCalcs& calc) {
   const std::vector<double>& depths = calc.GetShallowerDepths();
   if (depths.empty())

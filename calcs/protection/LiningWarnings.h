@@ -12,6 +12,13 @@ namespace LiningCalcs {
 // Shown in place of the results until the channel's geometry is known.
 inline constexpr const char* kGeometryNote =
     "Channel Calculator will need to compute geometry before results may be determined";
+// That the compute of a channel whose input is complete failed, and the channel's reason.
+std::string ChannelFailureText(const ChannelCalcs::EChannelCalcs& channel);
+
+// What stands in place of the results while the linings hold no channel geometry: why the
+// channel's compute failed, or the note that it is still to be computed.
+std::string GeometryNote(const ELiningCalcs& calc);
+
 // Shown in place of the results while input is missing.
 inline constexpr const char* kIncompleteNote =
     "Results will be shown when all the input is entered";

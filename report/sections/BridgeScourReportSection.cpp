@@ -299,6 +299,10 @@ void WriteLiveBedResults(ScourLines& lines, const EBSCContraction& c, bool clear
     lines.NewPage();
   }
   lines.Results("Results of Live Bed Method");
+  // The exponent the live-bed relation took for the bed material's mode of transport, at the
+  // decimals the dialog shows it with.
+  lines.Plain("  k1:", c.m_k1,
+              lines.IsSI() ? BridgeScour::kSizeDecimalsSI : BridgeScour::kSizeDecimals);
   lines.Velocity("  Shear Velocity:", c.GetShearVelocity());
   lines.Velocity("  Fall Velocity:", c.GetFallVelocity());
   lines.Length("  Average Depth in Contracted Section after Scour:",

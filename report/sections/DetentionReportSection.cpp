@@ -7,7 +7,7 @@
 
 #include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/KnownDischarge.h"
-#include "calcs/hydrology/OutflowInputs.h"
+#include "calcs/hydrology/OutflowRows.h"
 #include "core/CardTable.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -216,65 +216,24 @@ void WriteStructureName(EReportGenerator& report, const std::string& text) {
   report.WriteParagraph(text);
 }
 
-void WriteWeir(EReportGenerator& report, const DischargeCalcs::EWeirDischargeCalcs& weir) {
-  using In = DischargeCalcs::OutflowWeirInputs;
-  WriteStructureName(report, "Weir: " + weir.GetName());
-  BasinLines lines(report, false);
-  lines.Input(In::kLength, weir);
-  lines.Input(In::kCoefficient, weir);
-  lines.Input(In::kInvert, weir);
-  lines.Input(DischargeCalcs::StructureInputs<DischargeCalcs::EWeirDischargeCalcs>::kBaseElevation,
-              weir);
-}
-
-void WriteOutlet(EReportGenerator& report, const DischargeCalcs::EOutlet& outlet) {
-  using In = DischargeCalcs::OutletInputs;
-  WriteStructureName(report, "Outlet: " + outlet.GetName());
-  BasinLines lines(report, false);
-  if (outlet.m_outletType == 0) {
-    lines.Text("Outlet Type: Circular");
-    lines.Input(In::kDiameter, outlet);
-  } else {
-    lines.Text("Outlet Type: Rectangular");
-    lines.Input(In::kHeight, outlet);
-    lines.Input(In::kWidth, outlet);
+// A weir's, outlet's, standpipe's or riser's block: its name, then its type and the inputs
+// that the type routes with, as its page in the outflow dialog lists them.
+template <typename Kind>
+void WriteStructure(EReportGenerator& report, const char* kindName, const Kind& structure,
+                    bool paragraphs) {
+  WriteStructureName(report, std::string(kindName) + ": " + structure.GetName());
+  BasinLines lines(report, paragraphs);
+  if (const std::optional<DischargeCalcs::TypeChoice> choice =
+          DischargeCalcs::TypeChoiceOf(structure)) {
+    lines.Text(std::string(choice->caption) + ": " + choice->Shown());
   }
-  lines.Input(In::kInvert, outlet);
-  lines.Input(In::kManningsN, outlet);
-  lines.Input(In::kSlope, outlet);
-  lines.Input(In::kOrificeCoefficient, outlet);
-  lines.Input(DischargeCalcs::StructureInputs<DischargeCalcs::EOutlet>::kBaseElevation, outlet);
-}
-
-void WriteStandPipe(EReportGenerator& report, const DischargeCalcs::EStandPipe& pipe) {
-  using In = DischargeCalcs::StandPipeInputs;
-  WriteStructureName(report, "Standpipe: " + pipe.GetName());
-  BasinLines lines(report, false);
-  lines.Input(In::kDiameter, pipe);
-  lines.Input(In::kWeirCoefficient, pipe);
-  lines.Input(In::kOrificeCoefficient, pipe);
-  lines.Input(In::kInvert, pipe);
-  lines.Input(DischargeCalcs::StructureInputs<DischargeCalcs::EStandPipe>::kBaseElevation, pipe);
-}
-
-void WriteRiser(EReportGenerator& report, const DischargeCalcs::ERiser& riser) {
-  using In = DischargeCalcs::RiserInputs;
-  WriteStructureName(report, "Riser: " + riser.GetName());
-  BasinLines lines(report, true);
-  if (riser.m_holeShape == DischargeCalcs::kRectangularHole) {
-    lines.Text("Rectangular Opening");
-    lines.Input(In::kWidth, riser);
-    lines.Input(In::kHeight, riser);
-  } else if (riser.m_holeShape != DischargeCalcs::kCircularHole) {
-    lines.Text("Opening Shape: " + KeywordCards::UnknownCodeText(riser.m_holeShape));
-  } else {
-    lines.Text("Circular Opening");
-    lines.Input(In::kDiameter, riser);
+  for (const DischargeCalcs::OutflowRow<Kind>& row : DischargeCalcs::RowsOf(structure)) {
+    if (row.input != nullptr) {
+      lines.Input(*row.input, structure);
+    } else {
+      lines.Text(row.caption);
+    }
   }
-  lines.Input(In::kWeirCoefficient, riser);
-  lines.Input(In::kOrificeCoefficient, riser);
-  lines.Input(In::kInvert, riser);
-  lines.Input(DischargeCalcs::StructureInputs<DischargeCalcs::ERiser>::kBaseElevation, riser);
 }
 
 // The blocks of the outflow structures. A known discharge takes a page of its own: the
@@ -299,22 +258,22 @@ void WriteStructures(EReportGenerator& report, const DischargeCalcs::EDischargeD
       case DischargeCalcs::kWeirDischarge:
         if (const auto* weir =
                 dynamic_cast<const DischargeCalcs::EWeirDischargeCalcs*>(structure)) {
-          WriteWeir(report, *weir);
+          WriteStructure(report, "Weir", *weir, false);
         }
         break;
       case DischargeCalcs::kOutlet:
         if (const auto* outlet = dynamic_cast<const DischargeCalcs::EOutlet*>(structure)) {
-          WriteOutlet(report, *outlet);
+          WriteStructure(report, "Outlet", *outlet, false);
         }
         break;
       case DischargeCalcs::kStandPipe:
         if (const auto* pipe = dynamic_cast<const DischargeCalcs::EStandPipe*>(structure)) {
-          WriteStandPipe(report, *pipe);
+          WriteStructure(report, "Standpipe", *pipe, false);
         }
         break;
       case DischargeCalcs::kRiser:
         if (const auto* riser = dynamic_cast<const DischargeCalcs::ERiser*>(structure)) {
-          WriteRiser(report, *riser);
+          WriteStructure(report, "Riser", *riser, true);
         }
         break;
       default:
@@ -367,8 +326,8 @@ void WriteInflow(EReportGenerator& report, const EDetentionCalcs& basin) {
   engine.NewPage();
 }
 
-// A routing that failed prints why (the basin's refusal or missing inflow, else the routing's
-// failure) in place of the routed hydrograph.
+// A routing that failed prints why, as the dialog says it (the basin's refusal, the missing
+// inflow, uneven time steps ...), in place of the routed hydrograph.
 void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin, bool hasRouted) {
   EReportEngine& engine = report.Engine();
   const KeptTogether table(engine);
@@ -382,8 +341,8 @@ void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin, bool h
   }
   report.WriteParagraph("Routed Hydrograph");
   if (!hasRouted) {
-    const std::string problem = basin.RoutingProblem();
-    report.WriteWarnings({problem.empty() ? DetentionCalcs::kRouteFailureMessage : problem});
+    const std::string& why = basin.RouteFailure();
+    report.WriteWarnings({why.empty() ? DetentionCalcs::kRouteFailureMessage : why});
     return;
   }
   report.WriteParagraph(HydrographSummary(report, basin.m_xyRoutedHydrograph, "Outflow"));

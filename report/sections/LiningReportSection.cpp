@@ -354,7 +354,11 @@ void WriteLiningFlow(LiningLines& lines, const ELiningBaseCalcs& base) {
 bool WriteMissingResults(LiningLines& lines, const ELiningCalcs& lining, ELiningBaseCalcs& base,
                          const LiningCalcs::LiningOutcome& outcome) {
   if (!base.m_geometryComputed) {
-    lines.Tab(LiningCalcs::kGeometryNote);
+    if (lining.GetChannelFailure().empty()) {
+      lines.Tab(LiningCalcs::kGeometryNote);
+    } else {
+      lines.Warnings({lining.GetChannelFailure()});
+    }
     return true;
   }
   if (!base.CheckInput()) {

@@ -31,43 +31,84 @@ bool NeedsAngularRiprap(int type) {
          type == ERiprapCalcs::CULVERT_APRON || type == ERiprapCalcs::BOTTOMLESS_CULVERT;
 }
 
-// Whether the structure of a type that can take channel values took them from a channel.
-bool UsesChannel(ERiprapCalcs& riprap) {
+// Whether the structure's dialog lists a channel to take values from: every structure but the
+// wave attack and the bendway structures.
+bool ListsChannel(int type) {
+  return type >= ERiprapCalcs::REVETMENT && type <= ERiprapCalcs::CHECK_DAMS_DROP &&
+         type != ERiprapCalcs::WAVE_ATTACK;
+}
+
+// Whether the structure took values from a channel whose geometry was computed.
+bool UsesChannel(const ERiprapCalcs& riprap) {
+  const RiprapCalcs::ERiprapBaseCalcs* structure = riprap.SelectedStructure();
+  return ListsChannel(riprap.GetStructureType()) && structure != nullptr &&
+         structure->IsGeometryComputed();
+}
+
+// The name of the channel or weir chosen as the dialog's list shows it: the project analysis
+// that the choice names, or the list's own entry; empty for a project analysis that the
+// project no longer has.
+std::string ChosenName(ERiprapCalcs& riprap, int typeId) {
+  const bool channel = typeId == ZovCalcs::CHANNEL;
+  const int choice = channel ? riprap.GetSelChannel() : riprap.GetSelWeir();
+  if (choice >= ERiprapCalcs::kFirstProjectSource) {
+    const ZovCalcs::EZovCalcs* analysis = EKorvaneProject::GetCalc<ZovCalcs::EZovCalcs>(
+        channel ? riprap.GetSelectedChannelIndex() : riprap.GetSelectedWeirIndex(), typeId);
+    return analysis != nullptr ? analysis->GetName() : std::string();
+  }
+  std::vector<std::string> names;
+  EKorvaneProject::FillCalcChoiceList(names, typeId);
+  return choice >= 0 && choice < static_cast<int>(names.size())
+             ? names[static_cast<std::size_t>(choice)]
+             : std::string();
+}
+
+// Whether the choice is a channel or weir of the project that the project still has.
+bool ChoosesProjectSource(ERiprapCalcs& riprap, int typeId) {
+  const int choice = typeId == ZovCalcs::CHANNEL ? riprap.GetSelChannel() : riprap.GetSelWeir();
+  return choice >= ERiprapCalcs::kFirstProjectSource && !ChosenName(riprap, typeId).empty();
+}
+
+// Whether the dialog shows the channel's side slopes: the culverts' only on a trapezoid.
+bool ShowsSideSlopes(ERiprapCalcs& riprap) {
   switch (riprap.GetStructureType()) {
-    case ERiprapCalcs::REVETMENT:
-      return riprap.Revetment().IsGeometryComputed();
-    case ERiprapCalcs::PIER:
-      return riprap.Pier().IsGeometryComputed();
-    case ERiprapCalcs::ABUTMENT:
-      return riprap.Abutment().IsGeometryComputed();
-    case ERiprapCalcs::SPUR:
-      return riprap.Spur().IsGeometryComputed();
-    case ERiprapCalcs::EMBANKMENT:
-      return riprap.Embankment().IsGeometryComputed();
     case ERiprapCalcs::CULVERT_APRON:
-      return riprap.CulvertApron().IsGeometryComputed();
+      return riprap.CulvertApron().IsTrapezoidal();
     case ERiprapCalcs::BOTTOMLESS_CULVERT:
-      return riprap.BottomlessCulvert().IsGeometryComputed();
+      return riprap.BottomlessCulvert().IsTrapezoidal();
     default:
-      return false;
+      return true;
   }
 }
 
-// The values the structure took from its channel, as its dialog lists them above its
-// inputs: the dimensions the channel's section has, and its flow at the design depth.
+// The channel the structure takes its values from, as its dialog lists it above its inputs:
+// the channel chosen, the dimensions its section has and its flow at the design depth; a
+// project channel that gives none (its compute fails) by its name alone. Nothing where no
+// channel is used.
 void WriteChannelParameters(RiprapLines& lines, ERiprapCalcs& riprap) {
-  if (!UsesChannel(riprap)) {
+  const bool used = UsesChannel(riprap);
+  if (!used && !(ListsChannel(riprap.GetStructureType()) &&
+                 ChoosesProjectSource(riprap, ZovCalcs::CHANNEL))) {
+    return;
+  }
+  lines.Heading(Texts::kChannelParameters);
+  if (const std::string name = ChosenName(riprap, ZovCalcs::CHANNEL); !name.empty()) {
+    lines.Paragraph(Texts::kSelectChannel + name);
+  }
+  if (!used) {
+    if (riprap.GetStructureType() == ERiprapCalcs::EMBANKMENT) {
+      lines.Paragraph(Texts::kNoChannelGeometry);
+    }
     return;
   }
   const ProtectionCalcs::EChannelHandover& channel = riprap.SelectedStructure()->HandedChannel();
-  lines.Heading(Texts::kChannelParameters);
   lines.Value(Texts::kChannelDesignFlow, channel.m_flow, kFlowUnit);
   lines.Value(Texts::kChannelDepth, channel.m_depth, kLengthUnit);
   lines.Value(Texts::kSlope, channel.m_slope, kSlopeUnit);
   if (channel.m_bottomWidth > 0.0) {
     lines.Value(Texts::kBottomWidth, channel.m_bottomWidth, kLengthUnit);
   }
-  if (channel.m_trapezoidal) {
+  if (channel.m_trapezoidal && ShowsSideSlopes(riprap)) {
     lines.Value(Texts::kSideSlope1, channel.m_sideSlope1, kSlopeUnit);
     lines.Value(Texts::kSideSlope2, channel.m_sideSlope2, kSlopeUnit);
   }
@@ -75,6 +116,30 @@ void WriteChannelParameters(RiprapLines& lines, ERiprapCalcs& riprap) {
   lines.Value(Texts::kChannelTopWidth, channel.m_topWidth, kLengthUnit);
   lines.Value(Texts::kWettedPerimeter, channel.m_wettedPerimeter, kLengthUnit);
   lines.Value(Texts::kHydraulicRadius, channel.m_hydraulicRadius, kLengthUnit);
+}
+
+// The embankment's weir as its dialog lists it below the channel: the weir chosen and what it
+// gives (its design flow, coefficient, crest length and head), or that it gives nothing yet.
+// Nothing where no weir is used.
+void WriteWeirParameters(RiprapLines& lines, ERiprapCalcs& riprap) {
+  if (riprap.GetStructureType() != ERiprapCalcs::EMBANKMENT) {
+    return;
+  }
+  const RiprapCalcs::ERiprapEmbankment& embankment = riprap.Embankment();
+  const bool computed = embankment.IsWeirGeometryComputed();
+  if (!computed && !ChoosesProjectSource(riprap, ZovCalcs::WEIR)) {
+    return;
+  }
+  lines.Heading(Texts::kWeirParameters);
+  lines.Paragraph(Texts::kSelectWeir + ChosenName(riprap, ZovCalcs::WEIR));
+  if (!computed) {
+    lines.Paragraph(Texts::kNoWeirGeometry);
+    return;
+  }
+  lines.Value(Texts::kWeirDesignFlow, embankment.GetWeirFlow(), kFlowUnit);
+  lines.Number(Texts::kWeirCoefficient, embankment.GetWeirCoeff());
+  lines.Value(Texts::kWeirLength, embankment.GetWeirLength(), kLengthUnit);
+  lines.Value(Texts::kWeirHead, embankment.GetWeirHead(), kLengthUnit);
 }
 
 // The class placed, with the warning when the computed D50 exceeds every class.
@@ -114,49 +179,57 @@ bool WriteInputProblem(RiprapLines& lines, const ERiprapCalcs& riprap) {
   return false;
 }
 
-// The name of the project analysis at the index; nothing when there is none.
-void WriteSelectedName(RiprapLines& lines, const std::string& label, int index, int type) {
-  if (const ZovCalcs::EZovCalcs* analysis =
-          EKorvaneProject::GetCalc<ZovCalcs::EZovCalcs>(index, type)) {
-    lines.Paragraph(label + analysis->GetName());
+// The label and the name of the project channel or weir chosen; nothing when the project no
+// longer has it.
+void WriteSelectedName(RiprapLines& lines, const std::string& label, ERiprapCalcs& riprap,
+                       int typeId) {
+  if (const std::string name = ChosenName(riprap, typeId); !name.empty()) {
+    lines.Paragraph(label + name);
   }
 }
 
+// The channel the structure used: its own printed whole, a project channel by its name, "no
+// channel" only where none is chosen or the own one gives none; a project channel that the
+// project no longer has prints nothing.
 void WriteChannel(RiprapLines& lines, ERiprapCalcs& riprap) {
+  const int choice = riprap.GetSelChannel();
+  if (ListsChannel(riprap.GetStructureType()) && choice >= ERiprapCalcs::kFirstProjectSource) {
+    WriteSelectedName(lines, Texts::kSelectedChannel, riprap, ZovCalcs::CHANNEL);
+    return;
+  }
   if (!UsesChannel(riprap)) {
     lines.Paragraph(Texts::kNoChannel);
     return;
   }
-  if (riprap.GetSelChannel() == ERiprapCalcs::kOwnSource) {
-    WriteChannelReportUnder(lines.Report(), riprap.Channel(),
-                            std::string(Texts::kOwnChannel) + ": " + riprap.Channel().GetName());
-    return;
-  }
-  WriteSelectedName(lines, Texts::kSelectedChannel, riprap.GetSelectedChannelIndex(),
-                    ZovCalcs::CHANNEL);
+  WriteChannelReportUnder(lines.Report(), riprap.Channel(),
+                          std::string(Texts::kOwnChannel) + ": " + riprap.Channel().GetName());
 }
 
+// The embankment's weir: its own printed at the embankment's discharge, a project weir by its
+// name whether or not it gives values now.
 void WriteRiprapWeir(RiprapLines& lines, ERiprapCalcs& riprap) {
-  if (riprap.GetStructureType() != ERiprapCalcs::EMBANKMENT ||
+  if (riprap.GetStructureType() != ERiprapCalcs::EMBANKMENT) {
+    return;
+  }
+  if (riprap.GetSelWeir() >= ERiprapCalcs::kFirstProjectSource) {
+    WriteSelectedName(lines, Texts::kSelectedWeir, riprap, ZovCalcs::WEIR);
+    return;
+  }
+  if (riprap.GetSelWeir() != ERiprapCalcs::kOwnSource ||
       !riprap.Embankment().IsWeirGeometryComputed()) {
     return;
   }
-  if (riprap.GetSelWeir() == ERiprapCalcs::kOwnSource) {
-    lines.Heading(Texts::kOwnWeir);
-    // The embankment is designed for its own total discharge: the weir is shown carrying
-    // it, on a copy.
-    EReportGenerator& report = lines.Report();
-    const double discharge = riprap.Embankment().GetTotalDischarge();
-    WeirCalcs::EWeirCalcs used = riprap.Weir();
-    used.SetFlow(discharge);
-    used.SetSolveFor(WeirCalcs::kSolveForHead);
-    lines.Paragraph(Texts::kWeirAtDischarge + ValueText(report.Shown(discharge, "cfs", "cms"),
-                                                        report.Unit(kFlowUnit),
-                                                        ValueKind::kEntered));
-    WriteWeirReport(report, used);
-    return;
-  }
-  WriteSelectedName(lines, Texts::kSelectedWeir, riprap.GetSelectedWeirIndex(), ZovCalcs::WEIR);
+  lines.Heading(Texts::kOwnWeir);
+  // The embankment is designed for its own total discharge: the weir is shown carrying it, on
+  // a copy.
+  EReportGenerator& report = lines.Report();
+  const double discharge = riprap.Embankment().GetTotalDischarge();
+  WeirCalcs::EWeirCalcs used = riprap.Weir();
+  used.SetFlow(discharge);
+  used.SetSolveFor(WeirCalcs::kSolveForHead);
+  lines.Paragraph(Texts::kWeirAtDischarge + ValueText(report.Shown(discharge, "cfs", "cms"),
+                                                      report.Unit(kFlowUnit), ValueKind::kEntered));
+  WriteWeirReport(report, used);
 }
 
 }  // namespace
@@ -177,6 +250,7 @@ void WriteRiprapReport(EReportGenerator& report, const ERiprapCalcs& source) {
   lines.Heading(Texts::kHeading + riprap.GetName());
   report.WriteNotes(riprap.GetNotes());
   WriteChannelParameters(lines, riprap);
+  WriteWeirParameters(lines, riprap);
   lines.Heading(Texts::kInputParameters);
   // A structure that the list names has a line of its own under the heading; no empty one
   // stands between the heading and its lines.

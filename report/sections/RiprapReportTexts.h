@@ -268,6 +268,17 @@ inline constexpr const char* kSoilResults = "Soil Layer Result Parameters";
 // Channel and weir.
 // The channel values a structure took, under the dialog's captions.
 inline constexpr const char* kChannelParameters = "Channel Parameters";
+// The channel and the embankment's weir as the dialog lists them: the choice, and what the
+// source gives or that it gives nothing yet.
+inline constexpr const char* kSelectChannel = "Select Channel: ";
+inline constexpr const char* kNoChannelGeometry = "Insufficient Information for Channel Calculator";
+inline constexpr const char* kWeirParameters = "Weir Parameters";
+inline constexpr const char* kSelectWeir = "Select Weir: ";
+inline constexpr const char* kWeirDesignFlow = "Design Flow: ";
+inline constexpr const char* kWeirCoefficient = "Weir Coefficient: ";
+inline constexpr const char* kWeirLength = "Length: ";
+inline constexpr const char* kWeirHead = "Head: ";
+inline constexpr const char* kNoWeirGeometry = "Insufficient Information for Weir Calculator";
 inline constexpr const char* kChannelDesignFlow = "Design Flow: ";
 inline constexpr const char* kChannelDepth = "Channel Depth: ";
 inline constexpr const char* kBottomWidth = "Bottom Width: ";

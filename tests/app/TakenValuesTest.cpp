@@ -506,7 +506,7 @@ const std::vector<SourceChange>& SourceChanges() {
        {{"Median/Ditch Drop-Inlet Analysis \"Median Inlet\"",
          "This channel will not handle that flow."},
         {"Channel Lining Design Analysis \"Lined Ditch\"",
-         "Channel Calculator will need to compute geometry before results may be determined"},
+         "The channel's computation failed: No depth of this channel carries the flow entered."},
         {"Rational Method Analysis \"North Basin\"",
          "of the channel flow segment cannot carry the rational flow: the time of concentration "
          "is not a final solution."}}},

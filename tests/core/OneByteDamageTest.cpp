@@ -21,6 +21,7 @@ const std::string kSeed =
     "NOTES                \"Ditch at 12+50\"\n"
     "FLOW                 100.000000\n"
     "WIDTH                4.000000\n"
+    "LONGSLOPE            0.020000\n"
     "ENDOFFILE";
 
 std::string Replaced(const std::string& text, const std::string& from, const std::string& to) {
@@ -59,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Replaced(kSeed, "100.000000", "90.000000"), false},
         SavedEdit{"CardLostWithAJoinedLine", Replaced(kSeed, "000\nWIDTH", "000 WIDTH"),
                   Replaced(kSeed, "WIDTH                4.000000\n", ""), false},
+        SavedEdit{"EditLostAndTheCardBeforeTakingIt", Replaced(kSeed, "0.02", "0.03"),
+                  Replaced(kSeed, "4.000000", "0.030000"), false},
         SavedEdit{"DigitCarried", Replaced(kSeed, "100.", "900."),
                   Replaced(kSeed, "100.000000", "900.000000"), true},
         SavedEdit{"DigitInsertedCarriedInAnotherForm", Replaced(kSeed, "100.", "1007."),
@@ -160,6 +163,12 @@ TEST(CardReadUnderAnOlderNameTest, CarriesTheEditUnderItsCurrentName) {
   EXPECT_FALSE(one_byte_damage::CarriesTheEdit(
       seed, mutant, at, seedSave,
       Replaced(save, "DITCH_INLET_DISTANCE_TO_BLOCK 2.5", "DITCH_INLET_CURB_OPENING 2.5")));
+  // The edit lost and the card after it taking the edited value: a value changed, not a card
+  // renamed, since the seed's save holds that card there with another value.
+  const std::string editMoved = Replaced(
+      Replaced(save, "DITCH_INLET_DISTANCE_TO_BLOCK 2.5", "DITCH_INLET_DISTANCE_TO_BLOCK 1.5"),
+      "DITCH_INLET_GRATE_WIDTH 2.0", "DITCH_INLET_GRATE_WIDTH 2.5");
+  EXPECT_FALSE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, editMoved));
 }
 
 }  // namespace

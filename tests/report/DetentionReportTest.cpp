@@ -4,10 +4,13 @@
 // in both formats and unit systems read back as text; and the project left as it was.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "calcs/channel/WeirCalcs.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/KnownDischarge.h"
 #include "calcs/hydrology/Outlet.h"
@@ -304,7 +307,7 @@ const Expected kReferenceTexts[] = {
     {"Depth: 20.0000 ft", "Depth: 6.0960 m"},
     {"Side slope: 1.0000 ft/ft", "Side slope: 1.0000 m/m"},
     {"Known Discharge: Known Discharge", "Known Discharge: Known Discharge"},
-    {"Weir: Weir", "Weir: Weir"},
+    {"Weir: Weir Weir Type: Rectangular", "Weir: Weir Weir Type: Rectangular"},
     {"Weir Length: 5.0000 ft", "Weir Length: 1.5240 m"},
     {"Weir Coefficient: 3.1000", "Weir Coefficient: 1.71107"},
     {"Height above base: 10.0000 ft", "Height above base: 3.0480 m"},
@@ -333,12 +336,12 @@ const Expected kVariantTexts[] = {
     {"Storage Capacity: Known area Elevation ft Area acres 0.00 0.91827 20.00 1.32231",
      "Storage Capacity: Known area Elevation m Area hectares 0.00 0.371611 6.096 0.535119"},
     {"Outlet: Barrel", "Outlet: Barrel"},
-    {"Outlet Type: Circular", "Outlet Type: Circular"},
+    {"Type: Circular", "Type: Circular"},
     {"Diameter: 2.0000 ft", "Diameter: 0.6096 m"},
     {"Manning's n: 0.0130", "Manning's n: 0.0130"},
     {"Slope: 0.0100 ft/ft", "Slope: 0.0100 m/m"},
     {"Orifice Coefficient: 0.6000", "Orifice Coefficient: 0.6000"},
-    {"Outlet Type: Rectangular", "Outlet Type: Rectangular"},
+    {"Type: Rectangular", "Type: Rectangular"},
     {"Height: 1.5000 ft", "Height: 0.4572 m"},
     {"Width: 3.0000 ft", "Width: 0.9144 m"},
     {"Standpipe: Standpipe A", "Standpipe: Standpipe A"},
@@ -346,13 +349,13 @@ const Expected kVariantTexts[] = {
     {"Weir Coefficient: 3.3300", "Weir Coefficient: 1.8380"},
     {"Height above base: 15.0000 ft", "Height above base: 4.5720 m"},
     {"Riser: Slot", "Riser: Slot"},
-    {"Rectangular Opening", "Rectangular Opening"},
+    {"Opening Shape Type: Rectangular", "Opening Shape Type: Rectangular"},
     {"Opening Width: 2.0000 ft", "Opening Width: 0.6096 m"},
     {"Opening Height: 1.0000 ft", "Opening Height: 0.3048 m"},
     {"Height above Base Elev to Bottom of Opening: 2.0000 ft",
      "Height above Base Elev to Bottom of Opening: 0.6096 m"},
     {"Riser: Hole", "Riser: Hole"},
-    {"Circular Opening", "Circular Opening"},
+    {"Opening Shape Type: Circular", "Opening Shape Type: Circular"},
     {"Opening Diameter: 1.5000 ft", "Opening Diameter: 0.4572 m"},
 };
 
@@ -398,4 +401,186 @@ TEST_F(DetentionReportTest, TheReportRoutesACopyAndLeavesTheProjectFileUnchanged
   // ... while the project's basin keeps the routing of the file.
   EXPECT_EQ(basin.m_xyRoutedHydrograph.GetNumPoints(), storedPoints);
   EXPECT_EQ(storedPoints, 45);
+}
+
+namespace {
+
+// A structure of the basin and the lines its block prints, from its name to the next block.
+struct StructureBlock {
+  const char* name;
+  std::function<std::unique_ptr<DischargeCalcs::EDischargeCalc>()> make;
+  std::vector<std::string> lines;
+};
+
+template <typename Kind>
+std::unique_ptr<DischargeCalcs::EDischargeCalc> Named(std::unique_ptr<Kind> kind,
+                                                      const char* name) {
+  kind->SetName(name);
+  return kind;
+}
+
+std::unique_ptr<DischargeCalcs::EDischargeCalc> WeirOfType(int type, const char* name) {
+  auto weir = std::make_unique<DischargeCalcs::EWeirDischargeCalcs>();
+  weir->SetWeirType(type);
+  weir->m_weirCoeff = 1.75;
+  weir->m_weirLength = 4.0;
+  weir->m_weirInvert = 1.0;
+  return Named(std::move(weir), name);
+}
+
+// Every kind and shape, each holding values of the inputs its type does not use.
+const StructureBlock kStructureBlocks[] = {
+    {"Notch",
+     [] { return WeirOfType(WeirCalcs::kUserVNotch, "Notch"); },
+     {"Weir: Notch", "Weir Type: User-defined V-Notch", "Weir Coefficient: 1.7500",
+      "Height above base: 1.0000 ft", "Base Elevation: 100.0000 ft"}},
+    {"Sixty",
+     [] { return WeirOfType(WeirCalcs::kVNotch60, "Sixty"); },
+     {"Weir: Sixty", "Weir Type: V-Notch - 60 degrees", "Weir Coefficient: 1.7500",
+      "Height above base: 1.0000 ft", "Base Elevation: 100.0000 ft"}},
+    {"Crest",
+     [] { return WeirOfType(WeirCalcs::kRectangular, "Crest"); },
+     {"Weir: Crest", "Weir Type: Rectangular", "Weir Length: 4.0000 ft", "Weir Coefficient: 1.7500",
+      "Height above base: 1.0000 ft", "Base Elevation: 100.0000 ft"}},
+    {"Trapezoid",
+     [] { return WeirOfType(WeirCalcs::kCipolletti, "Trapezoid"); },
+     {"Weir: Trapezoid", "Weir Type: Cipolletti", "Weir Length: 4.0000 ft",
+      "Weir Coefficient: 1.7500", "Height above base: 1.0000 ft", "Base Elevation: 100.0000 ft"}},
+    {"Pipe",
+     [] {
+       auto outlet = std::make_unique<DischargeCalcs::EOutlet>();
+       outlet->m_diameter = 1.5;
+       outlet->m_width = 3.0;
+       outlet->m_height = 2.0;
+       outlet->m_manningsN = 0.013;
+       outlet->m_slope = 0.01;
+       return Named(std::move(outlet), "Pipe");
+     },
+     {"Outlet: Pipe", "Type: Circular", "Diameter: 1.5000 ft", "Height above base: 0.0000 ft",
+      "Manning's Eqn", "Manning's n: 0.0130", "Slope: 0.0100 ft/ft", "Orifice Eqn",
+      "Orifice Coefficient: 0.6000", "Base Elevation: 100.0000 ft"}},
+    {"Box",
+     [] {
+       auto outlet = std::make_unique<DischargeCalcs::EOutlet>();
+       outlet->m_outletType = 1;
+       outlet->m_diameter = 1.5;
+       outlet->m_width = 3.0;
+       outlet->m_height = 2.0;
+       outlet->m_manningsN = 0.013;
+       outlet->m_slope = 0.01;
+       return Named(std::move(outlet), "Box");
+     },
+     {"Outlet: Box", "Type: Rectangular", "Height: 2.0000 ft", "Width: 3.0000 ft",
+      "Height above base: 0.0000 ft", "Manning's Eqn", "Manning's n: 0.0130", "Slope: 0.0100 ft/ft",
+      "Orifice Eqn", "Orifice Coefficient: 0.6000", "Base Elevation: 100.0000 ft"}},
+    {"Stack",
+     [] {
+       auto pipe = std::make_unique<DischargeCalcs::EStandPipe>();
+       pipe->m_diameter = 2.0;
+       pipe->m_invert = 1.5;
+       return Named(std::move(pipe), "Stack");
+     },
+     {"Standpipe: Stack", "Pipe Diameter: 2.0000 ft", "Weir Coefficient: 3.3300",
+      "Orifice Coefficient: 0.6000", "Height above base: 1.5000 ft",
+      "Base Elevation: 100.0000 ft"}},
+    {"Hole",
+     [] {
+       auto riser = std::make_unique<DischargeCalcs::ERiser>();
+       riser->m_holeShape = DischargeCalcs::kCircularHole;
+       riser->m_diameter = 0.5;
+       riser->m_width = 2.0;
+       riser->m_height = 1.0;
+       return Named(std::move(riser), "Hole");
+     },
+     {"Riser: Hole", "Opening Shape Type: Circular", "Opening Diameter: 0.5000 ft",
+      "Weir Coefficient: 3.3300", "Orifice Coefficient: 0.6000",
+      "Height above Base Elev to Bottom of Opening: 0.0000 ft", "Base Elevation: 100.0000 ft"}},
+    {"Slot",
+     [] {
+       auto riser = std::make_unique<DischargeCalcs::ERiser>();
+       riser->m_diameter = 0.5;
+       riser->m_width = 2.0;
+       riser->m_height = 1.0;
+       return Named(std::move(riser), "Slot");
+     },
+     {"Riser: Slot", "Opening Shape Type: Rectangular", "Opening Width: 2.0000 ft",
+      "Opening Height: 1.0000 ft", "Weir Coefficient: 3.3300", "Orifice Coefficient: 0.6000",
+      "Height above Base Elev to Bottom of Opening: 0.0000 ft", "Base Elevation: 100.0000 ft"}},
+};
+
+}  // namespace
+
+// Each structure prints its type and only the inputs that its type routes with: a V-notch
+// (Q = C h^2.5) has no crest length to print, a circular barrel no width.
+TEST_F(DetentionReportTest, EachStructurePrintsItsTypeAndTheInputsItRoutesWith) {
+  EDetentionCalcs& basin = AddSmallBasin("Every Structure", 4.0);
+  for (const StructureBlock& block : kStructureBlocks) {
+    basin.m_discharge.AppendCalc(block.make());
+  }
+  basin.m_discharge.SetBaseElevation(100.0);
+  for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+    SCOPED_TRACE(format == ReportFormat::kRtf ? "RTF" : "PDF");
+    const std::vector<std::string> printed = ReportTest::TracedTexts(Trace(format));
+    const std::size_t count = std::size(kStructureBlocks);
+    for (std::size_t i = 0; i < count; ++i) {
+      const StructureBlock& block = kStructureBlocks[i];
+      SCOPED_TRACE(block.name);
+      // The block, then the next block's name (or the heading after the last block).
+      std::vector<std::string> expected = block.lines;
+      expected.push_back(i + 1 < count ? kStructureBlocks[i + 1].lines.front()
+                                       : "Storage & Discharge Input Parameters");
+      EXPECT_EQ(ReportTest::LinesFrom(printed, block.lines.front(), expected.size()), expected);
+    }
+  }
+  // The V-notch read back from the PDF: its type, and no length anywhere in its block.
+  const std::string text = DocumentText(ReportFormat::kPdf);
+  const std::size_t notch = text.find("Weir: Notch");
+  ASSERT_NE(notch, std::string::npos);
+  const std::string block = text.substr(notch, text.find("Weir: Sixty") - notch);
+  EXPECT_NE(block.find("Weir Type: User-defined V-Notch Weir Coefficient: 1.7500"),
+            std::string::npos)
+      << block;
+  EXPECT_EQ(block.find("Length"), std::string::npos) << block;
+}
+
+// A routing that fails prints the reason that the dialog gives, not only that it failed.
+TEST_F(DetentionReportTest, AFailedRoutingPrintsWhy) {
+  struct Case {
+    const char* name;
+    std::function<void(EDetentionCalcs&)> setUp;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"Uneven Steps",
+       [](EDetentionCalcs& basin) {
+         basin.m_xyHydrograph.SetXValues({0.0, 10.0, 25.0});
+         basin.m_xyHydrograph.SetYValues({0.0, 100.0, 0.0});
+       },
+       "The inflow hydrograph must have equal, increasing time steps."},
+      {"Over Capacity", [](EDetentionCalcs& basin) { basin.m_initialStorage = 5.0; },
+       "Initial storage exceeds basin capacity!"},
+  };
+  for (const Case& c : cases) {
+    EDetentionCalcs& basin = AddSmallBasin(c.name, 4.0);
+    AddKnownDischarge(basin, "Outflow");
+    c.setUp(basin);
+  }
+  for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+    SCOPED_TRACE(format == ReportFormat::kRtf ? "RTF" : "PDF");
+    const std::string trace = Trace(format);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const std::string section = SectionTrace(trace, c.name);
+      const std::string routed = section.substr(section.find("TextOut \"Routed Hydrograph\"\n"));
+      EXPECT_NE(routed.find(std::string("TextOut \"") + c.why + "\"\n"), std::string::npos)
+          << routed;
+      EXPECT_EQ(routed.find(DetentionCalcs::kRouteFailureMessage), std::string::npos);
+      EXPECT_EQ(routed.find("BeginTable "), std::string::npos);
+    }
+  }
+  const std::string text = DocumentText(ReportFormat::kPdf);
+  EXPECT_NE(text.find("Routed Hydrograph The inflow hydrograph must have equal, increasing time "
+                      "steps."),
+            std::string::npos)
+      << text;
 }

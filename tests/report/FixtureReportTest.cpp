@@ -1115,20 +1115,23 @@ const UsedCase kUsedCases[] = {
       "0.00 0.9144 0.0523417 3.51282 0.470002 0.0523417 3.98282 0.00 0.0523417 5.65831 0.00 "
       "0.0523417 6.12831 0.470002 0.0523417 9.64113 0.9144 ----- Channel Slope: 0.005 m/m"},
      {}},
-    // The culvert outlet's channel block and its D50 in ft, as its dialog lists them: 250 cfs
-    // in a 12 ft trapezoid of 3:1 sides, 1.7388 ft deep, has A = (12 + 3 y) y = 29.935 ft^2,
-    // T = 12 + 6 y = 22.433 ft, P = 12 + 2 y sqrt(10) = 22.997 ft, R = A / P = 1.302 ft.
+    // The culvert outlet's channel block, naming the channel chosen, and its D50 in ft, as its
+    // dialog lists them: 250 cfs in a 12 ft trapezoid of 3:1 sides, 1.7388 ft deep, has
+    // A = (12 + 3 y) y = 29.935 ft^2, T = 12 + 6 y = 22.433 ft, P = 12 + 2 y sqrt(10) =
+    // 22.997 ft, R = A / P = 1.302 ft.
     {"CulvertApron",
      "fuzz/project_reader/riprap_every_block.kvn",
      nullptr,
      "Riprap Analysis: Ten structures",
      {},
-     {"Channel Parameters Design Flow: 250.000 cfs Channel Depth: 1.739 ft Slope: 0.005 ft/ft "
+     {"Channel Parameters Select Channel: Own channel Design Flow: 250.000 cfs Channel Depth: "
+      "1.739 ft Slope: 0.005 ft/ft "
       "Bottom Width: 12.000 ft Side Slope 1: 3.000 ft/ft Side Slope 2: 3.000 ft/ft Area: 29.935 "
       "ft^2 Top Width: 22.433 ft Wetted Perimeter: 22.997 ft Hydraulic Radius: 1.302 ft Input "
       "Parameters",
       "Computed D50: 6.819 in Computed D50: 0.568 ft"},
-     {"Channel Parameters Design Flow: 7.079 cms Channel Depth: 0.530 m Slope: 0.005 m/m",
+     {"Channel Parameters Select Channel: Own channel Design Flow: 7.079 cms Channel Depth: "
+      "0.530 m Slope: 0.005 m/m",
       "Computed D50: 173.196 mm Computed D50: 0.173 m"},
      {}},
     // A weir given its head and saved before its compute ran reopens with its head given:

@@ -671,3 +671,25 @@ TEST_F(LiningReportTest, TheDesignBlockPrintsTheSectionAndWhereItsFlowComesFrom)
         << line;
   }
 }
+
+// A lining on a pipe that cannot carry its flow (1 ft, n 0.013, S 0.01: some 3.8 cfs at most,
+// given 100) prints that the channel failed and why, as the dialog says it, never that the
+// channel is still to be computed.
+TEST_P(LiningReportFormats, ALiningOnAChannelThatFailsPrintsWhy) {
+  const ReportTest::FormatCase c = GetParam();
+  ELiningCalcs& lining = AddLining("Pipe lining", LiningCalcs::RIPRAP);
+  ChannelCalcs::EChannelCalcs& pipe = lining.OwnChannel();
+  pipe.SetChannelType(ChannelCalcs::CIRCULAR);
+  pipe.SetPipeDiameter(1.0);
+  pipe.SetManningsN(0.013);
+  pipe.SetLongSlope(0.01);
+  pipe.SetFlow(100.0);
+  lining.Riprap().m_d50 = 0.5;
+  EKorvaneProject::SetUnits(c.si);
+  const std::string text = DocumentText(c.format);
+  EXPECT_NE(text.find("The channel's computation failed: No depth of this channel carries the "
+                      "flow entered."),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find(LiningCalcs::kGeometryNote), std::string::npos) << text;
+}

@@ -244,7 +244,9 @@ void CDlgDetentionCalculations::OnInitialStorageChanged() {
 
 bool CDlgDetentionCalculations::Route(const char* failureMessage) {
   const bool routed = m_calc.Compute();
-  if (!routed) {
+  // A routing that said why it failed has said it: the button's own words stand only for
+  // one that gave no reason.
+  if (!routed && m_calc.RouteFailure().empty()) {
     ZovCalcs::ShowMessageBox(failureMessage, ZovCalcs::MessageBox::kIconWarning, 0);
   }
   return routed;

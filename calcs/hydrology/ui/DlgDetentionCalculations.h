@@ -56,8 +56,8 @@ class CDlgDetentionCalculations : public CDialogTavik {
   // Recomputes the composite outflow curve when the storage changed, routes, and shows
   // the elevation-storage-discharge table.
   void FillGrid();
-  // Routes with the initial storage as shown; false, after the failure message, when
-  // the routing failed.
+  // Routes with the initial storage as shown; false when the routing failed, which shows
+  // one message: the routing's reason, or failureMessage where it gave none.
   bool Route(const char* failureMessage);
   void OnInitialStorageChanged();
   void OnDefineStorage();

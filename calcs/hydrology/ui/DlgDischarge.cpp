@@ -9,9 +9,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "calcs/hydrology/KnownDischarge.h"
 #include "calcs/hydrology/OutflowInputs.h"
+#include "calcs/hydrology/OutflowRows.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "kit/DialogButtons.h"
@@ -43,13 +45,6 @@ constexpr int kListHeight = 110;
 constexpr int kMaxPageRows = 12;
 constexpr int kGridMinimumHeight = 240;
 
-const std::vector<std::string> kWeirTypes = {"Rectangular",          "Cipolletti",
-                                             "V-Notch - 90 degrees", "V-Notch - 60 degrees",
-                                             "V-Notch - 45 degrees", "V-Notch - 22.5 degrees",
-                                             "User-defined V-Notch"};
-const std::vector<std::string> kOutletTypes = {"Circular", "Rectangular"};
-const std::vector<std::string> kHoleShapes = {"Rectangular", "Circular"};
-
 // The weir coefficients of a riser opening for each shape.
 constexpr double kRectangularOpeningCoeff = 3.33;
 constexpr double kCircularOpeningCoeff = 0.5;
@@ -58,10 +53,6 @@ std::string WithNumber(const char* pattern, int number) {
   char text[64];
   std::snprintf(text, sizeof text, pattern, number);
   return text;
-}
-
-bool HasCrestLength(int weirType) {
-  return weirType == WeirCalcs::kRectangular || weirType == WeirCalcs::kCipolletti;
 }
 
 }  // namespace
@@ -165,16 +156,16 @@ void CDlgDischarge::ShowStructurePage() {
         FillKnownDischargePage(row);
         break;
       case DischargeCalcs::kWeirDischarge:
-        FillWeirPage(row);
+        FillStructurePage<EWeirDischargeCalcs>(row, Field::kWeirType);
         break;
       case DischargeCalcs::kOutlet:
-        FillOutletPage(row);
+        FillStructurePage<EOutlet>(row, Field::kOutletType);
         break;
       case DischargeCalcs::kStandPipe:
-        FillStandPipePage(row);
+        FillStructurePage<EStandPipe>(row, Field::kNone);
         break;
       case DischargeCalcs::kRiser:
-        FillRiserPage(row);
+        FillStructurePage<ERiser>(row, Field::kHoleShape);
         break;
       default:
         break;
@@ -248,68 +239,21 @@ void CDlgDischarge::FillKnownDischargePage(int& row) {
   SetGridCellCheck(*m_grid, row, 1, "Use Storage Elevation", known.m_useStorageElevations);
 }
 
-void CDlgDischarge::FillWeirPage(int& row) {
-  using In = DischargeCalcs::OutflowWeirInputs;
-  const auto& weir = static_cast<const EWeirDischargeCalcs&>(*m_data.GetCurrentCalc());
-  AddGridTextRow(*m_grid, row, "Name", weir.GetName(), "", false);
+template <typename Kind>
+void CDlgDischarge::FillStructurePage(int& row, Field typeField) {
+  const auto& kind = static_cast<const Kind&>(*m_data.GetCurrentCalc());
+  AddGridTextRow(*m_grid, row, "Name", kind.GetName(), "", false);
   NoteRow(row, Field::kName);
-  AddChoiceRow(row, "Weir Type", kWeirTypes, weir.m_weirType, Field::kWeirType);
-  if (HasCrestLength(weir.m_weirType)) {
-    AddInputRow(row, In::kLength);
+  if (const std::optional<DischargeCalcs::TypeChoice> choice = DischargeCalcs::TypeChoiceOf(kind)) {
+    AddChoiceRow(row, choice->caption, choice->names, choice->code, typeField);
   }
-  AddInputRow(row, In::kCoefficient);
-  AddInputRow(row, In::kInvert);
-  AddInputRow(row, DischargeCalcs::StructureInputs<EWeirDischargeCalcs>::kBaseElevation);
-}
-
-void CDlgDischarge::FillOutletPage(int& row) {
-  using In = DischargeCalcs::OutletInputs;
-  const auto& outlet = static_cast<const EOutlet&>(*m_data.GetCurrentCalc());
-  AddGridTextRow(*m_grid, row, "Name", outlet.GetName(), "", false);
-  NoteRow(row, Field::kName);
-  AddChoiceRow(row, "Type", kOutletTypes, outlet.m_outletType == 0 ? 0 : 1, Field::kOutletType);
-  if (outlet.m_outletType == 0) {
-    AddInputRow(row, In::kDiameter);
-  } else {
-    AddInputRow(row, In::kHeight);
-    AddInputRow(row, In::kWidth);
+  for (const DischargeCalcs::OutflowRow<Kind>& shown : DischargeCalcs::RowsOf(kind)) {
+    if (shown.input != nullptr) {
+      AddInputRow(row, *shown.input);
+    } else {
+      AddGridSectionRow(*m_grid, row, shown.caption);
+    }
   }
-  AddInputRow(row, In::kInvert);
-  AddGridSectionRow(*m_grid, row, "Manning's Eqn");
-  AddInputRow(row, In::kManningsN);
-  AddInputRow(row, In::kSlope);
-  AddGridSectionRow(*m_grid, row, "Orifice Eqn");
-  AddInputRow(row, In::kOrificeCoefficient);
-  AddInputRow(row, DischargeCalcs::StructureInputs<EOutlet>::kBaseElevation);
-}
-
-void CDlgDischarge::FillStandPipePage(int& row) {
-  using In = DischargeCalcs::StandPipeInputs;
-  AddGridTextRow(*m_grid, row, "Name", m_data.GetCurrentCalc()->GetName(), "", false);
-  NoteRow(row, Field::kName);
-  AddInputRow(row, In::kDiameter);
-  AddInputRow(row, In::kWeirCoefficient);
-  AddInputRow(row, In::kOrificeCoefficient);
-  AddInputRow(row, In::kInvert);
-  AddInputRow(row, DischargeCalcs::StructureInputs<EStandPipe>::kBaseElevation);
-}
-
-void CDlgDischarge::FillRiserPage(int& row) {
-  using In = DischargeCalcs::RiserInputs;
-  const auto& riser = static_cast<const ERiser&>(*m_data.GetCurrentCalc());
-  AddGridTextRow(*m_grid, row, "Name", riser.GetName(), "", false);
-  NoteRow(row, Field::kName);
-  AddChoiceRow(row, "Opening Shape Type", kHoleShapes, riser.m_holeShape, Field::kHoleShape);
-  if (riser.m_holeShape == DischargeCalcs::kCircularHole) {
-    AddInputRow(row, In::kDiameter);
-  } else {
-    AddInputRow(row, In::kWidth);
-    AddInputRow(row, In::kHeight);
-  }
-  AddInputRow(row, In::kWeirCoefficient);
-  AddInputRow(row, In::kOrificeCoefficient);
-  AddInputRow(row, In::kInvert);
-  AddInputRow(row, DischargeCalcs::StructureInputs<ERiser>::kBaseElevation);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -428,7 +372,7 @@ void CDlgDischarge::OnGridEndEdit(int row, int column) {
 bool CDlgDischarge::OnChoiceEdited(Field field, long position) {
   EDischargeCalc* calc = m_data.GetCurrentCalc();
   if (field == Field::kWeirType) {
-    if (position >= 0 && position < static_cast<long>(kWeirTypes.size())) {
+    if (position >= 0 && position < WeirCalcs::kNumWeirTypes) {
       static_cast<EWeirDischargeCalcs*>(calc)->SetWeirType(static_cast<int>(position));
     }
     return true;

@@ -70,10 +70,10 @@ class CDlgDischarge : public CDialogTavik {
   // Rebuilds the grid for the current structure.
   void ShowStructurePage();
   void FillKnownDischargePage(int& row);
-  void FillWeirPage(int& row);
-  void FillOutletPage(int& row);
-  void FillStandPipePage(int& row);
-  void FillRiserPage(int& row);
+  // A weir's, outlet's, standpipe's or riser's page: its name, its type's choice (edited
+  // as the field) and the rows its type routes with.
+  template <typename Kind>
+  void FillStructurePage(int& row, Field typeField);
   // The row of the current structure's declared input, as the paper prints it.
   template <typename Kind>
   void AddInputRow(int& row, const KeywordCards::InputField<Kind>& input);

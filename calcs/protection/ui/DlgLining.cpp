@@ -49,7 +49,6 @@ constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "lb/ft^2", "N/m^2"};
 constexpr DisplayUnit kDegrees{"Degrees", "Degrees", "", ""};
 }  // namespace Units
 
-using LiningCalcs::kGeometryNote;
 using LiningCalcs::kIncompleteNote;
 constexpr const char* kBendNote = "No further correction will occur once R/T > 10";
 constexpr const char* kRegionNote =
@@ -214,7 +213,7 @@ void CDlgLining::FillCommonHead(ParameterGridPage& page) {
   const bool known = selection >= 0 && selection < static_cast<int>(channels.size());
   page.Grid().EnableCell(buttonRow, 1, known);
   if (!lining.m_geometryComputed) {
-    page.Section(kGeometryNote);
+    AddGeometryNote(page);
     return;
   }
   page.Result("  Design Flow", lining.m_flow, Units::kFlow);
@@ -339,7 +338,7 @@ void CDlgLining::FillRiprapGrid(ParameterGridPage& page) {
                 "This is used with D50 to compute the angle of repose (See HEC-15, Figure 6.1)");
   AddStoneSafetyFactors(page, riprap, complete && m_outcome.computed);
   if (!geometry) {
-    page.Section(kGeometryNote);
+    AddGeometryNote(page);
   }
   const bool results = AddResultsHeading(page, riprap, complete);
   if (results) {
@@ -546,28 +545,21 @@ void CDlgLining::FillGabionGrid(ParameterGridPage& page) {
   page.Grid().SetRowHeight(m_marks.seeNote, (lines + 1) * page.Grid().fontMetrics().lineSpacing());
 }
 
+void CDlgLining::AddGeometryNote(ParameterGridPage& page) const {
+  if (m_calc.GetChannelFailure().empty()) {
+    page.Section(LiningCalcs::GeometryNote(m_calc));
+  } else {
+    page.Warning(LiningCalcs::GeometryNote(m_calc));
+  }
+}
+
 void CDlgLining::SetColumnWidths(int page) {
-  // The caption column is at least as wide as the longest parameter caption.
-  constexpr int kCellMargins = 12;
-  int captionWidth = page == LiningCalcs::GABION ? 360 : 295;
-  for (int row = 1; row < m_grid->GetRowCount(); ++row) {
-    const std::string caption = m_grid->GetItemText(row, 0);
-    if (caption.rfind("  ", 0) == 0) {
-      captionWidth = std::max(
-          captionWidth,
-          m_grid->fontMetrics().horizontalAdvance(QString::fromStdString(caption)) + kCellMargins);
-    }
-  }
-  const int widths[] = {captionWidth, page == LiningCalcs::VEGETATION ? 375 : 210, 55};
-  int used = 0;
-  for (int column = 0; column < 3; ++column) {
-    m_grid->setColumnWidth(column, widths[column]);
-    used += widths[column];
-  }
-  // The notes take the rest of the grid's width, or 400 pixels when little is left.
-  const int rest = m_grid->viewport()->width() - used;
-  m_grid->setColumnWidth(3, rest > 40 ? rest : 400);
-  WidenColumnsToTexts(*m_grid);
+  ParameterGridPage::FitColumnsToTexts(*m_grid, page == LiningCalcs::GABION ? 360 : 295,
+                                       page == LiningCalcs::VEGETATION ? 375 : 210, 55);
+}
+
+void CDlgLining::DialogResized(int, int) {
+  SetColumnWidths(PageOf(m_calc.GetLiningType()));
 }
 
 void CDlgLining::OnEditWritten(int row, CSpreadSheetTavik::EditEnd how) {

@@ -40,6 +40,8 @@ class CDlgLining : public CProtectionGridDialog<LiningCalcs::ELiningCalcs> {
  protected:
   void OnInitDialog() override;
   void accept() override;
+  // The columns follow the grid's width, so that every note shows without scrolling.
+  void DialogResized(int dx, int dy) override;
 
  private:
   // The grid rows that hold the page's choices and its note button; -1 when the page has
@@ -63,6 +65,10 @@ class CDlgLining : public CProtectionGridDialog<LiningCalcs::ELiningCalcs> {
   void FillVegetationGrid(ParameterGridPage& page);
   void FillRECPGrid(ParameterGridPage& page);
   void FillGabionGrid(ParameterGridPage& page);
+  // In place of the channel's results while the linings hold no geometry: why the channel
+  // failed, as a warning, or the note that it is still to be computed.
+  void AddGeometryNote(ParameterGridPage& page) const;
+  // The page's column widths, widened to their texts and fitted to the grid's width.
   void SetColumnWidths(int page);
   // The rows after the inputs while the results cannot be shown: the reason, and the
   // engine's messages of the last compute as warnings.

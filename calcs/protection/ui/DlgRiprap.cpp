@@ -1,7 +1,6 @@
 #include "calcs/protection/ui/DlgRiprap.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -199,29 +198,13 @@ void CDlgRiprap::DialogResized(int, int) {
   SetColumnWidths();
 }
 
-// The structure's widths, widened to the widest text of each column (buttons and lists
-// need room for their frame), fitted to the grid's width.
+// The structure's widths, widened to the widest text of each column, fitted to the grid's
+// width.
 void CDlgRiprap::SetColumnWidths() {
-  constexpr int kTextMargins = 16;
-  constexpr int kControlMargins = 32;
   const int type = m_calc.GetStructureType();
-  int widths[3] = {type == ERiprapCalcs::ABUTMENT ? kAbutmentParameterWidth : kParameterWidth,
-                   kValueWidth,
-                   type == ERiprapCalcs::EMBANKMENT ? kEmbankmentUnitsWidth : kUnitsWidth};
-  for (int row = 1; row < m_grid->GetRowCount(); ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const QTableWidgetItem* item = m_grid->item(row, column);
-      // A section row's text runs across the empty cells beside it.
-      if (item == nullptr || (column == 0 && m_grid->GetItemText(row, 1).empty())) {
-        continue;
-      }
-      const int margins = column == 1 ? kControlMargins : kTextMargins;
-      widths[column] = std::max(
-          widths[column], QFontMetrics(item->font()).horizontalAdvance(item->text()) + margins);
-    }
-  }
-  ParameterGridPage::FitColumns(*m_grid, widths[0], widths[1], widths[2]);
-  WidenColumnsToTexts(*m_grid);
+  ParameterGridPage::FitColumnsToTexts(
+      *m_grid, type == ERiprapCalcs::ABUTMENT ? kAbutmentParameterWidth : kParameterWidth,
+      kValueWidth, type == ERiprapCalcs::EMBANKMENT ? kEmbankmentUnitsWidth : kUnitsWidth);
 }
 
 void CDlgRiprap::UpdateFilterButton() {

@@ -1,6 +1,8 @@
 #include "calcs/protection/ui/ParameterGridPage.h"
 
 #include <QColor>
+#include <QFontMetrics>
+#include <QTableWidgetItem>
 #include <algorithm>
 
 #include "core/KorvaneProject.h"
@@ -36,6 +38,26 @@ void ParameterGridPage::FitColumns(CSpreadSheetTavik& grid, int captionWidth, in
     }
     grid.FitRowToWrappedText(row);
   }
+}
+
+void ParameterGridPage::FitColumnsToTexts(CSpreadSheetTavik& grid, int captionWidth, int valueWidth,
+                                          int unitsWidth) {
+  constexpr int kTextMargins = 16;
+  constexpr int kControlMargins = 32;
+  int widths[3] = {captionWidth, valueWidth, unitsWidth};
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const QTableWidgetItem* item = grid.item(row, column);
+      if (item == nullptr || (column == 0 && grid.GetItemText(row, 1).empty())) {
+        continue;
+      }
+      const int margins = column == 1 ? kControlMargins : kTextMargins;
+      widths[column] = std::max(
+          widths[column], QFontMetrics(item->font()).horizontalAdvance(item->text()) + margins);
+    }
+  }
+  FitColumns(grid, widths[0], widths[1], widths[2]);
+  WidenColumnsToTexts(grid);
 }
 
 ParameterGridPage::ParameterGridPage(CSpreadSheetTavik& grid, GridInputRows* inputs)

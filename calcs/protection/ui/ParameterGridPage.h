@@ -29,6 +29,12 @@ class ParameterGridPage {
   // rest. Captions wider than their column and the notes wrap, each row growing to hold its
   // lines.
   static void FitColumns(CSpreadSheetTavik& grid, int captionWidth, int valueWidth, int unitsWidth);
+  // FitColumns with each of the first three columns at least as wide as the given width and
+  // as its widest text (a value's list or button with room for its frame; a section row's
+  // caption, which runs across the cells beside it, is passed over); a text still wider than
+  // its column, outside the captions and notes, widens it.
+  static void FitColumnsToTexts(CSpreadSheetTavik& grid, int captionWidth, int valueWidth,
+                                int unitsWidth);
 
   // Empties the grid down to its heading row ("Parameter", "Value", "Units", "Notes") and
   // sets the grid row helpers' column count and unit flag for the page. The input rows, when

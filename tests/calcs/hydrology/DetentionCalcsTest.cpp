@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -516,7 +517,7 @@ TEST(DetentionRoutingTest, UndefinedInflowIsRefusedAndClearsResults) {
   EXPECT_EQ(messages.Messages()[0].text,
             "No inflow hydrograph is given: define one with \"Define Inflow Hydrograph...\" to "
             "route the basin.");
-  EXPECT_EQ(basin.RoutingProblem(), messages.Messages()[0].text);
+  EXPECT_EQ(basin.RouteFailure(), messages.Messages()[0].text);
   ExpectClearedResults(basin);
 }
 
@@ -589,3 +590,65 @@ TEST_F(DetentionProjectTest, BlockWithoutItsEndIsIncomplete) {
 }
 
 }  // namespace
+
+namespace {
+
+// A routing that fails and the one message that says why.
+struct FailureCase {
+  const char* name;
+  std::function<void(EDetentionCalcs&)> setUp;
+  std::string why;
+};
+
+class DetentionRouteFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+}  // namespace
+
+// The routing keeps the reason its message gave, quiet or not, so that the report can print it;
+// a routing that then succeeds holds none.
+TEST_P(DetentionRouteFailureTest, TheRoutingKeepsTheReasonItsMessageGives) {
+  const FailureCase& c = GetParam();
+  EDetentionCalcs basin = LinearBasin();
+  c.setUp(basin);
+  EXPECT_FALSE(basin.RouteHydrograph(true));
+  EXPECT_EQ(basin.RouteFailure(), c.why);
+  MessageCollector messages;
+  EXPECT_FALSE(basin.RouteHydrograph(false));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, c.why);
+  EXPECT_EQ(basin.RouteFailure(), c.why);
+  ExpectClearedResults(basin);
+  // The assignment keeps the target's routing state: the new routing clears the reason.
+  basin = LinearBasin();
+  ASSERT_TRUE(basin.RouteHydrograph(true));
+  EXPECT_EQ(basin.RouteFailure(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DetentionRouteFailureTest,
+    ::testing::Values(
+        FailureCase{"UnevenSteps",
+                    [](EDetentionCalcs& basin) {
+                      SetSeries(basin.m_xyHydrograph, {0, 10, 25, 30}, {0, 60, 30, 0});
+                    },
+                    kUnevenSteps},
+        FailureCase{"RepeatedTime",
+                    [](EDetentionCalcs& basin) {
+                      SetSeries(basin.m_xyHydrograph, {0, 10, 10, 30}, {0, 60, 30, 0});
+                    },
+                    kUnevenSteps},
+        // The basin holds 2 ac-ft at its top.
+        FailureCase{"AboveCapacity", [](EDetentionCalcs& basin) { basin.m_initialStorage = 2.5; },
+                    "Initial storage exceeds basin capacity!"},
+        FailureCase{"NoInflow",
+                    [](EDetentionCalcs& basin) {
+                      SetSeries(basin.m_xyHydrograph, {0, 0}, {0, 0});
+                    },
+                    DetentionCalcs::kNoInflowMessage},
+        FailureCase{"FallingVolume",
+                    [](EDetentionCalcs& basin) {
+                      SetSeries(basin.m_storageCap.m_xyVolume, {0, 1, 2}, {0, 2, 1});
+                    },
+                    "Volume must not fall as the elevation rises: point 3 holds less than "
+                    "point 2."}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });

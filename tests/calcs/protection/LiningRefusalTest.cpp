@@ -11,6 +11,7 @@
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
+#include "calcs/protection/LiningWarnings.h"
 #include "core/KorvaneProject.h"
 #include "core/ProjectReadReport.h"
 #include "core/TextHelpers.h"
@@ -279,3 +280,36 @@ INSTANTIATE_TEST_SUITE_P(WindowAndBatch, LinedCrossSectionRefusalTest,
                          });
 
 }  // namespace
+
+// A 1-ft pipe (n 0.013, S 0.01) carries some 3.8 cfs at most (full, 1.49/n A R^(2/3) S^0.5 =
+// 3.57 cfs): given 100 cfs its compute fails, and every lining on it says that and why, quiet
+// or not, never that the channel is still to be computed. A channel not yet entered is.
+TEST_F(LiningRefusalTest, AChannelThatCannotCarryItsFlowIsNamedAsWhyNoLiningComputes) {
+  const std::string why =
+      "The channel's computation failed: No depth of this channel carries the flow entered.";
+  for (const int type :
+       {LiningCalcs::RIPRAP, LiningCalcs::VEGETATION, LiningCalcs::RECP, LiningCalcs::GABION}) {
+    SCOPED_TRACE(type);
+    ELiningCalcs calc;
+    calc.SetLiningType(type);
+    ChannelCalcs::EChannelCalcs& pipe = calc.OwnChannel();
+    pipe.SetChannelType(ChannelCalcs::CIRCULAR);
+    pipe.SetPipeDiameter(1.0);
+    pipe.SetManningsN(0.013);
+    pipe.SetLongSlope(0.01);
+    pipe.SetFlow(100.0);
+    ASSERT_FALSE(ChannelCalcs::EChannelCalcs(pipe).Calculate(true));
+    EXPECT_FALSE(calc.ComputeData(true));
+    EXPECT_EQ(calc.GetFailureReason(), why);
+    EXPECT_EQ(calc.GetChannelFailure(), why);
+    const TestSupport::MessageCollector messages;
+    EXPECT_FALSE(calc.ComputeData(false));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, why);
+  }
+  ELiningCalcs fresh;
+  fresh.Riprap().m_d50 = 0.5;
+  EXPECT_FALSE(fresh.ComputeData(true));
+  EXPECT_EQ(fresh.GetFailureReason(), LiningCalcs::kGeometryNote);
+  EXPECT_EQ(fresh.GetChannelFailure(), "");
+}

@@ -1381,6 +1381,48 @@ TEST_F(DeclaredInputsAlikeTest, EveryOutflowStructureInputIsARowAndALineAlike) {
   }
 }
 
+// The report prints each outflow structure as its page in the outflow dialog lists it, row by
+// row after its name: its type or shape as the list shows it ("Weir Type: User-defined
+// V-Notch"), the caption of a group of inputs, and each input the type routes with, as
+// "caption: value unit"; no row the page lacks (a V-notch's crest length) and none it adds.
+TEST_F(DeclaredInputsAlikeTest, EveryOutflowStructurePrintsItsPageRowByRow) {
+  using namespace DischargeCalcs;
+  EKorvaneProject::ResetAll();
+  DetentionCalcs::EDetentionCalcs& basin = AddBasinOfEveryStructure();
+  for (int type = 0; type < WeirCalcs::kNumWeirTypes; ++type) {
+    auto weir = std::make_unique<EWeirDischargeCalcs>();
+    weir->SetName("Weir " + std::to_string(type));
+    weir->SetWeirType(type);
+    weir->m_weirLength = 4.0;
+    weir->m_weirCoeff = 1.75;
+    basin.m_discharge.AppendCalc(std::move(weir));
+  }
+  basin.m_discharge.SetBaseElevation(100.0);
+  const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+  DischargeDlg::CDlgDischarge dialog(&basin.m_discharge);
+  dialog.show();
+  const CSpreadSheetTavik& grid = *dialog.Grid();
+  const char* const kinds[] = {"", "Weir: ", "Outlet: ", "Standpipe: ", "Riser: "};
+  for (int structure = 0; structure < basin.m_discharge.GetNumCalcs(); ++structure) {
+    dialog.StructureList()->setCurrentRow(structure);
+    const std::string heading = kinds[basin.m_discharge.GetDischargeType(structure)] +
+                                basin.m_discharge.GetCalc(structure)->GetName();
+    SCOPED_TRACE(heading);
+    ASSERT_EQ(grid.GetItemText(1, 0), "Name");
+    std::vector<std::string> listed = {heading};
+    for (int row = 2; row < grid.GetRowCount(); ++row) {
+      const std::string value = grid.GetItemText(row, 1);
+      const std::string unit = grid.GetItemText(row, 2);
+      listed.push_back(value.empty() ? grid.GetItemText(row, 0)
+                                     : grid.GetItemText(row, 0) + ": " + value +
+                                           (unit.empty() ? "" : " " + unit));
+    }
+    EXPECT_EQ(ReportTest::LinesFrom(printed, heading, listed.size()), listed);
+    const std::vector<std::string> block = StructureTexts(printed, heading);
+    EXPECT_EQ(block.size(), listed.size());
+  }
+}
+
 // Every input of the design wave is a row of the design-wave dialog, found by its
 // declaration, and a line of the wave's inputs or results in the report, alike: a wave grown
 // by the wind, and one entered.

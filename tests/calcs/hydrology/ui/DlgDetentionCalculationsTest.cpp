@@ -265,7 +265,8 @@ TEST_F(DlgDetentionCalculationsTest, AnIndexOfAnotherKindOpensNothing) {
   EXPECT_EQ(EKorvaneProject::GetNumCalcs(), 1);
 }
 
-// The routing's messages, collected: those of the routing itself, then the button's.
+// The messages a button shows: the routing's reason in one box, never a second that says
+// only that the routing failed.
 struct RoutingCase {
   const char* name;
   std::function<void(EDetentionCalcs&)> setUp;
@@ -280,9 +281,8 @@ class DetentionRoutingMessagesTest : public DlgDetentionCalculationsTest,
 
 const char* const kUneven = "The inflow hydrograph must have equal, increasing time steps.";
 const char* const kOverCapacity = "Initial storage exceeds basin capacity!";
-const char* const kRouteFailed = "There was an error in routing your hydrograph.";
 
-TEST_P(DetentionRoutingMessagesTest, TheButtonShowsTheRoutingsMessageThenItsOwn) {
+TEST_P(DetentionRoutingMessagesTest, TheButtonShowsTheRoutingsReasonInOneMessage) {
   const RoutingCase& routing = GetParam();
   EDetentionCalcs& basin = DetentionDialogTest::OpenReferenceBasin();
   routing.setUp(basin);
@@ -344,33 +344,22 @@ const char* const kPoint3DoesNotRise =
 INSTANTIATE_TEST_SUITE_P(
     Cases, DetentionRoutingMessagesTest,
     ::testing::Values(
-        RoutingCase{"AboveCapacityRoute",
-                    AboveCapacity,
-                    Dlg::kRouteHydrographId,
-                    false,
-                    {kOverCapacity, kRouteFailed}},
+        RoutingCase{
+            "AboveCapacityRoute", AboveCapacity, Dlg::kRouteHydrographId, false, {kOverCapacity}},
         RoutingCase{"AboveCapacityStorageCurve",
                     AboveCapacity,
                     Dlg::kStorageCurveId,
                     false,
-                    {kOverCapacity, "There was an error in routing."}},
+                    {kOverCapacity}},
         RoutingCase{"RepeatedTimeAfterTheInflowEditor",
                     RepeatedTime,
                     Dlg::kDefineInflowId,
                     true,
                     {kUneven}},
-        RoutingCase{"RepeatedTimeRoute",
-                    RepeatedTime,
-                    Dlg::kRouteHydrographId,
-                    false,
-                    {kUneven, kRouteFailed}},
+        RoutingCase{"RepeatedTimeRoute", RepeatedTime, Dlg::kRouteHydrographId, false, {kUneven}},
         RoutingCase{
             "UnevenStepsAfterTheInflowEditor", UnevenSteps, Dlg::kDefineInflowId, true, {kUneven}},
-        RoutingCase{"UnevenStepsRoute",
-                    UnevenSteps,
-                    Dlg::kRouteHydrographId,
-                    false,
-                    {kUneven, kRouteFailed}},
+        RoutingCase{"UnevenStepsRoute", UnevenSteps, Dlg::kRouteHydrographId, false, {kUneven}},
         RoutingCase{
             "BelowTheFirstStoragePoint", BelowTheFirstStorage, Dlg::kRouteHydrographId, true, {}},
         RoutingCase{
@@ -378,20 +367,19 @@ INSTANTIATE_TEST_SUITE_P(
             FallingVolume,
             Dlg::kRouteHydrographId,
             false,
-            {"Volume must not fall as the elevation rises: point 2 holds less than point 1.",
-             kRouteFailed}},
+            {"Volume must not fall as the elevation rises: point 2 holds less than point 1."}},
         RoutingCase{
             "FallingVolumeElevationRoute",
             [](EDetentionCalcs& basin) { FallingElevation(basin, StorageCapCalcs::kKnownVolume); },
             Dlg::kRouteHydrographId,
             false,
-            {kPoint3DoesNotRise, kRouteFailed}},
+            {kPoint3DoesNotRise}},
         RoutingCase{
             "FallingAreaElevationRoute",
             [](EDetentionCalcs& basin) { FallingElevation(basin, StorageCapCalcs::kKnownArea); },
             Dlg::kRouteHydrographId,
             false,
-            {kPoint3DoesNotRise, kRouteFailed}}),
+            {kPoint3DoesNotRise}}),
     [](const ::testing::TestParamInfo<RoutingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DlgDetentionCalculationsTest, ABasinAcceptedWithOkIsReported) {

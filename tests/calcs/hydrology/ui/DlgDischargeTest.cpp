@@ -193,6 +193,7 @@ TEST_F(DlgDischargeTest, AVNotchDropsTheLengthAndTakesItsCoefficient) {
   EXPECT_EQ(RowOf(grid, "Weir Length"), -1);
   EXPECT_EQ(Shown(grid, "Weir Type"), "V-Notch - 90 degrees");
   EXPECT_EQ(Shown(grid, "Weir Coefficient"), "2.5000");
+  SaveScreenshot(dialog, "discharge_weir_vnotch_us.png");
   // The coefficient row of a V-notch edits the coefficient.
   TypeIn(dialog, "Weir Coefficient", "2.6");
   TypeIn(dialog, "Height above base", "4.5");

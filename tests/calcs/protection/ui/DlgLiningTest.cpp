@@ -6,16 +6,20 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTableWidgetItem>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "calcs/protection/LiningWarnings.h"
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/ui/ParameterGridPage.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
 #include "tavikutil/ControlId.h"
@@ -774,4 +778,64 @@ TEST_F(DlgLiningTest, TheDeeperOfTwoDepthsIsShownAndTheShallowerNamed) {
     GridOf(dialog).verticalScrollBar()->setValue(results);
     SaveScreenshot(*dialog, "lining_riprap_two_depths.png");
   }));
+}
+
+// Every page's notes and captions show whole as the dialog opens, without a horizontal scroll
+// bar: the columns fit the grid's width and the notes wrap, as the riprap grid's do ("This is
+// used with D50 to compute the angle of repose (See HEC-15, Figure 6.1)" among them).
+TEST_F(DlgLiningTest, EveryPagesNotesShowWithoutScrolling) {
+  LiningAt(kRiprap).Riprap().m_d50 = 0.5;
+  const char* const names[] = {"riprap", "vegetation", "product", "gabion"};
+  for (const int type :
+       {LiningCalcs::RIPRAP, LiningCalcs::VEGETATION, LiningCalcs::RECP, LiningCalcs::GABION}) {
+    SCOPED_TRACE(names[type]);
+    Edit(kRiprap, [type, &names](QWidget* dialog) {
+      ChooseLiningType(dialog, type);
+      SettleEventLoop();
+      const CSpreadSheetTavik& grid = GridOf(dialog);
+      EXPECT_FALSE(grid.horizontalScrollBar()->isVisible());
+      int notes = 0;
+      for (int row = 1; row < grid.GetRowCount(); ++row) {
+        EXPECT_EQ(LayoutCheck::CutRowText(grid, row, 0), "") << grid.GetItemText(row, 0);
+        if (grid.columnSpan(row, 0) == 1 && !grid.GetItemText(row, 3).empty()) {
+          ++notes;
+          EXPECT_EQ(LayoutCheck::CutRowText(grid, row, 3), "") << grid.GetItemText(row, 3);
+        }
+      }
+      EXPECT_GT(notes, 0);
+      SaveScreenshot(*dialog, std::string("lining_notes_fitted_") + names[type] + ".png");
+    });
+  }
+}
+
+// A lining on a pipe that cannot carry its flow (1 ft, 100 cfs) says that the channel failed
+// and why, where the results would be, never that the channel is still to be computed.
+TEST_F(DlgLiningTest, AChannelThatFailsIsNamedAsTheReason) {
+  const int index = AddOwnChannelLining(LiningCalcs::RIPRAP, 100.0, 3.0);
+  ELiningCalcs& lining = LiningAt(index);
+  lining.OwnChannel().SetChannelType(ChannelCalcs::CIRCULAR);
+  lining.OwnChannel().SetPipeDiameter(1.0);
+  lining.OwnChannel().SetManningsN(0.013);
+  lining.OwnChannel().SetLongSlope(0.01);
+  lining.Riprap().m_d50 = 0.5;
+  const std::string why =
+      "The channel's computation failed: No depth of this channel carries the flow entered.";
+  Edit(index, [&why](QWidget* dialog) {
+    const CSpreadSheetTavik& grid = GridOf(dialog);
+    std::vector<int> rows;
+    for (int row = 1; row < grid.GetRowCount(); ++row) {
+      EXPECT_NE(grid.GetItemText(row, 0), LiningCalcs::kGeometryNote);
+      if (grid.GetItemText(row, 0) == why) {
+        rows.push_back(row);
+      }
+    }
+    ASSERT_FALSE(rows.empty());
+    // Under the channel's choice, in the warning colour.
+    EXPECT_EQ(rows.front(), CDlgLining::kChannelButtonRow + 1);
+    const QColor warning(ParameterGridPage::kWarningColour & 0xFF,
+                         (ParameterGridPage::kWarningColour >> 8) & 0xFF,
+                         ParameterGridPage::kWarningColour >> 16);
+    EXPECT_EQ(grid.item(rows.front(), 0)->background().color(), warning);
+    SaveScreenshot(*dialog, "lining_channel_failed.png");
+  });
 }
