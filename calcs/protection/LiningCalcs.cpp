@@ -387,9 +387,11 @@ ELiningCalcs::ScannedFlows ELiningCalcs::ScanFlows(const std::vector<double>& de
 // Where a bench that rises away from the main channel takes water, its wetted perimeter grows
 // by the bench's width over its rise, and the flow falls and turns up again between two
 // levels of the ground: a scan step may hold the whole dip, and with it two depths that
-// carry the flow. Between two changes of the geometry, and of the relation in force, the
-// flow runs smoothly, so that each stretch's turn is found and the scan takes depths either
-// side of it, as it does of every change.
+// carry the flow. Bathurst's n, which goes with the flow's Froude number, can make the flow
+// rise and fall again inside a step as well. Between two changes of the geometry, and of
+// the relation in force, the flow runs smoothly, so that each stretch's turns, its lowest and
+// its highest inside, are found and the scan takes depths either side of them, as it does of
+// every change.
 void ELiningCalcs::AddTurns(ScannedFlows& scanned, const std::vector<double>& geometryChanges,
                             double designFlow) {
   std::vector<double> changes = geometryChanges;
@@ -399,15 +401,26 @@ void ELiningCalcs::AddTurns(ScannedFlows& scanned, const std::vector<double>& ge
   const DepthSearch::DepthFunction flowAt = [this, designFlow](double depth) {
     return TrialAt(depth, designFlow).flow;
   };
+  // The highest flow is the lowest of its negative.
+  const DepthSearch::DepthFunction negativeFlowAt = [&flowAt](double depth) {
+    const std::optional<double> flow = flowAt(depth);
+    return flow ? std::optional<double>(-*flow) : std::nullopt;
+  };
   std::vector<double> turns;
   auto point = scanned.flows.begin();
   for (const double change : changes) {
     // The stretch's scanned flows up to its upper end: a depth without one ends a run.
     std::vector<DepthSearch::ScannedDepth> run;
     const auto closeRun = [&]() {
-      if (const std::optional<double> turn =
+      if (const std::optional<double> lowest =
               DepthSearch::LowestInside(flowAt, run, {0.0, kTurnCloseness})) {
-        turns.push_back(*turn);
+        turns.push_back(*lowest);
+      }
+      for (DepthSearch::ScannedDepth& point : run)
+        point.quantity = -point.quantity;
+      if (const std::optional<double> highest =
+              DepthSearch::LowestInside(negativeFlowAt, run, {0.0, kTurnCloseness})) {
+        turns.push_back(*highest);
       }
       run.clear();
     };

@@ -183,6 +183,25 @@ INSTANTIATE_TEST_SUITE_P(Benches, LiningRisingBenchTest,
                                   std::to_string(static_cast<int>(info.param.slope * 100.0));
                          });
 
+// Riprap of 0.25 ft on the bench rising 0.1 ft over 200 ft, at flows whose Froude number
+// makes Bathurst's n carry them only over a hump of the flow a hundredth of a foot wide,
+// narrower than a step of the scan: both its depths by hand are found, the deeper taken.
+TEST(LiningRisingBench, AHumpOfBathurstsFlowInsideAScanStepGivesItsDepths) {
+  for (const auto& [slope, flow] : {std::pair{0.02, 99.7631}, std::pair{0.05, 39.7164}}) {
+    const Design design{&kLongOneBench, kRiprap, 0.25, slope, flow};
+    SCOPED_TRACE("S " + std::to_string(slope));
+    const std::vector<double> hand = HandRoots(design, Cuts(design));
+    ASSERT_EQ(hand.size(), 2u);
+    ASSERT_LT(hand[1] - hand[0], 0.04);
+    ELiningCalcs calc;
+    CompoundLiningHand::MakeDesign(calc, design);
+    ASSERT_TRUE(calc.ComputeData(true)) << calc.GetFailureReason();
+    EXPECT_NEAR(calc.GetLiningDepth(), hand[1], 1e-6 * hand[1]);
+    ASSERT_EQ(calc.GetShallowerDepths().size(), 1u);
+    EXPECT_NEAR(calc.GetShallowerDepths()[0], hand[0], 1e-6 * hand[0]);
+  }
+}
+
 // Grass at S 0.02 and 9.0389 cfs on the benches rising 0.3 ft over 100 ft: 1.085 ft, each
 // bench wet over 28.23 ft (n 0.0682, A 10.238 ft^2, P 66.785 ft, R 0.1533 ft: Q = 1.486 /
 // 0.0682 x 10.238 x 0.1533^(2/3) x 0.02^0.5 = 9.04 cfs), with 0.583 ft in the main channel
