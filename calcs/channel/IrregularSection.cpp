@@ -31,6 +31,8 @@ constexpr double kCriticalCloseness = 1e-12;  // of the depth
 // The normal-depth search narrows its range 19-fold a pass and converges in about
 // five passes; this bound only stops a flow that does not grow with the level.
 constexpr int kNormalPasses = 200;
+// How close, relative to them, two n are that differ only by rounding.
+constexpr double kSameNCloseness = 1e-12;
 // Two depths that carry the flow at one n are one where they differ by less than this share
 // of the depth: the tables close on the flow, not the depth, at a relative 1e-6.
 constexpr double kSameDepth = 1e-4;
@@ -90,6 +92,13 @@ EChannelCalcs::GroundLine WithWallsAtLowEnds(const EChannelCalcs::GroundLine& gr
   return walled;
 }
 
+// Two n that differ only by rounding: the walls above a section take its composite n at its
+// top, which rounds a few units in the last place off the n of a section lined alike, and
+// would otherwise stand as a group of no area whose perimeter no other group counts.
+bool SameN(double a, double b) {
+  return std::fabs(a - b) <= kSameNCloseness * std::fmax(std::fabs(a), std::fabs(b));
+}
+
 // Lotter's composite n: n_c = A·R^(2/3) / Σ_g (|A_g|·R_g^(2/3)/n_g) over the groups of
 // consecutive pieces of equal n, with R = A/P and R_g = |A_g|/P_g.
 double LotterN(const std::vector<Piece>& pieces, double area, double perimeter) {
@@ -98,7 +107,7 @@ double LotterN(const std::vector<Piece>& pieces, double area, double perimeter) 
     double groupArea = 0.0;
     double groupPerimeter = 0.0;
     std::size_t next = first;
-    for (; next < pieces.size() && pieces[next].n == pieces[first].n; ++next) {
+    for (; next < pieces.size() && SameN(pieces[next].n, pieces[first].n); ++next) {
       groupArea += pieces[next].area;
       groupPerimeter += pieces[next].length;
     }
@@ -354,14 +363,19 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
         PropertiesAtLevel(ground, bottom + depth, useLining, m_mannings), m_longSlope));
   };
   const double firstDepth = initialRange / (kLevelsPerTable - 1);
-  if (q < *flowAtDepth(firstDepth)) {
+  // Where the flow at the section's top is under the flow, the deepest depth lies above the
+  // top, against the walls at its ends, where the flow only grows: the tables start there,
+  // whatever depths in the section carry the flow too.
+  const double flowAtTop = *flowAtDepth(initialRange);
+  const bool deepestAboveTop = deepest && flowAtTop < q;
+  if (q < *flowAtDepth(firstDepth) && !deepestAboveTop) {
     const std::optional<DepthSearch::DepthBracket> thin =
         DepthSearch::BracketDepthBelow(flowAtDepth, firstDepth, q);
     return !thin || settleAt(bottom + thin->above);
   }
-  double lo = bottom;
-  double hi = top;
-  double flowAtLo = 0.0;
+  double lo = deepestAboveTop ? top : bottom;
+  double hi = deepestAboveTop ? top + initialRange : top;
+  double flowAtLo = deepestAboveTop ? flowAtTop : 0.0;
   for (int pass = 0; pass < kNormalPasses; ++pass) {
     if (std::fabs(lo - hi) <= kCollapsedRange) {
       hi = 5.0 * (lo + 1.0);

@@ -110,6 +110,43 @@ INSTANTIATE_TEST_SUITE_P(
              std::to_string(static_cast<int>(std::get<2>(info.param) * 1000.0));
     });
 
+struct AboveTheTopCase {
+  const GroundLine* ground;
+  double n;
+  double slope;  // ft/ft
+  double flow;   // cfs
+};
+
+class ChannelAboveTheTopTest : public ::testing::TestWithParam<AboveTheTopCase> {};
+
+// Flows whose deepest depth lies above the section's top, against the walls assumed at its
+// ends, take it within 1e-5 of the hand's and name the shallower ones: where the section's
+// flow at its top falls under the flow on a bench (a main-channel depth in the tables' first
+// interval, a dip on the bench between two of their levels), and where the walls rise 3 ft
+// and more above a section of one n, which they take as its own.
+TEST_P(ChannelAboveTheTopTest, TakesTheDeepestHandDepthAgainstTheWalls) {
+  const AboveTheTopCase& c = GetParam();
+  const std::vector<double> hand = HandDepths(*c.ground, c.n, c.slope, c.flow);
+  ASSERT_FALSE(hand.empty());
+  ASSERT_GT(hand.back(),
+            *std::max_element(c.ground->elevations.begin(), c.ground->elevations.end()));
+  EChannelCalcs channel;
+  MakeSection(channel, *c.ground, c.n, c.slope, c.flow);
+  ASSERT_TRUE(channel.Calculate(true));
+  EXPECT_NEAR(channel.GetChannelDepth(), hand.back(), 1e-5 * hand.back());
+  const std::vector<double>& shallower = channel.GetShallowerDepths();
+  ASSERT_EQ(shallower.size() + 1, hand.size());
+  for (std::size_t i = 0; i < shallower.size(); ++i)
+    EXPECT_NEAR(shallower[i], hand[i], 1e-5 * hand[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChannelAboveTheTopTest,
+    ::testing::Values(AboveTheTopCase{&kBenchToTheTop, 0.02, 0.005, 10.0906},
+                      AboveTheTopCase{&kBenchToTheTop, 0.1, 0.02, 6.0},
+                      AboveTheTopCase{&CompoundSectionHand::kBothBenches, 0.1, 0.005, 886.396},
+                      AboveTheTopCase{&CompoundSectionHand::kOneBench, 0.02, 0.005, 1843.7}));
+
 // The benches on both sides at n 0.035 and S 0.02: 29.106 cfs and 29.212 cfs both take the
 // bench's 1.108 ft, and 29.106 cfs names the main channel's 0.946 ft, in the message that
 // batch prints and in the results' warnings that the dialog and the report show.
