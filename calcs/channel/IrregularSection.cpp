@@ -2,7 +2,9 @@
 // properties at a water level with a composite n by the Lotter method, vertical walls
 // where the water rises above the section, and normal and critical depth found by
 // refining tables of 20 water levels (a normal depth in the lowest interval of the first
-// table by bisection).
+// table by bisection). On a cross section, where a bench can make several depths carry the
+// flow, the normal depth is the deepest of them, whatever levels the tables hold, and the
+// shallower ones are kept to be named.
 #include <algorithm>
 #include <cmath>
 #include <optional>
