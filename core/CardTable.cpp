@@ -159,6 +159,24 @@ void GuidCardRead::MarkRead() {
   m_line = report != nullptr ? report->Line() : 0;
 }
 
+void GuidCardRead::MarkReadOfGuid(const std::string& guidText) {
+  const CardReadReport* report = CardReadReport::Scope::Current();
+  ZovCalcs::KorvaneGuid guid;
+  if (report == nullptr || !ZovCalcs::StringToGuid(guidText, guid)) {
+    return;
+  }
+  const int line = report->LineOfLastCard([&guid](const std::string& word) {
+    const bool braced = word.size() > 2 && word.front() == '{' && word.back() == '}';
+    ZovCalcs::KorvaneGuid read;
+    return ZovCalcs::StringToGuid(braced ? word.substr(1, word.size() - 2) : word, read) &&
+           read == guid;
+  });
+  if (line > 0) {
+    m_read = true;
+    m_line = line;
+  }
+}
+
 bool GuidCardRead::Take() {
   const bool read = m_read;
   m_read = false;

@@ -499,13 +499,16 @@ CardField<Owner> OwnBlockCard(std::string keyword, Member Owner::*member) {
        }});
 }
 
-// A source's GUID card read from a file, until the project's link step looks the GUID up once
-// the whole file has been read: a GUID that names no analysis then is a problem of that card,
-// named with its line.
+// A source's link card read from a file (its GUID, or its position), until the project's link
+// step looks the source up once the whole file has been read: a card that names no analysis
+// then is a problem of that card, named with its line.
 class GuidCardRead {
  public:
   // The card has just been read (on the line that the open read report counts).
   void MarkRead();
+  // A nested block that may hold the GUID card has just been read: the card is the last one
+  // read whose value is the GUID ("{...}" or bare); nothing is marked when none is.
+  void MarkReadOfGuid(const std::string& guidText);
   // For the link step: whether a card was read since the last call while a project read's
   // report is open to hear of its problem. Clears the mark.
   bool Take();
@@ -543,6 +546,33 @@ CardField<Owner> SourceGuidCard(std::string keyword, std::string Owner::*guid, i
           false,
           {},
           true};
+}
+
+// The card of a source's list position (the field that reads and writes it), its read marked
+// in `read` for the project's link step, which names a position at which no source stands.
+template <typename Owner>
+CardField<Owner> SourcePositionCard(CardField<Owner> field, GuidCardRead Owner::*read) {
+  field.read = [fieldRead = std::move(field.read), read](Owner& owner, Card& card, std::FILE* in) {
+    const bool goesOn = fieldRead(owner, card, in);
+    (owner.*read).MarkRead();
+    return goesOn;
+  };
+  return field;
+}
+
+// The block of an analysis that the owner holds as its own (a lining's own channel), its GUID
+// card's read marked in `read` for the project's link step, which names a GUID that an
+// analysis of the project carries too.
+template <typename Owner, typename Member>
+CardField<Owner> OwnAnalysisBlockCard(std::string keyword, Member Owner::*member,
+                                      GuidCardRead Owner::*read) {
+  CardField<Owner> field = OwnBlockCard(std::move(keyword), member);
+  field.read = [member, read](Owner& owner, Card&, std::FILE* in) {
+    const bool complete = (owner.*member).ReadFromFile(in);
+    (owner.*read).MarkReadOfGuid((owner.*member).GetGuidText());
+    return complete;
+  };
+  return field;
 }
 
 template <typename Owner>

@@ -363,6 +363,35 @@ bool EKorvaneProject::CheckReadLink(const SourceLinkCards& link, KeywordCards::G
   return false;
 }
 
+void EKorvaneProject::CheckReadPosition(const SourceLinkCards& link,
+                                        KeywordCards::GuidCardRead& read,
+                                        const std::string& guidText, int position) {
+  if (!read.Take() || !guidText.empty() || position < link.firstListed ||
+      FindCalcOfType(position - link.firstListed, link.typeId) >= 0) {
+    return;
+  }
+  read.Report("The card " + std::string(link.positionKeyword) + " holds " +
+                  TextHelpers::IntToText(position) + ", which names no " + link.what +
+                  " analysis of the project; it was kept as it stands.",
+              true);
+}
+
+void EKorvaneProject::CheckReadOwnGuid(ZovCalcs::EZovCalcs& own, KeywordCards::GuidCardRead& read,
+                                       const std::string& guidKeyword, const std::string& what) {
+  if (!read.Take()) {
+    return;
+  }
+  const int carrying = FindCalcByGuid(own.GetGuid(), own.GetCalcType());
+  if (carrying < 0) {
+    return;
+  }
+  read.Report("The card " + guidKeyword + " of the " + what + " holds " + own.GetGuidText() +
+                  ", which the analysis \"" + GetCalcAt(carrying)->GetName() + "\" carries; the " +
+                  what + " was given a GUID of its own.",
+              true);
+  own.SetGuid(ZovCalcs::CreateGuid());
+}
+
 void EKorvaneProject::ResetProjectInfo() {
   ProjectState& state = State();
   state.currentIndex = -1;

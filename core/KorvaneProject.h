@@ -159,6 +159,18 @@ class EKorvaneProject {
   // over a position that names another one or none, which is noted.
   static bool CheckReadLink(const SourceLinkCards& link, KeywordCards::GuidCardRead& read,
                             const std::string& guidText, int position);
+  // The same for the source's position card, read since the last step (read.Take()) while no
+  // GUID names the source (guidText empty, as in older files): a position among the kind's
+  // analyses at which none stands is a damaged card, named on its line and kept as it stands
+  // (the analysis then finds no source), as a code outside its list is.
+  static void CheckReadPosition(const SourceLinkCards& link, KeywordCards::GuidCardRead& read,
+                                const std::string& guidText, int position);
+  // The same for the GUID card of an analysis that another holds as its own (a lining's own
+  // channel, named by `what`), read since the last step: a GUID that an analysis of the
+  // project carries is a damaged card, named on its line, and the own analysis is given a
+  // GUID of its own, so that no two blocks of the file hold one.
+  static void CheckReadOwnGuid(ZovCalcs::EZovCalcs& own, KeywordCards::GuidCardRead& read,
+                               const std::string& guidKeyword, const std::string& what);
   // Tells the listener that the list or its names changed: the project tree rebuilds.
   static void RefreshProjectTree();
 

@@ -75,38 +75,61 @@ int PointKeywordIndex(const std::string& keyword) {
   return -1;
 }
 
-// One point line, added to the section: up to three keyword and value pairs; other
-// keywords are ignored.
-void ReadPointLine(std::string line, EIrregularChannelData& section) {
+// The problem of a point line that is not its three keyword and value pairs: a pair missing,
+// a keyword met twice or none of the three, or text after the third pair.
+std::string PointLineProblem(const std::string& line) {
+  return "The point line \"" + KeywordCards::DamagedTextExcerpt(line) +
+         "\" is not a station, an elevation and an n, each after its keyword; what it holds of "
+         "them was read.";
+}
+
+// One point line, added to the section: the three keyword and value pairs, in any order.
+// Anything else on the line (another keyword, a pair missing or given twice, text after the
+// pairs) is noted, the pairs that it holds read all the same.
+void ReadPointLine(const std::string& line, EIrregularChannelData& section) {
   const auto index = static_cast<std::size_t>(section.pointCount);
   section.ResizeLists(section.pointCount + 1);
   std::vector<double>* const lists[] = {&section.stations, &section.elevations, &section.mannings};
+  bool seen[3] = {false, false, false};
+  bool whole = true;
+  std::string rest = line;
   for (int pair = 0; pair < 3; ++pair) {
     Card value;
-    KeywordCards::SplitCard(line, value.keyword);
-    KeywordCards::SplitCard(line, value.firstWord);
+    KeywordCards::SplitCard(rest, value.keyword);
+    KeywordCards::SplitCard(rest, value.firstWord);
     value.value = value.firstWord;
     const int which = PointKeywordIndex(value.keyword);
-    if (which >= 0) {
-      (*lists[which])[index] = KeywordCards::CardReal(value);
+    if (which < 0 || seen[which]) {
+      whole = false;
+      continue;
     }
+    seen[which] = true;
+    (*lists[which])[index] = KeywordCards::CardReal(value);
+  }
+  TextHelpers::TrimLeft(rest);
+  if (!whole || !rest.empty()) {
+    KeywordCards::ReportCardProblem(PointLineProblem(line));
   }
 }
 
 // The point lines after a CROSSECTIONDATA card, up to its count. A line that begins with
 // another card of the block (a keyword that cards reads) ends the list early, keeping the
-// points read, and is given back to the stream for the block to read. A count outside its
-// bounds is noted, and the point lines that follow are read all the same, so that a
-// damaged count never drops the stored points. False when the file ends first (or the
-// stream cannot give the line back).
+// points read, and is given back to the stream for the block to read; the count is then
+// named on its own line, since a save counts the points read. A count outside its bounds is
+// noted, and the point lines that follow are read all the same, so that a damaged count never
+// drops the stored points. False when the file ends first (or the stream cannot give the line
+// back).
 bool ReadPointLines(const Card& card, const KeywordCards::CardTable<EChannelCalcs>& cards,
                     EIrregularChannelData& section, std::FILE* in) {
   int count = KeywordCards::CardInt(card);
-  if (count < 0 || count > KeywordCards::kMaxCardCount) {
+  const bool sane = count >= 0 && count <= KeywordCards::kMaxCardCount;
+  if (!sane) {
     KeywordCards::ReportCardProblem(KeywordCards::CountOutOfBoundsLinesReadProblem(
         card.keyword, card.firstWord, KeywordCards::kMaxCardCount, "point lines"));
     count = KeywordCards::kMaxCardCount;
   }
+  KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
+  const int countLine = report != nullptr ? report->Line() : 0;
   section.ResizeLists(0);
   for (int i = 0; i < count; ++i) {
     std::fpos_t lineStart;
@@ -122,8 +145,12 @@ bool ReadPointLines(const Card& card, const KeywordCards::CardTable<EChannelCalc
       if (!canGoBack || std::fsetpos(in, &lineStart) != 0) {
         return false;
       }
-      if (KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current()) {
+      if (report != nullptr) {
         report->UncountLine();
+        if (sane) {
+          report->AddOnLine(countLine,
+                            KeywordCards::FewerValueLinesProblem(card.keyword, count, i));
+        }
       }
       return true;
     }

@@ -145,7 +145,14 @@ bool ECurbCalcs::RequireFiniteResults(bool quiet) {
 }
 
 bool ECurbCalcs::Compute() {
-  return Calculate(false);
+  return ComputeAsFarAsItGoes(false) == Computed::kAll;
+}
+
+ECurbCalcs::Computed ECurbCalcs::ComputeAsFarAsItGoes(bool quiet) {
+  if (Calculate(quiet)) {
+    return Computed::kAll;
+  }
+  return !m_gutterOnly && ComputeGutterFlow(true) ? Computed::kGutterAlone : Computed::kNothing;
 }
 
 bool ECurbCalcs::UsesGrate() const {

@@ -60,7 +60,14 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   // sag flow type back to weir flow; the gutter's results stay.
   void ClearInletResults();
 
+  // As far as the inputs go (ComputeAsFarAsItGoes): true only when the whole curb computed.
   bool Compute() override;
+  // What a computation as far as the inputs go gave: the gutter and its inlet, the gutter
+  // alone (its inlet failed or is not entered yet: the gutter's results stand), or nothing.
+  enum class Computed { kAll, kGutterAlone, kNothing };
+  // Calculate, and after an inlet that failed the gutter alone, quietly (what stopped the
+  // inlet was said); the window, batch and the report compute alike.
+  Computed ComputeAsFarAsItGoes(bool quiet);
   // The gutter, then the inlet unless in gutter-only mode. False when an input check
   // fails or a step cannot be computed; every result, the computed flow or spread
   // included, is then 0. With quiet set nothing is shown.

@@ -17,11 +17,12 @@ CurbComputeOutcome ComputeRecordingFailures(ECurbCalcs& curb) {
     shown.push_back(text);
     return ZovCalcs::MessageBox::kIdOk;
   });
-  if (curb.Calculate(false)) {
+  const ECurbCalcs::Computed computed = curb.ComputeAsFarAsItGoes(false);
+  if (computed == ECurbCalcs::Computed::kAll) {
     return {};
   }
   std::vector<std::string> failure = FailureWarnings(shown);
-  if (curb.GetGutterOnly() || !curb.ComputeGutter()) {
+  if (computed == ECurbCalcs::Computed::kNothing) {
     return {failure, {}};
   }
   return {{}, failure};

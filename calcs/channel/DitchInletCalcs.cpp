@@ -161,6 +161,9 @@ void EDitchInletCalcs::ResolveProjectReferences() {
   if (EKorvaneProject::CheckReadLink(kLink, m_selChannelGuidRead, guidText, m_selChannel)) {
     m_selChannelGuid.reset();
   }
+  EKorvaneProject::CheckReadPosition(kLink, m_selChannelRead,
+                                     m_selChannelGuid ? guidText : std::string(), m_selChannel);
+  EKorvaneProject::CheckReadOwnGuid(m_channel, m_ownChannelGuidRead, "CHANNELGUID", "own channel");
   // A GUID beside a position below the project's channels was read from a file whose
   // position card was damaged or missing: the GUID still names the channel.
   if (m_selChannel < kFirstProjectChannel && !m_selChannelGuid) {

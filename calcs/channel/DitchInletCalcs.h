@@ -178,6 +178,8 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   int m_selChannel = kOwnChannel;
   std::optional<ZovCalcs::KorvaneGuid> m_selChannelGuid;
   KeywordCards::GuidCardRead m_selChannelGuidRead;
+  KeywordCards::GuidCardRead m_selChannelRead;
+  KeywordCards::GuidCardRead m_ownChannelGuidRead;
   ChannelCalcs::EChannelCalcs m_channel;
   bool m_computeBlockHeight = false;
   double m_velocityHead = 0.0;    // ft

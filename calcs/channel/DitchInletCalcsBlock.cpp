@@ -51,18 +51,15 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
        PassedOverCard<Calc>("DITCH_INLET_LOCAL_DEPRESSION"),
        PassedOverCard<Calc>("DITCH_INLET_CALCULATEDFLOW"),
        // Always the embedded channel: a project channel is written as its own analysis.
-       KeywordAlone<Calc>(
-           {"CHANNELCALC",
-            [](Calc& calc, Card&, std::FILE* in) { return calc.m_channel.ReadFromFile(in); },
-            [](const Calc& calc, const CardLayout&, std::FILE* out) {
-              return calc.m_channel.WriteToFile(out);
-            }}),
-       {"DITCH_INLET_SELCHANNEL",
-        [](Calc& calc, Card& card, std::FILE*) {
-          calc.m_selChannel = std::max(kOwnChannel, CardInt(card));
-          return true;
-        },
-        IntCard<Calc>("DITCH_INLET_SELCHANNEL", &Calc::m_selChannel).write},
+       OwnAnalysisBlockCard("CHANNELCALC", &Calc::m_channel, &Calc::m_ownChannelGuidRead),
+       SourcePositionCard<Calc>(
+           {"DITCH_INLET_SELCHANNEL",
+            [](Calc& calc, Card& card, std::FILE*) {
+              calc.m_selChannel = std::max(kOwnChannel, CardInt(card));
+              return true;
+            },
+            IntCard<Calc>("DITCH_INLET_SELCHANNEL", &Calc::m_selChannel).write},
+           &Calc::m_selChannelRead),
        // The project channel in use by GUID: its position alone changes when the list does.
        {"DITCH_INLET_SELCHANNEL_GUID",
         [](Calc& calc, Card& card, std::FILE*) {

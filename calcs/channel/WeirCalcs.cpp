@@ -51,6 +51,9 @@ bool StoredAsEntered(double value) {
   return TextHelpers::ParseLeadingDouble(TextHelpers::FixedToText(value, 6)) == value;
 }
 
+// Which of head and flow was given (1: the head).
+constexpr const char* kHeadGivenKeyword = "WEIRHEADGIVEN";
+
 // A computed value as the file keeps it: within the card's tolerance, and a few bits of
 // the power taken again.
 constexpr double kComputedPairTolerance = 10.0 * TextHelpers::kCardRealTolerance;
@@ -236,7 +239,8 @@ const KeywordCards::CardTable<EWeirCalcs>& EWeirCalcs::Cards() {
   using In = WeirInputs;
   static const CardTable<Calc> table(
       CardLayout{},
-      {TextCard<Calc>("WEIRNAME", &Calc::m_name), NotesCard<Calc>("WEIRNOTES", &Calc::m_notes),
+      {TextCard<Calc>("WEIRNAME", &Calc::m_name),
+       NotesCard<Calc>("WEIRNOTES", &Calc::m_notes),
        RangedInputCard(In::kCoefficient),
        RangedInputCard(In::kLength,
                        [](const Calc& weir) { return WeirTypeUsesLength(weir.m_weirType); }),
@@ -245,6 +249,21 @@ const KeywordCards::CardTable<EWeirCalcs>& EWeirCalcs::Cards() {
                        [](const Calc& weir) { return weir.m_solveFor != kSolveForFlow; }),
        RangedInputCard(In::kHead,
                        [](const Calc& weir) { return weir.m_solveFor == kSolveForFlow; }),
+       // Which of head and flow was given (1: the head), written where the values alone would
+       // be read the other way (a head typed in metres seldom reads back from six decimals in
+       // feet) and wherever it was read, so that files the values tell keep their bytes and a
+       // card read is saved again.
+       {kHeadGivenKeyword,
+        [](Calc& weir, Card& card, std::FILE*) {
+          weir.m_solveFor = CardFlag(card) ? kSolveForFlow : kSolveForHead;
+          weir.m_givenCardRead = true;
+          return true;
+        },
+        [](const Calc& weir, const CardLayout& layout, std::FILE* out) {
+          return (!weir.m_givenCardRead && weir.SolveForReadFromValues() == weir.m_solveFor) ||
+                 WriteLaidOutCard(layout, kHeadGivenKeyword,
+                                  weir.m_solveFor == kSolveForFlow ? "1" : "0", out);
+        }},
        GuidCard<Calc>("WEIRGUID")});
   return table;
 }
@@ -257,13 +276,26 @@ bool EWeirCalcs::WriteToFile(std::FILE* out) const {
 bool EWeirCalcs::ReadFromFile(std::FILE* in) {
   // A block without a coefficient card takes its type's table value.
   m_coeff = 0.0;
+  m_givenCardRead = false;
   const bool complete = Cards().Read(*this, in, "ENDWEIRCALC");
   // The coefficient card comes before the type card: a stored coefficient stays, one
   // of 0 (or none) takes the type's table value.
   SetWeirTypeKeepingCoeff(m_weirType, m_coeff);
-  RestoreSolveFor();
+  if (!m_givenCardRead) {
+    RestoreSolveFor();
+  }
   Cards().NoteValuesOutOfRange(*this);
   return complete;
+}
+
+int EWeirCalcs::SolveForReadFromValues() const {
+  EWeirCalcs read;
+  read.m_flow = TextHelpers::CardRealReadBack(m_flow);
+  read.m_head = TextHelpers::CardRealReadBack(m_head);
+  read.m_length = TextHelpers::CardRealReadBack(m_length);
+  read.SetWeirTypeKeepingCoeff(m_weirType, TextHelpers::CardRealReadBack(m_coeff));
+  read.RestoreSolveFor();
+  return read.m_solveFor;
 }
 
 void EWeirCalcs::RestoreSolveFor() {

@@ -97,10 +97,15 @@ class EWeirCalcs : public ZovCalcs::ECopyableCalc<EWeirCalcs> {
   // two, the head when the flow agrees with the one computed from it and the head is stored
   // as an entered value is (six decimals); otherwise the flow. Two zeros leave the choice.
   void RestoreSolveFor();
+  // The solve-for choice that a block of these values without the given-value card would be
+  // read with: the values as their cards read back, the choice restored from them.
+  int SolveForReadFromValues() const;
 
   double m_coeff = 0.0;
   double m_length = 0.0;
   int m_weirType = kRectangular;
+  // The block read held the given-value card: its choice stands, and a save writes it again.
+  bool m_givenCardRead = false;
 };
 
 }  // namespace WeirCalcs

@@ -145,10 +145,10 @@ KeywordCards::CardField<EDigitalGradationCalc> CropRectCard() {
             std::vector<std::string> parts;
             TextHelpers::SplitString(card.value, parts, ", ;\t/", false);
             if (parts.size() >= 4) {
-              const CropRect rect{ClampToInt(TextHelpers::ParseLeadingDouble(parts[0])),
-                                  ClampToInt(TextHelpers::ParseLeadingDouble(parts[1])),
-                                  ClampToInt(TextHelpers::ParseLeadingDouble(parts[2])),
-                                  ClampToInt(TextHelpers::ParseLeadingDouble(parts[3]))};
+              const CropRect rect{ClampToInt(KeywordCards::CardRealOf(card.keyword, parts[0])),
+                                  ClampToInt(KeywordCards::CardRealOf(card.keyword, parts[1])),
+                                  ClampToInt(KeywordCards::CardRealOf(card.keyword, parts[2])),
+                                  ClampToInt(KeywordCards::CardRealOf(card.keyword, parts[3]))};
               if (rect.right > rect.left && rect.bottom > rect.top) {
                 calc.m_cropRect = rect;
               }
@@ -667,13 +667,9 @@ const KeywordCards::CardTable<EDigitalGradationCalc>& EDigitalGradationCalc::Car
        PointCoordinateCard("FIRSTPOINTY", &Calc::m_firstPoint, &cv::Point::y),
        PointCoordinateCard("SECONDPOINTX", &Calc::m_secondPoint, &cv::Point::x),
        PointCoordinateCard("SECONDPOINTY", &Calc::m_secondPoint, &cv::Point::y),
-       // A depth that is not a number leaves the one held.
        {In::kFloodDepth.keyword,
         [](Calc& calc, Card& card, std::FILE*) {
-          double depth = 0.0;
-          if (TextHelpers::TextToDouble(card.firstWord, depth)) {
-            calc.m_floodDepth = ReadFloodDepth(depth);
-          }
+          calc.m_floodDepth = ReadFloodDepth(CardReal(card));
           return true;
         },
         [](const Calc& calc, const CardLayout& layout, std::FILE* out) {

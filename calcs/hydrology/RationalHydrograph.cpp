@@ -73,16 +73,21 @@ bool WriteOrdinates(const EHydrographRecord& record, const KeywordCards::CardLay
 }
 
 // The two numbers of a HYDROI or HYDROJ card: a whole index from 0, then a length or an
-// ordinate.
+// ordinate. Each is read whole, as every number card is: text in or after a number is noted.
 bool SplitIndexedValue(const KeywordCards::Card& card, int& index, double& value) {
-  double first = 0.0;
   const std::size_t gap = card.value.find_first_of(" \t");
-  if (!TextHelpers::TextToDouble(card.firstWord, first) || first < 0.0 || first > kMaxOrdinates ||
-      first != std::trunc(first) || gap == std::string::npos) {
+  if (gap == std::string::npos) {
+    return false;
+  }
+  const double first = KeywordCards::CardRealOf(card.keyword, card.firstWord);
+  if (first < 0.0 || first > kMaxOrdinates || first != std::trunc(first)) {
     return false;
   }
   index = static_cast<int>(first);
-  return TextHelpers::TextToDouble(card.value.substr(gap), value);
+  std::string second = card.value.substr(gap);
+  TextHelpers::TrimLeft(second);
+  value = KeywordCards::CardRealOf(card.keyword, second);
+  return true;
 }
 
 void ReportOrdinateCard(const KeywordCards::Card& card) {
@@ -91,9 +96,23 @@ void ReportOrdinateCard(const KeywordCards::Card& card) {
 }
 
 // HYDRODATA announces the number of vectors; the HYDROI cards that follow make them, so
-// the card is a known one that keeps no value.
-bool CountOfVectors(EHydrographRecord&, KeywordCards::Card&, std::FILE*) {
+// the count sizes nothing: it is checked against them once the block is read.
+bool CountOfVectors(EHydrographRecord& record, KeywordCards::Card& card, std::FILE*) {
+  record.m_announcedVectors = {KeywordCards::CardInt(card), KeywordCards::CurrentCardLine()};
   return true;
+}
+
+// A count announced on the line that the ordinates read do not match: a save counts them.
+void NoteCountNotMet(const EHydrographRecord::AnnouncedCount& announced, const std::string& card,
+                     const std::string& what, std::size_t read) {
+  KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
+  if (report == nullptr || announced.count == static_cast<int>(read)) {
+    return;
+  }
+  report->AddOnLine(announced.line, "The card " + card + " announces " +
+                                        TextHelpers::IntToText(announced.count) + " " + what +
+                                        " and " + std::to_string(read) +
+                                        " follow; those read were kept, and a save counts them.");
 }
 
 // HYDROI opens the next vector; the vector grows one ordinate at a time, so that no count
@@ -108,6 +127,8 @@ bool ReadOrdinateVector(EHydrographRecord& record, KeywordCards::Card& card, std
     return true;
   }
   record.m_hydroData.emplace_back();
+  record.m_announcedOrdinates.push_back(
+      {static_cast<int>(length), KeywordCards::CurrentCardLine()});
   return true;
 }
 
@@ -163,7 +184,17 @@ bool EHydrographRecord::WriteToFile(std::FILE* out) const {
 }
 
 bool EHydrographRecord::ReadFromFile(std::FILE* in) {
-  return RecordCards().Read(*this, in, "ENDHYDROGRAPH");
+  m_announcedVectors = {0, 0};
+  m_announcedOrdinates.clear();
+  const bool complete = RecordCards().Read(*this, in, "ENDHYDROGRAPH");
+  if (m_announcedVectors.line > 0) {
+    NoteCountNotMet(m_announcedVectors, "HYDRODATA", "ordinate vectors", m_hydroData.size());
+  }
+  for (std::size_t i = 0; i < m_hydroData.size() && i < m_announcedOrdinates.size(); ++i) {
+    NoteCountNotMet(m_announcedOrdinates[i], "HYDROI " + std::to_string(i), "ordinates",
+                    m_hydroData[i].size());
+  }
+  return complete;
 }
 
 bool EHydrographSet::WriteToFile(std::FILE* out) const {

@@ -37,6 +37,15 @@ class EHydrographRecord {
   int m_numOrds = 0;
   int m_numRatio = 0;
   std::vector<std::vector<double>> m_hydroData;  // cfs, one per minute from t = 0
+
+  // A count the block announced as it was read (of the vectors, or of one vector's
+  // ordinates), with its card's line: checked against what followed once the block is read.
+  struct AnnouncedCount {
+    int count = 0;
+    int line = 0;
+  };
+  AnnouncedCount m_announcedVectors;
+  std::vector<AnnouncedCount> m_announcedOrdinates;  // one per vector read
 };
 
 // Hydrograph limits (the HYDROSET block), stored and written only.

@@ -170,6 +170,8 @@ void ELiningCalcs::ResolveProjectReferences() {
   if (EKorvaneProject::CheckReadLink(kLink, m_selChannelGuidRead, m_selChannelGuid, m_selChannel)) {
     m_selChannelGuid.clear();
   }
+  EKorvaneProject::CheckReadPosition(kLink, m_selChannelRead, m_selChannelGuid, m_selChannel);
+  EKorvaneProject::CheckReadOwnGuid(m_channel, m_ownChannelGuidRead, "CHANNELGUID", "own channel");
   ResolveChannel(false);
 }
 

@@ -173,6 +173,8 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   int m_selChannel = kOwnChannel;
   std::string m_selChannelGuid;
   KeywordCards::GuidCardRead m_selChannelGuidRead;
+  KeywordCards::GuidCardRead m_selChannelRead;
+  KeywordCards::GuidCardRead m_ownChannelGuidRead;
   ELiningRiprap m_riprap;
   ELiningVegetation m_vegetation;
   ELiningRECP m_recp;

@@ -29,16 +29,18 @@ const KeywordCards::CardTable<ELiningCalcs>& ELiningCalcs::Cards() {
        NotesCard<Calc>("LININGNOTES", &Calc::m_notes),
        KeptChoiceCard<Calc>("LININGTYPE", &Calc::m_liningType, LINING_TYPE_COUNT),
        IntCard("SELMETHOD", &Calc::m_selMethod),
-       ValueCard<Calc, int>(
-           "SELCHANNEL", &Calc::m_selChannel,
-           [](const Card& card) { return std::max(0, CardInt(card)); }, TextHelpers::IntToText),
+       SourcePositionCard(
+           ValueCard<Calc, int>(
+               "SELCHANNEL", &Calc::m_selChannel,
+               [](const Card& card) { return std::max(0, CardInt(card)); }, TextHelpers::IntToText),
+           &Calc::m_selChannelRead),
        SourceGuidCard("SELCHANNELGUID", &Calc::m_selChannelGuid, &Calc::m_selChannel,
                       kFirstProjectChannel, &Calc::m_selChannelGuidRead),
        OwnBlockCard("RIPRAPLINING", &Calc::m_riprap),
        OwnBlockCard("VEGLINING", &Calc::m_vegetation),
        OwnBlockCard("RECPLINING", &Calc::m_recp),
        OwnBlockCard("GABIONLINING", &Calc::m_gabion),
-       OwnBlockCard("CHANNELCALC", &Calc::m_channel),
+       OwnAnalysisBlockCard("CHANNELCALC", &Calc::m_channel, &Calc::m_ownChannelGuidRead),
        WrittenWhen(RangedCard("ENTEREDMANNINGS", &Calc::m_enteredChannelN,
                               ChannelRanges::kChannelManningsN),
                    [](const Calc& calc) { return calc.OwnChannelHoldsLiningN(); }),
@@ -49,6 +51,11 @@ const KeywordCards::CardTable<ELiningCalcs>& ELiningCalcs::Cards() {
           calc.m_enteredStationN.clear();
           for (const std::string& word : words)
             calc.m_enteredStationN.push_back(CardRealOf(card.keyword, word));
+          // A save writes the card only with an n for each station: one without any lost them.
+          if (words.empty())
+            ReportCardProblem(
+                ValueNotUsedProblem(card.keyword, "no n",
+                                    "not one n for each point of the own channel's cross section"));
           calc.m_enteredStationNLine = CurrentCardLine();
           return true;
         },

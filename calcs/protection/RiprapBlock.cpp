@@ -25,7 +25,8 @@ const KeywordCards::CardTable<ERiprapCalcs>& ERiprapCalcs::Cards() {
       {TextCard<Calc>("RIPRAPNAME", &Calc::m_name), NotesCard<Calc>("RIPRAPNOTES", &Calc::m_notes),
        // A type outside the list is kept as stored: no structure computes for it.
        IntCard("STRUCTURETYPE", &Calc::m_structureType), IntCard("SELMETHOD", &Calc::m_selMethod),
-       IntCard("SELCHANNEL", &Calc::m_selChannel), IntCard("SELWEIR", &Calc::m_selWeir),
+       SourcePositionCard(IntCard("SELCHANNEL", &Calc::m_selChannel), &Calc::m_selChannelRead),
+       SourcePositionCard(IntCard("SELWEIR", &Calc::m_selWeir), &Calc::m_selWeirRead),
        SourceGuidCard("SELCHANNELGUID", &Calc::m_selChannelGuid, &Calc::m_selChannel,
                       kFirstProjectSource, &Calc::m_selChannelGuidRead),
        SourceGuidCard("SELWEIRGUID", &Calc::m_selWeirGuid, &Calc::m_selWeir, kFirstProjectSource,
@@ -42,7 +43,8 @@ const KeywordCards::CardTable<ERiprapCalcs>& ERiprapCalcs::Cards() {
        OwnBlockCard("CULVERTBOTTOMLESS", &Calc::m_bottomlessCulvert),
        OwnBlockCard("WAVEATTACK", &Calc::m_waveAttack), OwnBlockCard("BENDWAY", &Calc::m_bendway),
        OwnBlockCard("CHECKDAMSDROP", &Calc::m_checkDamsDrop),
-       OwnBlockCard("CHANNELCALC", &Calc::m_channel), OwnBlockCard("WEIRCALC", &Calc::m_weir),
+       OwnAnalysisBlockCard("CHANNELCALC", &Calc::m_channel, &Calc::m_ownChannelGuidRead),
+       OwnAnalysisBlockCard("WEIRCALC", &Calc::m_weir, &Calc::m_ownWeirGuidRead),
        OwnBlockCard("FILTER", &Calc::m_filter), GuidCard<Calc>("RIPRAPGUID")});
   return table;
 }

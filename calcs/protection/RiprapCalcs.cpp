@@ -238,6 +238,11 @@ void ERiprapCalcs::ResolveProjectReferences() {
   if (EKorvaneProject::CheckReadLink(kWeirLink, m_selWeirGuidRead, m_selWeirGuid, m_selWeir)) {
     m_selWeirGuid.clear();
   }
+  EKorvaneProject::CheckReadPosition(kChannelLink, m_selChannelRead, m_selChannelGuid,
+                                     m_selChannel);
+  EKorvaneProject::CheckReadPosition(kWeirLink, m_selWeirRead, m_selWeirGuid, m_selWeir);
+  EKorvaneProject::CheckReadOwnGuid(m_channel, m_ownChannelGuidRead, "CHANNELGUID", "own channel");
+  EKorvaneProject::CheckReadOwnGuid(m_weir, m_ownWeirGuidRead, "WEIRGUID", "own weir");
   ResolveSource(m_selChannel, m_selChannelGuid, ZovCalcs::CHANNEL, false);
   ResolveSource(m_selWeir, m_selWeirGuid, ZovCalcs::WEIR, false);
 }

@@ -209,6 +209,10 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   std::string m_selWeirGuid;
   KeywordCards::GuidCardRead m_selChannelGuidRead;
   KeywordCards::GuidCardRead m_selWeirGuidRead;
+  KeywordCards::GuidCardRead m_selChannelRead;
+  KeywordCards::GuidCardRead m_selWeirRead;
+  KeywordCards::GuidCardRead m_ownChannelGuidRead;
+  KeywordCards::GuidCardRead m_ownWeirGuidRead;
   ERiprapRevetment m_revetment;
   ERiprapPier m_pier;
   ERiprapAbutment m_abutment;

@@ -25,6 +25,7 @@
 #include "core/KorvaneProject.h"
 #include "core/ProfileStore.h"
 #include "core/ProjectReadReport.h"
+#include "core/TextHelpers.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -715,6 +716,7 @@ const SweepFixture kFixtures[] = {
     {"riprap/pier_embankment_wave.kvn", nullptr},
     {"scour/abutment_froehlich.kvn", nullptr},
     {"fuzz/project_reader/culvert_assessment_new.kvn", nullptr},
+    {"fuzz/project_reader/cross_sections.kvn", nullptr},
 };
 
 std::string ProjectText(const SweepFixture& fixture) {
@@ -972,6 +974,80 @@ TEST_F(DamageSweepTest, EveryClassOfDamageOverTheProfileDatabase) {
   const std::string clean = CleanDatabase();
   ASSERT_FALSE(clean.empty());
   SweepMutants(clean, SweptMutants(EveryClassOfDamage(clean)), DatabaseLoader());
+}
+
+}  // namespace
+
+namespace {
+
+// Damages that a number card and a counted list meet, from the offset on: each number of each
+// card with a byte inside it (its middle one) turned into a "$", which no number holds; each
+// row of a run of rows alike (the point lines of a cross section) deleted, the count before
+// the run then telling more rows than follow. A refusal names the damaged line, or for a
+// deleted row the count's line or a line beside the gap.
+std::vector<Mutant> NumbersAndCountedRows(const std::string& clean, std::size_t from) {
+  std::vector<Mutant> mutants;
+  const std::vector<TextLine> lines = TextLines(clean);
+  std::size_t runStart = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TextLine& line = lines[i];
+    if (i == 0 || line.keyword != lines[i - 1].keyword) {
+      runStart = i;
+    }
+    if (line.start < from || line.keyword.empty() ||
+        std::isalpha(static_cast<unsigned char>(line.keyword[0])) == 0) {
+      continue;
+    }
+    for (std::size_t at = line.valueAt; at < line.end;) {
+      const std::size_t end = std::min(line.end, clean.find_first_of(" \t", at));
+      double number = 0.0;
+      if (TextHelpers::ReadTypedNumber(clean.substr(at, end - at), number) ==
+          TextHelpers::TypedNumber::kRead) {
+        mutants.push_back({at + (end - at) / 2, 1, "$", {i + 1}, "$ inside a number"});
+      }
+      at = std::min(line.end, clean.find_first_not_of(" \t", end));
+    }
+    const bool inRun =
+        i > runStart || (i + 1 < lines.size() && lines[i + 1].keyword == line.keyword);
+    if (inRun && runStart > 0 && line.end < clean.size()) {
+      mutants.push_back({line.start,
+                         line.end + 1 - line.start,
+                         "",
+                         {runStart, i, i + 1},
+                         "row of a run deleted"});
+    }
+  }
+  return mutants;
+}
+
+// A cross-section channel and a lining of a cross section (its own channel holding the
+// lining's n, the stations' own n kept beside it) and a weir given its head in metres: every
+// class of damage, and a number or a counted row damaged, each refused naming its line or saved
+// as the clean file is. The project's profile block, which the sweeps above meet, is left out.
+TEST_F(DamageSweepTest, EveryClassOfDamageOverCrossSections) {
+  const std::string clean = CleanProject(TestSupport::ReadWholeFile(TestSupport::TestDataPath(
+                                             "fuzz/project_reader/cross_sections.kvn")),
+                                         "fuzz/project_reader/cross_sections.kvn");
+  ASSERT_FALSE(clean.empty());
+  const std::size_t from = AfterTheProfileBlock(clean);
+  std::vector<Mutant> mutants;
+  for (Mutant& mutant : EveryClassOfDamage(clean)) {
+    if (mutant.at >= from) {
+      mutants.push_back(std::move(mutant));
+    }
+  }
+  mutants = SweptMutants(std::move(mutants));
+  for (Mutant& mutant : NumbersAndCountedRows(clean, from)) {
+    mutants.push_back(std::move(mutant));
+  }
+  SweepMutants(clean, mutants,
+               [this](const std::string& text, std::vector<std::string>& said, std::string& saved) {
+                 if (!OpensForASave(text, said)) {
+                   return false;
+                 }
+                 saved = TestSupport::WrittenProject();
+                 return true;
+               });
 }
 
 }  // namespace

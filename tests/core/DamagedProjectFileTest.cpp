@@ -232,6 +232,7 @@ struct DamagedCardCase {
   std::string damaged;  // its text once damaged
   std::string said;     // the part of the message that names it
   std::string kept;     // a text the save holds all the same
+  std::string once{};   // a text the save holds once, where given
 };
 
 const std::string kEightyDigits(80, '7');
@@ -272,6 +273,82 @@ const DamagedCardCase kDamagedCards[] = {
      "The analysis \"Detention Basin Analysis\" was read with problems:\n- Line 998: The card "
      "NUMPOINTS holds \"21x\", which is not a number; 21 was used.",
      "NUMPOINTS            21\n"},
+    // A number is read whole: text inside an ordinate, a flood depth or a crop's corner.
+    {"OrdinateWithTextInside", "fuzz/project_reader/rational.kvn", 169,
+     "HYDROJ               8 33.614049", "HYDROJ               8 33.61$4049",
+     "- Line 169: The card HYDROJ holds \"33.61$4049\", which is not a number; 33.61 was used.",
+     "HYDROJ               8 33.610000\n"},
+    {"FloodDepthWithTextInside", "gradation/gradation_project.kvn", 1447,
+     "FLOODDEPTH           0.900000", "FLOODDEPTH           0.9$0000",
+     "- Line 1447: The card FLOODDEPTH holds \"0.9$0000\", which is not a number; 0.9 was used.",
+     "FLOODDEPTH           0.900000\n"},
+    {"CropCornerWithTextInside", "gradation/gradation_project.kvn", 1431,
+     "CROPRECT_LTRB        0, 0, 640, 480", "CROPRECT_LTRB        0, 0, 6$40, 480",
+     "- Line 1431: The card CROPRECT_LTRB holds \"6$40\", which is not a number; 6 was used.",
+     "CROPRECT_LTRB        0, 0, 6, 480\n"},
+    // A count is checked against what follows: a point line deleted from a cross section, a
+    // point line that lost a pair, the stations' own n emptied.
+    {"CrossSectionPointLineDeleted", "fuzz/project_reader/cross_sections.kvn", 48,
+     "STATION    20.106000 STATIONELEV 1.542000 STATIONMANNINGS 0.024100\n"
+     "STATION    31.631000 STATIONELEV 3.000000 STATIONMANNINGS 0.024100",
+     "STATION    31.631000 STATIONELEV 3.000000 STATIONMANNINGS 0.024100",
+     "- Line 43: The count CROSSECTIONDATA 6 stands before 5 value lines only; the values read "
+     "were kept, and a save counts them.",
+     "CROSSECTIONDATA      5\n"},
+    {"CrossSectionPointLineWithoutItsN", "fuzz/project_reader/cross_sections.kvn", 45,
+     "STATION    11.525000 STATIONELEV 1.542000 STATIONMANNINGS 0.024100",
+     "STATION    11.525000 STATIONELEV 1.542000",
+     "- Line 45: The point line \"STATION    11.525000 STATIONELEV 1.542000\" is not a station, "
+     "an elevation and an n, each after its keyword; what it holds of them was read.",
+     "STATION    11.525000 STATIONELEV 1.542000 STATIONMANNINGS 0.000000\n"},
+    {"StationsOwnNEmptied", "fuzz/project_reader/cross_sections.kvn", 176,
+     "ENTEREDSTATIONN      0.024100 0.024100 0.024100 0.024100 0.024100 0.024100",
+     "ENTEREDSTATIONN",
+     "- Line 176: The card ENTEREDSTATIONN holds no n, which is not one n for each point of the "
+     "own channel's cross section; it was not used.",
+     "ENTEREDMANNINGS      0.024100\n"},
+    {"HydrographOrdinateDeleted", "fuzz/project_reader/rational.kvn", 188,
+     "HYDROJ               27 0.962517\nHYDROJ               28 0.000000",
+     "HYDROJ               27 0.962517",
+     "- Line 160: The card HYDROI 0 announces 29 ordinates and 28 follow; those read were kept, "
+     "and a save counts them.",
+     "HYDROI               0 28\n"},
+    {"HydrographVectorsMiscounted", "fuzz/project_reader/rational.kvn", 159,
+     "HYDRODATA            1", "HYDRODATA            7",
+     "- Line 159: The card HYDRODATA announces 7 ordinate vectors and 1 follow; those read were "
+     "kept, and a save counts them.",
+     "HYDRODATA            1\n"},
+    // A link is checked against the project: an own-channel position damaged into one naming
+    // no channel (kept, as a code outside its list is), and an own channel carrying a project
+    // channel's GUID.
+    {"LiningPositionNamingNoChannel", "fuzz/project_reader/cross_sections.kvn", 58,
+     "SELCHANNEL           0", "SELCHANNEL           7",
+     "- Line 58: The card SELCHANNEL holds 7, which names no channel analysis of the project; "
+     "it was kept as it stands.",
+     "SELCHANNEL           7\n"},
+    {"RiprapPositionNamingNoChannel", "riprap/pier_embankment_wave.kvn", 996,
+     "SELCHANNEL           0", "SELCHANNEL           7",
+     "- Line 996: The card SELCHANNEL holds 7, which names no channel analysis of the project; "
+     "it was kept as it stands.",
+     "SELCHANNEL           7\nSELWEIR              0\n"},
+    {"RiprapPositionNamingNoWeir", "riprap/pier_embankment_wave.kvn", 1467,
+     "SELWEIR              0", "SELWEIR              3",
+     "- Line 1467: The card SELWEIR holds 3, which names no weir analysis of the project; it "
+     "was kept as it stands.",
+     "SELCHANNEL           0\nSELWEIR              3\n"},
+    {"DropInletPositionNamingNoChannel", "fuzz/project_reader/ditch_inlet_local_block.kvn", 57,
+     "DITCH_INLET_SELCHANNEL 0", "DITCH_INLET_SELCHANNEL 7",
+     "- Line 57: The card DITCH_INLET_SELCHANNEL holds 7, which names no channel analysis of the "
+     "project; it was kept as it stands.",
+     "DITCH_INLET_SELCHANNEL 7\n"},
+    {"OwnChannelCarryingAProjectChannelsGuid", "fuzz/project_reader/cross_sections.kvn", 173,
+     "CHANNELGUID          10849dc9-cd9e-4059-8a93-2cf5595540f6",
+     "CHANNELGUID          5b1f0c7e-3a2d-4e8f-9c61-0d4a7be2f913",
+     "- Line 173: The card CHANNELGUID of the own channel holds "
+     "5b1f0c7e-3a2d-4e8f-9c61-0d4a7be2f913, which the analysis \"Surveyed ditch\" carries; the "
+     "own channel was given a GUID of its own.",
+     "CHANNELGUID          5b1f0c7e-3a2d-4e8f-9c61-0d4a7be2f913\nENDCHANNELCALC\n\nLININGCALC",
+     "5b1f0c7e-3a2d-4e8f-9c61-0d4a7be2f913"},
     {"DateNotADate", "lining/two_linings.kvn", 6, "DATE                 12 13 2026",
      "DATE                 the 13th",
      "The project's date was read with problems:\n- Line 6: The card DATE holds \"the 13th\", "
@@ -307,6 +384,9 @@ TEST_P(DamagedCard, IsNamedWithItsAnalysisAndLine) {
   }
   EXPECT_EQ(CountOccurrences(said, test.said), 1u) << said;
   EXPECT_NE(CountOccurrences(WrittenProject(), test.kept), 0u) << WrittenProject();
+  if (!test.once.empty()) {
+    EXPECT_EQ(CountOccurrences(WrittenProject(), test.once), 1u) << WrittenProject();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(OneCard, DamagedCard, ::testing::ValuesIn(kDamagedCards),

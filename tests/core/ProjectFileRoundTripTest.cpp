@@ -139,6 +139,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"fuzz/project_reader/culvert_assessment_case1.kvn", 12375753021282590900ull},
     {"fuzz/project_reader/culvert_assessment_new.kvn", 8271469707773830732ull},
     {"fuzz/project_reader/culvert_assessment_odd_photos.kvn", kRefused},
+    {"fuzz/project_reader/cross_sections.kvn", 15191959885655318078ull},
     {"fuzz/project_reader/damaged_blocks.kvn", kRefused},
     {"fuzz/project_reader/detention.kvn", kItsOwnBytes},
     {"fuzz/project_reader/ditch_inlet_cut_short.kvn", kRefused},

@@ -2,6 +2,7 @@
 // solve-for selector, read from the recording engine's trace.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,31 @@ TEST_F(ReportSectionsTest, WeirShowsTheGivenValueAsInputAndTheComputedOneAsResul
     EXPECT_GT(trace.find("TextOut \"" + result), results) << solveFor;
     EXPECT_TRUE(Has(trace, "Weir Type: V-notch - 90 degrees\""));
   }
+}
+
+// A weir saved with its head of 0.5 m given (0.5 / 0.3048 ft, which six decimals do not keep)
+// prints, reopened in SI, the head among its inputs and the flow among its results:
+// Q = 3.1 x 8 ft x (0.5 / 0.3048 ft)^1.5 = 52.1056 cfs = 1.4755 cms.
+TEST_F(ReportSectionsTest, AWeirsHeadGivenInMetresPrintsAsGivenAfterAReopen) {
+  EKorvaneProject::SetUnits(true);
+  WeirCalcs::EWeirCalcs& weir = AddWeir();
+  weir.SetLength(8.0);
+  weir.SetHead(0.5 / 0.3048);
+  weir.SetSolveFor(WeirCalcs::kSolveForFlow);
+  ASSERT_TRUE(weir.Compute());
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File("weir.kvn");
+  TestSupport::WriteWholeFile(path, EKorvaneProject::ProjectText());
+  EKorvaneProject::ResetAll();
+  ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+  const std::string trace = Trace();
+  const std::size_t results = trace.find("\"Result Parameters\"");
+  ASSERT_NE(results, std::string::npos);
+  EXPECT_LT(trace.find("TextOut \"Head: 0.5000 m\""), results);
+  const double flowCms = 3.1 * 8.0 * std::pow(0.5 / 0.3048, 1.5) * TestSupport::kCmsPerCfs;
+  ASSERT_NEAR(flowCms, 1.4755, 5e-5);
+  EXPECT_GT(trace.find("TextOut \"Flow: 1.4755 cms\""), results);
+  EXPECT_NE(trace.find("TextOut \"Flow: 1.4755 cms\""), std::string::npos);
 }
 
 // A type kept as read from a file outside its list prints as such.

@@ -143,7 +143,8 @@ const std::string kStationLost =
 
 // A point count never sizes the lists beyond what follows. An impossible count is noted
 // and the point lines that follow are read all the same; a card of the block ends the
-// list early and is read as a card; lines beyond the count are named, since they are lost.
+// list early and is read as a card, the count named, since a save counts the points read;
+// lines beyond the count are named, since they are lost.
 TEST_P(ChannelPointCountTest, KeepsThePointsThatFollow) {
   const PointCountCase& c = GetParam();
   const std::string block = std::string("CROSSECTIONDATA ") + c.count +
@@ -174,7 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PointCountCase{"Exact", "2", 2, {}},
         PointCountCase{"FewerThanTheLines", "1", 1, {kStationLost}},
-        PointCountCase{"MoreThanTheLines", "99999", 2, {}},
+        PointCountCase{"MoreThanTheLines",
+                       "99999",
+                       2,
+                       {"The count CROSSECTIONDATA 99999 stands before 2 value lines only; the "
+                        "values read were kept, and a save counts them."}},
         PointCountCase{"Negative",
                        "-1",
                        2,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/channel/CurbComputeOutcome.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "tests/common/TestSupport.h"
@@ -955,4 +956,51 @@ TEST_F(CurbCalcsTest, ClearingTheInletResultsKeepsTheGutterResults) {
   EXPECT_EQ(curb.GetSagFlowType(), CurbCalcs::kWeirFlow);
   EXPECT_EQ(curb.GetSpreadWidth(), computed.GetSpreadWidth());
   EXPECT_EQ(curb.GetFlow(), 50.0);
+}
+
+// A new curb and gutter with its default inlet (a grate on grade of no size yet) computed for
+// its gutter alone, as batch (Compute) and the window and the report (ComputeRecordingFailures)
+// do: the gutter's results stand while only the inlet is missing. By hand, a uniform
+// triangular gutter, Q = (0.56 / n) Sx^(5/3) SL^(1/2) T^(8/3), with n 0.015, Sx 0.02, SL 0.01
+// and Q 3 cfs: T = (Q n / (0.56 Sx^(5/3) SL^(1/2)))^(3/8) = 10.6228 ft, A = T^2 Sx / 2 =
+// 1.1284 ft², the depth at the curb T Sx = 0.21246 ft = 2.5495 in, and over the 2 ft gutter
+// Eo = 1 - (1 - W/T)^2.67 = 0.4270.
+TEST_F(CurbCalcsTest, TheGuttersResultsStandWhileOnlyTheInletIsMissing) {
+  const double spread =
+      std::pow(3.0 * 0.015 / (0.56 * std::pow(0.02, 5.0 / 3.0) * std::sqrt(0.01)), 3.0 / 8.0);
+  ASSERT_NEAR(spread, 10.6228, 5e-5);
+  const auto newCurb = [] {
+    ECurbCalcs curb;
+    curb.SetLongSlope(0.01);
+    curb.SetPavementSlope(0.02);
+    curb.SetFlow(3.0);
+    return curb;
+  };
+  const auto expectGutter = [spread](const ECurbCalcs& curb) {
+    EXPECT_NEAR(curb.GetSpreadWidth(), spread, 1e-6);
+    EXPECT_NEAR(curb.GetFlowArea(), spread * spread * 0.02 / 2.0, 1e-6);
+    EXPECT_NEAR(curb.GetFlowArea(), 1.1284, 5e-5);
+    EXPECT_NEAR(curb.GetCurbDepth(), spread * 0.02 * 12.0, 1e-6);
+    EXPECT_NEAR(curb.GetCurbDepth(), 2.5495, 5e-5);
+    EXPECT_NEAR(curb.GetESubO(), 1.0 - std::pow(1.0 - 2.0 / spread, 2.67), 1e-6);
+    EXPECT_NEAR(curb.GetESubO(), 0.4270, 5e-5);
+    EXPECT_EQ(curb.GetInterceptedFlow(), 0.0);
+  };
+  {
+    SCOPED_TRACE("batch");
+    ECurbCalcs curb = newCurb();
+    MessageCollector messages;
+    EXPECT_FALSE(curb.Compute());
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "Please enter the grate width.");
+    expectGutter(curb);
+  }
+  {
+    SCOPED_TRACE("window and report");
+    ECurbCalcs curb = newCurb();
+    const CurbCalcs::CurbComputeOutcome outcome = CurbCalcs::ComputeRecordingFailures(curb);
+    EXPECT_TRUE(outcome.gutter.empty());
+    EXPECT_EQ(outcome.inlet, std::vector<std::string>{"Please enter the grate width."});
+    expectGutter(curb);
+  }
 }

@@ -208,6 +208,7 @@ TEST(WeirCalcsTest, WritesTheBlockCardByCard) {
       "WEIRTYPE             1\n"
       "WEIRFLOW             100.000000\n"
       "WEIRHEAD             3.280000\n"
+      "WEIRHEADGIVEN        1\n"
       "WEIRGUID             " +
       weir.GetGuidText() + "\nENDWEIRCALC\n";
   EXPECT_EQ(Written(weir), expected);
@@ -230,7 +231,7 @@ TEST(WeirCalcsTest, EveryTypeRoundTrips) {
     EXPECT_EQ(read.GetFlow(), 12.25);
     EXPECT_EQ(read.GetHead(), 1.5);
     EXPECT_EQ(read.GetGuidText(), weir.GetGuidText());
-    EXPECT_EQ(read.GetSolveFor(), 1);
+    EXPECT_EQ(read.GetSolveFor(), weir.GetSolveFor());
     EXPECT_EQ(Written(read), written) << "type " << type;
   }
 }
@@ -411,42 +412,54 @@ TEST(WeirCalcsTest, ANewWeirIsSavedWithTheCoefficientItShows) {
 
 }  // namespace
 
-// The block holds no solve-for choice: reading restores it from the values. A head given
-// with no flow yet, a flow given with no head yet, and the pairs a compute leaves, read back
-// as they were given and save to the same bytes; a pair no compute made, or whose head has
-// more digits than six decimals keep, reads as a given flow (the values stay as they were).
+// Which value was given reads back as given and saves to the same bytes: a head given with no
+// flow yet, a flow given with no head yet, and the pairs a compute leaves. Where the values
+// tell it (one of them 0, or a pair whose head reads back from six decimals as an entered one
+// does and gives the flow), the block holds no more than before; where they would tell it the
+// other way (a pair no compute made, a head of more digits than six decimals keep, as a head
+// typed in metres is, or a flow whose computed head happens to print in six decimals), the
+// WEIRHEADGIVEN card says which was given.
 TEST(WeirCalcsTest, ReadingRestoresWhichValueWasGiven) {
   struct Case {
     const char* name;
     EWeirCalcs weir;
     bool compute;
     int solveFor;
+    const char* givenCard;  // the card's line, or null where the values tell
   };
   using WeirCalcs::kSolveForFlow;
   using WeirCalcs::kSolveForHead;
   const Case cases[] = {
       {"head, not computed", MakeWeir(WeirCalcs::kRectangular, 3.1, 20.0, 0.0, 1.5, kSolveForFlow),
-       false, kSolveForFlow},
+       false, kSolveForFlow, nullptr},
       {"flow, not computed", MakeWeir(WeirCalcs::kRectangular, 3.1, 20.0, 10.0, 0.0, kSolveForHead),
-       false, kSolveForHead},
+       false, kSolveForHead, nullptr},
       {"head, computed", MakeWeir(WeirCalcs::kRectangular, 3.1, 20.0, 0.0, 1.5, kSolveForFlow),
-       true, kSolveForFlow},
+       true, kSolveForFlow, nullptr},
       {"flow, computed", MakeWeir(WeirCalcs::kRectangular, 3.1, 20.0, 100.0, 0.0, kSolveForHead),
-       true, kSolveForHead},
+       true, kSolveForHead, nullptr},
       {"V-notch head, computed", MakeWeir(WeirCalcs::kVNotch90, 2.5, 0.0, 0.0, 0.37, kSolveForFlow),
-       true, kSolveForFlow},
+       true, kSolveForFlow, nullptr},
       {"V-notch flow, computed",
        MakeWeir(WeirCalcs::kVNotch60, 1.443, 0.0, 7.123456789, 0.0, kSolveForHead), true,
-       kSolveForHead},
+       kSolveForHead, nullptr},
       {"flow of hundreds of cfs, computed",
-       MakeWeir(WeirCalcs::kRectangular, 3.3, 120.0, 0.0, 2.25, kSolveForFlow), true,
-       kSolveForFlow},
+       MakeWeir(WeirCalcs::kRectangular, 3.3, 120.0, 0.0, 2.25, kSolveForFlow), true, kSolveForFlow,
+       nullptr},
       {"pair no compute made",
        MakeWeir(WeirCalcs::kRectangular, 2.75, 4.5, 12.25, 1.5, kSolveForFlow), false,
-       kSolveForHead},
+       kSolveForFlow, "WEIRHEADGIVEN        1\n"},
       {"head of many digits, computed",
        MakeWeir(WeirCalcs::kRectangular, 3.1, 20.0, 0.0, 1.23456789, kSolveForFlow), true,
-       kSolveForHead},
+       kSolveForFlow, "WEIRHEADGIVEN        1\n"},
+      // 0.5 m typed in SI is 0.5 / 0.3048 ft.
+      {"head of 0.5 m, computed",
+       MakeWeir(WeirCalcs::kRectangular, 3.1, 8.0, 0.0, 1.6404199475065615, kSolveForFlow), true,
+       kSolveForFlow, "WEIRHEADGIVEN        1\n"},
+      // H = (Q / (C L))^(2/3) = (31 / 31)^(2/3) = 1 ft exactly.
+      {"flow whose head prints in six decimals, computed",
+       MakeWeir(WeirCalcs::kRectangular, 3.1, 10.0, 31.0, 0.0, kSolveForHead), true, kSolveForHead,
+       "WEIRHEADGIVEN        0\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -459,9 +472,60 @@ TEST(WeirCalcsTest, ReadingRestoresWhichValueWasGiven) {
     read.SetSolveFor(c.solveFor == kSolveForFlow ? kSolveForHead : kSolveForFlow);
     ASSERT_TRUE(ReadBlock(ChannelBlockTest::BodyAfter(written, "\nWEIRCALC\n"), read));
     EXPECT_EQ(read.GetSolveFor(), c.solveFor);
+    if (c.givenCard != nullptr) {
+      EXPECT_NE(written.find(std::string("\n") + c.givenCard), std::string::npos) << written;
+    } else {
+      EXPECT_EQ(written.find("WEIRHEADGIVEN"), std::string::npos) << written;
+    }
     // A computed value is kept to the card's tolerance.
     EXPECT_NEAR(read.GetFlow(), weir.GetFlow(), TextHelpers::kCardRealTolerance * weir.GetFlow());
     EXPECT_NEAR(read.GetHead(), weir.GetHead(), TextHelpers::kCardRealTolerance * weir.GetHead());
     EXPECT_EQ(Written(read), written);
+  }
+}
+
+// A head of 0.5 m typed in SI (0.5 / 0.3048 ft, which six decimals do not keep) stays the
+// given value through a save, a reopen and a recompute after the coefficient changes: the
+// head is kept to the bit and the flow follows, Q = C L H^1.5.
+TEST(WeirCalcsTest, AHeadTypedInMetresStaysGivenThroughAReopenAndARecompute) {
+  const double head = 0.5 / 0.3048;
+  EWeirCalcs weir =
+      MakeWeir(WeirCalcs::kRectangular, 3.1, 8.0, 0.0, head, WeirCalcs::kSolveForFlow);
+  ASSERT_TRUE(weir.Compute());
+  EXPECT_NEAR(weir.GetFlow(), 3.1 * 8.0 * std::pow(head, 1.5), 1e-12);
+  EWeirCalcs reopened;
+  ASSERT_TRUE(ReadBlock(ChannelBlockTest::BodyAfter(Written(weir), "\nWEIRCALC\n"), reopened));
+  EXPECT_EQ(reopened.GetSolveFor(), WeirCalcs::kSolveForFlow);
+  EXPECT_EQ(reopened.GetHead(), head);
+  reopened.SetCoeff(3.6);
+  ASSERT_TRUE(reopened.Compute());
+  EXPECT_EQ(reopened.GetHead(), head);
+  EXPECT_NEAR(reopened.GetFlow(), 3.6 * 8.0 * std::pow(head, 1.5), 1e-12);
+  EWeirCalcs again;
+  ASSERT_TRUE(ReadBlock(ChannelBlockTest::BodyAfter(Written(reopened), "\nWEIRCALC\n"), again));
+  EXPECT_EQ(again.GetSolveFor(), WeirCalcs::kSolveForFlow);
+  EXPECT_EQ(again.GetHead(), head);
+}
+
+// A WEIRHEADGIVEN card read is written again, also where the values alone would tell the same
+// (a card turned from 1 to 0 stays in the save with its new value), and its choice stands
+// over what the values would tell.
+TEST(WeirCalcsTest, AGivenValueCardReadIsSavedAgain) {
+  struct Case {
+    const char* card;
+    int solveFor;
+  };
+  const Case cases[] = {{"WEIRHEADGIVEN 0", WeirCalcs::kSolveForHead},
+                        {"WEIRHEADGIVEN 1", WeirCalcs::kSolveForFlow}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card);
+    EWeirCalcs weir;
+    ASSERT_TRUE(ReadBlock(std::string("COEFFICIENT 3.1\nWEIRLENGTH 10\nWEIRTYPE 0\n"
+                                      "WEIRFLOW 31\nWEIRHEAD 1\n") +
+                              c.card + "\nENDWEIRCALC\n",
+                          weir));
+    EXPECT_EQ(weir.GetSolveFor(), c.solveFor);
+    const std::string card = std::string(c.card).replace(13, 1, std::string(8, ' '));
+    EXPECT_NE(Written(weir).find("\n" + card + "\n"), std::string::npos) << Written(weir);
   }
 }

@@ -488,7 +488,8 @@ TEST_F(DigitalGradationTest, BlockReadsEverySettingWithoutItsPhotograph) {
   // Settings outside their ranges are kept as read.
   EXPECT_EQ(calc.m_rollingBallRadius, 2147483647);
   EXPECT_EQ(calc.m_resizePercentage, -2147483648);
-  EXPECT_FLOAT_EQ(calc.m_floodDepth, 0.9f);
+  // A depth that is no number reads as 0, as every number card's does (the read notes it).
+  EXPECT_EQ(calc.m_floodDepth, 0.0f);
   EXPECT_EQ(calc.m_scaleWorldDistance, 12.0);
   EXPECT_FALSE(calc.m_autoResize);
   EXPECT_EQ(calc.GetGradationCurve().GetYValue(1), 2.5);

@@ -110,12 +110,14 @@ struct RationalCountCase {
   const char* name;
   const char* card;
   const char* value;
+  std::vector<std::string> problems{};  // the read report's texts
 };
 
 class RationalCountTest : public ::testing::TestWithParam<RationalCountCase> {};
 
 // The hydrograph's counts describe the ordinates written for other programs, which the
-// reader computes again: a damaged one sizes nothing, and the analysis reads whole.
+// reader computes again: a damaged one sizes nothing, and the analysis reads whole. The count
+// of the ordinate vectors, which a save writes as the vectors read, is named when they differ.
 TEST_P(RationalCountTest, HydrographCountsSizeNothing) {
   const std::string block = FirstBlock("fuzz/project_reader/rational.kvn", "RATIONALCALC");
   CardReadReport sound;
@@ -124,7 +126,7 @@ TEST_P(RationalCountTest, HydrographCountsSizeNothing) {
   CardReadReport report;
   ERationalCalcs read;
   EXPECT_TRUE(ReadBlock(WithCountValue(block, GetParam().card, 1, GetParam().value), read, report));
-  EXPECT_TRUE(report.Empty());
+  EXPECT_EQ(report.Problems(), GetParam().problems);
   EXPECT_EQ(read.GetName(), "Rational Method Analysis");
   const XYSeries::EXYSeries& series = read.m_hydrograph.GetSeries();
   ASSERT_EQ(series.GetNumPoints(), expected.m_hydrograph.GetSeries().GetNumPoints());
@@ -138,8 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cards, RationalCountTest,
     ::testing::Values(RationalCountCase{"OrdinatesHuge", "NUMORDS", "2147483647"},
                       RationalCountCase{"RatiosNegative", "NUMRATIO", "-1"},
-                      RationalCountCase{"DataHuge", "HYDRODATA", "2147483647"},
-                      RationalCountCase{"DataNegative", "HYDRODATA", "-1"},
+                      RationalCountCase{"DataHuge",
+                                        "HYDRODATA",
+                                        "2147483647",
+                                        {"The card HYDRODATA announces 2147483647 ordinate "
+                                         "vectors and 1 follow; those read were kept, and a "
+                                         "save counts them."}},
+                      RationalCountCase{"DataNegative",
+                                        "HYDRODATA",
+                                        "-1",
+                                        {"The card HYDRODATA announces -1 ordinate vectors and 1 "
+                                         "follow; those read were kept, and a save counts them."}},
                       RationalCountCase{"SetOrdinatesHuge", "NUMORD", "2147483647"}),
     [](const ::testing::TestParamInfo<RationalCountCase>& info) { return info.param.name; });
 

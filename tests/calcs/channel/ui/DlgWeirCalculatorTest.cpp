@@ -631,3 +631,48 @@ TEST_F(WeirDialogTest, AWeirSavedWithItsHeadOpensWithItsHeadGiven) {
   });
   EXPECT_FALSE(EditWeirCalc(index));
 }
+
+// A head of 0.5 m typed in SI is saved as given (0.5 / 0.3048 ft, which six decimals do not
+// keep): reopened, the dialog shows it as the entered value and the flow as the result, and
+// after the coefficient changes from 1.71107 to 2.0 the head stays 0.5 m while the flow
+// follows, Q = C L H^1.5 with the coefficient, 8 ft and the head in U.S. units.
+TEST_F(WeirDialogTest, AHeadTypedInMetresStaysGivenAfterAReopen) {
+  EKorvaneProject::SetUnits(true);
+  const int added = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  AnswerNextDialog([](QWidget* dialog) {
+    Activate(dialog);
+    Type(dialog, CDlgWeirCalculator::kLengthId, "2.4384");
+    Check(dialog, CDlgWeirCalculator::kEnterHeadId);
+    Type(dialog, CDlgWeirCalculator::kHeadId, "0.5");
+    Click(dialog, CDlgWeirCalculator::kCalculateId);
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  ASSERT_TRUE(EditWeirCalc(added));
+  ASSERT_EQ(ProjectWeir(added).GetHead(), 0.5 / 0.3048);
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File("weir.kvn");
+  TestSupport::WriteWholeFile(path, EKorvaneProject::ProjectText());
+  EKorvaneProject::ResetAll();
+  ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+  ASSERT_TRUE(EKorvaneProject::GetUnits());
+  const int index = EKorvaneProject::GetNumCalcs() - 1;
+  AnswerNextDialog([](QWidget* dialog) {
+    Activate(dialog);
+    EXPECT_TRUE(Control<QRadioButton>(dialog, CDlgWeirCalculator::kEnterHeadId)->isChecked());
+    EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kHeadId)->isReadOnly());
+    EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kFlowId)->isReadOnly());
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "0.5000");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), "1.71107");
+    Type(dialog, CDlgWeirCalculator::kCoeffId, "2.0");
+    Click(dialog, CDlgWeirCalculator::kCalculateId);
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "0.5000");
+    const double flowCfs = 2.0 * kUSWeirCoeffPerSI * 8.0 * std::pow(0.5 / 0.3048, 1.5);
+    EXPECT_NEAR(Shown(dialog, CDlgWeirCalculator::kFlowId), flowCfs * TestSupport::kCmsPerCfs,
+                5e-5);
+    SaveScreenshot(*dialog, "weir_dialog_si_head_reopened.png");
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  ASSERT_TRUE(EditWeirCalc(index));
+  EXPECT_EQ(ProjectWeir(index).GetHead(), 0.5 / 0.3048);
+  EXPECT_EQ(ProjectWeir(index).GetSolveFor(), WeirCalcs::kSolveForFlow);
+}
