@@ -121,8 +121,12 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   void SetDialogValue(int value) { m_dialogValue = value; }
   bool GetResultsShown() const { return m_resultsShown; }
   // The warnings that go with the computed results: a cross section whose water, normal or
-  // critical, stands above its highest point, against vertical walls assumed at its ends.
+  // critical, stands above its highest point, against vertical walls assumed at its ends; a
+  // box that is full before its flow turns critical.
   std::vector<std::string> ResultWarnings() const;
+  // Whether a box carries its flow below its rise only faster than critical: the critical
+  // depth of an open channel of its span lies above its rise, so the box has none.
+  bool IsBoxFullBeforeCritical() const;
   // The depths (ft) above its lowest point at which a cross section's geometry changes, shallow
   // to deep: those of its ground points, the bank tops among them, where a bench or a wall
   // starts to take water and the top width and wetted perimeter may jump. None for the other

@@ -19,6 +19,10 @@ inline constexpr const char* kMaxIterationsMessage = "Maximum number of iteratio
 inline constexpr const char* kRoughnessMessage =
     "A required lining or roughness parameter has been omitted, please check the required "
     "values.";
+// Beside the results of a box whose flow turns critical only above its rise.
+inline constexpr const char* kBoxFullBeforeCriticalMessage =
+    "The critical depth of this flow lies above the box's rise: the box is full before the flow "
+    "turns critical, so it has no critical depth and no critical results are given.";
 
 // Shows the text in a warning box unless quiet; returns false, so that a failing check
 // can return it.

@@ -35,6 +35,11 @@ const char* const kNoDepthMessage = "No depth of this channel carries the flow e
 const char* const kPipeFlowMessage =
     "This channel will not handle that flow.  Either increase the pipe diameter or decrease the "
     "flow";
+const char* const kBoxFlowMessage =
+    "This channel will not handle that flow.  Either increase the box's rise or decrease the flow";
+const char* const kBoxDepthMessage =
+    "The specified depth is greater than the box's rise. Either increase the box's rise or "
+    "decrease the depth";
 
 double ManningFlow(double n, double area, double hydRadius, double slope) {
   // Q = (k/n)·A·R^(2/3)·√S (Manning's equation, U.S. customary)
@@ -411,21 +416,32 @@ bool EChannelCalcs::SolveRectangle(bool quiet) {
     RectangularFlow(m_depth, m_flow, derivative, *this);
   }
   if (m_channelType == BOX && m_depth > m_rise) {
-    return Warn(kPipeFlowMessage, quiet);
+    return Warn(kBoxFlowMessage, quiet);
   }
   StoreFlowResults(m_width * m_depth, m_width + 2.0 * m_depth, m_width);
   ComputeRectangleCriticalFlow();
+  if (IsBoxFullBeforeCritical()) {
+    // Below its rise the box carries this flow only faster than critical: no depth in it is
+    // critical.
+    m_criticalDepth = m_criticalTopWidth = m_criticalVelocity = m_criticalSlope = 0.0;
+    Warn(kBoxFullBeforeCriticalMessage, quiet);
+  }
   StoreShearResults();
   return true;
+}
+
+bool EChannelCalcs::IsBoxFullBeforeCritical() const {
+  if (m_channelType != BOX || !(m_span > 0.0)) {
+    return false;
+  }
+  const double q = m_flow / m_span;
+  return std::cbrt(q * q / kGravity) > m_rise;  // yc = (q²/g)^(1/3) above the rise
 }
 
 // A rectangle of width SPAN whose depth may not exceed RISE (ft).
 bool EChannelCalcs::SolveBox(bool quiet) {
   if (m_solveFor == 0 && m_depth > m_rise) {
-    return Warn(
-        "The specified depth is greater than pipe's rise. Either increase the pipe's rise or "
-        "decrease the depth",
-        quiet);
+    return Warn(kBoxDepthMessage, quiet);
   }
   return SolveRectangle(quiet);
 }

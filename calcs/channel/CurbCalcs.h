@@ -105,7 +105,8 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   void ComputeGrateEfficiency(double inletEo, double approachVelocity);
 
   bool ComputeInletInSag(bool quiet);
-  // Depths (ft) of a combination inlet in a sag; nothing when no depth passes the flow.
+  // Depths (ft) of a combination inlet in a sag from its parts' clogged weir lengths (ft) and
+  // open areas (ft^2); nothing when no depth passes the flow.
   std::optional<double> ComputeComboWeirDepth(double grateWeirLength, double curbWeirLength) const;
   std::optional<double> ComputeComboOrificeDepth(double grateArea, double curbArea) const;
   // Width of spread (ft) at a sag inlet for the depth (ft) there.
@@ -211,7 +212,8 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   // Eo' of the grate behind a sweeper's curb opening, for the spread of the flow reaching it.
   double SweeperGrateEo(double spread) const;
   void ClearSagResults();
-  // Weir length, orifice area and their clogged values of the inlet in a sag.
+  // Weir length, orifice area and their clogged values of the inlet in a sag; the parts'
+  // lengths and areas as clogged.
   bool ComputeSagGeometry(double openingRatio, double& grateWeirLength, double& curbWeirLength,
                           double& grateArea, double& curbArea);
   // The controlling depth (ft) of the inlet in a sag and whether it is orifice flow.

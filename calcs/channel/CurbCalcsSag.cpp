@@ -221,6 +221,12 @@ bool ECurbCalcs::ComputeSagGeometry(double openingRatio, double& grateWeirLength
   m_effPerimeter = perimeter * unclogged;
   m_openingArea = area;
   m_effOpeningArea = area * unclogged;
+  // The parts clog alike: the combinations' depth searches take the clogged parts, whose sums
+  // are Pe and Ae.
+  grateWeirLength *= unclogged;
+  curbWeirLength *= unclogged;
+  grateArea *= unclogged;
+  curbArea *= unclogged;
   return true;
 }
 
@@ -320,13 +326,14 @@ std::optional<double> ECurbCalcs::ComputeComboOrificeDepth(double grateArea,
     curbOffset = (openingDepth - localDepressionFeet - gutterDrop) / 2.0;
   }
   // Qo(d) = 0.67 Agr sqrt(2g Hg) + 0.67 (Ac - rc) sqrt(2g Hc). Below half its height hh the
-  // curb opening is partly submerged and passes through d / 2 L only: rc = (hh - d / 2) L.
+  // curb opening is partly submerged and passes through d / 2 of its height only:
+  // rc = (hh - d / 2) / hh Ac, which for an unclogged opening is (hh - d / 2) L.
   // The grate's own reduction would act only where the grate has no head, so it never counts.
   const auto orificeFlow = [&](double depth) {
     const double grateHead = std::max(depth - grateOffset, 0.0);
     const double curbHead = std::max(depth - curbOffset, 0.0);
     const double curbReduction =
-        depth < openingDepth / 2.0 ? (openingDepth - depth / 2.0) * m_inletLength : 0.0;
+        depth < openingDepth / 2.0 ? (openingDepth - depth / 2.0) / openingDepth * curbArea : 0.0;
     return kOrificeCoefficient * grateArea * std::sqrt(kTwoG * grateHead) +
            kOrificeCoefficient * (curbArea - curbReduction) * std::sqrt(kTwoG * curbHead);
   };

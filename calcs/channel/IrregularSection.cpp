@@ -665,6 +665,9 @@ std::string EChannelCalcs::ShallowerDepthsNote() const {
 
 std::vector<std::string> EChannelCalcs::ResultWarnings() const {
   std::vector<std::string> warnings;
+  if (IsBoxFullBeforeCritical()) {
+    warnings.emplace_back(kBoxFullBeforeCriticalMessage);
+  }
   const EIrregularChannelData& section = GetCrossSection();
   const std::size_t points = std::min({section.stations.size(), section.elevations.size(),
                                        static_cast<std::size_t>(std::max(section.pointCount, 0))});

@@ -53,8 +53,9 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
   // exceeds the basin, or the routing does not end; quiet suppresses every message.
   virtual bool RouteHydrograph(bool quiet);
   // The message that refuses to route: a choice read outside its list (the storage
-  // type's, then the structures'), else a stored volume that falls as the elevation
-  // rises; empty when none does.
+  // type's), a structure that allows no discharge (a code outside its list, a value outside
+  // its range or one missing), else a stored volume that falls as the elevation rises;
+  // empty when none does.
   std::string Refusal() const;
   // Why the last RouteHydrograph failed, in the words its message gives (shown unless
   // quiet); empty after a routing that succeeded or one that failed without a message of its

@@ -109,8 +109,8 @@ std::string EDetentionCalcs::Refusal() const {
   if (std::string outOfList = m_storageCap.ChoiceOutOfList(); !outOfList.empty()) {
     return outOfList;
   }
-  if (std::string outOfList = m_discharge.ChoiceOutOfList(); !outOfList.empty()) {
-    return outOfList;
+  if (std::string problem = m_discharge.InputProblem(); !problem.empty()) {
+    return problem;
   }
   return m_storageCap.Refusal();
 }

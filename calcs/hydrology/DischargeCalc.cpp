@@ -1,6 +1,7 @@
 #include "calcs/hydrology/DischargeCalc.h"
 
 #include "core/KeywordTables.h"
+#include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 
 namespace DischargeCalcs {
@@ -29,14 +30,29 @@ std::string DischargeBlockKeyword(int dischargeType) {
 
 EDischargeCalc::EDischargeCalc(int dischargeType) : m_dischargeType(dischargeType) {}
 
-bool EDischargeCalc::Validate() const {
-  return true;
+std::string EDischargeCalc::InputProblem() const {
+  if (const std::string outOfList = ChoiceOutOfList(); !outOfList.empty()) {
+    return outOfList + " Structure: " + m_name;
+  }
+  if (const std::string missing = MissingInput(); !missing.empty()) {
+    return missing + m_name;
+  }
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  const std::string outOfRange = RangeProblem(si);
+  return outOfRange.empty() ? outOfRange : outOfRange + " Structure: " + m_name;
 }
 
-bool EDischargeCalc::RefuseInput(const std::string& message) const {
-  ZovCalcs::ShowMessageBox(message + m_name,
-                           ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
-  return false;
+bool EDischargeCalc::Validate() const {
+  const std::string problem = InputProblem();
+  if (!problem.empty()) {
+    ZovCalcs::ShowMessageBox(problem,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  return problem.empty();
+}
+
+std::string EDischargeCalc::MissingInput() const {
+  return std::string();
 }
 
 double EDischargeCalc::DepthOver(double elevation, double height) const {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/CardTable.h"
+#include "core/InputField.h"
+#include "core/ValueRange.h"
 
 namespace DischargeCalcs {
 
@@ -33,9 +35,13 @@ class EDischargeCalc {
   explicit EDischargeCalc(int dischargeType);
   virtual ~EDischargeCalc() = default;
 
-  // Whether the inputs allow a discharge; the first missing one is shown in a warning
-  // that ends with the structure's name.
-  virtual bool Validate() const;
+  // Why the inputs allow no discharge, in a sentence that ends with the structure's name: a
+  // code outside its list, the first input missing (0 or below where only a value above 0
+  // serves), else the first value that the shape uses outside its range (in the project's
+  // units); empty when they allow one.
+  std::string InputProblem() const;
+  // Whether the inputs allow a discharge; InputProblem is shown in a warning when not.
+  bool Validate() const;
   // The message that refuses to compute while a code read from a file lies outside its
   // list; empty when none does.
   virtual std::string ChoiceOutOfList() const = 0;
@@ -63,13 +69,16 @@ class EDischargeCalc {
   EDischargeCalc(const EDischargeCalc&) = default;
   EDischargeCalc& operator=(const EDischargeCalc&) = default;
 
-  // Shows the kind's message followed by the name; returns false.
-  bool RefuseInput(const std::string& message) const;
+  // The kind's message of its first missing input, which the name follows ("Please define a
+  // length for weir: "); empty when none is missing.
+  virtual std::string MissingInput() const;
   // The water depth (ft) over a structure whose crest, invert or opening lies the given
   // height (ft) above the base elevation.
   double DepthOver(double elevation, double height) const;
 
  private:
+  // The message of the first value that the shape uses outside its range; empty when none is.
+  virtual std::string RangeProblem(bool si) const = 0;
   // Called before the first card of a block is read.
   virtual void StartBlock() {}
   // The kind's card table reads the cards up to the end keyword, and writes the block.
@@ -78,7 +87,9 @@ class EDischargeCalc {
                           const std::string& endKeyword) const = 0;
 };
 
-// A kind whose block its own card table, Kind::Cards(), reads and writes.
+// A kind whose block its own card table, Kind::Cards(), reads and writes, and whose declared
+// inputs that its shape uses, Kind::UsedInputs(), have their ranges: a value read outside is
+// noted on its card's line, and refused at compute.
 template <typename Kind>
 class EDischargeKind : public EDischargeCalc {
  public:
@@ -90,8 +101,17 @@ class EDischargeKind : public EDischargeCalc {
   }
 
  private:
+  std::string RangeProblem(bool si) const override {
+    const Kind& kind = static_cast<const Kind&>(*this);
+    return KeywordCards::InputRangeProblem(kind, kind.UsedInputs(), si);
+  }
   bool ReadCards(std::FILE* in, const std::string& endKeyword) override {
-    return Kind::Cards().Read(static_cast<Kind&>(*this), in, endKeyword);
+    Kind& kind = static_cast<Kind&>(*this);
+    const bool complete = Kind::Cards().Read(kind, in, endKeyword);
+    for (const KeywordCards::InputField<Kind>* input : kind.UsedInputs()) {
+      ValueRanges::NoteOutOfRange(input->keyword, *input->range, input->Value(kind));
+    }
+    return complete;
   }
   bool WriteCards(std::FILE* out, const std::string& keyword,
                   const std::string& endKeyword) const override {

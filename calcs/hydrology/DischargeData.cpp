@@ -211,6 +211,15 @@ std::string EDischargeData::ChoiceOutOfList() const {
   return std::string();
 }
 
+std::string EDischargeData::InputProblem() const {
+  for (const auto& calc : m_calcs) {
+    if (std::string problem = calc->InputProblem(); !problem.empty()) {
+      return problem;
+    }
+  }
+  return std::string();
+}
+
 // At each elevation E_i (ft) of the basin: Q_i = sum over the structures of their
 // discharge at E_i (cfs), in list order.
 bool EDischargeData::ComputeDischargeCurve(bool /*quiet*/) {

@@ -59,6 +59,9 @@ class EDischargeData {
   // The first structure's message that refuses to compute with a code outside its list;
   // empty when none holds one.
   std::string ChoiceOutOfList() const;
+  // The first structure's reason to allow no discharge (its InputProblem); empty when every
+  // one allows one.
+  std::string InputProblem() const;
   // The composite curve: at each elevation, the sum of the structures' discharges.
   bool ComputeDischargeCurve(bool quiet);
   bool ComputeData() { return ComputeDischargeCurve(false); }

@@ -45,8 +45,10 @@ inline constexpr ValueRange kSiteElevation{"Elevation", -20.0, 300.0,
                                            DisplayUnit{"hundreds of ft", "hundreds of ft", "", ""}};
 
 // The modified rational hydrograph: a storm of more than two months, a recession limb of
-// any slope a basin could give.
-inline constexpr ValueRange kRecessionLimb{"R (Recession limb coefficient)", 0.0, 100.0};
+// any slope a basin could give, but some length (a 0 read from a file is noted: no
+// hydrograph falls in no time).
+inline constexpr ValueRange kRecessionLimb{
+    "R (Recession limb coefficient)", 0.0, 100.0, DisplayUnits::kNone, true, true};
 inline constexpr ValueRange kStormDuration{"Storm duration", 0.0, 100000.0,
                                            DisplayUnit{"min", "min", "", ""}};
 

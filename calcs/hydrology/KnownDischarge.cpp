@@ -41,11 +41,10 @@ std::unique_ptr<EDischargeCalc> EKnownDischarge::Clone() const {
   return std::make_unique<EKnownDischarge>(*this);
 }
 
-bool EKnownDischarge::Validate() const {
-  if (!m_xyKnownDischarge.IsDefined()) {
-    return RefuseInput("Please define a Discharge Series for known discharge: ");
-  }
-  return true;
+std::string EKnownDischarge::MissingInput() const {
+  return m_xyKnownDischarge.IsDefined()
+             ? std::string()
+             : std::string("Please define a Discharge Series for known discharge: ");
 }
 
 void EKnownDischarge::SetUseStorageElevations(bool use) {

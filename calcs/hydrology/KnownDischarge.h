@@ -2,6 +2,8 @@
 // at elevations of its own or at the basin's storage elevations.
 #pragma once
 
+#include <vector>
+
 #include "calcs/hydrology/DischargeCalc.h"
 #include "core/XYSeries.h"
 
@@ -11,8 +13,8 @@ class EKnownDischarge : public EDischargeKind<EKnownDischarge> {
  public:
   EKnownDischarge();
 
-  // Needs a defined discharge table.
-  bool Validate() const override;
+  // None: the discharges are a table.
+  std::vector<const KeywordCards::InputField<EKnownDischarge>*> UsedInputs() const { return {}; }
   // The table interpolated linearly at the elevation, without extrapolation (the end
   // values hold beyond it); 0 when the columns differ in length or are empty.
   double GetDischarge(double elevation) const override;
@@ -29,6 +31,8 @@ class EKnownDischarge : public EDischargeKind<EKnownDischarge> {
 
  private:
   friend class EDischargeKind<EKnownDischarge>;
+  // Needs a defined discharge table.
+  std::string MissingInput() const override;
   static const KeywordCards::CardTable<EKnownDischarge>& Cards();
 };
 

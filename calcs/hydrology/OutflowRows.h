@@ -52,4 +52,17 @@ OutflowRows<EOutlet> RowsOf(const EOutlet& outlet);
 OutflowRows<EStandPipe> RowsOf(const EStandPipe& pipe);
 OutflowRows<ERiser> RowsOf(const ERiser& riser);
 
+// The declared inputs of those rows but the base elevation, which the routing gives every
+// structure: the values whose ranges a read notes and the routing checks.
+template <typename Kind>
+std::vector<const KeywordCards::InputField<Kind>*> RoutedInputs(const Kind& kind) {
+  std::vector<const KeywordCards::InputField<Kind>*> inputs;
+  for (const OutflowRow<Kind>& row : RowsOf(kind)) {
+    if (row.input != nullptr && row.input != &StructureInputs<Kind>::kBaseElevation) {
+      inputs.push_back(row.input);
+    }
+  }
+  return inputs;
+}
+
 }  // namespace DischargeCalcs

@@ -2,6 +2,7 @@
 
 #include "calcs/hydrology/DischargeFormulas.h"
 #include "calcs/hydrology/OutflowInputs.h"
+#include "calcs/hydrology/OutflowRows.h"
 
 namespace DischargeCalcs {
 
@@ -13,29 +14,33 @@ std::unique_ptr<EDischargeCalc> EOutlet::Clone() const {
   return std::make_unique<EOutlet>(*this);
 }
 
-bool EOutlet::Validate() const {
+std::vector<const OutletInput*> EOutlet::UsedInputs() const {
+  return RoutedInputs(*this);
+}
+
+std::string EOutlet::MissingInput() const {
   if (m_outletType == 0) {
     if (m_diameter <= 0.0) {
-      return RefuseInput("Please define a diameter for outlet: ");
+      return "Please define a diameter for outlet: ";
     }
   } else {
     if (m_height <= 0.0) {
-      return RefuseInput("Please define a height for outlet: ");
+      return "Please define a height for outlet: ";
     }
     if (m_width <= 0.0) {
-      return RefuseInput("Please define a width for outlet: ");
+      return "Please define a width for outlet: ";
     }
   }
   if (m_manningsN <= 0.0) {
-    return RefuseInput("Please define a Manning's n value for outlet: ");
+    return "Please define a Manning's n value for outlet: ";
   }
   if (m_slope <= 0.0) {
-    return RefuseInput("Please define a slope for outlet: ");
+    return "Please define a slope for outlet: ";
   }
   if (m_orificeCoeff <= 0.0) {
-    return RefuseInput("Please define an orifice coefficient for outlet: ");
+    return "Please define an orifice coefficient for outlet: ";
   }
-  return true;
+  return std::string();
 }
 
 //   elevation E (ft)  ->  Q (cfs), h = E - invert - base elevation; 0 while h <= 0

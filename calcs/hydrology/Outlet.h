@@ -3,6 +3,8 @@
 // an open channel (Manning's equation), above it as an orifice.
 #pragma once
 
+#include <vector>
+
 #include "calcs/hydrology/DischargeCalc.h"
 
 namespace DischargeCalcs {
@@ -11,7 +13,8 @@ class EOutlet : public EDischargeKind<EOutlet> {
  public:
   EOutlet();
 
-  bool Validate() const override;
+  // The declared inputs that its type routes with, as its rows list them (RoutedInputs).
+  std::vector<const KeywordCards::InputField<EOutlet>*> UsedInputs() const;
   double GetDischarge(double elevation) const override;
   std::unique_ptr<EDischargeCalc> Clone() const override;
 
@@ -26,6 +29,7 @@ class EOutlet : public EDischargeKind<EOutlet> {
 
  private:
   friend class EDischargeKind<EOutlet>;
+  std::string MissingInput() const override;
   static const KeywordCards::CardTable<EOutlet>& Cards();
   double CircularDischarge(double h) const;
   double RectangularDischarge(double h) const;

@@ -5,6 +5,7 @@
 
 #include "calcs/hydrology/DischargeFormulas.h"
 #include "calcs/hydrology/OutflowInputs.h"
+#include "calcs/hydrology/OutflowRows.h"
 
 namespace DischargeCalcs {
 namespace {
@@ -22,29 +23,30 @@ std::unique_ptr<EDischargeCalc> ERiser::Clone() const {
   return std::make_unique<ERiser>(*this);
 }
 
-bool ERiser::Validate() const {
-  if (const std::string outOfList = ChoiceOutOfList(); !outOfList.empty()) {
-    return RefuseInput(outOfList + " Structure: ");
-  }
+std::vector<const RiserInput*> ERiser::UsedInputs() const {
+  return RoutedInputs(*this);
+}
+
+std::string ERiser::MissingInput() const {
   if (m_holeShape == kCircularHole) {
     if (m_diameter <= 0.0) {
-      return RefuseInput("Please define a diameter for outlet: ");
+      return "Please define a diameter for outlet: ";
     }
   } else {
     if (m_width <= 0.0) {
-      return RefuseInput("Please define a width for outlet: ");
+      return "Please define a width for outlet: ";
     }
     if (m_height <= 0.0) {
-      return RefuseInput("Please define a height for outlet: ");
+      return "Please define a height for outlet: ";
     }
   }
   if (m_weirCoeff <= 0.0) {
-    return RefuseInput("Please define a weir coefficient for standpipe: ");
+    return "Please define a weir coefficient for standpipe: ";
   }
   if (m_orificeCoeff <= 0.0) {
-    return RefuseInput("Please define an orifice coefficient for standpipe: ");
+    return "Please define an orifice coefficient for standpipe: ";
   }
-  return true;
+  return std::string();
 }
 
 //   elevation E (ft)  ->  Q (cfs), h = E - bottom of the opening - base elevation; 0

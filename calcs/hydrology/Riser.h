@@ -2,6 +2,8 @@
 // bottom lies m_invert above the base elevation.
 #pragma once
 
+#include <vector>
+
 #include "calcs/hydrology/DischargeCalc.h"
 
 namespace DischargeCalcs {
@@ -16,7 +18,8 @@ class ERiser : public EDischargeKind<ERiser> {
  public:
   ERiser();
 
-  bool Validate() const override;
+  // The declared inputs that its type routes with, as its rows list them (RoutedInputs).
+  std::vector<const KeywordCards::InputField<ERiser>*> UsedInputs() const;
   double GetDischarge(double elevation) const override;
   std::unique_ptr<EDischargeCalc> Clone() const override;
 
@@ -30,6 +33,7 @@ class ERiser : public EDischargeKind<ERiser> {
 
  private:
   friend class EDischargeKind<ERiser>;
+  std::string MissingInput() const override;
   static const KeywordCards::CardTable<ERiser>& Cards();
   double RectangularDischarge(double h) const;
   double CircularDischarge(double h) const;

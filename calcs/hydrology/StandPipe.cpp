@@ -5,6 +5,7 @@
 
 #include "calcs/hydrology/DischargeFormulas.h"
 #include "calcs/hydrology/OutflowInputs.h"
+#include "calcs/hydrology/OutflowRows.h"
 
 namespace DischargeCalcs {
 
@@ -16,17 +17,21 @@ std::unique_ptr<EDischargeCalc> EStandPipe::Clone() const {
   return std::make_unique<EStandPipe>(*this);
 }
 
-bool EStandPipe::Validate() const {
+std::vector<const StandPipeInput*> EStandPipe::UsedInputs() const {
+  return RoutedInputs(*this);
+}
+
+std::string EStandPipe::MissingInput() const {
   if (m_diameter <= 0.0) {
-    return RefuseInput("Please define a diameter for outlet: ");
+    return "Please define a diameter for outlet: ";
   }
   if (m_weirCoeff <= 0.0) {
-    return RefuseInput("Please define a weir coefficient for standpipe: ");
+    return "Please define a weir coefficient for standpipe: ";
   }
   if (m_orificeCoeff <= 0.0) {
-    return RefuseInput("Please define an orifice coefficient for standpipe: ");
+    return "Please define an orifice coefficient for standpipe: ";
   }
-  return true;
+  return std::string();
 }
 
 // Rim weir Qw = Cw (pi D) h^1.5 and pipe orifice Qo = Co (pi D^2 / 4) sqrt(2g h):

@@ -2,6 +2,8 @@
 // a weir of length pi D and the pipe as an orifice; the smaller discharge governs.
 #pragma once
 
+#include <vector>
+
 #include "calcs/hydrology/DischargeCalc.h"
 
 namespace DischargeCalcs {
@@ -10,7 +12,8 @@ class EStandPipe : public EDischargeKind<EStandPipe> {
  public:
   EStandPipe();
 
-  bool Validate() const override;
+  // The declared inputs that its type routes with, as its rows list them (RoutedInputs).
+  std::vector<const KeywordCards::InputField<EStandPipe>*> UsedInputs() const;
   double GetDischarge(double elevation) const override;
   std::unique_ptr<EDischargeCalc> Clone() const override;
 
@@ -21,6 +24,7 @@ class EStandPipe : public EDischargeKind<EStandPipe> {
 
  private:
   friend class EDischargeKind<EStandPipe>;
+  std::string MissingInput() const override;
   static const KeywordCards::CardTable<EStandPipe>& Cards();
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calcs/hydrology/OutflowInputs.h"
+#include "calcs/hydrology/OutflowRows.h"
 
 namespace DischargeCalcs {
 
@@ -35,15 +36,18 @@ bool EWeirDischargeCalcs::SyncFromWeirCalc() {
   return true;
 }
 
-bool EWeirDischargeCalcs::Validate() const {
-  // The V-notch types do not use the length, and the dialog does not show it for them.
+std::vector<const OutflowWeirInput*> EWeirDischargeCalcs::UsedInputs() const {
+  return RoutedInputs(*this);
+}
+
+std::string EWeirDischargeCalcs::MissingInput() const {
   if (WeirCalcs::WeirTypeUsesLength(m_weirType) && m_weirLength <= 0.0) {
-    return RefuseInput("Please define a length for weir: ");
+    return "Please define a length for weir: ";
   }
   if (m_weirCoeff <= 0.0) {
-    return RefuseInput("Please define a weir coefficient for weir: ");
+    return "Please define a weir coefficient for weir: ";
   }
-  return true;
+  return std::string();
 }
 
 // Weir equations of the U.S. customary system, h = E - crest height - base elevation:

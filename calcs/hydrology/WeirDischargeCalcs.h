@@ -3,7 +3,9 @@
 // its own members are the ones computed with, written and read.
 #pragma once
 
+#include <vector>
 #include "calcs/channel/WeirCalcs.h"
+
 #include "calcs/hydrology/DischargeCalc.h"
 
 namespace DischargeCalcs {
@@ -12,8 +14,8 @@ class EWeirDischargeCalcs : public EDischargeKind<EWeirDischargeCalcs> {
  public:
   EWeirDischargeCalcs();
 
-  // Needs a coefficient, and a crest length for the types that use one (0 and 1).
-  bool Validate() const override;
+  // The declared inputs that its type routes with, as its rows list them (RoutedInputs).
+  std::vector<const KeywordCards::InputField<EWeirDischargeCalcs>*> UsedInputs() const;
   // Q = C L h^1.5 (types 0, 1) or Q = C h^2.5 (V-notch), h the depth over the crest.
   double GetDischarge(double elevation) const override;
   std::unique_ptr<EDischargeCalc> Clone() const override;
@@ -33,6 +35,8 @@ class EWeirDischargeCalcs : public EDischargeKind<EWeirDischargeCalcs> {
   WeirCalcs::EWeirCalcs m_weirCalc;
 
  private:
+  // Needs a coefficient, and a crest length for the types that use one.
+  std::string MissingInput() const override;
   void StartBlock() override { m_coeffRead = 0.0; }
   friend class EDischargeKind<EWeirDischargeCalcs>;
   static const KeywordCards::CardTable<EWeirDischargeCalcs>& Cards();

@@ -64,8 +64,17 @@ void ELiningCalcs::SetDefaults() {
   SetGeometryComputed(false);
 }
 
+// A compute with messages (a batch run's) also names the stone sizes that the dialog marks as
+// beyond every riprap class.
 bool ELiningCalcs::Compute() {
-  return ComputeData(false);
+  const bool computed = ComputeData(false);
+  if (computed) {
+    for (const std::string& note : StoneBeyondEveryClassNotes(*this)) {
+      ZovCalcs::ShowMessageBox(note,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
+  }
+  return computed;
 }
 
 ELiningBaseCalcs* ELiningCalcs::SelectedLining() {

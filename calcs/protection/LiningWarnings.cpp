@@ -1,6 +1,9 @@
 #include "calcs/protection/LiningWarnings.h"
 
+#include <utility>
+
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/protection/RiprapWarnings.h"
 
 namespace LiningCalcs {
 
@@ -56,6 +59,21 @@ std::vector<std::string> ReposeWarnings(ELiningCalcs& calc, const LiningOutcome&
     return {"The side slope of the channel is greater than the angle of repose"};
   }
   return {};
+}
+
+std::vector<std::string> StoneBeyondEveryClassNotes(ELiningCalcs& calc) {
+  std::vector<std::string> notes;
+  if (calc.GetLiningType() != RIPRAP) {
+    return notes;
+  }
+  const ELiningRiprap& riprap = calc.Riprap();
+  for (const double d50 :
+       {riprap.m_stableD50, riprap.m_trapezoidal ? riprap.m_stableSideD50 : 0.0}) {
+    if (std::string note = RiprapCalcs::BeyondEveryClassNote(d50); !note.empty()) {
+      notes.push_back(std::move(note));
+    }
+  }
+  return notes;
 }
 
 }  // namespace LiningCalcs

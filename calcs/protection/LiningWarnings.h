@@ -44,6 +44,11 @@ std::string ShallowerDepthsNote(const ELiningCalcs& calc);
 // shallower depths when it succeeded.
 std::vector<std::string> OutcomeWarnings(const ELiningCalcs& calc, const LiningOutcome& outcome);
 
+// The notes beside a riprap lining's stable stone sizes (the bottom's, and the sides' of a
+// trapezoidal channel) that lie beyond every riprap class of the profile, as the dialog marks
+// them and the report prints them; none for the other linings.
+std::vector<std::string> StoneBeyondEveryClassNotes(ELiningCalcs& calc);
+
 // A riprap lining on sloping sides steeper than its angle of repose; only a computation
 // that succeeded has computed the sides.
 std::vector<std::string> ReposeWarnings(ELiningCalcs& calc, const LiningOutcome& outcome);

@@ -5,6 +5,7 @@
 
 #include "calcs/protection/RiprapStructureValues.h"
 #include "calcs/protection/RiprapTakenValues.h"
+#include "calcs/protection/RiprapWarnings.h"
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -29,10 +30,19 @@ ERiprapCalcs::ERiprapCalcs() : ECopyableCalc(ZovCalcs::RIPRAP) {
   SetChannelComputed(false);
 }
 
-// A compute with messages (a batch run's) also names the inputs that no longer hold what
-// their channel or weir gives.
+// A compute with messages (a batch run's) also names what the dialog shows beside the
+// structure's results (its refusal, its notes and its class warning; a code or a value that
+// ComputeData refused it named already), and the inputs that no longer hold what their
+// channel or weir gives.
 bool ERiprapCalcs::Compute() {
   const bool computed = ComputeData(false);
+  const ERiprapBaseCalcs* structure = SelectedStructure();
+  if (structure != nullptr && structure->CodesOutOfList().empty() && ValueRangeProblem().empty()) {
+    for (const std::string& warning : ComputationWarnings(*this, computed)) {
+      ZovCalcs::ShowMessageBox(warning,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
+  }
   if (const std::string message = TakenValuesMessage(TakenValueDifferences(*this));
       !message.empty()) {
     ZovCalcs::ShowMessageBox(message,
@@ -398,6 +408,7 @@ void ERiprapCalcs::TransferWeirValues() {
     return;
   }
   double length = 0.0, coeff = 0.0, head = 0.0, flow = 0.0;
+  m_handedWeirHasCrest = false;
   const auto readWeir = [&](WeirCalcs::EWeirCalcs& weir) {
     // The weir may show its own messages, except for a crest length not entered yet.
     if (!weir.Calculate(weir.AwaitsInput())) {
@@ -408,6 +419,7 @@ void ERiprapCalcs::TransferWeirValues() {
     coeff = weir.GetCoeff();
     head = weir.GetHead();
     flow = weir.GetFlow();
+    m_handedWeirHasCrest = WeirCalcs::WeirTypeUsesLength(weir.GetWeirType());
     SetWeirComputed(true);
   };
   if (m_selWeir == kOwnSource) {
@@ -426,9 +438,11 @@ void ERiprapCalcs::TransferEmbankmentToWeir() {
     return;
   }
   if (m_selWeir == kOwnSource) {
-    m_weir.SetLength(GetEmbankmentOvertopLength());
+    if (WeirCalcs::WeirTypeUsesLength(m_weir.GetWeirType())) {
+      m_weir.SetLength(GetEmbankmentOvertopLength());
+      m_weir.SetCoeff(GetEmbankmentWeirCoeff());
+    }
     m_weir.SetFlow(GetEmbankmentTotalDischarge());
-    m_weir.SetCoeff(GetEmbankmentWeirCoeff());
     return;
   }
   // The weir editor opens on this project weir next, and the dialog's Cancel is its own.
@@ -439,8 +453,11 @@ void ERiprapCalcs::TransferEmbankmentToWeir() {
 }
 
 void ERiprapCalcs::TransferEmbankmentToWeir(WeirCalcs::EWeirCalcs& weir) const {
-  weir.SetLength(GetEmbankmentOvertopLength());
-  weir.SetCoeff(GetEmbankmentWeirCoeff());
+  // The crest's length and coefficient are no V-notch's: its coefficient is of Q = C H^2.5.
+  if (WeirCalcs::WeirTypeUsesLength(weir.GetWeirType())) {
+    weir.SetLength(GetEmbankmentOvertopLength());
+    weir.SetCoeff(GetEmbankmentWeirCoeff());
+  }
   weir.SetHead(GetEmbankmentOvertopHead());
   weir.SetFlow(GetEmbankmentTotalDischarge());
 }

@@ -53,6 +53,8 @@ inline constexpr double kMaxReachLength = 100000.0;
 inline constexpr double kMaxOvertopLength = 100000.0;
 inline constexpr double kMaxCulvertDiameter = ChannelRanges::kMaxOpening;
 inline constexpr double kMaxStoneSize = 50.0;
+// The fastest a velocity entered may be (ft/s): faster than any river or channel runs.
+inline constexpr double kMaxVelocity = 100.0;
 
 namespace Detail {
 
@@ -70,7 +72,7 @@ struct QuantityMaximum {
 };
 
 inline constexpr QuantityMaximum kMaxima[] = {
-    {"ft", kMaxDepth}, {"in", 1000.0}, {"ft/s", 100.0},
+    {"ft", kMaxDepth}, {"in", 1000.0}, {"ft/s", kMaxVelocity},
     {"cfs", 1e7},      {"ft^2", 1e8},  {"eWeir", 20.0},
 };
 inline constexpr double kNumberMaximum = 1000.0;
@@ -263,8 +265,13 @@ inline constexpr ValueRanges::ValueRange kLocalPierVelocity =
     NonNegativeRange("Local Velocity near Pier", RiprapUnits::kVelocity);
 inline constexpr ValueRanges::ValueRange kBridgeAverageVelocity =
     NonNegativeRange("Channel Average Velocity (at the bridge)", RiprapUnits::kVelocity);
-inline constexpr ValueRanges::ValueRange kVelocityAdjustment =
-    NonNegativeRange("Velocity Adjustment Factor for location in the channel", RiprapUnits::kNone);
+// The location factor runs from 0.9 (a pier near the bank of a straight reach) to 1.7 (in the
+// main current around a sharp bend); the range leaves room on both sides.
+inline constexpr double kMinVelocityAdjustment = 0.5;
+inline constexpr double kMaxVelocityAdjustment = 2.5;
+inline constexpr ValueRanges::ValueRange kVelocityAdjustment{
+    "Velocity Adjustment Factor for location in the channel", kMinVelocityAdjustment,
+    kMaxVelocityAdjustment};
 inline constexpr ValueRanges::ValueRange kPierWidth =
     NonNegativeRange("Pier Width (normal to flow)", RiprapUnits::kLength);
 inline constexpr ValueRanges::ValueRange kContractionScourDepth =

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "calcs/protection/RiprapRanges.h"
+#include "calcs/protection/RiprapUnits.h"
+#include "core/KorvaneProject.h"
+#include "core/ValueRange.h"
+
 namespace RiprapCalcs {
 
 namespace {
@@ -38,6 +43,43 @@ std::string BeyondEveryClassNote(double d50) {
       classes.begin(), classes.end(),
       [d50](const Profiles::ERiprapClass& c) { return c.GetAverageD50() >= d50 * 12.0; });
   return classes.empty() || reached ? std::string() : ExceedsLargestClass();
+}
+
+std::string BeyondEveryChannelNote(double velocity) {
+  if (!(velocity > RiprapRanges::kMaxVelocity)) {
+    return std::string();
+  }
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  return "A velocity of " + ValueRanges::QuantityText(velocity, RiprapUnits::kVelocity, si) +
+         " lies beyond every real channel, none of which runs faster than " +
+         ValueRanges::QuantityText(RiprapRanges::kMaxVelocity, RiprapUnits::kVelocity, si) +
+         ": check the inputs";
+}
+
+std::vector<std::string> ResultNotes(const ERiprapBaseCalcs& structure) {
+  const std::string note = BeyondEveryChannelNote(structure.GetDesignVelocity());
+  return note.empty() ? std::vector<std::string>{} : std::vector<std::string>{note};
+}
+
+std::vector<std::string> ComputationWarnings(const ERiprapCalcs& riprap, bool computed) {
+  const ERiprapBaseCalcs* structure = riprap.SelectedStructure();
+  if (structure == nullptr) {
+    return {};
+  }
+  if (!computed) {
+    return InputWarnings(*structure);
+  }
+  std::vector<std::string> warnings = ResultNotes(*structure);
+  const ERiprapCheckDamsDrop& dams = riprap.CheckDamsDrop();
+  if (structure == &dams && dams.GetSelType() == ERiprapCheckDamsDrop::STILLING_BASIN) {
+    warnings.push_back(CrestLevelWarning(dams.CheckDrop().m_tailwaterBelowCrest, "tailwater"));
+    warnings.push_back(CrestLevelWarning(dams.CheckDrop().m_crestToFloor, "basin floor"));
+  }
+  if (riprap.DesignsRiprapClass()) {
+    const std::vector<std::string> classes = ClassWarnings(*structure);
+    warnings.insert(warnings.end(), classes.begin(), classes.end());
+  }
+  return warnings;
 }
 
 std::string CrestLevelWarning(double level, const std::string& what) {

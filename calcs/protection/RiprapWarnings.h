@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapCalcs.h"
 
 namespace RiprapCalcs {
 
@@ -22,6 +23,20 @@ std::vector<std::string> ClassWarnings(const ERiprapBaseCalcs& structure);
 // The same sentence beside a stone size computed elsewhere (ft) that lies beyond every riprap
 // class of the current profile; empty when a class reaches it or the profile has none.
 std::string BeyondEveryClassNote(double d50);
+
+// Beside a velocity that a structure's relations give (ft/s) beyond every real channel (faster
+// than any velocity entered may be): a sentence that says so, in the project's units; empty
+// for one within.
+std::string BeyondEveryChannelNote(double velocity);
+
+// The notes beside the structure's results: its design velocity beyond every real channel.
+std::vector<std::string> ResultNotes(const ERiprapBaseCalcs& structure);
+
+// Every refusal and note that a computation of the analysis's structure gives, as the dialog
+// shows them and the report prints them: its input check's refusal when it computed nothing,
+// else the notes beside its results, where a stilling basin's levels lie and, for a structure
+// that places a riprap class, the class warning.
+std::vector<std::string> ComputationWarnings(const ERiprapCalcs& riprap, bool computed);
 
 // Where a stilling basin level lies that the method counts upward from the crest (the
 // tailwater's h0, the floor's h): below the crest it is negative, which its caption ("...

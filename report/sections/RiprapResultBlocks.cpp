@@ -16,6 +16,7 @@ namespace Texts = RiprapTexts;
 void WriteDesignVelocity(RiprapLines& lines, const ERiprapBaseCalcs& structure) {
   lines.Value(Texts::kDesignVelocity, structure.GetDesignVelocity(), kVelocityUnit);
   lines.Paragraph(Texts::kDesignVelocityNote);
+  lines.Report().WriteWarnings(ResultNotes(structure));
 }
 
 void WriteEmbankmentResults(RiprapLines& lines, ERiprapEmbankment& embankment) {

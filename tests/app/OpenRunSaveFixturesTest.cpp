@@ -426,6 +426,44 @@ const DamagedRun kDamagedRuns[] = {
      [](const std::string& project) { ChangeByte(project, 1205, 'x'); },
      255,
      {"The block at line 47 ends as a Channel Lining Design Analysis", kNotSaved}},
+    // An outflow weir's coefficient of 1000 (its range 0 to 20) is named on its line and
+    // refuses the routing by its range; the project is saved with the value kept. The fixture's
+    // overtopped embankment names its stone beyond every class.
+    {"OutflowStructureOutsideItsRange",
+     "app/every_kind_computed.kvn",
+     [](const std::string& project) {
+       ReplaceInFile(project, "WEIRCOEFF            3.100000\nWEIRLENGTH           5.000000",
+                     "WEIRCOEFF            1000\nWEIRLENGTH           5.000000");
+     },
+     1,
+     {"- Line 1853: The card WEIRCOEFF holds 1000.000000, which is outside its range; it was "
+      "kept as it stands. Weir coefficient must be more than 0 and at most 20.",
+      "Detention Basin Analysis \"Detention Basin Analysis\": Weir coefficient must be more than "
+      "0 and at most 20. Structure: Weir",
+      "Riprap Analysis \"Steep overtopping\": Computed D50 exceeds CLASS X median D50"},
+     "WEIRCOEFF            1000.000000\n"},
+    // The wave attack's stone made lighter than its water (1.2 in 1.3): batch names the
+    // refusal that the dialog shows in place of the results.
+    {"WaveAttackStoneLighterThanItsWater",
+     "riprap/pier_embankment_wave.kvn",
+     [](const std::string& project) {
+       std::string text = TestSupport::ReadWholeFile(project);
+       const std::size_t analysis = text.find("RIPRAPNAME           \"Wave attack\"");
+       ASSERT_NE(analysis, std::string::npos);
+       const std::size_t attack = text.find("\tWAVEATTACK\n", analysis);
+       for (const auto& [from, to] :
+            {std::pair<std::string, std::string>{"RIPRAPSGRIPRAP       2.650000",
+                                                 "RIPRAPSGRIPRAP       1.200000"},
+             {"SGOFWATER            1.000000", "SGOFWATER            1.300000"}}) {
+         const std::size_t at = text.find(from, attack);
+         ASSERT_NE(at, std::string::npos) << from;
+         text.replace(at, from.size(), to);
+       }
+       TestSupport::WriteWholeFile(project, text);
+     },
+     1,
+     {"Riprap Analysis \"Wave attack\": The specific gravity of the riprap must be greater than "
+      "that of the water."}},
     // A gradation and an assessment whose photographs are all missing: the open names
     // every one in one message, the save every copy it could not make in another.
     {"MissingPhotographs",

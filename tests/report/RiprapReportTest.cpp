@@ -426,6 +426,35 @@ TEST_F(RiprapReportSectionTest, TheStillingBasinSaysWhereItsLevelsLie) {
                "Negative: the basin floor lies below the crest (measured upward from the crest)"}));
 }
 
+// A pier whose design velocity no channel reaches (1.5 x 2.5 x 40 ft/s = 150 ft/s, 45.72 m/s)
+// prints the dialog's note under it, in either unit system and format.
+TEST_F(RiprapReportSectionTest, APierFasterThanAnyChannelIsToldUnderItsDesignVelocity) {
+  RiprapCalcs::ERiprapPier& pier = AddRiprap("Fast pier", ERiprapCalcs::PIER).Pier();
+  pier.SetAverageVelocity(40);
+  pier.SetVelocityAdjustment(2.5);
+  pier.SetPierWidth(3);
+  struct Case {
+    bool si;
+    const char* velocity;
+    const char* note;
+  };
+  const Case cases[] = {
+      {false, "Design Velocity: 150.000 ft/s",
+       "A velocity of 150 ft/s lies beyond every real channel, none of which runs faster than "
+       "100 ft/s: check the inputs"},
+      {true, "Design Velocity: 45.720 m/s",
+       "A velocity of 45.72 m/s lies beyond every real channel, none of which runs faster than "
+       "30.48 m/s: check the inputs"},
+  };
+  for (const Case& c : cases) {
+    EKorvaneProject::SetUnits(c.si);
+    for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+      SCOPED_TRACE(testing::Message() << c.si << " " << static_cast<int>(format));
+      EXPECT_TRUE(InOrder(Section(format, "Fast pier"), {c.velocity, c.note}));
+    }
+  }
+}
+
 TEST_F(RiprapReportSectionTest, TracesMatchTheReferencesInUSAndSI) {
   EKorvaneProject::SetTitle("Creek Crossing");
   EKorvaneProject::SetDesigner("J. Ortiz");

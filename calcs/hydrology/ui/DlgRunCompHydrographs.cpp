@@ -32,7 +32,6 @@ constexpr const char* kMethodNames[] = {"Dekalb hydrograph method", "Modified hy
                                         "Rational method hydrograph", "Universal hydrograph method",
                                         "User defined hydrograph"};
 
-constexpr const char* kRecessionMessage = "The falling limb factor (R) must be greater than zero";
 constexpr const char* kDurationMessage =
     "The storm duration must be greater than or equal to the time of concentration";
 
@@ -131,10 +130,6 @@ void CDlgRunCompHydrographs::OnSelchangeMethod(int method) {
 bool CDlgRunCompHydrographs::CheckModifiedInputs() {
   if (m_hydrograph.m_hydroType != RationalHydrograph::MODIFIED) {
     return true;
-  }
-  if (!(m_hydrograph.m_recessionLimb > 0.0)) {
-    ZovCalcs::ShowMessageBox(kRecessionMessage, ZovCalcs::MessageBox::kIconWarning, 0);
-    return false;
   }
   if (!m_hydrograph.CheckModifiedRanges(false)) {
     return false;

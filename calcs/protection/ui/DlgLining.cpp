@@ -688,8 +688,9 @@ void CDlgLining::OnLiningTypeChange(int index) {
 }
 
 void CDlgLining::accept() {
-  // The stored results come from a compute that shows what did not settle.
-  m_calc.Compute();
+  // The stored results come from a compute that shows what did not settle; the grid has
+  // marked the stone sizes beyond every class already.
+  m_calc.ComputeData(false);
   if (ELiningCalcs* calc = LiningCalcAt(m_index)) {
     *calc = m_calc;
   }

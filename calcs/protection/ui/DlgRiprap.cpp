@@ -316,6 +316,14 @@ void CDlgRiprap::AddClassRows(ParameterGridPage& page, const ERiprapBaseCalcs& s
            });
 }
 
+void CDlgRiprap::AddDesignVelocityRow(ParameterGridPage& page, const ERiprapBaseCalcs& structure,
+                                      const std::string& note) {
+  page.Result("  Design Velocity", structure.GetDesignVelocity(), kVelocity, note);
+  for (const std::string& warning : RiprapCalcs::ResultNotes(structure)) {
+    page.Warning(warning);
+  }
+}
+
 int CDlgRiprap::AddRiprapShapeRow(ParameterGridPage& page, const ERiprapBaseCalcs& structure) {
   m_marks.riprapShape = page.Code("  Riprap Shape", kRiprapShapes, structure.GetStabilityType());
   return m_marks.riprapShape;

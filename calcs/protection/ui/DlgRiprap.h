@@ -101,6 +101,10 @@ class CDlgRiprap : public CProtectionGridDialog<RiprapCalcs::ERiprapCalcs> {
   // structure adds before it (none when empty), and the class summary.
   void AddClassRows(ParameterGridPage& page, const RiprapCalcs::ERiprapBaseCalcs& structure,
                     const std::function<void()>& beforeSummary = {});
+  // The design velocity's row, and beneath it the notes on the structure's results.
+  static void AddDesignVelocityRow(ParameterGridPage& page,
+                                   const RiprapCalcs::ERiprapBaseCalcs& structure,
+                                   const std::string& note = std::string());
   int AddRiprapShapeRow(ParameterGridPage& page, const RiprapCalcs::ERiprapBaseCalcs& structure);
   // D50 (held in ft), in inches (mm) and in feet (m); with D30 before it.
   static void AddD50Rows(ParameterGridPage& page, double d50);

@@ -40,7 +40,7 @@ void CDlgRiprap::FillPierGrid(ParameterGridPage& page) {
   if (!AddResultsHead(page, pier)) {
     return;
   }
-  page.Result("  Design Velocity", pier.GetDesignVelocity(), kVelocity);
+  AddDesignVelocityRow(page, pier);
   AddD50Rows(page, pier.GetD50());
   AddClassRows(page, pier,
                [&page] { page.TextResult("Riprap Shape", "Riprap shape should be angular"); });

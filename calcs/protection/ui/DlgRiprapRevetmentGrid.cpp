@@ -38,8 +38,7 @@ void CDlgRiprap::FillRevetmentGrid(ParameterGridPage& page) {
   }
   page.Result("  Side Slope Correction Factor", revetment.GetK1(), kNone);
   page.Result("  Velocity Distribution Coefficient", revetment.GetCv(), kNone);
-  page.Result("  Design Velocity", revetment.GetDesignVelocity(), kVelocity,
-              "Design velocity never less than average channel velocity");
+  AddDesignVelocityRow(page, revetment, "Design velocity never less than average channel velocity");
   AddSizeRows(page, revetment.GetD30(), revetment.GetD50());
   AddClassRows(page, revetment);
   page.SubSection("Layout");

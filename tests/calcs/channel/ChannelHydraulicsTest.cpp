@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "tests/common/ChannelReferenceCases.h"
@@ -231,8 +233,8 @@ TEST(ChannelCapacity, BoxRefusesADepthAboveItsRise) {
   EXPECT_EQ(channel.GetFlow(), 50.0);
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text,
-            "This channel will not handle that flow.  Either increase the pipe diameter or "
-            "decrease the flow");
+            "This channel will not handle that flow.  Either increase the box's rise or decrease "
+            "the flow");
   channel.SetFlow(10.0);
   ASSERT_TRUE(channel.Calculate(false));
   EXPECT_DOUBLE_EQ(channel.GetChannelWidth(), 2.0);
@@ -246,8 +248,52 @@ TEST(ChannelCapacity, BoxRefusesADepthAboveItsRise) {
   channel.SetChannelDepth(1.6);
   EXPECT_FALSE(channel.Calculate(false));
   EXPECT_EQ(messages.Messages().back().text,
-            "The specified depth is greater than pipe's rise. Either increase the pipe's rise or "
-            "decrease the depth");
+            "The specified depth is greater than the box's rise. Either increase the box's rise "
+            "or decrease the depth");
+}
+
+// A box 6 ft wide and 4 ft high (n 0.013, S 0.05) has a critical depth only while the flow's
+// critical depth as an open channel of its span, yc = (q^2 / g)^(1/3), q = Q / 6, lies within
+// its rise: 100 cfs gives yc = 2.0509 ft; 292 cfs gives 4.1899 ft, above the rise, while its
+// normal depth (Manning by hand, 1.772 ft) is within it. The box then has no critical depth:
+// its critical results are 0 and its warnings and messages say why.
+TEST(ChannelCapacity, ABoxFullBeforeItsFlowTurnsCriticalHasNoCriticalDepth) {
+  struct Case {
+    double flow;           // cfs
+    double criticalDepth;  // ft; 0: none
+  };
+  const Case cases[] = {{100.0, std::cbrt(std::pow(100.0 / 6.0, 2.0) / 32.2)}, {292.0, 0.0}};
+  const std::string fullBeforeCritical =
+      "The critical depth of this flow lies above the box's rise: the box is full before the "
+      "flow turns critical, so it has no critical depth and no critical results are given.";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flow);
+    EChannelCalcs channel = ReferenceChannel(6);
+    channel.SetSpan(6.0);
+    channel.SetRise(4.0);
+    channel.SetManningsN(0.013);
+    channel.SetLongSlope(0.05);
+    channel.SetFlow(c.flow);
+    MessageCollector messages;
+    ASSERT_TRUE(channel.Calculate(false));
+    const double y = channel.GetChannelDepth();
+    EXPECT_LT(y, 4.0);
+    EXPECT_NEAR(
+        kK / 0.013 * 6.0 * y * std::pow(6.0 * y / (6.0 + 2.0 * y), 2.0 / 3.0) * std::sqrt(0.05),
+        c.flow, 0.01 * c.flow);
+    EXPECT_NEAR(channel.GetCritDepth(), c.criticalDepth, 1e-9);
+    EXPECT_LE(channel.GetCritDepth(), 4.0);
+    const std::vector<std::string> expected = c.criticalDepth > 0.0
+                                                  ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{fullBeforeCritical};
+    EXPECT_EQ(channel.ResultWarnings(), expected);
+    std::vector<std::string> shown;
+    for (const auto& message : messages.Messages()) {
+      shown.push_back(message.text);
+    }
+    EXPECT_EQ(shown, expected);
+  }
+  EXPECT_NEAR(std::cbrt(std::pow(292.0 / 6.0, 2.0) / 32.2), 4.1899, 1e-4);
 }
 
 TEST(ChannelVegetativeLining, ClassCConvergesSilentlyOnTheRetardanceN) {

@@ -753,6 +753,147 @@ TEST_F(CurbCalcsTest, ACombinationsCurbOpeningTakesTheCurbOpeningsSagRule) {
   }
 }
 
+// The smallest depth (ft) at which a capacity (cfs) that never falls as the depth rises
+// passes the flow: bisection of [0, 10 ft] to far below the tolerances asserted.
+double HandDepthForFlow(const std::function<double(double)>& capacity, double flow) {
+  double low = 0.0;
+  double high = 10.0;
+  for (int i = 0; i < 200; ++i) {
+    const double middle = (low + high) / 2.0;
+    (capacity(middle) < flow ? low : high) = middle;
+  }
+  return high;
+}
+
+// Every kind of inlet in a sag loses the clogged share f = 1 - c / 100 of its weir
+// perimeter and of its open area, a combination's grate and curb opening alike. By hand,
+// on the composite gutter (W = 2 ft, W Sw = 0.3933332 ft) with a grate 2 ft by 4 ft of
+// opening ratio 0.9, a curb opening 6 in high and a local depression a = 1.5 in
+// (hh = 7.5 / 12 ft):
+// - grate: dw = (Q / (3.0 8 f))^(2/3), do = (Q / (0.67 7.2 f))^2 / 64.32, orifice when
+//   do >= dw;
+// - curb opening 8 ft, depressed and shorter than 12 ft: dw = (Q / (2.3 (8 + 1.8 2) f))^(2/3),
+//   do = (Q / (0.67 5.0 f))^2 / 64.32 + hh / 2, weir while dw < 0.5 ft, else orifice when
+//   do >= a / 12 + dw;
+// - slotted drain of the same length, depressed: dw as the curb opening's,
+//   do = (Q / (0.8 5.0 f))^2 / 64.32, orifice when do >= a / 12 + dw;
+// - equal-length combination (curb opening as long as the grate): the grate's dw; do where
+//   0.67 f (7.2 sqrt(64.32 d) + (2.5 - rc) sqrt(64.32 (d - k))) passes Q, k = (hh - a / 12 -
+//   W Sw) / 2, rc = (hh - d / 2) 4 below hh / 2; orifice when do >= dw + a / 12;
+// - sweeper combination (curb opening 8 ft, 4 ft beyond the grate, so 4 + 1.8 2 ft of weir
+//   with 2.3): dw where f (3.0 8 (d - B)^1.5 + 2.3 7.6 d^1.5) passes Q, B = (W Sw - a / 12) / 2;
+//   do where 0.67 f (7.2 sqrt(64.32 (d - B)) + (5.0 - rc) sqrt(64.32 (d - k))) passes Q,
+//   k = hh / 2 - a / 12, rc = (hh - d / 2) 8 below hh / 2; orifice when do >= dw.
+// Under 7.5 and 20 cfs the weirs control but for the clogged curb opening and slotted drain
+// at 20 cfs; under 60 cfs the grate's orifice controls, and the combinations' clogged ones.
+// Depths within 2e-4 ft (the searches stop within 1e-4 ft), lengths and areas within 1e-9.
+TEST_F(CurbCalcsTest, EveryInletInASagTakesItsClogging) {
+  constexpr double kTwoG = 64.32;
+  constexpr double kOpeningFt = 6.0 / 12.0;
+  constexpr double kDepressionFt = 1.5 / 12.0;
+  constexpr double kOpeningDepth = kOpeningFt + kDepressionFt;  // hh
+  const double gutterDrop = 2.0 * 0.1966666;                    // W Sw
+  const double crestOffset = (gutterDrop - kDepressionFt) / 2.0;
+  const auto head = [](double depth, double offset) { return std::max(depth - offset, 0.0); };
+  // 0.67 (Ac - rc) sqrt(2g Hc) of a curb opening of the given length behind a grate.
+  const auto curbOrifice = [&](double depth, double length, double offset) {
+    const double area = kOpeningDepth * length;
+    const double reduction =
+        depth < kOpeningDepth / 2.0 ? (kOpeningDepth - depth / 2.0) * length : 0.0;
+    return 0.67 * (area - reduction) * std::sqrt(kTwoG * head(depth, offset));
+  };
+  struct Solution {
+    double depth;
+    bool orifice;
+  };
+  struct Case {
+    const char* name;
+    int inletType;
+    double inletLength;  // ft
+    double perimeter;    // ft, unclogged
+    double area;         // ft^2, unclogged
+    std::function<Solution(double flow, double f)> hand;
+  };
+  const Case cases[] = {
+      {"grate", CurbCalcs::kGrate, 0.0, 8.0, 7.2,
+       [&](double q, double f) {
+         const double dw = std::pow(q / (3.0 * 8.0 * f), 2.0 / 3.0);
+         const double dor = std::pow(q / (0.67 * 7.2 * f), 2.0) / kTwoG;
+         return dor >= dw ? Solution{dor, true} : Solution{dw, false};
+       }},
+      {"curb opening", CurbCalcs::kCurbOpening, 8.0, 8.0 + 1.8 * 2.0, 5.0,
+       [&](double q, double f) {
+         const double dw = std::pow(q / (2.3 * 11.6 * f), 2.0 / 3.0);
+         const double dor = std::pow(q / (0.67 * 5.0 * f), 2.0) / kTwoG + kOpeningDepth / 2.0;
+         const bool orifice = dw >= kOpeningFt && dor >= kDepressionFt + dw;
+         return orifice ? Solution{dor, true} : Solution{dw, false};
+       }},
+      {"slotted drain", CurbCalcs::kSlottedDrain, 8.0, 8.0 + 1.8 * 2.0, 5.0,
+       [&](double q, double f) {
+         const double dw = std::pow(q / (2.3 * 11.6 * f), 2.0 / 3.0);
+         const double dor = std::pow(q / (0.8 * 5.0 * f), 2.0) / kTwoG;
+         return dor >= kDepressionFt + dw ? Solution{dor, true} : Solution{dw, false};
+       }},
+      {"equal-length combination", CurbCalcs::kEqualLengthCombo, 4.0, 8.0, 7.2 + 2.5,
+       [&](double q, double f) {
+         const double dw = std::pow(q / (3.0 * 8.0 * f), 2.0 / 3.0);
+         const double k = (kOpeningDepth - kDepressionFt - gutterDrop) / 2.0;
+         const double dor = HandDepthForFlow(
+             [&](double d) {
+               return f * (0.67 * 7.2 * std::sqrt(kTwoG * d) + curbOrifice(d, 4.0, k));
+             },
+             q);
+         return dor >= dw + kDepressionFt ? Solution{dor, true} : Solution{dw, false};
+       }},
+      {"sweeper combination", CurbCalcs::kSweeperCombo, 8.0, 8.0 + 4.0 + 1.8 * 2.0, 7.2 + 5.0,
+       [&](double q, double f) {
+         const double dw = HandDepthForFlow(
+             [&](double d) {
+               return f * (3.0 * 8.0 * std::pow(head(d, crestOffset), 1.5) +
+                           2.3 * 7.6 * std::pow(d, 1.5));
+             },
+             q);
+         const double k = kOpeningDepth / 2.0 - kDepressionFt;
+         const double dor = HandDepthForFlow(
+             [&](double d) {
+               return f * (0.67 * 7.2 * std::sqrt(kTwoG * head(d, crestOffset)) +
+                           curbOrifice(d, 8.0, k));
+             },
+             q);
+         return dor >= dw ? Solution{dor, true} : Solution{dw, false};
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const double clogging : {0.0, 30.0, 50.0}) {
+      for (const double flow : {7.5, 20.0, 60.0}) {
+        SCOPED_TRACE(testing::Message() << c.name << ", " << clogging << " %, " << flow << " cfs");
+        const double f = 1.0 - clogging / 100.0;
+        ECurbCalcs curb = CompositeGutter(2.0);
+        curb.SetLocation(CurbCalcs::kInSag);
+        curb.SetInletType(c.inletType);
+        curb.SetGrateType(0);
+        curb.SetGrateWidth(2.0);
+        curb.SetGrateLength(4.0);
+        curb.SetInletLength(c.inletLength);
+        curb.SetOpening(6.0);
+        curb.SetLocalDepression(1.5);
+        curb.SetPercentClogging(clogging);
+        curb.SetFlow(flow);
+        curb.SetSolveFor(CurbCalcs::kSpreadFromFlow);
+        ASSERT_TRUE(curb.Calculate(true));
+        EXPECT_NEAR(curb.GetPerimeter(), c.perimeter, 1e-9);
+        EXPECT_NEAR(curb.GetEffPerimeter(), c.perimeter * f, 1e-9);
+        EXPECT_NEAR(curb.GetOpeningArea(), c.area, 1e-9);
+        EXPECT_NEAR(curb.GetEffOpeningArea(), c.area * f, 1e-9);
+        const Solution hand = c.hand(flow, f);
+        EXPECT_NEAR(curb.GetComputedGrateDepth(), hand.depth, 2e-4);
+        EXPECT_EQ(curb.GetSagFlowType(),
+                  hand.orifice ? CurbCalcs::kOrificeFlow : CurbCalcs::kWeirFlow);
+      }
+    }
+  }
+}
+
 // A curb opening on grade against the design manual's worked example: T = 8 ft,
 // Q = 1.963 cfs, LT from 0.6 Q^0.42 SL^0.3 (1 / (n Se))^0.6.
 TEST_F(CurbCalcsTest, CurbOpeningOnGrade) {

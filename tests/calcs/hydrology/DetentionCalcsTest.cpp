@@ -593,6 +593,15 @@ TEST_F(DetentionProjectTest, BlockWithoutItsEndIsIncomplete) {
 
 namespace {
 
+// Adds a weir of the coefficient and crest length (ft) 0.5 ft above the base.
+void AddWeir(EDetentionCalcs& basin, double coefficient, double length) {
+  auto weir = std::make_unique<DischargeCalcs::EWeirDischargeCalcs>();
+  weir->m_weirCoeff = coefficient;
+  weir->m_weirLength = length;
+  weir->m_weirInvert = 0.5;
+  basin.m_discharge.AppendCalc(std::move(weir));
+}
+
 // A routing that fails and the one message that says why.
 struct FailureCase {
   const char* name;
@@ -650,5 +659,13 @@ INSTANTIATE_TEST_SUITE_P(
                       SetSeries(basin.m_storageCap.m_xyVolume, {0, 1, 2}, {0, 2, 1});
                     },
                     "Volume must not fall as the elevation rises: point 3 holds less than "
-                    "point 2."}),
+                    "point 2."},
+        // A structure that allows no discharge beside the known one: a weir coefficient of 1000
+        // is outside the coefficients' 0 to 20, and a weir of no length has no crest.
+        FailureCase{"StructureOutsideItsRange",
+                    [](EDetentionCalcs& basin) { AddWeir(basin, 1000.0, 5.0); },
+                    "Weir coefficient must be more than 0 and at most 20. Structure: Weir"},
+        FailureCase{"StructureWithoutALength",
+                    [](EDetentionCalcs& basin) { AddWeir(basin, 3.1, 0.0); },
+                    "Please define a length for weir: Weir"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });

@@ -11,6 +11,7 @@
 #include "calcs/hydrology/Riser.h"
 #include "calcs/hydrology/StandPipe.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
+#include "core/CardReadReport.h"
 #include "tests/common/TestSupport.h"
 
 using namespace DischargeCalcs;
@@ -414,6 +415,77 @@ TEST(DischargeCalcTest, ARiserShapeOutsideItsListIsKeptAndRefused) {
   EXPECT_EQ(messages.Messages()[0].text,
             "The card RISERHOLESHAPE holds 9, which is not one of its choices: please pick one in "
             "the dialog before computing. Structure: Riser A");
+}
+
+// A structure's value that its shape uses, read outside its range, is noted on its card's
+// line as kept, and the structure then allows no discharge, naming the range; the same
+// card in range, or a value that the shape does not use, is neither noted nor refused.
+TEST(DischargeCalcTest, AValueReadOutsideItsRangeIsNotedAndRefused) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<EDischargeCalc>()> make;
+    const char* block;  // the cards after the keyword line, the line numbers from 1
+    const char* note;   // null: nothing noted and the check passes
+    const char* refusal;
+  };
+  const std::vector<Case> cases = {
+      {"weir coefficient 1000", [] { return std::make_unique<EWeirDischargeCalcs>(); },
+       "NAME \"W\"\nWEIRCOEFF 1000\nWEIRLENGTH 5\nWEIRINVERT 10\nWEIRTYPE 0\nENDWEIRDISCHARGE\n",
+       "Line 2: The card WEIRCOEFF holds 1000.000000, which is outside its range; it was kept as "
+       "it "
+       "stands. Weir coefficient must be more than 0 and at most 20.",
+       "Weir coefficient must be more than 0 and at most 20. Structure: W"},
+      {"weir length -5", [] { return std::make_unique<EWeirDischargeCalcs>(); },
+       "NAME \"W\"\nWEIRCOEFF 3.1\nWEIRLENGTH -5\nWEIRINVERT 10\nWEIRTYPE 0\nENDWEIRDISCHARGE\n",
+       "Line 3: The card WEIRLENGTH holds -5.000000, which is outside its range; it was kept as it "
+       "stands. Weir length must be more than 0 and at most 100000 ft.",
+       "Please define a length for weir: W"},
+      {"V-notch's unused length -5", [] { return std::make_unique<EWeirDischargeCalcs>(); },
+       "NAME \"W\"\nWEIRCOEFF 2.5\nWEIRLENGTH -5\nWEIRINVERT 10\nWEIRTYPE 3\nENDWEIRDISCHARGE\n",
+       nullptr, nullptr},
+      {"outlet n 20", [] { return std::make_unique<EOutlet>(); },
+       "NAME \"O\"\nOUTLETTYPE 0\nOUTLETDIA 2\nOUTLETMANNINGS 20\nOUTLETSLOPE 0.01\nENDOUTLET\n",
+       "Line 4: The card OUTLETMANNINGS holds 20.000000, which is outside its range; it was kept "
+       "as it "
+       "stands. Manning's n must be from 0 to 10.",
+       "Manning's n must be from 0 to 10. Structure: O"},
+      {"standpipe orifice coefficient 1.5", [] { return std::make_unique<EStandPipe>(); },
+       "NAME \"S\"\nSTANDPIPEDIA 1\nSTANDPIPEORIFICE 1.5\nENDSTANDPIPE\n",
+       "Line 3: The card STANDPIPEORIFICE holds 1.500000, which is outside its range; it was kept "
+       "as "
+       "it stands. Coefficient must be from 0 to 1.",
+       "Coefficient must be from 0 to 1. Structure: S"},
+      {"riser below the base", [] { return std::make_unique<ERiser>(); },
+       "NAME \"R\"\nRISERWIDTH 2\nRISERHEIGHT 1\nRISERELAVATION -3\nENDRISER\n",
+       "Line 4: The card RISERELAVATION holds -3.000000, which is outside its range; it was kept "
+       "as it "
+       "stands. Size must be from 0 to 1000 ft.",
+       "Size must be from 0 to 1000 ft. Structure: R"},
+      {"circular riser's unused width -3", [] { return std::make_unique<ERiser>(); },
+       "NAME \"R\"\nRISERHOLESHAPE 1\nRISERDIAMETER 1.5\nRISERWIDTH -3\nENDRISER\n", nullptr,
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::unique_ptr<EDischargeCalc> calc = c.make();
+    KeywordCards::CardReadReport report;
+    {
+      const KeywordCards::CardReadReport::Scope scope(report);
+      ScratchFile file(c.block);
+      ASSERT_TRUE(calc->ReadFromFile(file.get()));
+    }
+    const MessageCollector messages;
+    EXPECT_EQ(calc->InputProblem(), c.refusal == nullptr ? "" : c.refusal);
+    EXPECT_EQ(calc->Validate(), c.refusal == nullptr);
+    if (c.note == nullptr) {
+      EXPECT_TRUE(report.Empty()) << testing::PrintToString(report.ProblemsWithLines());
+      EXPECT_TRUE(messages.Messages().empty());
+      continue;
+    }
+    EXPECT_EQ(report.ProblemsWithLines(), std::vector<std::string>{c.note});
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, c.refusal);
+  }
 }
 
 }  // namespace

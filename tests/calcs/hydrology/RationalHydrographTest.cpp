@@ -191,9 +191,10 @@ TEST(RationalHydrographTest, ModifiedInputsOutsideTheirRangesAreNamed) {
     double recession;
     const char* message;  // null: inside
   } cases[] = {
-      {"R below", 20, -0.5, "R (Recession limb coefficient) must be from 0 to 100."},
+      {"R below", 20, -0.5, "R (Recession limb coefficient) must be more than 0 and at most 100."},
+      {"R zero", 20, 0.0, "R (Recession limb coefficient) must be more than 0 and at most 100."},
       {"R inside", 20, 1.5, nullptr},
-      {"R above", 20, 101, "R (Recession limb coefficient) must be from 0 to 100."},
+      {"R above", 20, 101, "R (Recession limb coefficient) must be more than 0 and at most 100."},
       {"D below", -5, 1.5, "Storm duration must be from 0 to 100000 min."},
       {"D above", 2e5, 1.5, "Storm duration must be from 0 to 100000 min."},
   };
@@ -236,7 +237,7 @@ TEST(RationalHydrographTest, AnRReadOutsideItsRangeIsKeptNotedAndRefused) {
   EXPECT_EQ(report.Problems(),
             std::vector<std::string>{"The card RECESSLIMB holds 250.000000, which is outside its "
                                      "range; it was kept as it stands. R (Recession limb "
-                                     "coefficient) must be from 0 to 100."});
+                                     "coefficient) must be more than 0 and at most 100."});
   EXPECT_EQ(read.m_recessionLimb, 250.0);
   EXPECT_FALSE(read.ComputeHydrograph());
   EXPECT_TRUE(read.GetRecords().empty());

@@ -190,7 +190,9 @@ TEST_F(RiprapTakenRevetment, TheComputeNamesTheValuesThatAreNoLongerTheChannels)
   {
     const TestSupport::MessageCollector messages;
     ASSERT_TRUE(riprap.Compute());
-    EXPECT_TRUE(messages.Messages().empty());
+    // Its D50 is beyond every class of the profile: the compute names it as the dialog does.
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, "Computed D50 exceeds CLASS X median D50");
   }
   const double d30 = revetment.GetD30();
 
@@ -205,8 +207,9 @@ TEST_F(RiprapTakenRevetment, TheComputeNamesTheValuesThatAreNoLongerTheChannels)
   EXPECT_NEAR(revetment.GetLocalDepth(), SectionChannelCase::kFirstDepth,
               SectionChannelCase::kHandTolerance);
   EXPECT_EQ(revetment.GetD30(), d30);
-  ASSERT_EQ(messages.Messages().size(), 1u);
-  const std::string& text = messages.Messages()[0].text;
+  ASSERT_EQ(messages.Messages().size(), 2u);
+  EXPECT_EQ(messages.Messages()[0].text, "Computed D50 exceeds CLASS X median D50");
+  const std::string& text = messages.Messages()[1].text;
   // The channel's values as six significant digits print them.
   const auto six = [](double value) {
     char text[32];
@@ -224,7 +227,7 @@ TEST_F(RiprapTakenRevetment, TheComputeNamesTheValuesThatAreNoLongerTheChannels)
             six(channel.GetTopWidth()) + " ft;"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   }
-  EXPECT_EQ(messages.Messages()[0].type,
+  EXPECT_EQ(messages.Messages()[1].type,
             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
 }
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "calcs/protection/RiprapCalcs.h"
+#include "calcs/protection/RiprapCheckDamsDrop.h"
 #include "calcs/protection/RiprapPier.h"
 #include "calcs/protection/RiprapWaveAttack.h"
 #include "calcs/protection/Wave.h"
@@ -256,6 +259,113 @@ TEST_F(WaveAndPierTest, AnalysisComputesThePierAndTheWaveAttack) {
   analysis.SetStructureType(ERiprapCalcs::WAVE_ATTACK);
   ASSERT_TRUE(analysis.Compute());
   ExpectNear(analysis.WaveAttack().GetD50(), 1.17133);
+}
+
+// A compute with messages (a batch run's) names what the dialog shows beside the results:
+// the wave attack's refusal of stone lighter than its water, a design velocity beyond every
+// real channel and a D50 beyond the largest class (CLASS X of the built-in profile). By hand,
+// a round-nose pier (K 1.5) under a velocity adjusted by 1.7: 1.5 1.7 30 = 76.5 ft/s gives
+// D50 = 0.692 76.5^2 / (2 32.2 1.65) = 38 ft, beyond every class; 1.5 1.7 40 = 102 ft/s is
+// faster than the 100 ft/s that no channel exceeds; 1.5 0.9 10 = 13.5 ft/s fits a class.
+TEST_F(WaveAndPierTest, AComputeWithMessagesNamesTheRefusalsAndNotes) {
+  struct Case {
+    const char* name;
+    int structure;
+    double velocity;  // ft/s, of a pier
+    double factor;
+    bool computes;
+    std::vector<std::string> messages;
+  };
+  const std::string beyondClasses = "Computed D50 exceeds CLASS X median D50";
+  const std::vector<Case> cases = {
+      {"wave attack on stone lighter than its water",
+       ERiprapCalcs::WAVE_ATTACK,
+       0.0,
+       0.0,
+       false,
+       {"The specific gravity of the riprap must be greater than that of the water."}},
+      {"pier of a class", ERiprapCalcs::PIER, 10.0, 0.9, true, {}},
+      {"pier beyond every class", ERiprapCalcs::PIER, 30.0, 1.7, true, {beyondClasses}},
+      {"pier beyond every channel",
+       ERiprapCalcs::PIER,
+       40.0,
+       1.7,
+       true,
+       {"A velocity of 102 ft/s lies beyond every real channel, none of which runs faster than "
+        "100 ft/s: check the inputs",
+        beyondClasses}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ERiprapCalcs analysis;
+    analysis.Pier() = Pier(ERiprapPier::AVERAGE_VELOCITY, ERiprapPier::ROUND_NOSE, c.velocity);
+    analysis.Pier().SetVelocityAdjustment(c.factor);
+    analysis.WaveAttack() = Hudson(1.3);
+    analysis.WaveAttack().SetSpecificGravity(1.2);
+    analysis.SetStructureType(c.structure);
+    const TestSupport::MessageCollector collected;
+    EXPECT_EQ(analysis.Compute(), c.computes);
+    std::vector<std::string> messages;
+    for (const auto& message : collected.Messages()) {
+      messages.push_back(message.text);
+    }
+    EXPECT_EQ(messages, c.messages);
+  }
+}
+
+// A stilling basin's levels that lie below the crest are named by a compute with messages as
+// its dialog and its report name them (yu = 2 ft, Vu = 4 ft/s, Dr = 6 ft, yd = 2 ft: the
+// tailwater h0 = -4 ft and the floor h = -4 - 2.15 yc = -7.223 ft, yc = 1.499 ft).
+TEST_F(WaveAndPierTest, AComputeWithMessagesNamesWhereAStillingBasinsLevelsLie) {
+  ERiprapCalcs basin;
+  basin.SetStructureType(ERiprapCalcs::CHECK_DAMS_DROP);
+  basin.SetSelChannel(ERiprapCalcs::kNoSource);
+  basin.CheckDamsDrop().SetSelType(ERiprapCheckDamsDrop::STILLING_BASIN);
+  ECheckDrop& drop = basin.CheckDamsDrop().CheckDrop();
+  drop.m_depthUp = 2;
+  drop.m_velocityUp = 4;
+  drop.m_totalDrop = 6;
+  drop.m_depthDown = 2;
+  const TestSupport::MessageCollector collected;
+  ASSERT_TRUE(basin.Compute());
+  EXPECT_NEAR(drop.m_tailwaterBelowCrest, -4.0, 1e-9);
+  EXPECT_NEAR(drop.m_crestToFloor, -7.223, 5e-4);
+  std::vector<std::string> messages;
+  for (const auto& message : collected.Messages()) {
+    messages.push_back(message.text);
+  }
+  EXPECT_EQ(
+      messages,
+      (std::vector<std::string>{
+          "Negative: the tailwater lies below the crest (measured upward from the crest)",
+          "Negative: the basin floor lies below the crest (measured upward from the crest)"}));
+}
+
+// The pier's velocity adjustment factor lies within the method's 0.9 (near the bank of a
+// straight reach) to 1.7 (in the main current around a sharp bend), with room: from 0.5 to
+// 2.5. A factor of 90 (a design velocity of 1350 ft/s at 10 ft/s) is refused by name.
+TEST_F(WaveAndPierTest, ThePiersVelocityAdjustmentStaysWithinWhatItsMethodGives) {
+  struct Case {
+    double factor;
+    bool computes;
+  };
+  const Case cases[] = {{0.5, true}, {2.5, true}, {0.49, false}, {2.51, false}, {90.0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.factor);
+    ERiprapCalcs analysis;
+    analysis.Pier() = Pier(ERiprapPier::AVERAGE_VELOCITY, ERiprapPier::ROUND_NOSE, 10.0);
+    analysis.Pier().SetVelocityAdjustment(c.factor);
+    analysis.SetStructureType(ERiprapCalcs::PIER);
+    const TestSupport::MessageCollector collected;
+    EXPECT_EQ(analysis.ComputeData(true), c.computes);
+    EXPECT_EQ(analysis.ValueRangeProblem(),
+              c.computes ? ""
+                         : "Velocity Adjustment Factor for location in the channel must be from "
+                           "0.5 to 2.5.");
+    if (c.computes) {
+      ExpectNear(analysis.Pier().GetDesignVelocity(), 1.5 * c.factor * 10.0);
+    }
+  }
 }
 
 TEST_F(WaveAndPierTest, ProjectOfThreeStructuresReadsComputesAndSaves) {

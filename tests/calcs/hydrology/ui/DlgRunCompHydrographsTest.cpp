@@ -117,7 +117,8 @@ TEST_F(DlgRunCompHydrographsTest, RZeroIsRefusedWithItsMessage) {
   MessageCollector messages;
   PressOkExpectingNoOtherDialog(*dialog);
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].text, "The falling limb factor (R) must be greater than zero");
+  EXPECT_EQ(messages.Messages()[0].text,
+            "R (Recession limb coefficient) must be more than 0 and at most 100.");
   EXPECT_TRUE(dialog->Record().GetRecords().empty());
 }
 
@@ -131,9 +132,9 @@ TEST_F(DlgRunCompHydrographsTest, ValuesOutsideTheirRangesAreRefused) {
     const char* message;
   } cases[] = {
       {CDlgRunCompHydrographs::kRecessionId, CDlgRunCompHydrographs::kDurationId, "-1",
-       "R (Recession limb coefficient) must be from 0 to 100."},
+       "R (Recession limb coefficient) must be more than 0 and at most 100."},
       {CDlgRunCompHydrographs::kRecessionId, CDlgRunCompHydrographs::kDurationId, "101",
-       "R (Recession limb coefficient) must be from 0 to 100."},
+       "R (Recession limb coefficient) must be more than 0 and at most 100."},
       {CDlgRunCompHydrographs::kDurationId, CDlgRunCompHydrographs::kRecessionId, "1e9",
        "Storm duration must be from 0 to 100000 min."},
   };

@@ -504,6 +504,14 @@ TEST_F(DlgLiningTest, StoneNotHeavierThanItsWaterOrBeyondEveryClassIsTold) {
     Press(dialog, QDialogButtonBox::Ok);
   }));
   EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
+  // A compute with messages (a batch run's) names both sizes as the rows do.
+  const TestSupport::MessageCollector batch;
+  EXPECT_TRUE(LiningAt(index).Compute());
+  std::vector<std::string> named;
+  for (const auto& message : batch.Messages()) {
+    named.push_back(message.text);
+  }
+  EXPECT_EQ(named, (std::vector<std::string>{beyond, beyond}));
 }
 
 // Switching the page keeps every lining's inputs, and OK stores the whole copy.

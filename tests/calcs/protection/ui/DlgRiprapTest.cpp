@@ -435,6 +435,23 @@ TEST_F(DlgRiprapTest, ThePierShowsItsCase) {
   EXPECT_EQ(dialog.Shown("  Design Velocity"), "12.000");
 }
 
+// A pier whose design velocity no channel reaches (1.5 x 2.5 x 40 ft/s = 150 ft/s) says so
+// beneath it; one of 13.5 ft/s says nothing.
+TEST_F(DlgRiprapTest, APierFasterThanAnyChannelIsToldBesideItsDesignVelocity) {
+  const std::string note =
+      "A velocity of 150 ft/s lies beyond every real channel, none of which runs faster than "
+      "100 ft/s: check the inputs";
+  ERiprapCalcs fast = PierAnalysis();
+  fast.Pier().SetAverageVelocity(40.0);
+  fast.Pier().SetVelocityAdjustment(2.5);
+  RiprapDialog dialog(fast, -1);
+  EXPECT_EQ(dialog.Shown("  Design Velocity"), "150.000");
+  EXPECT_EQ(dialog.RowOf(note), dialog.RowOf("  Design Velocity") + 1);
+  SaveScreenshot(dialog.Dialog(), "riprap_pier_beyond_every_channel.png");
+  RiprapDialog usual(PierAnalysis(), -1);
+  EXPECT_EQ(usual.Grid().GetItemText(usual.RowOf("  Design Velocity") + 1, 0), "  D50");
+}
+
 // A pier shape outside its list (kept as read from a file) shows as an unknown code, and
 // the dialog names it in place of results until a shape is picked.
 TEST_F(DlgRiprapTest, AnUnknownPierShapeIsShownRefusedAndKeptUntilOneIsPicked) {
