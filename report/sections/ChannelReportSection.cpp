@@ -72,8 +72,14 @@ namespace {
 
 // The section; its title written as a heading of its own block, or as a sub-heading.
 void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
-                         const std::string& title, bool subHeading) {
+                         const std::string& title, bool subHeading,
+                         std::optional<double> solvedDepth = std::nullopt) {
   EChannelCalcs channel = source;
+  const bool atSolvedDepth = solvedDepth && channel.GetSolveFor() != 0;
+  if (atSolvedDepth) {
+    channel.SetSolveForIndex(0);
+    channel.SetChannelDepth(*solvedDepth);
+  }
   const bool inputAccepted = channel.CheckInputs(true);
   std::string failure;
   {
@@ -92,6 +98,10 @@ void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
         failure += " (" + texts.front() + ")";
       }
     }
+  }
+  if (atSolvedDepth) {
+    channel.SetSolveForIndex(1);
+    channel.SetFlow(source.GetFlow());
   }
 
   const int type = channel.GetChannelType();
@@ -160,8 +170,8 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel,
 }
 
 void WriteChannelReportUnder(EReportGenerator& report, const EChannelCalcs& channel,
-                             const std::string& subHeading) {
-  WriteChannelSection(report, channel, subHeading, true);
+                             const std::string& subHeading, std::optional<double> solvedDepth) {
+  WriteChannelSection(report, channel, subHeading, true, solvedDepth);
 }
 
 void RegisterChannelReportSection() {

@@ -423,12 +423,18 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
   }
 }
 
-// The channel the lining lies in, under its heading; neither when there is none to name.
-void WriteChannelSummary(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining) {
+// The channel the lining lies in, under its heading; neither when there is none to name. An
+// own channel given its flow holds the lining's n after a compute and shows the channel at
+// the lining's depth, which a solve of its own at that n need not find where several depths
+// carry the flow.
+void WriteChannelSummary(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining,
+                         const LiningCalcs::LiningOutcome& outcome) {
   if (lining.GetSelChannel() == LiningCalcs::kOwnChannel) {
     lines.Heading("Channel Summary");
-    WriteChannelReportUnder(report, lining.OwnChannel(),
-                            "Report for channel: " + lining.OwnChannel().GetName());
+    const bool atLiningDepth = outcome.computed && lining.GetSelMethod() == 0;
+    WriteChannelReportUnder(
+        report, lining.OwnChannel(), "Report for channel: " + lining.OwnChannel().GetName(),
+        atLiningDepth ? std::optional<double>(lining.GetLiningDepth()) : std::nullopt);
     return;
   }
   const int index = lining.GetSelectedChannelIndex();
@@ -459,7 +465,7 @@ void WriteLiningReport(EReportGenerator& report, const ELiningCalcs& source) {
   if (type >= 0 && type < LiningCalcs::LINING_TYPE_COUNT) {
     WriteLiningBody(report, lines, lining, type, outcome);
   }
-  WriteChannelSummary(report, lines, lining);
+  WriteChannelSummary(report, lines, lining, outcome);
 }
 
 void RegisterLiningReportSection() {

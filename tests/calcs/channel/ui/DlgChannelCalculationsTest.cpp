@@ -696,6 +696,45 @@ TEST_F(ChannelDialogTest, WaterAboveTheSectionsTopIsShownWithItsWarning) {
   SaveScreenshot(dialog, "channel_dialog_above_section_top.png");
 }
 
+// The compound section with a 20-ft bench each side at +1 ft, n 0.035 and S 0.02, at 29.106
+// cfs: the depth on the benches, 1.1078 ft (by hand at 1.108 ft: A 12.435 ft^2, P 51.008 ft, so
+// that Q = 1.486 / 0.035 x 12.435 x 0.2438^(2/3) x 0.02^0.5 = 29.1 cfs), is shown, and the main
+// channel's 0.946 ft that carries the flow too is named beside the results and on the status line,
+// in both unit systems.
+TEST_F(ChannelDialogTest, TheDeepestDepthIsShownAndTheShallowerNamed) {
+  for (const bool si : {false, true}) {
+    EKorvaneProject::SetUnits(si);
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    EChannelCalcs& channel = *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+    channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+    channel.SetLongSlope(0.02);
+    channel.SetFlow(29.106);
+    channel.SetManningsN(0.035);
+    ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
+    section.ResizeLists(8);
+    section.stations = {0, 6, 26, 29, 33, 36, 56, 62};
+    section.elevations = {3, 1, 1, 0, 0, 1, 1, 3};
+    section.mannings.assign(8, 0.035);
+    section.slope = 0.02;
+    TestSupport::MessageCollector messages;
+    CDlgChannelCalculations dialog(index, nullptr);
+    dialog.show();
+    Click(&dialog, CDlgChannelCalculations::kCalculate);
+    const CSpreadSheetTavik& grid = Grid(&dialog);
+    ASSERT_GT(grid.GetRowCount(), 2);
+    EXPECT_EQ(grid.GetItemText(2, 0), "Depth");
+    // 1.1078 ft = 0.3377 m.
+    EXPECT_EQ(grid.GetItemText(2, 1), si ? "0.3377" : "1.1078");
+    const std::string note = std::string("A shallower depth also carries this flow at this n: ") +
+                             (si ? "0.288 m" : "0.946 ft") + "; the deepest is used.";
+    EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0), note);
+    EXPECT_EQ(StatusText(&dialog), note);
+    if (!si)
+      SaveScreenshot(dialog, "channel_dialog_deepest_depth.png");
+    EKorvaneProject::ResetAll();
+  }
+}
+
 // A flow of 1e20 cfs kept as read from a file: the compute refuses it naming the field,
 // the grid keeps its heading alone, the depth box is empty (not the last iterate), the
 // flow stays and the status line says what failed beside the engine's message.
