@@ -1,10 +1,14 @@
 #include "calcs/channel/ChannelCalcs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "calcs/channel/ChannelConstants.h"
 #include "calcs/channel/ChannelNames.h"
+#include "calcs/channel/ChannelRanges.h"
+#include "core/DepthSearch.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
@@ -19,10 +23,13 @@ static_assert(std::size(kRetardanceConstant) == VEGETATIVE_CLASS_E - VEGETATIVE_
 constexpr double kRetardanceLogCoefficient = 19.97;
 constexpr double kVegetativeNCap = 0.5;
 constexpr double kVegetativeStartN = 0.035;
-constexpr double kVegetativeTolerance = 0.0001;
-constexpr int kVegetativeIterations = 50;
-constexpr double kRelaxTolerance = 0.0001;
-constexpr int kRelaxHalvings = 50;
+// The vegetative depth scan: its shallowest depth (ft), the ratio of its steps, how close
+// (relative) it tries beside a change of the geometry, and the share of the flow within
+// which a crossing is a depth that carries it rather than a step of the flow.
+constexpr double kScanLowest = 0.001;
+constexpr double kScanRatio = 1.05;
+constexpr double kBesideChange = 1e-9;
+constexpr double kRootFlowShare = 1e-6;
 
 }  // namespace
 
@@ -116,9 +123,10 @@ bool EChannelCalcs::IsVegetativeLining() const {
 bool EChannelCalcs::Calculate(bool quiet) {
   bool solved = false;
   if (IsVegetativeLining()) {
-    // The first solve only gives the hydraulic radius the n iteration starts from.
-    SolveSection(true);
-    solved = IterateVegetativeN(quiet);
+    const bool entered = m_trialN;
+    m_trialN = true;
+    solved = SolveVegetative(quiet);
+    m_trialN = entered;
   } else {
     solved = SolveSection(quiet);
   }
@@ -161,66 +169,119 @@ double EChannelCalcs::ComputeVegetativeN() const {
   return n;
 }
 
-// Fixed-point iteration of the vegetative n: each pass averages the trial n with the
-// n of the depth it gives, until two passes agree.
-bool EChannelCalcs::IterateVegetativeN(bool quiet) {
-  if (m_mannings <= 0.0) {
-    m_mannings = kVegetativeStartN;
+// The flow at a depth (ft) with the vegetative n of the hydraulic radius there: the section
+// is solved at the depth once for its radius, at any n, and once at the n that radius gives.
+// None where the section holds no such depth (above a pipe's top).
+std::optional<double> EChannelCalcs::FlowAtOwnN(EChannelCalcs& trial, double depth) {
+  trial.m_solveFor = 0;
+  trial.m_depth = depth;
+  trial.m_mannings = kVegetativeStartN;
+  if (!trial.SolveSection(true)) {
+    return std::nullopt;
   }
-  double last = m_mannings;
-  double value = ComputeVegetativeN();
-  double change = std::fabs(value - last);
-  double previousChange = 0.0;
-  double trial = (value + last) / 2.0;
-  m_mannings = trial;
-  bool solved = SolveSection(true);
-  if (!solved) {
-    if (!RelaxManningsN(trial, last, quiet)) {
-      return false;
-    }
-    solved = true;
-    trial = m_mannings;
+  trial.m_mannings = trial.ComputeVegetativeN();
+  if (!trial.SolveSection(true)) {
+    return std::nullopt;
   }
-  for (int iteration = 0; change > kVegetativeTolerance && iteration < kVegetativeIterations &&
-                          std::fabs(change - previousChange) > kVegetativeTolerance;
-       ++iteration) {
-    last = trial;
-    value = ComputeVegetativeN();
-    previousChange = change;
-    change = std::fabs(value - trial);
-    trial = (value + trial) / 2.0;
-    m_mannings = trial;
-    solved = SolveSection(true);
-    if (!solved) {
-      if (!RelaxManningsN(trial, last, quiet)) {
-        return false;
-      }
-      solved = true;
-      trial = m_mannings;
-    }
-  }
-  m_mannings = trial;
-  return solved;
+  return trial.m_flow;
 }
 
-// Moves a trial n that does not solve back towards the last n that did, halving the
-// distance each time; a last solve shows why it failed (unless quiet).
-bool EChannelCalcs::RelaxManningsN(double trial, double last, bool quiet) {
-  double candidate = (trial + last) / 2.0;
-  m_mannings = candidate;
-  if (SolveSection(true)) {
-    return true;
-  }
-  for (int halving = 0; halving < kRelaxHalvings && std::fabs(candidate - last) > kRelaxTolerance;
-       ++halving) {
-    candidate = (last + candidate) / 2.0;
-    m_mannings = candidate;
-    if (SolveSection(true)) {
-      return true;
+// Trial depths from kScanLowest (or lower, for a trickle) to the deepest a channel may be,
+// in steps of kScanRatio, with both sides of every depth at which the section's geometry
+// changes and the top of a closed one; every crossing of the flow between two of them is
+// bisected, and a crossing at a step of the flow (a bench taking water) is left out.
+std::vector<double> EChannelCalcs::VegetativeDepths() const {
+  EChannelCalcs trial = *this;
+  trial.m_trialDepth = true;
+  const double flow = m_flow;
+  const DepthSearch::DepthFunction flowAt = [&trial](double depth) {
+    return FlowAtOwnN(trial, depth);
+  };
+  double lowest = kScanLowest;
+  if (const std::optional<double> thinnest = flowAt(lowest); thinnest && *thinnest >= flow) {
+    // The flow falls to 0 with the depth: halving the depth brackets a trickle.
+    if (const std::optional<DepthSearch::DepthBracket> thin =
+            DepthSearch::BracketDepthBelow(flowAt, lowest, flow)) {
+      lowest = thin->below;
     }
   }
-  SolveSection(quiet);
-  return false;
+  std::vector<double> depths;
+  for (double depth = lowest; depth < ChannelRanges::kChannelDepth.maximum; depth *= kScanRatio) {
+    depths.push_back(depth);
+  }
+  depths.push_back(ChannelRanges::kChannelDepth.maximum);
+  std::vector<double> changes = GeometryChangeDepths();
+  if (m_channelType == CIRCULAR) {
+    changes.push_back(m_pipeDiameter);
+  } else if (m_channelType == BOX || m_channelType == ELLIPTICAL) {
+    changes.push_back(m_rise);
+  }
+  for (const double change : changes) {
+    for (const double side :
+         {change * (1.0 - kBesideChange), change, change * (1.0 + kBesideChange)}) {
+      if (side > lowest && side < ChannelRanges::kChannelDepth.maximum) {
+        depths.push_back(side);
+      }
+    }
+  }
+  std::sort(depths.begin(), depths.end());
+  std::vector<double> roots;
+  for (const DepthSearch::DepthBracket& crossing :
+       DepthSearch::FindCrossings(flowAt, depths, flow)) {
+    const std::optional<double> carried = flowAt(crossing.above);
+    if (carried && std::fabs(*carried - flow) <= kRootFlowShare * flow) {
+      roots.push_back(crossing.above);
+    }
+  }
+  return roots;
+}
+
+// The section at the depth with the vegetative n there, on the n's own trial value.
+bool EChannelCalcs::SolveAtOwnN(bool quiet) {
+  m_mannings = kVegetativeStartN;
+  if (!SolveSection(true)) {
+    return SolveSection(quiet);
+  }
+  m_mannings = ComputeVegetativeN();
+  return SolveSection(quiet);
+}
+
+// The n of a grass lining goes with the hydraulic radius: a given depth settles it at once;
+// a given flow is carried at every depth where Manning's equation with the n of that depth
+// gives it, the deepest taken and the others named, whatever n or depth the channel held.
+bool EChannelCalcs::SolveVegetative(bool quiet) {
+  m_shallowerDepths.clear();
+  m_mannings = kVegetativeStartN;
+  if (!CheckInputs(quiet)) {
+    return false;
+  }
+  if (m_solveFor != 1) {
+    return SolveAtOwnN(quiet);
+  }
+  const double flow = m_flow;
+  const std::vector<double> roots = VegetativeDepths();
+  if (roots.empty()) {
+    return Warn(FailureText(true).c_str(), quiet);
+  }
+  // Solved at its depth, the channel carries the flow to the bisection's closeness; it keeps
+  // the flow as given.
+  m_solveFor = 0;
+  m_depth = roots.back();
+  const bool solved = SolveAtOwnN(true);
+  m_solveFor = 1;
+  m_flow = flow;
+  if (!solved) {
+    return Warn(FailureText(true).c_str(), quiet);
+  }
+  StoreFlowResults(m_areaOfFlow, m_wettedPerimeter, m_topWidth);
+  m_shallowerDepths.assign(roots.begin(), roots.end() - 1);
+  const std::string note = ShallowerDepthsNote();
+  for (const std::string& warning : ResultWarnings()) {
+    if (warning != note) {
+      Warn(warning.c_str(), quiet);
+    }
+  }
+  return true;
 }
 
 }  // namespace ChannelCalcs

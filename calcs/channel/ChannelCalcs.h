@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -233,8 +234,16 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   // Sets every result of a solve to 0: the flow too when it was being computed.
   void ClearResults();
   bool IsVegetativeLining() const;
-  bool IterateVegetativeN(bool quiet);
-  bool RelaxManningsN(double trial, double last, bool quiet);
+  // The vegetative lining's solve: its n at the depth solved, found without regard to the
+  // n or depth held before. Runs with the n taken as a trial value.
+  bool SolveVegetative(bool quiet);
+  // SolveSection at the depth held, with the vegetative n of the hydraulic radius there.
+  bool SolveAtOwnN(bool quiet);
+  // Every depth (ft) that carries the flow with the vegetative n of its own hydraulic radius,
+  // shallow to deep.
+  std::vector<double> VegetativeDepths() const;
+  // The flow (cfs) of the working copy trial at the depth (ft) with the vegetative n there.
+  static std::optional<double> FlowAtOwnN(EChannelCalcs& trial, double depth);
 
   bool CheckRoughness(bool quiet) const;
   bool CheckShape(bool quiet) const;
