@@ -648,6 +648,17 @@ const std::vector<Variant>& Variants() {
          channel.SetSolveFor(0);
        },
        6},
+      // A grass lining, whose n the channel computes with its depth.
+      {"ChannelVegetative",
+       [] {
+         ChannelCalcs::EChannelCalcs& channel = AddChannel();
+         channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
+         channel.SetSideSlope1(3.0);
+         channel.SetSideSlope2(3.0);
+         channel.SetUseLining(true);
+         channel.SetLiningType(ChannelCalcs::VEGETATIVE_CLASS_C);
+       },
+       4},
       {"ChannelCrossSection",
        [] {
          ChannelCalcs::EChannelCalcs& channel = AddChannel();
@@ -1185,8 +1196,9 @@ std::vector<DeclaredInput> EveryDeclaredResult() {
   using ChannelCalcs::ChannelResults;
   AddDeclared(results, std::array{&ChannelResults::kFlow}, {"ChannelTrapezoidDepthGiven"});
   AddDeclared(results, std::array{&ChannelResults::kDepth},
-              {"ChannelCircular", "ChannelCrossSection"});
+              {"ChannelCircular", "ChannelCrossSection", "ChannelVegetative"});
   AddDeclared(results, std::array{&ChannelResults::kCompositeN}, {"ChannelCrossSection"});
+  AddDeclared(results, std::array{&ChannelResults::kVegetativeN}, {"ChannelVegetative"});
   using DitchInletCalcs::DitchInletResults;
   AddDeclared(results,
               std::array{&DitchInletResults::kPerimeter, &DitchInletResults::kEffectivePerimeter,
