@@ -236,7 +236,8 @@ std::vector<double> EChannelCalcs::VegetativeDepths() const {
   return roots;
 }
 
-// The section at the depth with the vegetative n there, on the n's own trial value.
+// The depth held gives the hydraulic radius at any n; the section is then solved at the n of
+// that radius. A depth that does not solve is solved once more to say why (unless quiet).
 bool EChannelCalcs::SolveAtOwnN(bool quiet) {
   m_mannings = kVegetativeStartN;
   if (!SolveSection(true)) {

@@ -84,6 +84,15 @@ EChannelCalcs GrassChannelOf(const GrassChannel& c) {
   channel.SetLongSlope(c.slope);
   channel.SetUseLining(true);
   channel.SetLiningType(c.lining);
+  if (c.type == ChannelCalcs::CROSS_SECTION) {
+    // A V of the side slopes, 10 ft deep and 20 ft across.
+    ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
+    section.ResizeLists(3);
+    section.stations = {0.0, 10.0 * c.side1, 10.0 * (c.side1 + c.side2)};
+    section.elevations = {10.0, 0.0, 10.0};
+    section.mannings = {0.03, 0.03, 0.0};
+    section.slope = c.slope;
+  }
   channel.SetSolveFor(1);
   channel.SetFlow(c.flow);
   return channel;
@@ -174,6 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GrassChannel{"RectangleClassAWideTrickle", ChannelCalcs::RECTANGULAR, 100.0,
                                    0.0, 0.0, 0.0, 0.01, ChannelCalcs::VEGETATIVE_CLASS_A, 15.8,
                                    0.1},
+                      GrassChannel{"CrossSectionVClassB", ChannelCalcs::CROSS_SECTION, 0.0, 1.0,
+                                   1.0, 0.0, 0.01, ChannelCalcs::VEGETATIVE_CLASS_B, 23.0, 40.0},
                       GrassChannel{"CircleClassC", ChannelCalcs::CIRCULAR, 0.0, 0.0, 0.0, 4.0, 0.02,
                                    ChannelCalcs::VEGETATIVE_CLASS_C, 30.2, 20.0}),
     [](const ::testing::TestParamInfo<GrassChannel>& info) {
