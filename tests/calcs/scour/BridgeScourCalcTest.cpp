@@ -495,14 +495,37 @@ INSTANTIATE_TEST_SUITE_P(
                          s.m_abutment.m_n = v;
                        },
                        [](const EBridgeScourCalc& s) { return s.m_abutment.m_n; }, 1000.0,
-                       "MANNINGSN", "Manning's n must be from 0 to 10."},
+                       "MANNINGSN", "Manning's n must be more than 0 and at most 0.5."},
+        // The bridge scour's n bounds natural channels and floodplains, not the channel's
+        // sheet flows: 10 and 0.51 lie beyond it, a negative n below it.
+        ScourRangeCase{"AbutmentManningsNAboveNaturalChannels", BridgeScour::kAbutment,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_abutment = ScourCases::A5();
+                         s.m_abutment.m_n = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_abutment.m_n; }, 0.51,
+                       "MANNINGSN", "Manning's n must be more than 0 and at most 0.5."},
+        ScourRangeCase{"AbutmentManningsNNegative", BridgeScour::kAbutment,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_abutment = ScourCases::A5();
+                         s.m_abutment.m_n = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_abutment.m_n; }, -3.7e-8,
+                       "MANNINGSN", "Manning's n must be more than 0 and at most 0.5."},
+        ScourRangeCase{"LongTermManningsNAtTheChannelsMaximum", BridgeScour::kLongTerm,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_longTerm = ScourCases::NoSupply(0);
+                         s.m_longTerm.m_n = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_longTerm.m_n; }, 10.0,
+                       "MANNINGSN", "Manning's n Value must be more than 0 and at most 0.5."},
         ScourRangeCase{"LongTermManningsN", BridgeScour::kLongTerm,
                        [](EBridgeScourCalc& s, double v) {
                          s.m_longTerm = ScourCases::NoSupply(0);
                          s.m_longTerm.m_n = v;
                        },
                        [](const EBridgeScourCalc& s) { return s.m_longTerm.m_n; }, 10.000000037,
-                       "MANNINGSN", "Manning's n Value must be from 0 to 10."},
+                       "MANNINGSN", "Manning's n Value must be more than 0 and at most 0.5."},
         ScourRangeCase{"PierVelocity", BridgeScour::kPier,
                        [](EBridgeScourCalc& s, double v) { s.m_pier.m_v1 = v; },
                        [](const EBridgeScourCalc& s) { return s.m_pier.m_v1; }, 1e6,

@@ -678,19 +678,33 @@ TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
        1,
        {},
        "Slope Equation"},
-      // A roughness of 1000 gave a flow depth of thousands of feet without a word.
+      // A roughness of 1000 gave a flow depth of thousands of feet without a word; one of 10
+      // (the channel's sheet flows') a 289-ft depth at a 6-ft toe. A natural channel's or
+      // floodplain's n tops out near 0.2.
       {0,
        "Manning's n",
        "-0.01",
        "0.025",
        "1000",
-       "Manning's n must be from 0 to 10.",
+       "Manning's n must be more than 0 and at most 0.5.",
        2,
        {},
        nullptr,
        "Define Shear Stress of floodplain"},
-      {2, "Manning's n Value", "-0.01", "0.027", "1000", "Manning's n Value must be from 0 to 10.",
-       1},
+      {0,
+       "Manning's n",
+       "-0.01",
+       "0.5",
+       "10",
+       "Manning's n must be more than 0 and at most 0.5.",
+       2,
+       {},
+       nullptr,
+       "Define Shear Stress of floodplain"},
+      {2, "Manning's n Value", "-0.01", "0.027", "1000",
+       "Manning's n Value must be more than 0 and at most 0.5.", 1},
+      {2, "Manning's n Value", "-0.01", "0.2", "0.51",
+       "Manning's n Value must be more than 0 and at most 0.5.", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
