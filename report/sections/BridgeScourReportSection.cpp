@@ -689,6 +689,9 @@ void WriteAbutmentScourSection(EReportGenerator& report, EBridgeScourCalc& scour
   if (method == kNchrp || method == kAllAbutmentMethods) {
     WriteNchrpLines(lines, a, complete, outOfRange);
   }
+  if (complete) {
+    lines.Warnings(BridgeScour::AbutmentResultNotes(a, lines.IsSI()));
+  }
 }
 
 void WriteContractionScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {
@@ -715,6 +718,7 @@ void WriteContractionScourSection(EReportGenerator& report, EBridgeScourCalc& sc
   if (!clearWater || all) {
     WriteLiveBedResults(lines, c, clearWater, all);
   }
+  lines.Warnings(BridgeScour::ContractionResultNotes(c, lines.IsSI()));
 }
 
 void WriteLongTermScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {

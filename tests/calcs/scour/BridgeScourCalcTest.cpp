@@ -759,3 +759,32 @@ TEST_F(BridgeScourProjectTest, ComputedProjectWritesThePierAndUnusualConditionRe
     EXPECT_TRUE(TestSupport::HasCardNear(written, card, value, 5e-7)) << card << value;
   }
 }
+
+// A compute with messages (a batch run's) names each result that the relations put beyond
+// every real channel, as the page does: the abutment's clear-water depth of 2,312 ft (by
+// hand) and what follows from it; an ordinary floodplain computes without a word.
+TEST(BridgeScourCalc, AComputeNamesTheResultsBeyondEveryChannel) {
+  EBridgeScourCalc calc;
+  calc.m_componentIndex = BridgeScour::kAbutment;
+  calc.m_abutment = ScourCases::A5();
+  {
+    TestSupport::MessageCollector messages;
+    EXPECT_TRUE(calc.Compute());
+    EXPECT_TRUE(messages.Messages().empty());
+  }
+  calc.m_abutment = ScourCases::AbutmentBeyondEveryChannel();
+  TestSupport::MessageCollector messages;
+  EXPECT_TRUE(calc.Compute());
+  ASSERT_EQ(messages.Messages().size(), 3u);
+  const double yc = ScourCases::AbutmentBeyondEveryChannelDepth();
+  // Six significant digits: within half a unit of the last one shown.
+  EXPECT_NEAR(
+      ScourCases::BeyondEveryChannelDepth(messages.Messages()[0].text,
+                                          "Flow Depth including Contraction Scour", "ft", "1000"),
+      yc, 0.006);
+  EXPECT_NEAR(
+      ScourCases::BeyondEveryChannelDepth(messages.Messages()[2].text,
+                                          "Scour Hole Depth by the NCHRP method", "ft", "1000"),
+      yc - 100.0, 0.006);
+  EXPECT_EQ(calc.ResultNotes().size(), 3u);
+}

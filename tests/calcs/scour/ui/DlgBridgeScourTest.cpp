@@ -628,6 +628,30 @@ TEST_F(DlgBridgeScourTest, AbutmentAllMethodsShowsOneResultsHeadingAndThreeDepth
   }));
 }
 
+// A clear-water depth that the relations put 2,312 ft deep (by hand) shows its result and,
+// under the results, the note that it lies beyond every real channel.
+TEST_F(DlgBridgeScourTest, AnAbutmentDepthBeyondEveryChannelIsNamedUnderTheResults) {
+  const int index = AddScour(0);
+  EditableScour(index).m_abutment = ScourCases::AbutmentBeyondEveryChannel();
+  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
+    const double yc = ScourCases::AbutmentBeyondEveryChannelDepth();
+    // Two decimals as the row shows them: within half a hundredth.
+    EXPECT_NEAR(std::stod(Shown(dialog, "Flow depth including contraction scour")), yc, 0.005);
+    const CSpreadSheetTavik* grid = GridOf(dialog);
+    const int last = grid->GetRowCount() - 1;
+    EXPECT_NEAR(
+        ScourCases::BeyondEveryChannelDepth(grid->GetItemText(last - 2, 0),
+                                            "Flow Depth including Contraction Scour", "ft", "1000"),
+        yc, 0.006);
+    EXPECT_NEAR(
+        ScourCases::BeyondEveryChannelDepth(grid->GetItemText(last, 0),
+                                            "Scour Hole Depth by the NCHRP method", "ft", "1000"),
+        yc - 100.0, 0.006);
+    GridOf(dialog)->scrollToBottom();
+    SaveScreenshot(*dialog, "scour_abutment_beyond_every_channel.png");
+  }));
+}
+
 // On every component's page a velocity, depth, flow, width, grain size, unit weight or
 // roughness below 0 or beyond what a river carries is refused naming the row and the range; the row
 // keeps its value, and a value inside is taken. Rows that another method or a given approach brings
