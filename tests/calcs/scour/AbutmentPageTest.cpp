@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/scour/BridgeScourCalc.h"
 #include "core/MessageReporter.h"
 #include "tests/calcs/scour/ScourPageCases.h"
 #include "tests/common/TestSupport.h"
@@ -341,4 +342,19 @@ TEST(AbutmentPage, ADepthBeyondEveryChannelIsNamedBesideTheResults) {
     EBSCAbutment ordinary = ScourCases::A5();
     EXPECT_TRUE(BridgeScour::AbutmentResultNotes(ordinary, c.si).empty());
   }
+}
+
+// A floodplain n not entered yet (0, below the range that starts above 0) leaves the results
+// pending, as any input not entered does: no range message on the page nor at compute.
+TEST(AbutmentPage, AnNNotEnteredYetLeavesTheResultsPending) {
+  EBSCAbutment a = ScourCases::A5();
+  a.m_n = 0.0;
+  EXPECT_EQ(BridgeScour::AbutmentRangeProblem(a, false), "");
+  EXPECT_EQ(AbutmentPageRows(a, false).rows.back().label, kPending);
+  BridgeScour::EBridgeScourCalc scour;
+  scour.m_componentIndex = BridgeScour::kAbutment;
+  scour.m_abutment = a;
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(scour.Compute());
+  EXPECT_TRUE(messages.Messages().empty());
 }
