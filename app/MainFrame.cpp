@@ -787,6 +787,10 @@ void CMainFrame::DeleteCalc() {
   if (index < 0 || index >= EKorvaneProject::GetNumCalcs()) {
     return;
   }
+  if (!ConfirmDeletion("Delete " + AnalysisLabel(*EKorvaneProject::GetCalcAt(index)) +
+                       "? This cannot be undone.")) {
+    return;
+  }
   const std::string said = DeletedSourceMessage(index);
   // The analysis that takes its place is selected, else the one before, else the root.
   // It is chosen first, so that the rebuild the deletion sets off selects it.

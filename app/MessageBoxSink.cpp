@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/MessageReporter.h"
+#include "tavikutil/DialogTavik.h"
 #include "tavikutil/TavikMessage.h"
 
 namespace MessageBox = ZovCalcs::MessageBox;
@@ -116,5 +117,15 @@ void InstallMessageBoxSink() {
   });
   xgSetMessageHandler([](const std::string& text) {
     ZovCalcs::ShowMessageBox(text, MessageBox::kOk | MessageBox::kIconWarning, 0);
+  });
+  InstallDiscardQuestion();
+}
+
+void InstallDiscardQuestion() {
+  CDialogTavik::SetDiscardQuestion([](const QWidget& dialog) {
+    return ZovCalcs::ShowMessageBox(
+               "Throw away what was typed in \"" + dialog.windowTitle().toStdString() + "\"?",
+               MessageBox::kYesNo | MessageBox::kIconQuestion | MessageBox::kDefaultButton2,
+               0) != MessageBox::kIdNo;
   });
 }

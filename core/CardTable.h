@@ -442,6 +442,13 @@ CardField<Owner> WrittenWhen(CardField<Owner> field,
   return field;
 }
 
+// A flag written only while it is set: files that never set it keep their bytes.
+template <typename Owner>
+CardField<Owner> SetFlagCard(std::string keyword, bool Owner::*member) {
+  return WrittenWhen(FlagCard(std::move(keyword), member),
+                     [member](const Owner& owner) { return owner.*member; });
+}
+
 // Another keyword that files use for the same card: read, never written.
 template <typename Owner>
 CardField<Owner> Alias(CardField<Owner> field, std::string keyword) {

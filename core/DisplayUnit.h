@@ -21,6 +21,8 @@ inline constexpr DisplayUnit kLandArea{"acres", "hectares", "ac", "ha"};
 // Rainfall intensities convert through their length part.
 inline constexpr DisplayUnit kIntensity{"in/hr", "mm/hr", "in", "mm"};
 inline constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
+// A side slope as horizontal run per unit rise, the same in both systems.
+inline constexpr DisplayUnit kHorizontalToVertical{"H:V", "H:V", "", ""};
 inline constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "ppsf", "Npsm"};
 inline constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
 inline constexpr DisplayUnit kPercent{"%", "%", "", ""};

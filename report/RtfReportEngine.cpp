@@ -107,6 +107,7 @@ void ERtfReportEngine::BeginDoc() {
   m_underHeading = false;
   m_headingBlockLines = 0;
   m_lastLineKeepAt = std::string::npos;
+  m_lastLineBreaks = false;
   StartDocument();
 }
 
@@ -238,6 +239,7 @@ void ERtfReportEngine::OpenBlock(Block block) {
     m_headingsFrom = m_body.size();
   }
   const int indent = Twips(state.formatting.leftIndent);
+  m_blockStart = m_body.size();
   // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal put before a
   // temporary string.
   m_body += '{';
@@ -247,6 +249,7 @@ void ERtfReportEngine::OpenBlock(Block block) {
                       ? m_body.size() + std::strlen(kParagraphStart)
                       : std::string::npos;
   m_body += format;
+  m_blockStartsPage = m_pageBreakPending;
   if (m_pageBreakPending) {
     m_body += kPageBreakBefore;
     m_pageBreakPending = false;
@@ -268,18 +271,26 @@ void ERtfReportEngine::OpenBlock(Block block) {
   m_block = block;
   m_blockHasText = false;
   m_blockHasWords = false;
+  m_blockBreaksLine = false;
 }
 
 void ERtfReportEngine::CloseBlock() {
   if (m_block != Block::kNone) {
     m_body += "\\par}\n";
     m_block = Block::kNone;
-    FollowHeadingBlock(m_blockIsHeading, m_blockHasWords, m_blockKeepAt);
+    FollowHeadingBlock(m_blockIsHeading, m_blockHasWords, m_blockBreaksLine, m_blockKeepAt);
   }
 }
 
-void ERtfReportEngine::FollowHeadingBlock(bool heading, bool hasWords, std::size_t keepAt) {
+void ERtfReportEngine::FollowHeadingBlock(bool heading, bool hasWords, bool breaksLine,
+                                          std::size_t keepAt) {
   if (heading) {
+    // A heading's one line right before another heading introduces what that heading heads
+    // ("Report for channel ...", "Channel computed at ...", then the channel's title): it keeps
+    // with it, so that the page breaks before the first heading.
+    if (m_underHeading && m_headingBlockLines == 1 && !m_lastLineBreaks && !m_blockStartsPage) {
+      KeepLastLineWithNext(keepAt);
+    }
     m_underHeading = hasWords;
     m_headingBlockLines = 0;
     m_lastLineKeepAt = std::string::npos;
@@ -293,19 +304,27 @@ void ERtfReportEngine::FollowHeadingBlock(bool heading, bool hasWords, std::size
     return;
   }
   // The line before this one keeps with it.
-  if (m_headingBlockLines > 0 && m_headingBlockLines < kLinesKeptUnderHeading &&
-      m_lastLineKeepAt != std::string::npos) {
-    const std::string keep = "\\keepn";
-    m_body.insert(m_lastLineKeepAt, keep);
-    if (keepAt != std::string::npos) {
-      keepAt += keep.size();
-    }
-    if (m_headingsFrom != std::string::npos && m_headingsFrom >= m_lastLineKeepAt) {
-      m_headingsFrom += keep.size();
-    }
+  if (m_headingBlockLines < kLinesKeptUnderHeading) {
+    KeepLastLineWithNext(keepAt);
   }
   ++m_headingBlockLines;
   m_lastLineKeepAt = keepAt;
+  m_lastLineBreaks = breaksLine;
+}
+
+void ERtfReportEngine::KeepLastLineWithNext(std::size_t& keepAt) {
+  if (m_headingBlockLines == 0 || m_lastLineKeepAt == std::string::npos) {
+    return;
+  }
+  const std::string keep = "\\keepn";
+  m_body.insert(m_lastLineKeepAt, keep);
+  if (keepAt != std::string::npos) {
+    keepAt += keep.size();
+  }
+  if (m_headingsFrom != std::string::npos && m_headingsFrom >= m_lastLineKeepAt) {
+    m_headingsFrom += keep.size();
+  }
+  m_lastLineKeepAt = std::string::npos;
 }
 
 void ERtfReportEngine::BeginPara() {
@@ -332,19 +351,54 @@ void ERtfReportEngine::TextOut(const std::string& text) {
     OpenBlock(Block::kParagraph);
   }
   const bool tab = m_block == Block::kTabLine && m_blockHasText;
+  std::string shown = text;
+  if (m_blockIsHeading && !m_blockHasText) {
+    // Blank lines that open a heading stand before it as empty paragraphs: a word processor
+    // does not move a heading that opens with them onto the page of its lines.
+    const std::size_t blank = std::min(shown.find_first_not_of('\n'), shown.size());
+    if (blank > 0) {
+      shown.erase(0, blank);
+      InsertBlankLines(blank);
+    }
+  }
   m_blockHasText = true;
-  m_blockHasWords = m_blockHasWords || !text.empty();
-  if (!tab && text.empty()) {
+  m_blockBreaksLine = m_blockBreaksLine || shown.find('\n') != std::string::npos;
+  m_blockHasWords = m_blockHasWords || !shown.empty();
+  if (!tab && shown.empty()) {
     return;
   }
-  if (!m_blockIsHeading && !text.empty()) {
+  if (!m_blockIsHeading && !shown.empty()) {
     m_headingsFrom = std::string::npos;
   }
   m_body += '{';
   m_body += CharacterFormat(State());
   m_body += tab ? "\\tab " : "";
-  m_body += EscapeRtfText(text);
+  m_body += EscapeRtfText(shown);
   m_body += '}';
+}
+
+void ERtfReportEngine::InsertBlankLines(std::size_t count) {
+  EngineState plain = State();
+  plain.font.bold = false;
+  const std::string characters = CharacterFormat(plain);
+  // The page that the heading starts begins with its blank lines.
+  if (m_blockStartsPage) {
+    m_body.erase(m_body.find(kPageBreakBefore, m_blockStart), std::strlen(kPageBreakBefore));
+  }
+  std::string lines;
+  for (std::size_t line = 0; line < count; ++line) {
+    lines += '{';
+    lines += kParagraphStart;
+    lines += AlignmentWord(kAlignLeft);
+    lines += "\\sb" + ControlNumber(line == 0 ? Twips(plain.formatting.beforeSpace) : 0);
+    lines += "\\keepn";
+    lines += line == 0 && m_blockStartsPage ? kPageBreakBefore : "";
+    lines += "\\li0\n{" + characters + "}\\par}\n";
+  }
+  m_body.insert(m_blockStart, lines);
+  if (m_blockKeepAt != std::string::npos) {
+    m_blockKeepAt += lines.size();
+  }
 }
 
 void ERtfReportEngine::Line(const std::vector<std::string>& texts) {

@@ -4,9 +4,11 @@
 // before the document ends, whatever order the writers called in. Headings, and the
 // paragraphs of lines kept together, keep with the paragraph after them; so do the lines of
 // a heading's first block (the lines with text up to a blank one, a heading or a table) but
-// its last, up to kLinesKeptUnderHeading of them, and the first row of a table right under a
-// heading. A new page is a break before the paragraph (or table row) that starts it, never a
-// bare break between paragraphs; one that would follow headings at once goes before them.
+// its last, up to kLinesKeptUnderHeading of them, a block of one line when a heading follows it
+// at once, and the first row of a table right under a heading. Blank lines that open a heading
+// are empty paragraphs before it. A new page is a break before the paragraph (or table row) that
+// starts it, never a bare break between paragraphs; one that would follow headings at once goes
+// before them.
 #pragma once
 
 #include <cstdint>
@@ -80,8 +82,15 @@ class ERtfReportEngine : public EReportEngine {
   // Cells are formatted RTF groups.
   void WriteRow(const std::vector<std::string>& cells, bool title);
   void FlushRow();
-  // The paragraph just closed, in the first block under a heading or ending it.
-  void FollowHeadingBlock(bool heading, bool hasWords, std::size_t keepAt);
+  // The paragraph just closed (of more than one line when it breaks a line), in the first
+  // block under a heading or ending it.
+  void FollowHeadingBlock(bool heading, bool hasWords, bool breaksLine, std::size_t keepAt);
+  // Puts the blank lines that open the heading being written before it, as empty paragraphs
+  // kept with it.
+  void InsertBlankLines(std::size_t count);
+  // The last line of the heading's first block keeps with the paragraph after it (whose own
+  // keep mark, at keepAt, moves with the text inserted before it).
+  void KeepLastLineWithNext(std::size_t& keepAt);
 
   std::string m_body;
   std::vector<std::string> m_fonts;
@@ -90,13 +99,18 @@ class ERtfReportEngine : public EReportEngine {
   bool m_blockHasText = false;
   bool m_blockIsHeading = false;
   bool m_blockHasWords = false;
+  bool m_blockBreaksLine = false;
+  bool m_blockStartsPage = false;
   // Where the open paragraph's keep mark would go.
   std::size_t m_blockKeepAt = 0;
+  // Where the open paragraph begins in the body.
+  std::size_t m_blockStart = 0;
   // The first block under the last heading: its lines so far, and where the keep mark of
   // the last of them would go. Not under a heading once the block has ended.
   bool m_underHeading = false;
   int m_headingBlockLines = 0;
   std::size_t m_lastLineKeepAt = std::string::npos;
+  bool m_lastLineBreaks = false;
   bool m_inTable = false;
   Table m_table;
   int m_keepDepth = 0;

@@ -1,29 +1,132 @@
 #include "tavikutil/DialogTavik.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "tavikutil/ControlId.h"
+#include "tavikutil/SpreadSheetTavik.h"
 #include "tavikutil/TavikHelp.h"
 
+namespace {
+
+CDialogTavik::DiscardQuestion& TheDiscardQuestion() {
+  static CDialogTavik::DiscardQuestion question;
+  return question;
+}
+
+// Whether the key, reaching the widget, changes what the widget holds: text typed, deleted,
+// pasted or cut in an entry that takes it, a list's choice, a check box's mark. Keys that
+// only move (Tab, arrows in a text) and keys on what cannot be edited change nothing.
+bool KeyChangesEntry(const QWidget& widget, const QKeyEvent& key) {
+  const QString text = key.text();
+  const bool printable = !text.isEmpty() && text.at(0).isPrint();
+  const bool edits = printable || key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete ||
+                     key.matches(QKeySequence::Paste) || key.matches(QKeySequence::Cut);
+  const bool steps = key.key() == Qt::Key_Up || key.key() == Qt::Key_Down;
+  if (const auto* line = qobject_cast<const QLineEdit*>(&widget)) {
+    return edits && !line->isReadOnly();
+  }
+  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget)) {
+    return (edits || steps) && !spin->isReadOnly();
+  }
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&widget)) {
+    return edits && !plain->isReadOnly();
+  }
+  if (const auto* rich = qobject_cast<const QTextEdit*>(&widget)) {
+    return edits && !rich->isReadOnly();
+  }
+  if (const auto* grid = qobject_cast<const CSpreadSheetTavik*>(&widget)) {
+    return edits && grid->IsCellEditable(grid->currentRow(), grid->currentColumn());
+  }
+  if (qobject_cast<const QComboBox*>(&widget) != nullptr) {
+    return printable || steps;
+  }
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+    return button->isCheckable() && key.key() == Qt::Key_Space;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Notes the keys that change one of the dialog's entries. Keys reach the focused entry, not
+// the dialog, so they are seen on their way there, by the application; a filter of its own
+// leaves the derived dialogs' filters to their own widgets.
+class CTypedKeyWatch : public QObject {
+ public:
+  CTypedKeyWatch(const QWidget* window, bool* typed) : m_window(window), m_typed(typed) {
+    qApp->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && !*m_typed) {
+      const auto* widget = qobject_cast<const QWidget*>(watched);
+      if (widget != nullptr && widget->window() == m_window &&
+          KeyChangesEntry(*widget, *static_cast<const QKeyEvent*>(event))) {
+        *m_typed = true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  const QWidget* m_window;
+  bool* m_typed;
+};
+
+CDialogTavik::DiscardQuestion CDialogTavik::SetDiscardQuestion(DiscardQuestion question) {
+  return std::exchange(TheDiscardQuestion(), std::move(question));
+}
+
 CDialogTavik::CDialogTavik(unsigned templateId, QWidget* parent)
-    : QDialog(parent), m_templateId(templateId) {}
+    : QDialog(parent),
+      m_templateId(templateId),
+      m_keyWatch(std::make_unique<CTypedKeyWatch>(this, &m_typedChanges)) {}
 
 CDialogTavik::CDialogTavik() : QDialog(nullptr) {}
 
 CDialogTavik::~CDialogTavik() = default;
+
+void CDialogTavik::reject() {
+  const DiscardQuestion& question = TheDiscardQuestion();
+  if (m_typedChanges && question && !question(*this)) {
+    return;
+  }
+  OnCancel();
+  QDialog::reject();
+}
+
+void CDialogTavik::done(int result) {
+  // What a sub-dialog took with OK is a change of the dialog that opened it.
+  if (result == Accepted && m_typedChanges && parentWidget() != nullptr) {
+    if (auto* owner = qobject_cast<CDialogTavik*>(parentWidget()->window())) {
+      owner->m_typedChanges = true;
+    }
+  }
+  QDialog::done(result);
+}
+
+void CDialogTavik::OnCancel() {}
 
 void CDialogTavik::SetMinTrackSize(int width, int height) {
   m_minTrackWidth = width;

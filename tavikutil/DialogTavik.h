@@ -1,11 +1,15 @@
 // The base of every dialog: its size when it is first shown is the smallest size the
 // user can drag it to (or its layout's minimum, when that grows later), every change of size
-// reaches DialogResized (where derived dialogs move their controls with MoveSizeItem), and the
-// command with id 9 opens the help manual at the dialog's topic.
+// reaches DialogResized (where derived dialogs move their controls with MoveSizeItem), the
+// command with id 9 opens the help manual at the dialog's topic, and once something has been
+// typed in it, Escape, Cancel and the window's close button ask before they throw it away.
 #pragma once
 
 #include <QDialog>
+#include <functional>
+#include <memory>
 
+class CTypedKeyWatch;
 class QAbstractButton;
 class QWidget;
 
@@ -23,8 +27,22 @@ class CDialogTavik : public QDialog {
   // The command id of the Help button.
   static constexpr int kHelpCommand = 9;
 
+  // Asked before a dialog with typed changes is cancelled: true throws them away. The program
+  // sets it for interactive use; without one (batch runs, which never wait for an answer)
+  // a cancel throws the changes away unasked.
+  using DiscardQuestion = std::function<bool(const QWidget& dialog)>;
+  // Replaces the question and returns the previous one.
+  static DiscardQuestion SetDiscardQuestion(DiscardQuestion question);
+
   explicit CDialogTavik(unsigned templateId, QWidget* parent = nullptr);
   ~CDialogTavik() override;
+
+  // Whether a key has changed an entry of the dialog (or of a sub-dialog taken with OK)
+  // since it opened.
+  bool HasTypedChanges() const { return m_typedChanges; }
+  // Asks first when there are typed changes; on a No the dialog stays open as it is.
+  void reject() override;
+  void done(int result) override;
 
   void SetFlags(int flags) { m_flags = flags; }
   int GetFlags() const { return m_flags; }
@@ -54,6 +72,9 @@ class CDialogTavik : public QDialog {
   virtual void OnInitDialog();
   // The client size changed by (dx, dy) pixels; empty in the base.
   virtual void DialogResized(int dx, int dy);
+  // What a cancel undoes beyond closing (a project put back, a computation stopped), once it
+  // is certain to close; empty in the base.
+  virtual void OnCancel();
 
   // Moves the child by (dx, dy) and grows it by (dw, dh); nothing without such a child.
   void MoveSizeItem(int controlId, int dx, int dy, int dw, int dh);
@@ -84,6 +105,9 @@ class CDialogTavik : public QDialog {
   int m_minTrackWidth = -1;
   int m_minTrackHeight = -1;
   bool m_initialised = false;
+  bool m_typedChanges = false;
+  // Sets m_typedChanges; gone before the dialog's widgets go.
+  std::unique_ptr<CTypedKeyWatch> m_keyWatch;
 };
 
 // Moves the parent's child by (dx, dy) and grows it by (dw, dh); nothing when either

@@ -892,6 +892,29 @@ int CSpreadSheetTavik::NextVisibleRow(int row, int step) const {
   return -1;
 }
 
+QModelIndex CSpreadSheetTavik::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if (m_customTabs || (action != MoveNext && action != MovePrevious)) {
+    return QTableWidget::moveCursor(action, modifiers);
+  }
+  const int step = action == MoveNext ? 1 : -1;
+  int row = currentRow();
+  int column = currentColumn();
+  while (row >= 0) {
+    column += step;
+    if (column >= columnCount()) {
+      row = NextVisibleRow(row, 1);
+      column = m_fixedColumns;
+    } else if (column < m_fixedColumns) {
+      row = NextVisibleRow(row, -1);
+      column = columnCount() - 1;
+    }
+    if (row >= 0 && !isColumnHidden(column) && IsCellEditable(row, column)) {
+      return model()->index(row, column);
+    }
+  }
+  return QModelIndex();
+}
+
 // Tab, Shift+Tab, Down and Up move row by row; true when the key was handled here.
 bool CSpreadSheetTavik::HandleCustomTab(QKeyEvent* event) {
   const int row = currentRow();

@@ -190,6 +190,10 @@ class CSpreadSheetTavik : public QTableWidget {
   void updateGeometries() override;
   // Every in-place editor closes here, by the delegate's ending or the view's own.
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  // Tab and Shift+Tab (without custom tabs) go through the cells that take typing, on from
+  // a row's last to the next row's first; past the last or the first such cell, nowhere
+  // (the focus leaves the grid).
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
   friend class CSpreadSheetDelegate;

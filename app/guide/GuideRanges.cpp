@@ -147,10 +147,9 @@ const std::vector<Table>& Tables() {
   return tables;
 }
 
-// A bound as the guide writes it: to the decimals that the field's note in the dialog gives
-// (decimals, where not -1), else whole with thousands grouped or to at most six significant
-// digits; a true minus sign.
-std::string Bound(double value, int decimals) {
+// A number as the guide writes it: to the decimals given (where not -1), else whole with
+// thousands grouped or to at most six significant digits; a true minus sign.
+std::string NumberText(double value, int decimals) {
   char digits[64];
   const double magnitude = std::fabs(value);
   const std::string sign = value < 0.0 ? "\xE2\x88\x92" : "";
@@ -172,10 +171,49 @@ std::string Bound(double value, int decimals) {
   return text;
 }
 
-std::string RangeText(const ValueRange& range) {
-  return (range.aboveMinimum ? "above " : "") + Bound(range.minimum, range.boundDecimals) + " to " +
-         (range.belowMaximum ? "below " : "") + Bound(range.maximum, range.boundDecimals);
+// The value a number text stands for.
+double TextValue(std::string text) {
+  for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',')) {
+    text.erase(comma, 1);
+  }
+  const std::size_t minus = text.find("\xE2\x88\x92");
+  if (minus != std::string::npos) {
+    text.replace(minus, 3, "-");
+  }
+  return std::strtod(text.c_str(), nullptr);
 }
+
+// A bound as the guide writes it, to the decimals that the field's note in the dialog gives
+// (decimals, where not -1), else as NumberText writes it. A bound that the text does not give
+// exactly is rounded inward (a minimum up, a maximum down), so that the bound printed is one
+// the dialog admits; exact says whether the text is the bound itself.
+std::string Bound(double value, int decimals, bool minimum, bool& exact) {
+  const std::string nearest = NumberText(value, decimals);
+  const double shown = TextValue(nearest);
+  exact = shown == value;
+  if (exact || (minimum ? shown > value : shown < value)) {
+    return nearest;
+  }
+  // One unit of the last digit written, toward the inside of the range.
+  const int places =
+      decimals >= 0 ? decimals : 5 - static_cast<int>(std::floor(std::log10(std::fabs(shown))));
+  const double unit = std::pow(10.0, -places);
+  return NumberText(shown + (minimum ? unit : -unit), decimals);
+}
+
+}  // namespace
+
+std::string RangeText(const ValueRange& range) {
+  bool minimumExact = false;
+  bool maximumExact = false;
+  const std::string minimum = Bound(range.minimum, range.boundDecimals, true, minimumExact);
+  const std::string maximum = Bound(range.maximum, range.boundDecimals, false, maximumExact);
+  // A bound refused itself and rounded inward is a value admitted: no "above" or "below".
+  return (range.aboveMinimum && minimumExact ? "above " : "") + minimum + " to " +
+         (range.belowMaximum && maximumExact ? "below " : "") + maximum;
+}
+
+namespace {
 
 bool SameRange(const ValueRange& a, const ValueRange& b) {
   return std::string(a.field) == b.field && std::string(a.unit.usText) == b.unit.usText &&

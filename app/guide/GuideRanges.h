@@ -11,6 +11,11 @@
 
 namespace GuideRanges {
 
+// The range as a row of the guide gives it, U.S. units: "0 to 1", "above 0 to 20",
+// "−2,000 to 30,000". A bound that its decimals do not give exactly is rounded inward,
+// so that each bound printed is a value the dialog admits.
+std::string RangeText(const ValueRanges::ValueRange& range);
+
 // The names of the tables, in the guide's order: "channel", "weir", ...
 std::vector<std::string> TableNames();
 

@@ -118,6 +118,7 @@ void EDitchInletCalcs::ClearResults() {
 
 void EDitchInletCalcs::SetSelChannel(int selection) {
   m_selChannel = selection;
+  m_channelSourceDeleted = false;
   const int index = ChannelIndexAtSelection(selection);
   if (index >= 0) {
     m_selChannelGuid = EKorvaneProject::GetCalcAt(index)->GetGuid();
@@ -148,6 +149,22 @@ const EChannelCalcs& EDitchInletCalcs::GetChannelCalc() const {
 
 bool EDitchInletCalcs::TakesFrom(const std::string& guidText) const {
   return m_selChannelGuid && ZovCalcs::GuidHasText(*m_selChannelGuid, guidText);
+}
+
+void EDitchInletCalcs::SourceDeleted(const std::string& guidText) {
+  m_channelSourceDeleted = m_channelSourceDeleted || TakesFrom(guidText);
+}
+
+std::vector<TakenValues::TakenValueMark> EDitchInletCalcs::SourceDeletedMarks() const {
+  if (!m_channelSourceDeleted) {
+    return {};
+  }
+  const DitchInput& given =
+      GetChannelSolveFor() == kDepthFromFlow ? DitchInletInputs::kFlow : DitchInletInputs::kDepth;
+  return {{given.label, given.Unit(), given.Value(*this),
+           TakenValues::NoLongerGivenNote("the channel",
+                                          std::string(TakenValues::kDeletedReason) +
+                                              ", and the inlet takes its local channel data")}};
 }
 
 void EDitchInletCalcs::ResolveProjectReferences() {
@@ -284,8 +301,15 @@ bool EDitchInletCalcs::CheckDitchShape(bool quiet) const {
   return refusal.empty() || Warn(refusal.c_str(), quiet);
 }
 
+// A compute with messages (a batch run's) also names the value the deleted channel gave.
 bool EDitchInletCalcs::Compute() {
-  return Calculate(false);
+  const bool computed = Calculate(false);
+  if (const std::string kept = TakenValues::TakenValuesMessage(
+          SourceDeletedMarks(), KorvaneProject::EKorvaneProject::GetUnits());
+      !kept.empty()) {
+    ZovCalcs::ShowMessageBox(kept, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  return computed;
 }
 
 bool EDitchInletCalcs::Calculate(bool quiet) {

@@ -8,12 +8,15 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/SectionBanks.h"
 #include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 #include "core/KorvaneGuid.h"
+#include "core/TakenValueMarks.h"
 
 namespace DitchInletCalcs {
 
@@ -56,6 +59,15 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   void ResolveProjectReferences() override;
   bool TakesProjectAnalyses() const override { return true; }
   bool TakesFrom(const std::string& guidText) const override;
+  // The project channel in use is being deleted: the inlet takes its own channel's data,
+  // and its given flow (or depth) is marked as no longer given by the channel it was
+  // taken from, until a channel is chosen, the value is typed or the own channel's data are
+  // accepted in its dialog.
+  void SourceDeleted(const std::string& guidText) override;
+  void ClearChannelSourceDeleted() { m_channelSourceDeleted = false; }
+  // The channel's given value, as the inlet now takes it from its own channel, marked while
+  // the project channel it was taken from is deleted; none otherwise.
+  std::vector<TakenValues::TakenValueMark> SourceDeletedMarks() const;
 
   // The channel, then the grate. False when the channel or the input check fails, both
   // grate dimensions are missing or the location is unknown; every result is then 0 (Eo
@@ -176,6 +188,7 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   void ClearResults();
 
   int m_selChannel = kOwnChannel;
+  bool m_channelSourceDeleted = false;
   std::optional<ZovCalcs::KorvaneGuid> m_selChannelGuid;
   KeywordCards::GuidCardRead m_selChannelGuidRead;
   KeywordCards::GuidCardRead m_selChannelRead;

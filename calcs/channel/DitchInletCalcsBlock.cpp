@@ -60,6 +60,7 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
             },
             IntCard<Calc>("DITCH_INLET_SELCHANNEL", &Calc::m_selChannel).write},
            &Calc::m_selChannelRead),
+       SetFlagCard("DITCH_INLET_SELCHANNEL_DELETED", &Calc::m_channelSourceDeleted),
        // The project channel in use by GUID: its position alone changes when the list does.
        {"DITCH_INLET_SELCHANNEL_GUID",
         [](Calc& calc, Card& card, std::FILE*) {

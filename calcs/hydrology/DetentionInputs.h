@@ -22,7 +22,7 @@ struct DetentionInputs {
       "Initial Storage");
 };
 
-// A basin of known geometry; its side slope, a ratio, is shown in a slope's unit words.
+// A basin of known geometry; its side slope, a ratio, is shown as H:V in both systems.
 struct GeometryInputs {
   using Geometry = StorageCapCalcs::EKnownGeometryCalcs;
   using Declare = KeywordCards::RangedInputs<Geometry, 4>;
@@ -38,7 +38,7 @@ struct GeometryInputs {
   static constexpr GeometryInput kSideSlope =
       Declare::Of("SIDESLOPE", &Geometry::m_sideSlope, HydrologyRanges::kBasinSideSlope,
                   "Side slope")
-          .ShownIn(DisplayUnits::kSlope)
+          .ShownIn(DisplayUnits::kHorizontalToVertical)
           .InGuide("Basin side slope (H:V)");
   static constexpr GeometryInput kBaseElevation =
       Declare::Of("BASEELEV", &Geometry::m_baseElevation, HydrologyRanges::kBaseElevation,

@@ -11,6 +11,7 @@
 #include "core/KorvaneGuid.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/TakenValueMarks.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
@@ -100,6 +101,7 @@ std::string ERationalCalcs::RangeProblem() const {
 }
 
 bool ERationalCalcs::Calculate(const bool& quiet) {
+  m_timeMoved.clear();
   // The IDF curves take the time of concentration: the inputs are checked before.
   if (const std::string problem = RangeProblem(); !problem.empty()) {
     if (!quiet) {
@@ -110,6 +112,10 @@ bool ERationalCalcs::Calculate(const bool& quiet) {
     return false;
   }
   if (m_useIDFCalc) {
+    // Segments refused for an input outside its range give no time: the intensity refuses.
+    if (!m_idfCalc.m_tcEntered && m_idfCalc.m_timeOfConcentration.CheckInput(true)) {
+      FollowSegments(quiet);
+    }
     if (!m_idfCalc.RecomputeIntensity(quiet)) {
       m_flow = 0.0;
       return false;
@@ -130,12 +136,40 @@ bool ERationalCalcs::Calculate(const bool& quiet) {
   return true;
 }
 
+void ERationalCalcs::FollowSegments(bool quiet) {
+  TimeOfConcentration::ETimeOfConcentration& time = m_idfCalc.m_timeOfConcentration;
+  const std::string moved = time.ComputeTotalTimeNamingMoves();
+  m_timeOfConc = m_idfCalc.GetTimeOfConcentration();
+  m_idfCalc.m_timeConc = m_timeOfConc;
+  if (moved.empty()) {
+    return;
+  }
+  // The flow was settled with the times held: it is no final solution at the times now.
+  TimeOfConcentration::ETimeChannelFlow& channel = time.m_channelFlow;
+  const bool wasFinal = channel.m_solution;
+  channel.m_solution = false;
+  m_timeMoved = moved + " The intensity and the flow follow it" +
+                (wasFinal ? "; the time of concentration is not a final solution until the "
+                            "flowrate is optimized again."
+                          : ".");
+  if (!quiet) {
+    ZovCalcs::ShowMessageBox(m_timeMoved,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+}
+
 std::string ERationalCalcs::SettlingProblem() const {
   const TimeOfConcentration::ETimeOfConcentration& time = m_idfCalc.m_timeOfConcentration;
   const TimeOfConcentration::ETimeChannelFlow& channel = time.m_channelFlow;
   if (!time.m_enableChannelFlow || !CanOptimizeFlow() || m_flow <= 0.0 ||
       channel.m_chanCurb == TimeOfConcentration::kCreateNewSource) {
     return std::string();
+  }
+  // The velocity kept from a deleted source is given by none: no flow settles it.
+  if (!channel.KeptVelocityNote().empty()) {
+    return "The velocity of the channel flow segment was kept from a source that was deleted: "
+           "the time of concentration is not a final solution. Choose its source, then "
+           "optimize the flowrate again.";
   }
   if (!channel.CarriesFlow(m_flow)) {
     return NotCarriedMessage(channel,
@@ -188,8 +222,16 @@ bool ERationalCalcs::ComputeFlow() {
 }
 
 bool ERationalCalcs::Compute() {
-  const bool wasFinal = m_idfCalc.m_timeOfConcentration.m_channelFlow.m_solution;
+  const TimeOfConcentration::ETimeChannelFlow& channel =
+      m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  const bool wasFinal = channel.m_solution;
   const bool computed = ComputeFlow();
+  // A batch run names the velocity kept from a deleted source, as the dialog marks it.
+  if (const std::string kept = TakenValues::TakenValuesMessage(
+          channel.KeptValueMarks(), KorvaneProject::EKorvaneProject::GetUnits());
+      !kept.empty()) {
+    ZovCalcs::ShowMessageBox(kept, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
   // A solution that was final has said why it is none now.
   if (!wasFinal) {
     if (const std::string problem = TakenVelocityProblem(); !problem.empty()) {
@@ -290,6 +332,12 @@ bool ERationalCalcs::TakesFrom(const std::string& guidText) const {
   const std::optional<ZovCalcs::KorvaneGuid>& source =
       m_idfCalc.m_timeOfConcentration.m_channelFlow.GetSourceGuid();
   return source && ZovCalcs::GuidHasText(*source, guidText);
+}
+
+void ERationalCalcs::SourceDeleted(const std::string& guidText) {
+  if (TakesFrom(guidText)) {
+    m_idfCalc.m_timeOfConcentration.m_channelFlow.m_sourceDeleted = true;
+  }
 }
 
 void ERationalCalcs::ResolveProjectReferences() {

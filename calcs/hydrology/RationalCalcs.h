@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "calcs/hydrology/IDFCalcs.h"
 #include "calcs/hydrology/RationalHydrograph.h"
@@ -22,11 +23,16 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
   // Stores the entered intensity (in/hr) and switches the IDF intensity off, always.
   void SetIntensity(const double& intensity);
 
-  // Q = C i A with i from the IDF curves when USEIDFCALC is set. False, with Q 0, when
-  // the IDF intensity cannot be computed or the product is not finite. A final solution
-  // whose settling no longer holds (SettlingProblem) is one no more: its flag is cleared,
-  // named in a message unless quiet.
+  // Q = C i A with i from the IDF curves when USEIDFCALC is set, at the time of
+  // concentration that the flow path's segments give (unless a time is entered). False, with
+  // Q 0, when the IDF intensity cannot be computed or the product is not finite. A final
+  // solution whose settling no longer holds (SettlingProblem), or whose segments no longer
+  // give the times it was settled with, is one no more: its flag is cleared, named in a
+  // message unless quiet.
   bool Calculate(const bool& quiet);
+  // What the last Calculate found moved: the segments' times and the total that they now
+  // give in place of those held; empty when none moved.
+  const std::string& TimeMovedProblem() const { return m_timeMoved; }
   // Why the channel segment's velocity is not what its source gives at the flow Q: the
   // source cannot carry Q, or one more pass of the optimisation would move Q by as much as
   // a settled optimisation may (the source, computed at Q, gives another velocity than the
@@ -67,6 +73,9 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
   void ResolveProjectReferences() override;
   bool TakesProjectAnalyses() const override { return true; }
   bool TakesFrom(const std::string& guidText) const override;
+  // The channel segment keeps the velocity it took from the deleted source, marked as no
+  // longer given.
+  void SourceDeleted(const std::string& guidText) override;
 
   bool WriteToFile(std::FILE* out) const override;
   // Reads from just after the "RATIONALCALC" line up to ENDRATIONALCALC; false at the
@@ -86,6 +95,12 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
   static const KeywordCards::CardTable<ERationalCalcs>& Cards();
   // The final-solution check of Calculate.
   void CheckFinalSolution(bool quiet);
+  // The time of concentration from its segments, taken as the analysis's; what moved is kept
+  // in m_timeMoved and said unless quiet.
+  void FollowSegments(bool quiet);
+
+  // Not written: what the last Calculate found moved.
+  std::string m_timeMoved;
 };
 
 }  // namespace RationalCalcs

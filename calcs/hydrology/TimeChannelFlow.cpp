@@ -53,6 +53,7 @@ const KeywordCards::CardTable<ETimeChannelFlow>& ETimeChannelFlow::Cards() {
                         ZovCalcs::GuidToString(*segment.m_sourceGuid, text);
                         return WriteLaidOutCard(layout, "SOURCEGUID", text, out);
                       }},
+                     SetFlagCard("SOURCEDELETED", &Segment::m_sourceDeleted),
                      {"SOLUTION",
                       [](Segment& segment, Card& card, std::FILE*) {
                         // Only a solution found sets the flag; the inputs before it have cleared
@@ -194,6 +195,22 @@ std::string ETimeChannelFlow::SlopeNote(bool si) const {
   return std::string("From the elevations; velocity at the ") +
          (m_method == kCurbSource ? "gutter's" : "channel's") + " own slope, " +
          TextHelpers::FixedToText(sourceSlope, kSlopeDecimals) + (si ? " m/m" : " ft/ft");
+}
+
+std::vector<TakenValues::TakenValueMark> ETimeChannelFlow::KeptValueMarks() const {
+  const std::string note = KeptVelocityNote();
+  if (note.empty()) {
+    return {};
+  }
+  return {{"Channel Flow Velocity", DisplayUnits::kVelocity, m_velocity, note}};
+}
+
+std::string ETimeChannelFlow::KeptVelocityNote() const {
+  if (!m_sourceDeleted || m_velocity <= 0.0) {
+    return std::string();
+  }
+  return TakenValues::NoLongerGivenNote(
+      m_method == kCurbSource ? "the curb and gutter" : "the channel", TakenValues::kDeletedReason);
 }
 
 std::string ETimeChannelFlow::ChoiceOutOfList() const {

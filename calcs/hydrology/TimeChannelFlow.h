@@ -9,10 +9,12 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/CurbCalcs.h"
 #include "core/CardTable.h"
+#include "core/TakenValueMarks.h"
 
 namespace TimeOfConcentration {
 
@@ -122,6 +124,12 @@ class ETimeChannelFlow {
   // Chooses an entry of the source choice list (CHANCURB) and keeps the GUID of the
   // project calculator it names, or none.
   void ChooseSource(int choice);
+  // The velocity, while the project source it was taken from is deleted, marked as no longer
+  // given; none otherwise.
+  std::vector<TakenValues::TakenValueMark> KeptValueMarks() const;
+  // The mark's words for the velocity ("the channel no longer gives a value: it was
+  // deleted"); empty while no mark stands.
+  std::string KeptVelocityNote() const;
   // Finds the project source again by its GUID and moves CHANCURB to where it now
   // stands; a source without a GUID (an older file) takes the GUID of the calculator
   // at its position. A source that is gone falls back to the local data with a warning
@@ -148,6 +156,9 @@ class ETimeChannelFlow {
   double m_travelTime = 0.0;       // min
   // The velocity was computed with the flow on which the rational optimisation settled.
   bool m_solution = false;
+  // The project source that the velocity was taken from was deleted: the velocity stays,
+  // given by no source, until a source is chosen or gives one afresh.
+  bool m_sourceDeleted = false;
   // Result of the last capacity check; not written.
   bool m_capacityOk = true;
   ChannelCalcs::EChannelCalcs m_localChannel;

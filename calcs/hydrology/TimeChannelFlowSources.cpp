@@ -189,6 +189,7 @@ void ETimeChannelFlow::TakeChannelResults(EChannelCalcs& source) {
     return;
   }
   m_solution = false;
+  m_sourceDeleted = false;
   m_mannings = source.GetManningsN();
   m_velocity = source.GetVelocity();
   FillInFromSlope(source.GetLongSlope());
@@ -201,6 +202,7 @@ void ETimeChannelFlow::TakeCurbResults(ECurbCalcs& source) {
   m_mannings = source.GetManningsN();
   m_velocity = source.GetVelocity();
   m_solution = false;
+  m_sourceDeleted = false;
   FillInFromSlope(source.GetLongSlope());
 }
 
@@ -209,6 +211,7 @@ void ETimeChannelFlow::PullFromLocalChannel() {
   m_velocity = ok ? m_localChannel.GetVelocity() : 0.0;
   m_mannings = m_localChannel.GetManningsN();
   m_solution = false;
+  m_sourceDeleted = false;
   FillInFromSlope(m_localChannel.GetLongSlope());
 }
 
@@ -426,6 +429,7 @@ std::string ETimeChannelFlow::GetSourceName() const {
 void ETimeChannelFlow::ChooseSource(int choice) {
   m_chanCurb = choice;
   m_sourceGuid.reset();
+  m_sourceDeleted = false;
   const int index =
       choice >= kFirstProjectSource ? ProjectIndexAt(choice - kFirstProjectSource) : -1;
   if (index >= 0) {

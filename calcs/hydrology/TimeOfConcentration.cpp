@@ -1,5 +1,6 @@
 #include "calcs/hydrology/TimeOfConcentration.h"
 
+#include <cmath>
 #include <tuple>
 
 #include "calcs/hydrology/HydrologyRanges.h"
@@ -50,6 +51,38 @@ double ETimeOfConcentration::ComputeTotalTime() {
   // it would differ from what a recompute after a reopen gives.
   m_totalTime = TextHelpers::CardRealReadBack(m_totalTime);
   return m_totalTime;
+}
+
+std::string ETimeOfConcentration::ComputeTotalTimeNamingMoves() {
+  // A file keeps six decimals: a time read from one is within half of the last of them.
+  constexpr double kKeptTime = 1e-6;  // min
+  constexpr int kDecimals = 4;
+  struct Segment {
+    const char* name;
+    double& time;
+    double held;
+  };
+  const Segment segments[] = {
+      {"Sheet Flow", m_sheetFlow.m_travelTime, m_sheetFlow.m_travelTime},
+      {"Shallow Concentrated Flow", m_shallowFlow.m_travelTime, m_shallowFlow.m_travelTime},
+      {"Channel Flow", m_channelFlow.m_travelTime, m_channelFlow.m_travelTime}};
+  const double heldTotal = m_totalTime;
+  ComputeTotalTime();
+  if (std::fabs(m_totalTime - heldTotal) <= kKeptTime) {
+    return std::string();
+  }
+  const auto minutes = [](double time) {
+    return TextHelpers::FixedToText(time, kDecimals) + " min";
+  };
+  std::string moved;
+  for (const Segment& segment : segments) {
+    if (std::fabs(segment.time - segment.held) > kKeptTime) {
+      moved += std::string(moved.empty() ? "" : "; ") + "the " + segment.name + " travel time is " +
+               minutes(segment.time) + ", not " + minutes(segment.held);
+    }
+  }
+  return "The time of concentration is " + minutes(m_totalTime) + " from its segments, not the " +
+         minutes(heldTotal) + " kept" + (moved.empty() ? "" : ": " + moved) + ".";
 }
 
 bool ETimeOfConcentration::CheckInput(bool quiet) const {

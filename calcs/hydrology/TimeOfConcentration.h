@@ -21,6 +21,12 @@ class ETimeOfConcentration {
   // With an input outside its range, or a channel method outside its list, nothing is
   // computed: the times are 0 (a Tc without its channel travel time would be too short).
   double ComputeTotalTime();
+  // ComputeTotalTime, naming what moved: where a segment's travel time is not the one it
+  // held (a file edited by hand, or written by another version), "The time of concentration
+  // is 33.1549 min from its segments, not the 21.8713 min kept: the Sheet Flow travel time
+  // is 29.2883 min, not 18.0046 min." Empty when every time is the one held, to the six
+  // decimals a file keeps.
+  std::string ComputeTotalTimeNamingMoves();
   // Whether the enabled channel segment's method is one of its choices and every input of
   // the enabled segments lies in its range; names the first fault unless quiet.
   bool CheckInput(bool quiet) const;

@@ -2,20 +2,7 @@
 // the structure blocks, the own channel and weir and the filter block nested in it.
 #include "calcs/protection/RiprapCalcs.h"
 
-#include <string>
-#include <utility>
-
 namespace RiprapCalcs {
-
-namespace {
-
-// A flag written only while it is set: files that never set it keep their bytes.
-KeywordCards::CardField<ERiprapCalcs> SetFlagCard(std::string keyword, bool ERiprapCalcs::*member) {
-  return KeywordCards::WrittenWhen(KeywordCards::FlagCard(std::move(keyword), member),
-                                   [member](const ERiprapCalcs& calc) { return calc.*member; });
-}
-
-}  // namespace
 
 const KeywordCards::CardTable<ERiprapCalcs>& ERiprapCalcs::Cards() {
   using namespace KeywordCards;

@@ -408,6 +408,7 @@ void ERiprapCalcs::TransferWeirValues() {
     return;
   }
   double length = 0.0, coeff = 0.0, head = 0.0, flow = 0.0;
+  m_handedWeirHasCrest = false;
   const auto readWeir = [&](WeirCalcs::EWeirCalcs& weir) {
     // The weir may show its own messages, except for a crest length not entered yet.
     if (!weir.Calculate(weir.AwaitsInput())) {
@@ -418,6 +419,7 @@ void ERiprapCalcs::TransferWeirValues() {
     coeff = weir.GetCoeff();
     head = weir.GetHead();
     flow = weir.GetFlow();
+    m_handedWeirHasCrest = WeirCalcs::WeirTypeUsesLength(weir.GetWeirType());
     SetWeirComputed(true);
   };
   if (m_selWeir == kOwnSource) {
@@ -436,9 +438,11 @@ void ERiprapCalcs::TransferEmbankmentToWeir() {
     return;
   }
   if (m_selWeir == kOwnSource) {
-    m_weir.SetLength(GetEmbankmentOvertopLength());
+    if (WeirCalcs::WeirTypeUsesLength(m_weir.GetWeirType())) {
+      m_weir.SetLength(GetEmbankmentOvertopLength());
+      m_weir.SetCoeff(GetEmbankmentWeirCoeff());
+    }
     m_weir.SetFlow(GetEmbankmentTotalDischarge());
-    m_weir.SetCoeff(GetEmbankmentWeirCoeff());
     return;
   }
   // The weir editor opens on this project weir next, and the dialog's Cancel is its own.
@@ -449,8 +453,11 @@ void ERiprapCalcs::TransferEmbankmentToWeir() {
 }
 
 void ERiprapCalcs::TransferEmbankmentToWeir(WeirCalcs::EWeirCalcs& weir) const {
-  weir.SetLength(GetEmbankmentOvertopLength());
-  weir.SetCoeff(GetEmbankmentWeirCoeff());
+  // The crest's length and coefficient are no V-notch's: its coefficient is of Q = C H^2.5.
+  if (WeirCalcs::WeirTypeUsesLength(weir.GetWeirType())) {
+    weir.SetLength(GetEmbankmentOvertopLength());
+    weir.SetCoeff(GetEmbankmentWeirCoeff());
+  }
   weir.SetHead(GetEmbankmentOvertopHead());
   weir.SetFlow(GetEmbankmentTotalDischarge());
 }

@@ -103,12 +103,13 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   void TransferChannelValues();
   // The selected channel computed with the structure's n, then its values handed down.
   bool ComputeSelectedChannel();
-  // The selected weir's length, coefficient, head and flow to the embankment; a project
-  // weir is computed as a copy.
+  // The selected weir's length, coefficient, head and flow to the embankment, and whether it
+  // has a crest (HandedWeirHasCrest); a project weir is computed as a copy.
   void TransferWeirValues();
   // The embankment's crest values into the selected weir, before that weir is edited.
   void TransferEmbankmentToWeir();
-  // The embankment's length, coefficient, head and flow into the weir given.
+  // The embankment's head and flow into the weir given, and its length and coefficient into
+  // a weir with a crest.
   void TransferEmbankmentToWeir(WeirCalcs::EWeirCalcs& weir) const;
 
   // The structure chosen by the type; null for a type that this build does not compute.
@@ -130,6 +131,10 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   // The type (`ChannelCalcs::ChannelType`) of the channel whose values were last handed
   // down; -1 when none was.
   int GetHandedChannelType() const { return m_handedChannelType; }
+  // Whether the weir whose values were last handed down has a crest length, so that its
+  // length and coefficient belong to Q = C L H^1.5 as the embankment's do; a V-notch's
+  // coefficient belongs to Q = C H^2.5. False when none was handed down.
+  bool HandedWeirHasCrest() const { return m_handedWeirHasCrest; }
   // Whether the embankment's total discharge was taken from the channel, not the weir.
   bool IsDischargeFromChannel() const { return m_dischargeFromChannel; }
   void SetDischargeFromChannel(bool fromChannel) { m_dischargeFromChannel = fromChannel; }
@@ -199,6 +204,7 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   bool m_channelComputed = false;
   bool m_weirComputed = false;
   int m_handedChannelType = -1;
+  bool m_handedWeirHasCrest = false;
   bool m_dischargeFromChannel = false;
   bool m_channelSourceDeleted = false;
   bool m_weirSourceDeleted = false;

@@ -10,6 +10,10 @@
 
 namespace RiprapCalcs {
 
+// The broad-crested weir coefficient a new embankment holds until one is typed or taken
+// from its weir.
+inline constexpr double kDefaultCrestCoeff = 2.84;
+
 class ERiprapEmbankment : public ERiprapBaseCalcs {
  public:
   bool CheckInput() const override;
@@ -71,7 +75,7 @@ class ERiprapEmbankment : public ERiprapBaseCalcs {
   double m_embankmentSlope = 4.0;  // H:V
   double m_totalDischarge = 0.0;   // cfs
   double m_overtopLength = 0.0;    // ft
-  double m_crestCoeff = 2.84;
+  double m_crestCoeff = kDefaultCrestCoeff;
   double m_uniformity = 2.1;
   double m_porosity = 0.45;
   double m_angleOfRepose = 42.0;  // degrees

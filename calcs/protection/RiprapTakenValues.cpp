@@ -8,6 +8,7 @@
 #include "calcs/protection/RiprapStructureValues.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/TakenValueMarks.h"
 #include "core/TextHelpers.h"
 #include "core/ValueRange.h"
 
@@ -29,6 +30,9 @@ struct TakenInput {
   bool (*used)(const ERiprapCalcs&) = nullptr;
   double (*get)(const ERiprapCalcs&) = nullptr;
   void (*alsoSets)(ERiprapCalcs&) = nullptr;
+  // What the input holds before anything is typed or taken: a value still at it was never
+  // taken, and is not compared with the source.
+  double untaken = 0.0;
 };
 
 // The source's value of the member; where the flag is given, only while the source's shape
@@ -51,8 +55,11 @@ constexpr auto Area = Value<&V::area>;
 constexpr auto BottomWidth = ShapeValue<&V::bottomWidth, &V::hasBottomWidth>;
 constexpr auto PipeDiameter = ShapeValue<&V::pipeDiameter, &V::hasPipeDiameter>;
 constexpr auto WeirFlow = Value<&V::weirFlow>;
-constexpr auto WeirLength = Value<&V::weirLength>;
-constexpr auto WeirCoeff = Value<&V::weirCoeff>;
+constexpr auto WeirLength = ShapeValue<&V::weirLength, &V::weirHasCrest>;
+constexpr auto WeirCoeff = ShapeValue<&V::weirCoeff, &V::weirHasCrest>;
+
+// Why a V-notch weir gives no crest length or coefficient of Q = C L H^1.5.
+constexpr const char* kNotchReason = "a V-notch has no crest";
 
 // The embankment's discharge is compared with the source it was taken from.
 bool DischargeFromChannel(const ERiprapCalcs& c) {
@@ -102,7 +109,8 @@ const std::vector<TakenInput>& TakenInputs() {
       {R::EMBANKMENT, DeclaredValue(&kEmbankmentDischargeInput), kWeir, WeirFlow, DischargeFromWeir,
        nullptr, TakeDischargeFromWeir},
       {R::EMBANKMENT, DeclaredValue(&kOvertopLengthInput), kWeir, WeirLength},
-      {R::EMBANKMENT, DeclaredValue(&kCrestCoeffInput), kWeir, WeirCoeff},
+      {R::EMBANKMENT, DeclaredValue(&kCrestCoeffInput), kWeir, WeirCoeff, nullptr, nullptr, nullptr,
+       kDefaultCrestCoeff},
       {R::CULVERT_APRON, DeclaredValue(&kApronFlowInput), kChannel, Flow},
       {R::CULVERT_APRON, DeclaredValue(&kApronDiameterInput), kChannel, PipeDiameter},
       {R::CULVERT_APRON, DeclaredValue(&kApronNormalDepthInput), kChannel, Depth},
@@ -177,6 +185,7 @@ SourceValues HandedSourceValues(const ERiprapCalcs& riprap) {
   values.pipeDiameter = riprap.CulvertApron().GetChannelPipeDiameter();
   const ERiprapEmbankment& embankment = riprap.Embankment();
   values.weirGiven = riprap.IsWeirComputed();
+  values.weirHasCrest = riprap.HandedWeirHasCrest();
   values.weirFlow = embankment.GetWeirFlow();
   values.weirLength = embankment.GetWeirLength();
   values.weirCoeff = embankment.GetWeirCoeff();
@@ -238,13 +247,18 @@ std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& ripr
     const bool fromProject =
         input.source == TakenSource::kChannel ? values.channelFromProject : values.weirFromProject;
     const double taken = *held;
-    if (!fromProject || taken <= 0.0) {
+    if (!fromProject || taken <= 0.0 || taken == input.untaken) {
       continue;
     }
     const std::optional<double> now = Given(input, values);
     const StructureValue& value = *input.value;
     if (!now) {
-      differences.push_back({value.caption, &value, value.unit, input.source, taken, 0.0, true});
+      // A weir that computes but has no crest gives neither its length nor a coefficient of
+      // the embankment's equation.
+      const bool crest = input.given == WeirLength || input.given == WeirCoeff;
+      const bool notch = crest && values.weirGiven && !values.weirHasCrest;
+      differences.push_back({value.caption, &value, value.unit, input.source, taken, 0.0, true,
+                             notch ? kNotchReason : std::string()});
     } else if (Differs(taken, *now)) {
       differences.push_back({value.caption, &value, value.unit, input.source, taken, *now, false});
     }
@@ -256,7 +270,7 @@ std::string TakenValueNote(const TakenValueDifference& difference, bool si) {
   const bool channel = difference.source == TakenSource::kChannel;
   const std::string source = channel ? "the channel" : "the weir";
   if (difference.noLongerGiven) {
-    return source + " no longer gives a value";
+    return TakenValues::NoLongerGivenNote(source, difference.reason);
   }
   return source + " now gives " + ValueRanges::QuantityText(difference.given, difference.unit, si) +
          "; " + (channel ? kChannelTransferText : kWeirTransferText) + " takes it";
@@ -264,13 +278,12 @@ std::string TakenValueNote(const TakenValueDifference& difference, bool si) {
 
 std::string TakenValuesMessage(const std::vector<TakenValueDifference>& differences) {
   const bool si = KorvaneProject::EKorvaneProject::GetUnits();
-  std::string message;
+  std::vector<TakenValues::TakenValueMark> marks;
   for (const TakenValueDifference& difference : differences) {
-    message += (message.empty() ? "" : " ") + difference.caption + " is " +
-               ValueRanges::QuantityText(difference.taken, difference.unit, si) + ": " +
-               TakenValueNote(difference, si) + ".";
+    marks.push_back(
+        {difference.caption, difference.unit, difference.taken, TakenValueNote(difference, si)});
   }
-  return message;
+  return TakenValues::TakenValuesMessage(marks, si);
 }
 
 }  // namespace RiprapCalcs

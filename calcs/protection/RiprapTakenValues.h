@@ -37,6 +37,9 @@ struct SourceValues {
   double bottomWidth = 0.0;
   double pipeDiameter = 0.0;
   bool weirGiven = false;
+  // Whether the weir has a crest length: a V-notch gives neither a length nor a coefficient
+  // of the embankment's equation.
+  bool weirHasCrest = false;
   double weirFlow = 0.0;
   double weirLength = 0.0;
   double weirCoeff = 0.0;
@@ -53,6 +56,8 @@ struct TakenValueDifference {
   double taken;        // what the input holds
   double given;        // what the source now gives; 0 when it gives none
   bool noLongerGiven;  // the source gives no value for the input
+  // Why, where the source says more than that it gives none: "a V-notch has no crest".
+  std::string reason = std::string();
 };
 
 // The text of the transfer button of each source.
@@ -76,11 +81,13 @@ bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSou
 
 // The chosen structure's inputs, as its choices use them, that hold a value other than
 // what their project source now gives, or whose project source no longer gives one; none
-// while an input is empty or its source is the analysis's own or none.
+// while an input is empty or still holds what it held before anything was taken (the
+// embankment's default crest coefficient), or its source is the analysis's own or none.
 std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& riprap);
 
 // "the channel now gives 1.84604 ft; Transfer Values From Channel Calculator takes it",
-// the value in SI units when si is set; "the channel no longer gives a value".
+// the value in SI units when si is set; "the channel no longer gives a value", with its
+// reason where there is one.
 std::string TakenValueNote(const TakenValueDifference& difference, bool si);
 // The message that names every difference, in the project's units; empty when there is
 // none.

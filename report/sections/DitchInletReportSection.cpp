@@ -8,6 +8,7 @@
 #include "calcs/channel/GrateTypes.h"
 #include "calcs/channel/InletInputWarnings.h"
 #include "core/CardTable.h"
+#include "core/TakenValueMarks.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/ChannelReportSection.h"
@@ -163,6 +164,11 @@ void WriteDitchInletReport(EReportGenerator& report, const EDitchInletCalcs& sou
   report.WriteNotes(inlet.GetNotes());
   report.WriteLine(projectChannel ? "Using the following channel: " + channelInUse.GetName()
                                   : std::string("Using Local Channel"));
+  if (const std::string kept =
+          TakenValues::TakenValuesMessage(source.SourceDeletedMarks(), report.IsSI());
+      !kept.empty()) {
+    report.WriteWarnings({kept});
+  }
   if (projectChannel) {
     WriteChannelReport(report, inlet.OwnChannel());
   } else {

@@ -235,7 +235,8 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
     lines.Note(note);
   }
   lines.Velocity(channel.m_velocity);
-  lines.Note("Determined by Channel or Curb & Gutter Calculator");
+  const std::string kept = channel.KeptVelocityNote();
+  lines.Note(kept.empty() ? "Determined by Channel or Curb & Gutter Calculator" : "(" + kept + ")");
   lines.Minutes(channel.m_travelTime);
 }
 
@@ -309,6 +310,10 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
   }
   lines.Line("Computed Time of Concentration");
   lines.Minutes(idf.GetTimeOfConcentration());
+  // Segments that no longer give the times the analysis held: the report's are theirs.
+  if (!rational.TimeMovedProblem().empty()) {
+    report.WriteWarnings({rational.TimeMovedProblem()});
+  }
   if (time.m_enableSheetFlow) {
     WriteSheetFlow(report, lines, time.m_sheetFlow);
   }

@@ -70,7 +70,7 @@ TEST_F(MainFrameTest, NewAddRenameDuplicateDeleteSaveAsAndReopenKeepTheTree) {
   EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), 0);
   frame.Action(CommandId::kDuplicateCalc)->trigger();
   frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(1));
-  frame.Action(CommandId::kDeleteCalc)->trigger();
+  DeleteSelectedAnalysis(frame);
   const std::vector<std::string> expected = {"Route 9", "Ditch at station 12+50",
                                              "Ditch at station 12+50"};
   EXPECT_EQ(ProjectTreeLabels(frame), expected);
@@ -107,7 +107,7 @@ TEST_F(MainFrameTest, TheTreeFollowsAnalysesThatADialogAddsOrDeletes) {
   EXPECT_EQ(frame.TreeBar()->Tree()->currentItem(), frame.TreeBar()->CalcItem(1));
 
   // Deleting the last analysis selects the one before it.
-  frame.Action(CommandId::kDeleteCalc)->trigger();
+  DeleteSelectedAnalysis(frame);
   EXPECT_EQ(ProjectTreeLabels(frame),
             (std::vector<std::string>{"Project - Untitled", "Channel Analysis"}));
   EXPECT_EQ(EKorvaneProject::GetCurrentCalcIndex(), 0);
@@ -367,7 +367,7 @@ TEST_F(MainFrameTest, ExitNewAndOpenAskAboutAChangeToAProjectWithoutAnalyses) {
        [&oneWeir](CMainFrame& frame) {
          ASSERT_TRUE(frame.OpenProject(oneWeir));
          frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(0));
-         frame.Action(CommandId::kDeleteCalc)->trigger();
+         DeleteSelectedAnalysis(frame);
          ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 0);
        }},
   };
@@ -511,8 +511,8 @@ TEST_F(MainFrameTest, TheProfileSelectorListsTheProfilesAndNew) {
   EXPECT_TRUE(ProfileDatabase::HaveProfilesChanged());
 }
 
-// The deletions that nothing can take back ask in a message box whose default is No;
-// only Yes deletes.
+// The deletions that nothing can take back ask in a message box whose default is No, naming
+// what they delete; only Yes deletes.
 TEST_F(MainFrameTest, DeleteAllDataAndDeleteTheProfileAskFirst) {
   struct DeletionCase {
     int command;
@@ -524,6 +524,8 @@ TEST_F(MainFrameTest, DeleteAllDataAndDeleteTheProfileAskFirst) {
   const DeletionCase cases[] = {
       {CommandId::kDeleteAllData, "Delete every analysis of the project?",
        [] { return EKorvaneProject::GetNumCalcs(); }, 2, 0},
+      {CommandId::kDeleteCalc, "Delete Weir Analysis \"Weir Analysis\"? This cannot be undone.",
+       [] { return EKorvaneProject::GetNumCalcs(); }, 2, 1},
       {CommandId::kDeleteProfile,
        "Delete the profile \"District 4\" from the profile database? This cannot be undone.",
        [] { return ProfileDatabase::GetProfileCount(); }, 2, 1},

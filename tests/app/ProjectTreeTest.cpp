@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
@@ -17,6 +18,7 @@
 #include "app/TreeBar.h"
 #include "bench/LargeProject.h"
 #include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 #include "core/ProjectCalcGuard.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -88,7 +90,7 @@ TEST_F(ProjectTreeTest, OneAddedDuplicatedOrDeletedAnalysisChangesOnlyItsItem) {
   EXPECT_EQ(bar.Tree()->currentItem(), bar.CalcItem(3));
 
   bar.Tree()->setCurrentItem(bar.CalcItem(0));
-  frame.Action(CommandId::kDeleteCalc)->trigger();
+  DeleteSelectedAnalysis(frame);
   EXPECT_EQ(ProjectTreeLabels(frame),
             (std::vector<std::string>{"Project - Untitled", "Weir Analysis",
                                       "Curb and Gutter Analysis", "Channel Analysis"}));
@@ -125,8 +127,23 @@ void PressDelete(QWidget& widget) {
   QApplication::sendEvent(&widget, &release);
 }
 
-// The Delete key on a selected analysis deletes it as the tree's Delete command does; on the
-// root it does nothing. Neither opens the label's editor nor blanks a name.
+// The texts of the messages shown while the key is pressed on the widget, each answered so.
+std::vector<std::string> AskedAtDelete(QWidget& widget, int answer) {
+  const TestSupport::MessageCollector asked(answer);
+  PressDelete(widget);
+  SettleEventLoop();
+  std::vector<std::string> texts;
+  for (const TestSupport::MessageCollector::Message& message : asked.Messages()) {
+    EXPECT_EQ(message.type, ZovCalcs::MessageBox::kYesNo | ZovCalcs::MessageBox::kIconQuestion |
+                                ZovCalcs::MessageBox::kDefaultButton2);
+    texts.push_back(message.text);
+  }
+  return texts;
+}
+
+// The Delete key on a selected analysis asks once, naming it, as the tree's Delete command
+// does, and deletes it on Yes only; on the root it does nothing. Neither opens the label's
+// editor nor blanks a name.
 TEST_F(ProjectTreeTest, TheDeleteKeyDeletesTheAnalysisAndBlanksNoName) {
   CMainFrame frame;
   frame.show();
@@ -139,16 +156,19 @@ TEST_F(ProjectTreeTest, TheDeleteKeyDeletesTheAnalysisAndBlanksNoName) {
   QTreeWidget& tree = *bar.Tree();
   tree.setFocus();
   tree.setCurrentItem(bar.CalcItem(0));
-  PressDelete(tree);
-  SettleEventLoop();
+  const std::vector<std::string> question = {
+      "Delete Channel Analysis \"Channel Analysis\"? This cannot be undone."};
+  EXPECT_EQ(AskedAtDelete(tree, ZovCalcs::MessageBox::kIdNo), question);
+  EXPECT_EQ(ProjectTreeLabels(frame),
+            (std::vector<std::string>{"Route 9", "Channel Analysis", "Weir Analysis"}));
+  EXPECT_EQ(AskedAtDelete(tree, ZovCalcs::MessageBox::kIdYes), question);
   EXPECT_EQ(tree.viewport()->findChild<QLineEdit*>(), nullptr);
   EXPECT_EQ(ProjectTreeLabels(frame), (std::vector<std::string>{"Route 9", "Weir Analysis"}));
   ASSERT_EQ(EKorvaneProject::GetNumCalcs(), 1);
   EXPECT_EQ(EKorvaneProject::GetCalcAt(0)->GetName(), "Weir Analysis");
 
   tree.setCurrentItem(bar.RootItem());
-  PressDelete(tree);
-  SettleEventLoop();
+  EXPECT_EQ(AskedAtDelete(tree, ZovCalcs::MessageBox::kIdYes), std::vector<std::string>{});
   EXPECT_EQ(tree.viewport()->findChild<QLineEdit*>(), nullptr);
   EXPECT_EQ(ProjectTreeLabels(frame), (std::vector<std::string>{"Route 9", "Weir Analysis"}));
   EXPECT_EQ(EKorvaneProject::GetTitle(), "Route 9");

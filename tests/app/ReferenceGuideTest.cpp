@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -24,6 +25,8 @@
 #include "app/KrvCommandLineInfo.h"
 #include "app/MainFrame.h"
 #include "app/guide/GuideRanges.h"
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/DischargeData.h"
 #include "calcs/hydrology/StorageCapCalcs.h"
@@ -35,9 +38,12 @@
 #include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
 #include "calcs/hydrology/ui/DlgStorageCap.h"
 #include "calcs/protection/LiningCalcs.h"
+#include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/ui/DlgLining.h"
+#include "calcs/protection/ui/DlgRiprap.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
+#include "core/ValueRange.h"
 #include "core/ZovCalcs.h"
 #include "kit/DocumentViewer.h"
 #include "report/ui/ReportGeneratorDlg.h"
@@ -283,18 +289,18 @@ TEST_F(ReferenceGuideTest, TheGuidesRangeTablesAreMadeFromTheRanges) {
 }
 
 // The riprap structures' rows name each input once, without the grid's indentation, and a
-// bound that the dialog's note gives to three decimals reads so: the bank angle's 46 and 14
-// degrees as H:V.
+// bound that the dialog's note gives to three decimals reads so, rounded inward: the bank
+// angle's 46 and 14 degrees as H:V, 0.96569 and 4.01078, print as 0.966 and 4.010.
 TEST_F(ReferenceGuideTest, RangeRowsNameEachInputOnceAndBoundItAsTheDialogDoes) {
   const std::string riprap = GuideRanges::MarkdownTable("riprap");
   EXPECT_NE(riprap.find("| Safety factor |  | 1 to 100 |"), std::string::npos) << riprap;
-  EXPECT_NE(riprap.find("| Bank Angle | H:V | 0.966 to 4.011 |"), std::string::npos) << riprap;
+  EXPECT_NE(riprap.find("| Bank Angle | H:V | 0.966 to 4.010 |"), std::string::npos) << riprap;
   const double steepest = 1.0 / std::tan(46.0 * M_PI / 180.0);
   const double flattest = 1.0 / std::tan(14.0 * M_PI / 180.0);
-  EXPECT_NEAR(steepest, 0.966, 5e-4);
-  EXPECT_NEAR(flattest, 4.011, 5e-4);
+  EXPECT_NEAR(steepest, 0.96569, 5e-6);
+  EXPECT_NEAR(flattest, 4.01078, 5e-6);
   const std::string built = ReportTest::PdfText(kBuiltGuide);
-  EXPECT_NE(built.find("0.966 to 4.011"), std::string::npos);
+  EXPECT_NE(built.find("0.966 to 4.010"), std::string::npos);
   EXPECT_EQ(built.find("Safety Factor"), std::string::npos);
   for (const std::string& name : GuideRanges::TableNames()) {
     std::istringstream rows(GuideRanges::MarkdownTable(name));
@@ -311,6 +317,167 @@ TEST_F(ReferenceGuideTest, RangeRowsNameEachInputOnceAndBoundItAsTheDialogDoes) 
       }
     }
   }
+}
+
+namespace {
+
+// The value of a bound as the guide prints it ("\xE2\x88\x922,000", "0.966"), and one unit of
+// its last digit.
+std::pair<double, double> PrintedValue(std::string text) {
+  const std::size_t minus = text.find("\xE2\x88\x92");
+  if (minus != std::string::npos) {
+    text.replace(minus, 3, "-");
+  }
+  text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+  const std::size_t point = text.find('.');
+  const std::size_t exponent = text.find('e');
+  EXPECT_EQ(exponent, std::string::npos) << text;
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+  return {std::stod(text), std::pow(10.0, -decimals)};
+}
+
+}  // namespace
+
+// Every range the guide prints is one the program keeps: the bounds read back from the built
+// guide are admitted, or refused where it says "above" or "below", and one unit of the last
+// digit printed beyond a bound is refused. The bank angle is read back against its dialog: the
+// riprap grid refuses 0.965 and 4.011 and takes the printed 0.966 and 4.010.
+TEST_F(ReferenceGuideTest, EveryPrintedBoundIsOneTheDialogAdmits) {
+  const std::string built = ReportTest::Collapsed(ReportTest::PdfText(kBuiltGuide));
+  for (const ValueRanges::ValueRange& range : GuideRanges::EveryAreaRange()) {
+    const std::string text = GuideRanges::RangeText(range);
+    SCOPED_TRACE(std::string(range.field) + ": " + text);
+    EXPECT_NE(built.find(" " + text + " "), std::string::npos);
+    const std::regex bounds("(above )?(\\S+) to (below )?(\\S+)");
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(text, parts, bounds));
+    const auto [minimum, minimumUnit] = PrintedValue(parts[2]);
+    const auto [maximum, maximumUnit] = PrintedValue(parts[4]);
+    EXPECT_EQ(ValueRanges::InRange(range, minimum), !parts[1].matched);
+    EXPECT_EQ(ValueRanges::InRange(range, maximum), !parts[3].matched);
+    EXPECT_FALSE(ValueRanges::InRange(range, minimum - minimumUnit));
+    EXPECT_FALSE(ValueRanges::InRange(range, maximum + maximumUnit));
+  }
+
+  // The bank angle's row: the words on the line of "Bank Angle", left to right.
+  const ReportTest::PdfLayout layout = ReportTest::PdfWords(kBuiltGuide);
+  std::vector<ReportTest::PdfWord> rowWords;
+  for (std::size_t i = 0; i + 1 < layout.words.size(); ++i) {
+    const ReportTest::PdfWord& bank = layout.words[i];
+    if (bank.text == "Bank" && layout.words[i + 1].text == "Angle") {
+      for (const ReportTest::PdfWord& word : layout.words) {
+        if (word.page == bank.page && word.yMax > bank.yMin && word.yMin < bank.yMax) {
+          rowWords.push_back(word);
+        }
+      }
+    }
+  }
+  std::sort(
+      rowWords.begin(), rowWords.end(),
+      [](const ReportTest::PdfWord& a, const ReportTest::PdfWord& b) { return a.xMin < b.xMin; });
+  std::string rowText;
+  for (const ReportTest::PdfWord& word : rowWords) {
+    rowText += word.text + " ";
+  }
+  std::smatch printed;
+  ASSERT_TRUE(std::regex_search(rowText, printed, std::regex("^Bank Angle H:V (\\S+) to (\\S+) $")))
+      << rowText;
+  const auto [steepest, steepestUnit] = PrintedValue(printed[1]);
+  const auto [flattest, flattestUnit] = PrintedValue(printed[2]);
+  // A revetment outside of a bend, its bank angle 2.5.
+  using KorvaneProject::EKorvaneProject;
+  {
+    const TestSupport::ScratchFile in(
+        TestSupport::ReadWholeFile(TestSupport::TestDataPath("riprap/revetment.kvn")));
+    ASSERT_TRUE(EKorvaneProject::Read(in.get()));
+  }
+  const int index = 0;
+  auto* riprap = EKorvaneProject::GetCalc<RiprapCalcs::ERiprapCalcs>(index, ZovCalcs::RIPRAP);
+  ASSERT_NE(riprap, nullptr);
+  ASSERT_EQ(riprap->GetStructureType(), RiprapCalcs::ERiprapCalcs::REVETMENT);
+  struct Typed {
+    double value;
+    bool taken;
+  };
+  const Typed typed[] = {{steepest - steepestUnit, false},
+                         {steepest, true},
+                         {flattest, true},
+                         {flattest + flattestUnit, false}};
+  for (const Typed& t : typed) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", t.value);
+    SCOPED_TRACE(text);
+    RiprapDlg::CDlgRiprap dialog(*riprap, index);
+    dialog.show();
+    SettleEventLoop();
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    int bankAngle = -1;
+    for (int r = 1; r < grid.GetRowCount(); ++r) {
+      if (bankAngle < 0 && grid.GetItemText(r, 0) == "  Bank Angle") {
+        bankAngle = r;
+      }
+    }
+    ASSERT_GE(bankAngle, 0);
+    TestSupport::MessageCollector messages;
+    TypeInGridCell(grid, bankAngle, 1, text);
+    EXPECT_EQ(messages.Messages().empty(), t.taken);
+    EXPECT_EQ(grid.GetItemText(bankAngle, 1) == text, t.taken) << grid.GetItemText(bankAngle, 1);
+    dialog.reject();
+  }
+}
+
+// What the dialogs do not offer, the guide says they do not: the channel dialog's "Type:" list
+// has no elliptical pipe and no box, the riprap dialog's "Structure type:" list no check dam and
+// no bendway weir, and the guide says so where it names them; a bridge scour analysis computes
+// the one component its list chooses, and the guide says how to report three; the known
+// geometry's storage departs from the basin's volume as the table of departures says.
+TEST_F(ReferenceGuideTest, TheGuideSaysWhatTheDialogsDoNotOfferAndHowScourIsReported) {
+  const auto listed = [](QWidget& dialog, int id) {
+    dialog.show();
+    SettleEventLoop();
+    std::vector<std::string> items;
+    auto* list = qobject_cast<QComboBox*>(FindControl(&dialog, id));
+    EXPECT_NE(list, nullptr) << id;
+    for (int i = 0; list != nullptr && i < list->count(); ++i) {
+      items.push_back(list->itemText(i).toStdString());
+    }
+    dialog.hide();
+    return items;
+  };
+  ChannelDlg::CDlgChannelCalculations channel(ChannelCalcs::EChannelCalcs(), nullptr);
+  EXPECT_EQ(listed(channel, ChannelDlg::CDlgChannelCalculations::kChannelType),
+            (std::vector<std::string>{"Trapezoidal", "Rectangular", "Triangular", "Circular",
+                                      "Cross Section"}));
+  RiprapDlg::CDlgRiprap riprap(RiprapCalcs::ERiprapCalcs(), -1);
+  for (const std::string& type : listed(riprap, RiprapDlg::CDlgRiprap::kTypeComboId)) {
+    EXPECT_EQ(Lowered(type).find("check dam"), std::string::npos) << type;
+    EXPECT_EQ(Lowered(type).find("bendway"), std::string::npos) << type;
+  }
+  const struct {
+    const char* section;
+    const char* says;
+  } cases[] = {
+      {"### Channel Analysis",
+       "The dialog offers no elliptical pipe and no box: a project file "
+       "that holds one keeps it"},
+      {"### Riprap Analysis",
+       "The list offers no check dam or stilling basin and no bendway "
+       "weir: a project file that holds one keeps it"},
+      {"### Bridge Scour Analysis",
+       "One analysis computes one component: the one chosen in "
+       "\"Scour Location/type:\""},
+      {"### Bridge Scour Analysis", "add one Bridge Scour Analysis for each component"},
+      {"### Detention Basin Analysis", "high by 2/3 Z² h³"},
+      {"## Where an answer departs from the current manuals",
+       "+0.03 % at 0.5 ft rising to +5.6 % at the top"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(Joined(GuideSection(c.section)).find(c.says), std::string::npos)
+        << c.section << ": " << c.says;
+  }
+  const std::string built = ReportTest::Collapsed(ReportTest::PdfText(kBuiltGuide));
+  EXPECT_NE(built.find("One analysis computes one component"), std::string::npos);
+  EXPECT_NE(built.find("Known-geometry basin storage"), std::string::npos);
 }
 
 // The detention basin's section lists the outflow structures that the outflow dialog's "Add"

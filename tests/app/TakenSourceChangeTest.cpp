@@ -260,4 +260,76 @@ TEST_F(TakenSourceReadTest, ACancelledChannelCalculatorLeavesTheSolutionFinal) {
   EXPECT_EQ(SegmentCard(saved, "VELOCITY"), "3.207430");
 }
 
+using SegmentsMovedTest = TakenSourceTest;
+
+// rational_time.kvn with its sheet flow lengthened from 100 to 150 ft outside the program, its
+// times, intensity and flow still those of 100 ft. By hand, the sheet flow's
+// Tt = 0.007 (n L)^0.8 / (P2^0.5 s^0.4) h = 0.007 (0.24 × 150)^0.8 / (3.5^0.5 (1/150)^0.4) h
+// = 29.2883 min; with the shallow flow's 2.3078 and the channel's 1.5589 min the total is
+// 33.1549 min, i = 100 / (33.1549 + 10)^0.8 = 4.92012 in/h and
+// Q = 0.45 × 4.92012 × 12.5 × 43560 / 43200 = 27.9063 cfs (the file keeps 21.8713 min,
+// 6.27019 in/h and 35.5637 cfs). The rational dialog and a batch run take the segments' time
+// and say which segment moved it; the solution is no final one at the flow that follows.
+TEST_F(SegmentsMovedTest, TheTimeOfConcentrationIsWhatItsSegmentsGive) {
+  const std::string said =
+      "The time of concentration is 33.1549 min from its segments, not the 21.8713 min kept: the "
+      "Sheet Flow travel time is 29.2883 min, not 18.0046 min. The intensity and the flow follow "
+      "it; the time of concentration is not a final solution until the flowrate is optimized "
+      "again.";
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File("lengthened.kvn");
+  TestSupport::WriteWholeFile(
+      path,
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("hydrology/sheet_flow_lengthened.kvn")));
+  {
+    CMainFrame frame;
+    ASSERT_TRUE(frame.OpenProject(path));
+    const int index = EKorvaneProject::FindCalcOfType(0, ZovCalcs::RATIONAL);
+    std::string shown;
+    const TestSupport::MessageCollector messages;
+    AnswerNextDialog([&shown](QWidget* dialog) {
+      const auto* label =
+          ChannelUiTest::Find<QLabel>(dialog, RationalDlg::CDlgRationalCalculations::kRefusalId);
+      shown = label->isVisible() ? label->text().toStdString() : std::string();
+      SaveScreenshot(*dialog, "segments-moved.png");
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    KorvaneEditors::EditCalc(index, &frame);
+    EXPECT_EQ(shown.rfind(said, 0), 0u) << shown;
+    // The report computes its copy at the segments' time, says why, and prints Q.
+    const std::string report = ReportText(dir);
+    EXPECT_NE(report.find(said), std::string::npos) << report;
+    EXPECT_NE(report.find("Time of Concentration: 33.15 min"), std::string::npos) << report;
+    EXPECT_NE(report.find("Flowrate: 27.9 cfs"), std::string::npos) << report;
+  }
+  EKorvaneProject::ResetAll();
+
+  int code = 0;
+  const std::string errors = OpenRunSave(path, code);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(errors.find("Rational Method Analysis \"Rational Method Analysis\": " + said),
+            std::string::npos)
+      << errors;
+  // Nothing blames the ditch, whose velocity is the one the segment took.
+  EXPECT_EQ(errors.find("Roadside ditch"), std::string::npos) << errors;
+  const std::string saved = TestSupport::ReadWholeFile(path);
+  EXPECT_EQ(SegmentCard(saved, "SOLUTION"), "0");
+  EXPECT_EQ(SegmentCard(saved, "VELOCITY"), "3.207430");
+  ASSERT_TRUE(EKorvaneProject::OpenFile(path));
+  const auto* rational = EKorvaneProject::GetCalc<ERationalCalcs>(
+      EKorvaneProject::FindCalcOfType(0, ZovCalcs::RATIONAL), ZovCalcs::RATIONAL);
+  ASSERT_NE(rational, nullptr);
+  EXPECT_NEAR(rational->m_idfCalc.m_timeOfConcentration.m_sheetFlow.m_travelTime, 29.288274, 1e-6);
+  EXPECT_NEAR(rational->m_timeOfConc, 33.154906, 1e-6);
+  EXPECT_NEAR(rational->m_intensity, 4.920122, 1e-6);
+  EXPECT_NEAR(rational->GetFlow(), 27.906316, 1e-5);
+  EKorvaneProject::ResetAll();
+
+  // The times are now the segments': a second run says nothing of them and keeps every byte.
+  const std::string again = OpenRunSave(path, code);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(again.find("The time of concentration is"), std::string::npos) << again;
+  EXPECT_TRUE(TestSupport::ReadWholeFile(path) == saved);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QTreeWidget>
 #include <algorithm>
@@ -24,16 +25,21 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/WeirCalcs.h"
+#include "calcs/channel/ui/DlgDitchInletCalc.h"
 #include "calcs/hydrology/RationalCalcs.h"
+#include "calcs/hydrology/ui/DlgRationalCalculations.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/RiprapTakenValues.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "core/KorvaneProject.h"
+#include "kit/EditorRegistry.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
 #include "tavikutil/SpreadSheetTavik.h"
+#include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
 #include "tests/calcs/hydrology/RationalPipeCase.h"
+#include "tests/calcs/hydrology/ui/TimeDialogTestSupport.h"
 #include "tests/common/SectionChannelCase.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -683,10 +689,19 @@ TEST_F(TakenSourceDeleteTest, DeletingASourceSaysOnceWhichAnalysesTookIt) {
         frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(i));
       }
     }
-    const TestSupport::MessageCollector messages;
+    const TestSupport::MessageCollector messages(ZovCalcs::MessageBox::kIdYes);
     frame.Action(CommandId::kDeleteCalc)->trigger();
+    // First the question that names the analysis, answered Yes.
+    EXPECT_GE(messages.Messages().size(), 1u);
+    if (messages.Messages().empty()) {
+      return std::vector<std::string>{};
+    }
+    EXPECT_EQ(messages.Messages().front().text.rfind("Delete ", 0), 0u);
+    EXPECT_NE(messages.Messages().front().text.find("\"" + name + "\"? This cannot be undone."),
+              std::string::npos);
     std::vector<std::string> texts;
-    for (const TestSupport::MessageCollector::Message& message : messages.Messages()) {
+    for (std::size_t i = 1; i < messages.Messages().size(); ++i) {
+      const TestSupport::MessageCollector::Message& message = messages.Messages()[i];
       EXPECT_EQ(message.type, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconInformation);
       texts.push_back(message.text);
     }
@@ -732,6 +747,295 @@ TEST_F(TakenSourceDeleteTest, DeletingASourceSaysOnceWhichAnalysesTookIt) {
   EXPECT_TRUE(
       RiprapCalcs::TakenValueDifferences(Named<ERiprapCalcs>("Embankment", ZovCalcs::RIPRAP))
           .empty());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kNotchName = "Notch Spillway";
+
+WeirCalcs::EWeirCalcs& NotchWeir() {
+  return Named<WeirCalcs::EWeirCalcs>(kNotchName, ZovCalcs::WEIR);
+}
+
+// The note beside each marked input of the riprap analysis's dialog, by caption; the dialog
+// is left open so that its buttons can be pressed.
+std::vector<std::pair<std::string, std::string>> MarkedNotes(const CSpreadSheetTavik& grid) {
+  std::vector<std::pair<std::string, std::string>> notes;
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    const std::string note = grid.GetItemText(row, 3);
+    if (grid.IsCellEditable(row, 1) && note.rfind("the weir ", 0) == 0) {
+      notes.emplace_back(grid.GetItemText(row, 0), note);
+    }
+  }
+  return notes;
+}
+
+bool HasRow(const CSpreadSheetTavik& grid, const std::string& caption) {
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    if (grid.GetItemText(row, 0) == caption) {
+      return true;
+    }
+  }
+  return false;
+}
+
+using EmbankmentNotchTest = ShellTest;
+
+// Two embankments on a rectangular weir (25 ft, C 3.1, 1.5 ft over the crest): one took every
+// weir value by its transfer button, the other only what it lacked (its crest coefficient
+// keeps the embankment's own 2.84). The weir then becomes a 90° V-notch (C 2.5 of
+// Q = C H^2.5): it has no crest length, and its coefficient is none of Q = C L H^1.5. The
+// length and coefficient that were taken are marked as no longer given in the dialog, by
+// batch and in the report, and the transfer takes only the flow; a coefficient never taken
+// is compared with nothing.
+TEST_F(EmbankmentNotchTest, AWeirTurnedVNotchGivesNoCrestLengthOrCoefficient) {
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File("notch.kvn");
+  {
+    auto& weir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+        EKorvaneProject::AddCalc(ZovCalcs::WEIR), ZovCalcs::WEIR);
+    weir.SetName(kNotchName);
+    weir.SetWeirType(WeirCalcs::kRectangular);
+    weir.SetCoeff(3.1);
+    weir.SetLength(25.0);
+    weir.SetHead(1.5);
+    weir.SetSolveFor(WeirCalcs::kSolveForFlow);
+    ASSERT_TRUE(weir.Compute());
+    for (const auto& [name, transfer] : {std::pair{"Embankment", true}, {"Untouched", false}}) {
+      auto& riprap = *EKorvaneProject::GetCalc<ERiprapCalcs>(
+          EKorvaneProject::AddCalc(ZovCalcs::RIPRAP), ZovCalcs::RIPRAP);
+      riprap.SetName(name);
+      riprap.SetStructureType(ERiprapCalcs::EMBANKMENT);
+      riprap.Embankment().SetEmbankmentSlope(3.0);
+      riprap.SetSelChannel(ERiprapCalcs::kNoSource);
+      riprap.SetSelWeir(ERiprapCalcs::kFirstProjectSource);
+      riprap.TransferWeirValues();
+      RiprapCalcs::TakeSourceValues(riprap, RiprapCalcs::HandedSourceValues(riprap),
+                                    RiprapCalcs::TakenSource::kWeir, transfer);
+      riprap.ComputeData(true);
+      // Q = 3.1 × 25 × 1.5^1.5 = 142.3766 cfs.
+      EXPECT_NEAR(riprap.Embankment().GetTotalDischarge(), 142.3766, 1e-4);
+      EXPECT_EQ(riprap.Embankment().GetOvertopLength(), 25.0);
+      EXPECT_EQ(riprap.Embankment().GetCrestCoeff(), transfer ? 3.1 : 2.84);
+      // Until the weir changes, only the coefficient differs, and it was never taken.
+      EXPECT_TRUE(RiprapCalcs::TakenValueDifferences(riprap).empty()) << name;
+    }
+    ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+    EKorvaneProject::ResetAll();
+  }
+
+  // Q = 2.5 × 1.5^2.5 = 6.889190 cfs over the 90° notch.
+  constexpr double kNotchFlow = 6.889190;
+  constexpr const char* kGone = "the weir no longer gives a value: a V-notch has no crest";
+  const std::string flowNote = "the weir now gives " + Quantity(kNotchFlow, "cfs");
+  std::string saved;
+  {
+    CMainFrame frame;
+    ASSERT_TRUE(frame.OpenProject(path));
+    NotchWeir().SetWeirType(WeirCalcs::kVNotch90);
+    ASSERT_EQ(NotchWeir().GetCoeff(), 2.5);
+    ASSERT_TRUE(NotchWeir().Compute());
+    ASSERT_NEAR(NotchWeir().GetFlow(), kNotchFlow, 1e-6);
+    const TestSupport::MessageCollector quiet;
+    for (const auto& [name, marked] :
+         {std::pair{"Embankment",
+                    std::vector<std::pair<std::string, std::string>>{
+                        {"  Total Discharge", flowNote},
+                        {"  Embankment Overtopping Length", kGone},
+                        {"  Weir Flow Coefficient", kGone}}},
+          {"Untouched",
+           {{"  Total Discharge", flowNote}, {"  Embankment Overtopping Length", kGone}}}}) {
+      SCOPED_TRACE(name);
+      ERiprapCalcs& riprap = Named<ERiprapCalcs>(name, ZovCalcs::RIPRAP);
+      int index = -1;
+      for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+        index = EKorvaneProject::GetCalcAt(i) == &riprap ? i : index;
+      }
+      RiprapDlg::CDlgRiprap dialog(riprap, index);
+      dialog.show();
+      SettleEventLoop();
+      CSpreadSheetTavik& grid = *dialog.Grid();
+      std::vector<std::pair<std::string, std::string>> notes = MarkedNotes(grid);
+      ASSERT_EQ(notes.size(), marked.size());
+      for (std::size_t n = 0; n < notes.size(); ++n) {
+        EXPECT_EQ(notes[n].first, marked[n].first);
+        EXPECT_EQ(notes[n].second.rfind(marked[n].second, 0), 0u) << notes[n].second;
+      }
+      // The notch's parameters show no crest length.
+      EXPECT_FALSE(HasRow(grid, "  Length"));
+      EXPECT_TRUE(HasRow(grid, "  Weir Coefficient"));
+      SaveScreenshot(dialog, std::string("embankment-notch-") + name + ".png");
+      // The transfer takes the notch's flow, and neither the length nor the coefficient.
+      int button = -1;
+      for (int row = 1; row < grid.GetRowCount() && button < 0; ++row) {
+        button = grid.GetItemText(row, 1) == RiprapCalcs::kWeirTransferText ? row : -1;
+      }
+      ASSERT_GE(button, 0);
+      emit grid.cellButtonPressed(button, 1);
+      SettleEventLoop();
+      const ERiprapCalcs& transferred = dialog.WorkingCopy();
+      const RiprapCalcs::ERiprapEmbankment& embankment = transferred.Embankment();
+      EXPECT_NEAR(embankment.GetTotalDischarge(), kNotchFlow, 1e-6);
+      EXPECT_EQ(embankment.GetOvertopLength(), 25.0);
+      EXPECT_EQ(embankment.GetCrestCoeff(), std::string(name) == "Embankment" ? 3.1 : 2.84);
+      if (std::string(name) == "Embankment") {
+        // y = (Q / (C L))^(2/3) = (6.889190 / (3.1 × 25))^(2/3) = 0.199179 ft, on the
+        // embankment's own crest; the notch's C would give 0.2299 ft.
+        EXPECT_NEAR(embankment.GetOvertopHead(), 0.199179, 5e-6);
+      }
+      // The discharge is the notch's now; the crest's values stay marked.
+      notes = MarkedNotes(grid);
+      ASSERT_EQ(notes.size(), marked.size() - 1);
+      for (std::size_t n = 0; n < notes.size(); ++n) {
+        EXPECT_EQ(notes[n], marked[n + 1]);
+      }
+      PressButton(dialog, QDialogButtonBox::Cancel);
+    }
+    ASSERT_TRUE(frame.FileSave());
+    saved = TestSupport::ReadWholeFile(path);
+  }
+
+  const auto [errors, trace] = BatchAndReport(dir, path, saved);
+  for (const char* name : {"Embankment", "Untouched"}) {
+    SCOPED_TRACE(name);
+    const std::vector<std::string> said =
+        LinesWith(errors, "Riprap Analysis \"" + std::string(name) + "\": ");
+    ASSERT_FALSE(said.empty()) << errors;
+    const std::string& message = said.back();
+    const std::size_t length = message.find("Embankment Overtopping Length is ");
+    ASSERT_NE(length, std::string::npos) << message;
+    EXPECT_NE(message.find(std::string(": ") + kGone, length), std::string::npos) << message;
+    const std::size_t coefficient = message.find("Weir Flow Coefficient is ");
+    if (std::string(name) == "Embankment") {
+      ASSERT_NE(coefficient, std::string::npos) << message;
+      EXPECT_NE(message.find(std::string(": ") + kGone, coefficient), std::string::npos) << message;
+    } else {
+      EXPECT_EQ(coefficient, std::string::npos) << message;
+    }
+    const std::size_t section = trace.find("Riprap Analysis: " + std::string(name));
+    ASSERT_NE(section, std::string::npos);
+    const std::size_t next = trace.find("Riprap Analysis: ", section + 1);
+    const std::vector<std::string> printed =
+        LinesWith(trace.substr(section, next - section), std::string("(") + kGone + ")");
+    EXPECT_EQ(printed.size(), std::string(name) == "Embankment" ? 2u : 1u);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using DeletedSourceTest = ShellTest;
+
+// The drop inlet and the time of concentration's channel segment took their values from the
+// ditch (4-ft trapezoid, 30 cfs), which is deleted. The inlet moves to its own channel (a
+// 1-cfs ditch of its file) and its flow is marked as no longer given by the channel; the
+// segment keeps the velocity it took, marked so, and its total is no final solution because
+// its source was deleted, not because its local data cannot carry the flow. The dialogs, a
+// batch run and the report say the same.
+TEST_F(DeletedSourceTest, EachValueKeptFromADeletedChannelIsMarkedWithItsReason) {
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File("deleted.kvn");
+  {
+    auto& ditch = *EKorvaneProject::GetCalc<EChannelCalcs>(
+        EKorvaneProject::AddCalc(ZovCalcs::CHANNEL), ZovCalcs::CHANNEL);
+    ditch.SetName(kChannelName);
+    SetChannel(ditch, ChannelCalcs::TRAPEZOIDAL);
+    ASSERT_TRUE(ditch.Compute());
+    auto& inlet = *EKorvaneProject::GetCalc<DitchInletCalcs::EDitchInletCalcs>(
+        EKorvaneProject::AddCalc(ZovCalcs::DITCHINLET), ZovCalcs::DITCHINLET);
+    inlet.SetName("Median Inlet");
+    SetChannel(inlet.OwnChannel(), ChannelCalcs::TRAPEZOIDAL);
+    inlet.OwnChannel().SetFlow(1.0);
+    inlet.SetSelChannel(DitchInletCalcs::kFirstProjectChannel);
+    inlet.SetGrateWidth(2.0);
+    inlet.SetGrateLength(3.0);
+    inlet.SetLocation(DitchInletCalcs::kOnGrade);
+    ASSERT_TRUE(inlet.Compute());
+    ASSERT_EQ(inlet.GetChannelFlow(), 30.0);
+    auto& rational = *EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(
+        EKorvaneProject::AddCalc(ZovCalcs::RATIONAL), ZovCalcs::RATIONAL);
+    rational = HydrologyTest::PipeSegmentCase();
+    rational.m_idfCalc.m_timeOfConcentration.m_channelFlow.ChooseSource(
+        TimeOfConcentration::kFirstProjectSource);
+    ASSERT_TRUE(rational.OptimizeFlow());
+    ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+    EKorvaneProject::ResetAll();
+  }
+  const std::string inletSaid =
+      "Design Flow is 1 cfs: the channel no longer gives a value: it was deleted, and the inlet "
+      "takes its local channel data.";
+  const std::string segmentNote = "the channel no longer gives a value: it was deleted";
+  const std::string totalSaid =
+      "The velocity of the channel flow segment was kept from a source that was deleted: the "
+      "time of concentration is not a final solution.";
+  std::string saved;
+  std::string velocity;
+  {
+    CMainFrame frame;
+    ASSERT_TRUE(frame.OpenProject(path));
+    frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(0));
+    {
+      const TestSupport::MessageCollector messages;
+      frame.Action(CommandId::kDeleteCalc)->trigger();
+    }
+    const TestSupport::MessageCollector quiet;
+    auto& inlet = Named<DitchInletCalcs::EDitchInletCalcs>("Median Inlet", ZovCalcs::DITCHINLET);
+    {
+      DitchInletDlg::CDlgDitchInletCalc dialog(inlet);
+      dialog.show();
+      SettleEventLoop();
+      const auto* label =
+          ChannelUiTest::Find<QLabel>(&dialog, DitchInletDlg::CDlgDitchInletCalc::kSourceDeletedId);
+      EXPECT_TRUE(label->isVisible());
+      EXPECT_EQ(label->text().toStdString(), inletSaid);
+      SaveScreenshot(dialog, "deleted-source-inlet.png");
+      PressButton(dialog, QDialogButtonBox::Cancel);
+    }
+    auto& rational = Named<RationalCalcs::ERationalCalcs>("North Basin", ZovCalcs::RATIONAL);
+    const TimeOfConcentration::ETimeChannelFlow& segment =
+        rational.m_idfCalc.m_timeOfConcentration.m_channelFlow;
+    EXPECT_EQ(segment.m_chanCurb, TimeOfConcentration::kLocalSource);
+    velocity = Quantity(segment.m_velocity, "ft/s");
+    {
+      auto dialog = TimeDialogTest::OpenDialog(rational.m_idfCalc.m_timeOfConcentration);
+      EXPECT_EQ(TimeDialogTest::Shown(*dialog->Grid(), TimeDialogTest::kChannel, "Velocity", 3),
+                segmentNote);
+      SaveScreenshot(*dialog, "deleted-source-segment.png");
+      dialog->reject();
+    }
+    std::string shown;
+    AnswerNextDialog([&shown](QWidget* dialog) {
+      const auto* label =
+          ChannelUiTest::Find<QLabel>(dialog, RationalDlg::CDlgRationalCalculations::kRefusalId);
+      shown = label->isVisible() ? label->text().toStdString() : std::string();
+      PressButton(*dialog, QDialogButtonBox::Cancel);
+    });
+    for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+      if (EKorvaneProject::GetCalcAt(i) == &rational) {
+        KorvaneEditors::EditCalc(i, &frame);
+      }
+    }
+    EXPECT_EQ(shown.rfind(totalSaid, 0), 0u) << shown;
+    ASSERT_TRUE(frame.FileSave());
+    saved = TestSupport::ReadWholeFile(path);
+  }
+
+  const auto [errors, trace] = BatchAndReport(dir, path, saved);
+  EXPECT_NE(errors.find("Median/Ditch Drop-Inlet Analysis \"Median Inlet\": " + inletSaid),
+            std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("Rational Method Analysis \"North Basin\": Channel Flow Velocity is " +
+                        velocity + ": " + segmentNote + "."),
+            std::string::npos)
+      << errors;
+  EXPECT_EQ(errors.find("cannot carry"), std::string::npos) << errors;
+  EXPECT_NE(trace.find(inletSaid), std::string::npos);
+  EXPECT_NE(trace.find("(" + segmentNote + ")"), std::string::npos);
+  EXPECT_NE(trace.find(totalSaid), std::string::npos);
+  EXPECT_EQ(trace.find("Determined by Channel or Curb & Gutter Calculator"), std::string::npos);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "app/CommandIds.h"
 #include "app/KorvaneApp.h"
 #include "app/MainFrame.h"
 #include "app/RegisterEditors.h"
@@ -75,6 +76,11 @@ void SaveScreenshot(const std::vector<QWidget*>& windows, const std::string& fil
       picture.save(QCoreApplication::applicationDirPath() + "/" + QString::fromStdString(fileName),
                    nullptr, kQuickPng))
       << fileName;
+}
+
+void DeleteSelectedAnalysis(CMainFrame& frame) {
+  const TestSupport::MessageCollector yes(ZovCalcs::MessageBox::kIdYes);
+  frame.Action(CommandId::kDeleteCalc)->trigger();
 }
 
 std::vector<std::string> ProjectTreeLabels(const CMainFrame& frame) {

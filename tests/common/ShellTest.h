@@ -31,6 +31,9 @@ class QLineEdit;
 // The labels of the main window's project tree: the root, then each analysis.
 std::vector<std::string> ProjectTreeLabels(const CMainFrame& frame);
 
+// Runs the Delete command on the analysis selected in the tree, its question answered Yes.
+void DeleteSelectedAnalysis(CMainFrame& frame);
+
 // Types the text into the grid's cell and presses Enter, as the user does, and lets the
 // event loop commit the edit.
 void TypeInGridCell(CSpreadSheetTavik& grid, int row, int column, const char* text);

@@ -152,6 +152,7 @@ const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"fuzz/project_reader/noslope_cut_short.kvn", kRefused},
     {"fuzz/project_reader/rational.kvn", 3217479508014675272ull},
     {"fuzz/project_reader/rational_time.kvn", kItsOwnBytes},
+    {"hydrology/sheet_flow_lengthened.kvn", 3591152500875473966ull},
     {"fuzz/project_reader/riprap_bendway.kvn", 17496860514192201932ull},
     {"fuzz/project_reader/riprap_check_dams.kvn", 13199477790090506275ull},
     {"fuzz/project_reader/riprap_cut_short.kvn", kRefused},

@@ -305,7 +305,7 @@ const Expected kReferenceTexts[] = {
     {"Storage Capacity: Known geometry", "Storage Capacity: Known geometry"},
     {"Length: 200.0000 ft", "Length: 60.9600 m"},
     {"Depth: 20.0000 ft", "Depth: 6.0960 m"},
-    {"Side slope: 1.0000 ft/ft", "Side slope: 1.0000 m/m"},
+    {"Side slope: 1.0000 H:V", "Side slope: 1.0000 H:V"},
     {"Known Discharge: Known Discharge", "Known Discharge: Known Discharge"},
     {"Weir: Weir Weir Type: Rectangular", "Weir: Weir Weir Type: Rectangular"},
     {"Weir Length: 5.0000 ft", "Weir Length: 1.5240 m"},

@@ -402,18 +402,19 @@ TEST_F(RationalReportTest, AComputedTimeWithoutSegmentsPrintsItsTotalAfterAnEmpt
   time.m_enableSheetFlow = false;
   time.m_enableShallowFlow = false;
   time.m_enableChannelFlow = false;
-  time.m_totalTime = 17.5;
+  // No segment adds a time: the total the flow is computed at is 0.
+  time.m_totalTime = 0.0;
   for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
     const std::string trace = Trace(format);
     ExpectBlock(SectionLines(trace, "Lot 9"),
                 {"Time of Concentration Input Parameters", "Computed Time of Concentration",
-                 "Time of Concentration: 17.50 min", "Total Time of Concentration",
-                 "Time of Concentration: 17.50 min"});
+                 "Time of Concentration: 0.00 min", "Total Time of Concentration",
+                 "Time of Concentration: 0.00 min"});
     const std::string emptyLine = format == ReportFormat::kRtf
                                       ? "BeginTab\nTextOut \"\"\nTextOut \"\"\nEndTab\n"
                                       : "BeginPara\nTextOut \"\"\nEndPara\n";
     EXPECT_NE(trace.find(
-                  "TextOut \"Time of Concentration: 17.50 min\"\n" +
+                  "TextOut \"Time of Concentration: 0.00 min\"\n" +
                   std::string(format == ReportFormat::kRtf ? "EndTab\n" : "EndPara\n") + emptyLine +
                   "RestoreEngineState 1\nRestoreEngineState 2\nBeginPara\nTextOut \"Total Time"),
               std::string::npos);

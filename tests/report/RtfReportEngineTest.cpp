@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -204,4 +205,168 @@ TEST(RtfReportEngineTest, ANewPageBreaksBeforeWhatStartsIt) {
     EXPECT_EQ(rtf.substr(mark, start - mark).find("\\row"), std::string::npos) << rtf;
     EXPECT_LT(rtf.find("last row"), rtf.rfind("\\pard", mark));
   }
+}
+
+namespace {
+
+// A paragraph of an RTF file as a word processor keeps it: "keep " when it keeps with the
+// next, "page " when it starts a page, then its text ("\n" for a line break).
+std::vector<std::string> KeptParagraphs(const std::string& rtf) {
+  std::vector<std::string> paragraphs;
+  for (std::size_t at = rtf.find("{\\pard"); at != std::string::npos;
+       at = rtf.find("{\\pard", at + 1)) {
+    const std::size_t formatEnd = rtf.find('\n', at);
+    const std::string format = rtf.substr(at, formatEnd - at);
+    const std::string body = rtf.substr(formatEnd, rtf.find("\\par}", at) - formatEnd);
+    std::string text;
+    for (std::size_t group = body.find("{\\f"); group != std::string::npos;
+         group = body.find("{\\f", group + 1)) {
+      const std::size_t content = body.find(' ', group) + 1;
+      text += body.substr(content, body.find('}', content) - content);
+    }
+    for (std::size_t line = text.find("\\line "); line != std::string::npos;
+         line = text.find("\\line ", line)) {
+      text.replace(line, 6, "\n");
+    }
+    for (std::size_t tab = text.find("\\tab "); tab != std::string::npos;
+         tab = text.find("\\tab ", tab)) {
+      text.erase(tab, 5);
+    }
+    paragraphs.push_back(std::string(format.find("\\keepn") != std::string::npos ? "keep " : "") +
+                         (format.find("\\pagebb") != std::string::npos ? "page " : "") + text);
+  }
+  return paragraphs;
+}
+
+void Heading(ERtfReportEngine& engine, const std::string& text) {
+  engine.SetHeading(true);
+  engine.BeginPara();
+  engine.TextOut(text);
+  engine.EndPara();
+  engine.SetHeading(false);
+}
+
+struct KeepCase {
+  const char* name;
+  std::function<void(ERtfReportEngine&)> write;
+  std::vector<std::string> paragraphs;
+};
+
+}  // namespace
+
+// What a word processor keeps on one page: a heading with its lines, a heading's one line with
+// the heading that follows it at once (the line introduces what that heading heads), and
+// blank lines that open a heading with it, as empty paragraphs before it, so that the page
+// breaks before them and never between the heading and its lines. A block of several lines,
+// or one that a page break ends, stands on its own.
+TEST(RtfReportEngineTest, HeadingsKeepWithWhatTheyHead) {
+  const KeepCase cases[] = {
+      {"an introducing line",
+       [](ERtfReportEngine& engine) {
+         Heading(engine, "Report for channel used in Time of Concentration calculations");
+         engine.Line({"Channel computed at the rational method's flow: 35.5637 cfs"});
+         Heading(engine, "Channel Analysis: Roadside ditch");
+         engine.Line({"Channel Type: Trapezoidal"});
+         engine.Line({"Side Slope 1 (Z1): 3.0000 ft/ft"});
+       },
+       {"keep Report for channel used in Time of Concentration calculations",
+        "keep Channel computed at the rational method's flow: 35.5637 cfs",
+        "keep Channel Analysis: Roadside ditch", "keep Channel Type: Trapezoidal",
+        "Side Slope 1 (Z1): 3.0000 ft/ft"}},
+      {"a block of two lines",
+       [](ERtfReportEngine& engine) {
+         Heading(engine, "Result Parameters");
+         engine.Line({"Depth: 1.2000 ft"});
+         engine.Line({"Velocity: 3.1000 ft/s"});
+         Heading(engine, "Channel Summary");
+         engine.Line({"Flow: 20.0000 cfs"});
+       },
+       {"keep Result Parameters", "keep Depth: 1.2000 ft", "Velocity: 3.1000 ft/s",
+        "keep Channel Summary", "Flow: 20.0000 cfs"}},
+      {"a paragraph of several lines",
+       [](ERtfReportEngine& engine) {
+         Heading(engine, "Inlet Data:");
+         engine.BeginPara();
+         engine.TextOut("Grate Width: 2.0000 ft");
+         engine.TextOut("\nGrate Length: 2.0000 ft");
+         engine.EndPara();
+         Heading(engine, "Efficiency");
+         engine.Line({"Efficiency: 0.8000"});
+       },
+       {"keep Inlet Data:", "Grate Width: 2.0000 ft\nGrate Length: 2.0000 ft", "keep Efficiency",
+        "Efficiency: 0.8000"}},
+      {"a heading that starts a page",
+       [](ERtfReportEngine& engine) {
+         Heading(engine, "Result Parameters");
+         engine.Line({"Enter a flow greater than zero."});
+         engine.NewPage();
+         Heading(engine, "Weir Analysis: Road overtopping");
+         engine.Line({"Notes:"});
+       },
+       {"keep Result Parameters", "Enter a flow greater than zero.",
+        "keep page Weir Analysis: Road overtopping", "Notes:"}},
+      {"blank lines that open a heading",
+       [](ERtfReportEngine& engine) {
+         engine.Line({"Grate Length: 2.0000 ft"});
+         Heading(engine, "\n\nComputed Data:");
+         engine.Line({"Enter a longitudinal slope greater than zero."});
+       },
+       {"Grate Length: 2.0000 ft", "keep ", "keep ",
+        "keep Computed Data:", "Enter a longitudinal slope greater than zero."}},
+      {"blank lines that open a heading that starts a page",
+       [](ERtfReportEngine& engine) {
+         engine.Line({"Flow: 3.0000 cfs"});
+         engine.NewPage();
+         Heading(engine, "\n\nCurb and Gutter Analysis: Sag inlet");
+         engine.Line({"Notes:"});
+       },
+       {"Flow: 3.0000 cfs", "keep page ", "keep ", "keep Curb and Gutter Analysis: Sag inlet",
+        "Notes:"}},
+  };
+  for (const KeepCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSupport::TempDir folder;
+    const std::string path = folder.File("keep.rtf");
+    ERtfReportEngine engine;
+    engine.SetFileName(path);
+    engine.BeginDoc();
+    c.write(engine);
+    ASSERT_TRUE(engine.EndDoc());
+    const std::string rtf = TestSupport::ReadWholeFile(path);
+    EXPECT_EQ(KeptParagraphs(rtf), c.paragraphs);
+    EXPECT_TRUE(GroupsBalance(rtf));
+  }
+}
+
+// A table's title row, and only it, is marked to repeat at the top of each page the table runs
+// on to.
+TEST(RtfReportEngineTest, OnlyTheTitleRowRepeatsOnEachPage) {
+  TestSupport::TempDir folder;
+  const std::string path = folder.File("table.rtf");
+  ERtfReportEngine engine;
+  engine.SetFileName(path);
+  engine.BeginDoc();
+  engine.SetTableTitle(true);
+  engine.BeginTable(0, 0, 2);
+  engine.SetColumnTitle(0, "Time (minutes)");
+  engine.SetColumnTitle(1, "Flow cfs");
+  for (const char* time : {"0.00", "1.00", "2.00"}) {
+    engine.NewRow();
+    engine.TextOutC(0, time);
+    engine.TextOutC(1, "1.63");
+  }
+  engine.EndTable();
+  ASSERT_TRUE(engine.EndDoc());
+  const std::string rtf = TestSupport::ReadWholeFile(path);
+  std::vector<bool> marked;
+  std::vector<std::string> firstCells;
+  for (std::size_t row = rtf.find("\\trowd"); row != std::string::npos;
+       row = rtf.find("\\trowd", row + 1)) {
+    const std::size_t definitionEnd = rtf.find('\n', row);
+    marked.push_back(rtf.substr(row, definitionEnd - row).find("\\trhdr") != std::string::npos);
+    const std::size_t content = rtf.find(' ', rtf.find("{\\f", definitionEnd)) + 1;
+    firstCells.push_back(rtf.substr(content, rtf.find('}', content) - content));
+  }
+  EXPECT_EQ(marked, (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(firstCells, (std::vector<std::string>{"Time (minutes)", "0.00", "1.00", "2.00"}));
 }

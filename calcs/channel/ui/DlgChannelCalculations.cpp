@@ -636,7 +636,7 @@ void CDlgChannelCalculations::accept() {
   if (!m_embedded) {
     auto* calc = EKorvaneProject::GetCalc<EChannelCalcs>(m_index, ZovCalcs::CHANNEL);
     if (calc == nullptr) {
-      CDialogTavik::reject();
+      done(QDialog::Rejected);
       return;
     }
     // Name, notes and identity are the project's, and span and rise are not edited here.

@@ -17,6 +17,7 @@
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/TakenValueMarks.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DeclaredFields.h"
 #include "kit/DialogControls.h"
@@ -86,6 +87,10 @@ QGroupBox* CDlgDitchInletCalc::BuildChannelGroup() {
   // Named as the channel's line names it.
   m_velocity = AddUnitField(grid, row++, MakeDialogLabel("Average Velocity:", group), kVelocityId,
                             kVelocityUnitId, kFeetPerSecond);
+  m_sourceDeleted = MakeDialogLabel("", group, kSourceDeletedId);
+  m_sourceDeleted->setWordWrap(true);
+  m_sourceDeleted->setStyleSheet(QStringLiteral("color: red;"));
+  grid->addWidget(m_sourceDeleted, row++, 0, 1, 3);
   grid->setRowStretch(row, 1);
   return group;
 }
@@ -229,6 +234,10 @@ void CDlgDitchInletCalc::ShowFields() {
     ShowDeclared(m_typedFields, *row.field->box, *row.input, d, row.input != computed);
   }
   m_typedFields.Show(m_velocity, d.GetChannelVelocity(), kDecimals);
+  const std::string kept =
+      TakenValues::TakenValuesMessage(d.SourceDeletedMarks(), EKorvaneProject::GetUnits());
+  m_sourceDeleted->setText(QString::fromStdString(kept));
+  m_sourceDeleted->setVisible(!kept.empty());
   (flowGiven ? m_designFlowRadio : m_designDepthRadio)->setChecked(true);
   m_blockHeight->setChecked(d.GetComputeBlockHeight());
 }
@@ -287,6 +296,11 @@ void CDlgDitchInletCalc::ClearResults() {
 
 void CDlgDitchInletCalc::OnChangeField(const InputRow& row) {
   const UnitField& field = *row.field;
+  // A flow or depth typed is the user's: what the deleted channel gave is gone from it.
+  if (&field == &m_flow || &field == &m_depth) {
+    m_ditchInlet.ClearChannelSourceDeleted();
+    m_sourceDeleted->hide();
+  }
   row.input->Store(m_ditchInlet,
                    m_typedFields.ValueInRange(*field.box, field.unit, *row.input->range));
   if (&field == &m_grateWidth || &field == &m_grateLength || &field == &m_distance) {
@@ -308,7 +322,10 @@ void CDlgDitchInletCalc::OnEditChannelData() {
                                EKorvaneProject::CountCalcsOfType(ZovCalcs::CHANNEL) - 1);
     FillChannelChoiceList();
   }
-  EditEmbeddedChannelCalc(m_ditchInlet.GetChannelCalc(), this);
+  // The channel's data given again are the user's: the deleted channel's mark goes.
+  if (EditEmbeddedChannelCalc(m_ditchInlet.GetChannelCalc(), this)) {
+    m_ditchInlet.ClearChannelSourceDeleted();
+  }
   ShowFields();
   UpdateControlStates();
   // The table follows the channel: computed again from complete input, else cleared to
@@ -384,9 +401,8 @@ void CDlgDitchInletCalc::accept() {
   CDialogTavik::accept();
 }
 
-void CDlgDitchInletCalc::reject() {
+void CDlgDitchInletCalc::OnCancel() {
   m_projectGuard.Restore();
-  CDialogTavik::reject();
 }
 
 }  // namespace DitchInletDlg

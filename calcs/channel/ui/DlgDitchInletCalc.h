@@ -61,6 +61,7 @@ class CDlgDitchInletCalc : public CDialogTavik {
   static constexpr int kFlowUnitId = 2329;
   static constexpr int kVelocityUnitId = 2343;
   static constexpr int kResultsGridId = 2360;
+  static constexpr int kSourceDeletedId = 2361;
 
   // The dialog's calculator starts as a copy of the given one; the project as it is now
   // is what Cancel puts back.
@@ -73,7 +74,7 @@ class CDlgDitchInletCalc : public CDialogTavik {
   void OnInitDialog() override;
   // OK takes the fields and computes with messages; the dialog closes either way.
   void accept() override;
-  void reject() override;
+  void OnCancel() override;
 
  private:
   void BuildControls();
@@ -135,6 +136,8 @@ class CDlgDitchInletCalc : public CDialogTavik {
   QPushButton* m_computeUnknown = nullptr;
   QPushButton* m_computeInlet = nullptr;
   QLabel* m_waiting = nullptr;
+  // The given flow or depth, marked while the project channel it came from is deleted.
+  QLabel* m_sourceDeleted = nullptr;
   QCheckBox* m_blockHeight = nullptr;
   QLabel* m_cloggingLabel = nullptr;
   QLabel* m_distanceLabel = nullptr;

@@ -460,10 +460,9 @@ void CDlgDigitalGradation::accept() {
   CDialogTavik::accept();
 }
 
-void CDlgDigitalGradation::reject() {
+void CDlgDigitalGradation::OnCancel() {
   // Nothing of a running computation is kept.
   m_computation->Stop();
-  CDialogTavik::reject();
 }
 
 void CDlgDigitalGradation::keyPressEvent(QKeyEvent* event) {

@@ -67,7 +67,7 @@ class CDlgDigitalGradation : public CDialogTavik {
  protected:
   void OnInitDialog() override;
   void accept() override;
-  void reject() override;
+  void OnCancel() override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -627,11 +627,10 @@ void CDlgDigitalGradationMain::accept() {
   CDialogTavik::accept();
 }
 
-void CDlgDigitalGradationMain::reject() {
+void CDlgDigitalGradationMain::OnCancel() {
   if (IsComputing()) {
     OnStopRecompute();
   }
-  CDialogTavik::reject();
 }
 
 }  // namespace DigitalGradationMainDlg

@@ -70,7 +70,7 @@ class CDlgDigitalGradationMain : public CDialogTavik {
   // Refused while "Recompute" runs.
   void accept() override;
   // Stops a running "Recompute" first; nothing is kept.
-  void reject() override;
+  void OnCancel() override;
 
  private:
   void BuildControls();

@@ -457,9 +457,8 @@ void CDlgIDFRational::accept() {
   CDialogTavik::accept();
 }
 
-void CDlgIDFRational::reject() {
+void CDlgIDFRational::OnCancel() {
   m_projectGuard.Restore();
-  CDialogTavik::reject();
 }
 
 // Texts

@@ -72,7 +72,7 @@ class CDlgIDFRational : public CDialogTavik {
   // the intensity (warning when no curve is chosen); the dialog closes in any case.
   void accept() override;
   // Puts the project's analyses back as they were when the dialog was made.
-  void reject() override;
+  void OnCancel() override;
 
  protected:
   void OnInitDialog() override;

@@ -139,9 +139,8 @@ void CDlgRationalCalculations::accept() {
   CDialogTavik::accept();
 }
 
-void CDlgRationalCalculations::reject() {
+void CDlgRationalCalculations::OnCancel() {
   m_projectGuard.Restore();
-  CDialogTavik::reject();
 }
 
 void CDlgRationalCalculations::Recompute() {
@@ -149,8 +148,14 @@ void CDlgRationalCalculations::Recompute() {
   // analysis untouched until it is mended.
   const std::string refusal = m_calc.RangeProblem();
   m_computed = refusal.empty() && m_calc.ComputeFlow();
-  // Beside the refusal: a channel segment's velocity that its source no longer gives.
-  const std::string shown = refusal.empty() ? m_calc.TakenVelocityProblem() : refusal;
+  // Beside the refusal: segments that no longer give the times held, and a channel
+  // segment's velocity that its source no longer gives.
+  std::string shown = refusal;
+  if (refusal.empty()) {
+    const std::string velocity = m_calc.TakenVelocityProblem();
+    shown = m_calc.TimeMovedProblem();
+    shown += (shown.empty() || velocity.empty() ? "" : " ") + velocity;
+  }
   m_refusal->setText(QString::fromStdString(shown));
   m_refusal->setVisible(!shown.empty());
 }

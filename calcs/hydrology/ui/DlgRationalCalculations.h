@@ -44,7 +44,7 @@ class CDlgRationalCalculations : public CDialogTavik {
   // The hydrograph takes the analysis's name, flow and time of concentration, and a
   // built one is built again from them, unless an input lies outside its range.
   void accept() override;
-  void reject() override;
+  void OnCancel() override;
 
  protected:
   void OnInitDialog() override;

@@ -212,9 +212,8 @@ void CDlgTimeOfConcentration::accept() {
   CDialogTavik::accept();
 }
 
-void CDlgTimeOfConcentration::reject() {
+void CDlgTimeOfConcentration::OnCancel() {
   m_projectGuard.Restore();
-  CDialogTavik::reject();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -343,8 +342,16 @@ void CDlgTimeOfConcentration::FillChannelRows(int& row) {
     if (!slopeNote.empty()) {
       WrapGridNote(grid, row);
     }
+    // A velocity kept from a deleted source is marked as no longer given.
+    const std::string kept = channel.KeptVelocityNote();
     AddValue(grid, row, kVelocity, channel.m_velocity, "ft/s", "m/s",
-             "Determined by Channel or Curb & Gutter Calculator", true, 3);
+             kept.empty() ? "Determined by Channel or Curb & Gutter Calculator" : kept, true, 3);
+    if (!kept.empty()) {
+      for (const int column : {0, 3}) {
+        grid.SetItemFgColour(row, column, ToQColor(GridWarningColor));
+      }
+      WrapGridNote(grid, row);
+    }
     AddValue(grid, row, kTravelTime, channel.m_travelTime, "min", "min", "", true, 3);
   }
 }

@@ -50,7 +50,7 @@ class CDlgTimeOfConcentration : public CDialogTavik {
   // the check gives.
   void accept() override;
   // Puts the project's analyses back as they were when the dialog was made.
-  void reject() override;
+  void OnCancel() override;
 
  protected:
   void OnInitDialog() override;

@@ -34,7 +34,10 @@ void CDlgRiprap::FillEmbankmentGrid(ParameterGridPage& page) {
   if (embankment.IsWeirGeometryComputed()) {
     page.Result("  Design Flow", embankment.GetWeirFlow(), kFlow);
     page.Result("  Weir Coefficient", embankment.GetWeirCoeff(), kNone);
-    page.Result("  Length", embankment.GetWeirLength(), kLength);
+    // A V-notch has no crest length.
+    if (m_calc.HandedWeirHasCrest()) {
+      page.Result("  Length", embankment.GetWeirLength(), kLength);
+    }
     page.Result("  Head", embankment.GetWeirHead(), kLength);
   } else {
     page.Section("Insufficient Information for Weir Calculator");

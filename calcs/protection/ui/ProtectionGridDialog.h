@@ -37,10 +37,7 @@ class CProtectionGridDialog : public CDialogTavik {
   // Computes the working copy and rebuilds the grid.
   virtual void FillGrid() = 0;
 
-  void reject() override {
-    m_guard.Restore();
-    CDialogTavik::reject();
-  }
+  void OnCancel() override { m_guard.Restore(); }
 
   Calc m_calc;
   int m_index;

@@ -215,7 +215,9 @@ TEST_F(RationalProjectTest, ProjectRoundTrip) {
   const auto* read = EKorvaneProject::GetCalc<ERationalCalcs>(0, ZovCalcs::RATIONAL);
   ASSERT_NE(read, nullptr);
   EXPECT_TRUE(read->m_useIDFCalc);
-  EXPECT_EQ(read->m_idfCalc.GetTimeOfConcentration(), 20.312);
+  // The segments' times: the sheet flow's 0.007 (0.24 × 100)^0.8 / (3.5^0.5 0.01^0.4) h
+  // = 18.004633 min and the shallow flow's 2.307752 min, not the 20.312 min the block kept.
+  EXPECT_NEAR(read->m_idfCalc.GetTimeOfConcentration(), 20.312385, 1e-6);
   EXPECT_EQ(read->m_hydrograph.GetRecords().size(), 1u);
   EXPECT_GT(read->GetFlow(), 0.0);
   EXPECT_EQ(read->m_hydrograph.GetRecords()[0].m_hydroData.size(), 1u);

@@ -86,6 +86,34 @@ TEST(StorageCapCalcsTest, KnownGeometryReferenceBasin) {
   }
 }
 
+// Each elevation's storage is one average-end-area prism from the base, h (A(0) + A(h)) / 2,
+// not the basin's volume: by hand, a bottom L by W with sides at Z H:V holds
+// V(h) = L W h + Z (L + W) h^2 + 4/3 Z^2 h^3 (the prismoidal volume, exact for it), and the
+// prism is high by 2/3 Z^2 h^3. The guide's example: 100 ft by 50 ft, Z = 3, 21 points to
+// 10 ft: 0.75 ft^3 of 2,614 (+0.03 %) at 0.5 ft, 6,000 ft^3 of 107,000 (+5.6 %) at the top.
+TEST(StorageCapCalcsTest, KnownGeometryIsOneEndAreaPrismFromTheBase) {
+  const double length = 100.0;
+  const double width = 50.0;
+  const double z = 3.0;
+  EStorageCapCalcs storage = GeometryBasin(length, width, 10.0, z, 21);
+  ASSERT_TRUE(storage.Compute());
+  ASSERT_EQ(storage.m_storageCurve.size(), 21u);
+  const auto volume = [&](double h) {
+    return length * width * h + z * (length + width) * h * h + 4.0 / 3.0 * z * z * h * h * h;
+  };
+  for (int i = 1; i < 21; ++i) {
+    const double h = 0.5 * i;
+    const double stored = storage.m_storageCurve[i] * kCubicFeetPerAcreFoot;
+    EXPECT_NEAR(stored - volume(h), 2.0 / 3.0 * z * z * h * h * h, 1e-6 * volume(h)) << h;
+  }
+  const double first = storage.m_storageCurve[1] * kCubicFeetPerAcreFoot;
+  const double top = storage.m_storageCurve[20] * kCubicFeetPerAcreFoot;
+  EXPECT_NEAR(volume(0.5), 2614.0, 1e-9);
+  EXPECT_NEAR(volume(10.0), 107000.0, 1e-9);
+  EXPECT_NEAR(100.0 * (first / volume(0.5) - 1.0), 0.0287, 0.0001);
+  EXPECT_NEAR(100.0 * (top / volume(10.0) - 1.0), 5.607, 0.001);
+}
+
 TEST(StorageCapCalcsTest, KnownGeometryWithoutSideSlopeIsABox) {
   EStorageCapCalcs storage = GeometryBasin(150.0, 80.0, 6.0, 0.0, 4);
   storage.m_knownGeometry.m_baseElevation = 100.0;

@@ -175,3 +175,34 @@ TEST_F(EmbankmentTest, WeirValuesOfTheAnalysis) {
   EXPECT_FALSE(analysis.IsWeirComputed());
   EXPECT_EQ(analysis.Embankment().GetWeirLength(), 0.0);
 }
+
+namespace {
+
+// Before a project weir is edited from the embankment, it takes the embankment's flow and
+// overtopping depth; its crest's length and coefficient only where it has a crest: a
+// V-notch's coefficient belongs to Q = C H^2.5, and it has no length.
+TEST_F(EmbankmentTest, AVNotchWeirTakesNoCrestFromTheEmbankment) {
+  auto& weir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+      EKorvaneProject::AddCalc(ZovCalcs::WEIR), ZovCalcs::WEIR);
+  ERiprapCalcs analysis;
+  analysis.SetStructureType(ERiprapCalcs::EMBANKMENT);
+  analysis.SetSelWeir(ERiprapCalcs::kFirstProjectSource);
+  analysis.Embankment() = Embankment(4, 10, 10);
+  ASSERT_TRUE(analysis.Compute());
+  for (const int type : {WeirCalcs::kRectangular, WeirCalcs::kVNotch90}) {
+    SCOPED_TRACE(type);
+    weir.SetWeirType(type);
+    weir.SetLength(25.0);
+    const double coefficient = weir.GetCoeff();
+    analysis.TransferEmbankmentToWeir();
+    EXPECT_EQ(weir.GetFlow(), 10.0);
+    // y = (10 / (2.84 x 10))^(2/3) = 0.4986 ft over the embankment's crest.
+    ExpectNear(weir.GetHead(), 0.4986, 2e-3);
+    const bool crest = type == WeirCalcs::kRectangular;
+    EXPECT_EQ(weir.GetLength(), crest ? 10.0 : 25.0);
+    EXPECT_EQ(weir.GetCoeff(), crest ? 2.84 : coefficient);
+  }
+  EXPECT_EQ(weir.GetCoeff(), 2.5);
+}
+
+}  // namespace

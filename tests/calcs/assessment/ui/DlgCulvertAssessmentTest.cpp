@@ -21,6 +21,7 @@
 #include <opencv2/imgcodecs.hpp>
 
 #include "app/KorvaneApp.h"
+#include "app/MessageBoxSink.h"
 #include "calcs/assessment/AssessmentReferenceCases.h"
 #include "calcs/assessment/CulvertPageNotes.h"
 #include "calcs/assessment/ui/DlgCulvertReplacementCriteria.h"
@@ -1024,6 +1025,68 @@ TEST_F(DlgCulvertAssessmentTest, ContradictingInputsAreNamedOnTheResultsPages) {
 // Return in a grid moves on, as in every other grid: on a cell that is not being edited,
 // and in the editor of every cell of the record's pages (a text, a number, a date, a
 // list); the dialog stays open.
+// Keys the text into the row's value as a user does (the first key opens the cell's editor)
+// and ends it with Return.
+void KeyIn(CSpreadSheetTavik& grid, const std::string& label, const char* text) {
+  const int row = RowOf(grid, label);
+  ASSERT_GE(row, 0) << label;
+  grid.setFocus();
+  grid.SetFocusCell(row, 1);
+  for (const char* key = text; *key != '\0'; ++key) {
+    QTest::keyClick(QApplication::focusWidget(), *key);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  SettleEventLoop();
+}
+
+// Escape on an assessment with typed pages asks once, naming it: No keeps the dialog open with
+// every page as typed, Yes throws them away. With nothing typed, Escape closes it unasked.
+TEST_F(DlgCulvertAssessmentTest, EscapeAsksBeforeItThrowsTypedPagesAway) {
+  Calc().SetName("Culvert at Alder Creek");
+  const std::string before = Block();
+  const struct Restore {
+    CDialogTavik::DiscardQuestion previous = CDialogTavik::SetDiscardQuestion({});
+    ~Restore() { CDialogTavik::SetDiscardQuestion(previous); }
+  } restore;
+  InstallDiscardQuestion();
+  const std::string question = "Throw away what was typed in \"Culvert at Alder Creek\"?";
+  const auto escape = [](Dlg& dialog, int answer) {
+    dialog.activateWindow();
+    SettleEventLoop();
+    TestSupport::MessageCollector asked(answer);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    SettleEventLoop();
+    Strings texts;
+    for (const auto& message : asked.Messages()) {
+      texts.push_back(message.text);
+    }
+    return texts;
+  };
+  EXPECT_FALSE(Run([&](Dlg& dialog) {
+    dialog.activateWindow();
+    SettleEventLoop();
+    CSpreadSheetTavik& grid = *dialog.Grid();
+    KeyIn(grid, "Project:", "Route 9");
+    GoTo(dialog, kCulvertInformation);
+    KeyIn(grid, "No. of Barrels:", "3");
+    EXPECT_EQ(escape(dialog, ZovCalcs::MessageBox::kIdNo), Strings{question});
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "No. of Barrels:"), 1), "3");
+    GoTo(dialog, Dlg::kInvestigators);
+    EXPECT_EQ(grid.GetItemText(RowOf(grid, "Project:"), 1), "Route 9");
+    EXPECT_EQ(escape(dialog, ZovCalcs::MessageBox::kIdYes), Strings{question});
+    EXPECT_FALSE(dialog.isVisible());
+  }));
+  EXPECT_EQ(Block(), before);
+
+  EXPECT_FALSE(Run([&](Dlg& dialog) {
+    GoTo(dialog, kCulvertInformation);
+    EXPECT_EQ(escape(dialog, ZovCalcs::MessageBox::kIdNo), Strings{});
+    EXPECT_FALSE(dialog.isVisible());
+  }));
+  EXPECT_EQ(Block(), before);
+}
+
 TEST_F(DlgCulvertAssessmentTest, ReturnInAGridMovesOnAndKeepsTheDialogOpen) {
   Run([](Dlg& dialog) {
     GoTo(dialog, kCulvertInformation);

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "core/KorvaneProject.h"
@@ -310,6 +311,43 @@ TEST_F(CrossSectionEditorTest, ACrossSectionShowsItsCompositeN) {
   Click(&dialog, ChannelDlg::CDlgChannelCalculations::kPlot);
   ASSERT_EQ(OpenPlots().size(), 1u);
   EXPECT_EQ(OpenPlots().back()->GetMainTitle(), "Cross Section");
+}
+
+// Points typed as a user types them: each value keyed into its cell, then Tab. Tab from a
+// row's n goes on to the next row's station, so the next value typed is that point's, and
+// every value typed reaches the section on OK.
+TEST_F(CrossSectionEditorTest, TabRunsOnToTheNextRowAndNothingTypedIsLost) {
+  ETailwaterChannel record = ValleySection();
+  CDlgIrregTWChannel dialog(record, nullptr);
+  dialog.show();
+  dialog.activateWindow();
+  SettleEventLoop();
+  CSpreadSheetTavik& grid = Grid(&dialog);
+  grid.setFocus();
+  grid.setCurrentCell(1, 1);
+  struct Step {
+    const char* text;
+    int row;  // the cell it is typed in
+    int column;
+  };
+  // The last point starts no segment: its elevation is its last cell.
+  const Step steps[] = {{"-2", 1, 1},  {"9.5", 1, 2},   {"0.03", 1, 3}, {"48", 2, 1},
+                        {"3.5", 2, 2}, {"0.045", 2, 3}, {"101", 3, 1},  {"9", 3, 2}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.text);
+    EXPECT_EQ(grid.currentRow(), step.row);
+    EXPECT_EQ(grid.currentColumn(), step.column);
+    for (const char* key = step.text; *key != '\0'; ++key) {
+      QTest::keyClick(QApplication::focusWidget(), *key);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    SettleEventLoop();
+  }
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(record.section.stations, (std::vector<double>{-2, 48, 101}));
+  EXPECT_EQ(record.section.elevations, (std::vector<double>{9.5, 3.5, 9}));
+  EXPECT_EQ(record.section.mannings, (std::vector<double>{0.03, 0.045, 0}));
 }
 
 }  // namespace

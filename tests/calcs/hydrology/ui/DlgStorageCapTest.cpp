@@ -145,6 +145,34 @@ TEST_F(DlgStorageCapTest, TheSideSlopeShowsAsStoredInUsUnits) {
   SaveScreenshot(dialog, "storage_geometry_us.png");
 }
 
+// The side slope is a run per rise in both unit systems: its unit reads H:V, as the guide
+// and the refusal name it, never a slope's ft/ft or m/m; the stored ratio is shown as it is.
+TEST_F(DlgStorageCapTest, TheSideSlopeReadsHorizontalToVerticalInBothSystems) {
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::SetUnits(si);
+    EStorageCapCalcs storage = GeometryBasin();
+    StorageDlg dialog(&storage);
+    dialog.show();
+    const QWidget* box = FindControl(&dialog, StorageDlg::kSideSlopeId);
+    ASSERT_NE(box, nullptr);
+    // The unit stands to the right of the box, on its row.
+    const QRect boxRect(box->mapTo(&dialog, QPoint(0, 0)), box->size());
+    std::string unit;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+      const QRect rect(label->mapTo(&dialog, QPoint(0, 0)), label->size());
+      if (label->isVisible() && rect.left() > boxRect.right() &&
+          rect.center().y() > boxRect.top() && rect.center().y() < boxRect.bottom()) {
+        unit = label->text().toStdString();
+      }
+    }
+    EXPECT_EQ(unit, "(H:V)");
+    EXPECT_EQ(Text(&dialog, StorageDlg::kSideSlopeId), "3.0000");
+    PressButton(dialog, QDialogButtonBox::Ok);
+    EXPECT_EQ(storage.m_knownGeometry.m_sideSlope, 3.0);
+  }
+}
+
 // Each geometry field refuses a value below and above its range as its focus leaves,
 // naming the field and the range, and shows its value again; OK then stores the basin as it
 // was.
