@@ -101,6 +101,8 @@ std::vector<std::string> EBridgeScourCalc::ResultNotes() const {
       return AbutmentResultNotes(m_abutment, si);
     case kContraction:
       return ContractionResultNotes(m_contraction, si);
+    case kPier:
+      return PierResultNotes(m_pier, si);
     default:
       return {};
   }

@@ -777,6 +777,7 @@ void WritePierScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {
   if (floridaDot) {
     WriteFloridaDotResults(lines, p, all);
   }
+  lines.Warnings(BridgeScour::PierResultNotes(p, lines.IsSI()));
 }
 
 void WriteSpecialScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {
