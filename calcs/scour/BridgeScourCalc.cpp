@@ -103,6 +103,8 @@ std::vector<std::string> EBridgeScourCalc::ResultNotes() const {
       return ContractionResultNotes(m_contraction, si);
     case kPier:
       return PierResultNotes(m_pier, si);
+    case kSpecial:
+      return SpecialResultNotes(m_special, si);
     default:
       return {};
   }

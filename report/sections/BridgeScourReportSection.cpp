@@ -794,6 +794,7 @@ void WriteSpecialScourSection(EReportGenerator& report, EBridgeScourCalc& scour)
     lines.Warnings({BridgeScour::kNoScourDepth});
   } else {
     WriteSpecialResults(lines, s);
+    lines.Warnings(BridgeScour::SpecialResultNotes(s, lines.IsSI()));
   }
 }
 
