@@ -3,9 +3,11 @@
 // roadside ditch that two depths suit, a wide channel whose shallowest depths Bathurst's
 // relation gives a tiny n, and a steep ditch whose stone is refused as too large for its
 // flow after the whole range has been scanned. On a cross section of a main channel between
-// two benches: grass at a flow that a depth in the main channel and a deeper one on the
-// benches carry, and riprap.
+// two benches, flat or rising away from it: grass at a flow that a depth in the main
+// channel and deeper ones on the benches carry, and riprap.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
@@ -40,20 +42,30 @@ BENCHMARK_CAPTURE(RiprapLiningCompute, WideChannel, 60.0, 0.05, 200.0, 0.5)
 BENCHMARK_CAPTURE(RiprapLiningCompute, RefusedStone, 2.0, 0.08, 1.0, 1.0)
     ->Unit(benchmark::kMillisecond);
 
-// A 4-ft bottom with 3H:1V sides 1 ft deep, a 20-ft bench each side at +1 ft and banks
-// 3H:1V up to +3 ft, at S 0.02 and Q (cfs), lined with grass or with riprap of D50 0.25 ft.
+// A 4-ft bottom with 3H:1V sides 1 ft deep and a bench each side at +1 ft: 20 ft wide and
+// flat, banks 3H:1V up to +3 ft; or 100 ft wide rising 0.3 ft, banks 3H:1V up to +3.3 ft.
+struct BenchSection {
+  std::vector<double> stations;    // ft
+  std::vector<double> elevations;  // ft
+};
+const BenchSection kFlatBenches{{0.0, 6.0, 26.0, 29.0, 33.0, 36.0, 56.0, 62.0},
+                                {3.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 3.0}};
+const BenchSection kRisingBenches{{0.0, 6.0, 106.0, 109.0, 113.0, 116.0, 216.0, 222.0},
+                                  {3.3, 1.3, 1.0, 0.0, 0.0, 1.0, 1.3, 3.3}};
+
+// The section at S 0.02 and Q (cfs), lined with grass or with riprap of D50 0.25 ft.
 void CompoundSectionLiningCompute(benchmark::State& state, LiningCalcs::LiningType type,
-                                  double flow) {
+                                  double flow, const BenchSection& ground) {
   LiningCalcs::ELiningCalcs calc;
   ChannelCalcs::EChannelCalcs& channel = calc.OwnChannel();
   channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
   channel.SetLongSlope(0.02);
   channel.SetFlow(flow);
   ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
-  section.ResizeLists(8);
-  section.stations = {0.0, 6.0, 26.0, 29.0, 33.0, 36.0, 56.0, 62.0};
-  section.elevations = {3.0, 1.0, 1.0, 0.0, 0.0, 1.0, 1.0, 3.0};
-  section.mannings.assign(8, 0.035);
+  section.ResizeLists(static_cast<int>(ground.stations.size()));
+  section.stations = ground.stations;
+  section.elevations = ground.elevations;
+  section.mannings.assign(ground.stations.size(), 0.035);
   section.slope = 0.02;
   calc.SetLiningType(type);
   calc.Riprap().m_d50 = 0.25;
@@ -64,9 +76,16 @@ void CompoundSectionLiningCompute(benchmark::State& state, LiningCalcs::LiningTy
     benchmark::DoNotOptimize(calc.ComputeData(true));
   }
 }
-BENCHMARK_CAPTURE(CompoundSectionLiningCompute, GrassOfTwoDepths, LiningCalcs::VEGETATION, 7.708)
+BENCHMARK_CAPTURE(CompoundSectionLiningCompute, GrassOfTwoDepths, LiningCalcs::VEGETATION, 7.708,
+                  kFlatBenches)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CompoundSectionLiningCompute, Riprap, LiningCalcs::RIPRAP, 50.0)
+BENCHMARK_CAPTURE(CompoundSectionLiningCompute, Riprap, LiningCalcs::RIPRAP, 50.0, kFlatBenches)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CompoundSectionLiningCompute, GrassOnRisingBenches, LiningCalcs::VEGETATION,
+                  9.0389, kRisingBenches)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CompoundSectionLiningCompute, RiprapOnRisingBenches, LiningCalcs::RIPRAP, 20.0,
+                  kRisingBenches)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

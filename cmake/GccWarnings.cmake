@@ -1,18 +1,15 @@
 # The sanitized tree is compiled by clang; GCC still reads every engine source for its own
-# warnings (a syntax-only pass, which fails the build on any warning). The pass goes through
-# the compiler launcher (ccache) like every compile, so that a source that another build or
-# clone has checked already is not read again; a source with a warning fails and is never
-# cached.
+# warnings (a syntax-only pass, which fails the build on any warning), each source alone as
+# the release tree compiles it. The pass goes through the compiler launcher (ccache) like
+# every compile, so that a source that another build or clone has checked already is not
+# read again; a source with a warning fails and is never cached.
 # Every source of the pass is read after a precompiled header of the standard library:
 # reading it again for each source was most of the pass.
-# The sources of a folder are read in batches of sixteen, each batch in one go
-# (GccWarningBatch.sh, FolderBatches.cmake): reading the engine's own headers again for each
-# source was most of what was left.
 find_program(KORVANE_GCC g++)
+find_program(KORVANE_TOUCH touch REQUIRED)
 
 set(KORVANE_GCC_WARNING_FLAGS -std=c++20 -Wall -Wextra -Werror -Winvalid-pch)
 set(KORVANE_GCC_WARNINGS_HEADER ${CMAKE_BINARY_DIR}/gcc-warnings/StandardHeaders.hxx)
-set(KORVANE_GCC_BATCH_SIZE 16)
 
 # The header and its GCC image, made once for every target's pass.
 function(korvane_gcc_warnings_header)
@@ -53,32 +50,24 @@ function(korvane_check_gcc_warnings target)
     list(APPEND system_includes -isystem ${folder})
   endforeach()
   get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
-  korvane_folder_batches(batches ${KORVANE_GCC_BATCH_SIZE} ${sources})
   set(stamps)
-  foreach(batch ${batches})
-    string(MAKE_C_IDENTIFIER "${batch}" key)
-    get_filename_component(folder ${batch} DIRECTORY)
-    get_filename_component(index ${batch} NAME)
-    set(batch_sources ${batches_${key}})
-    set(name ${CMAKE_BINARY_DIR}/gcc-warnings/${folder}/batch_${index})
-    set(paths)
-    foreach(relative ${batch_sources})
-      list(APPEND paths ${PROJECT_SOURCE_DIR}/${relative})
-    endforeach()
-    korvane_write_batch(${name}.cpp ${batch_sources})
+  foreach(source ${sources})
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+    set(stamp ${CMAKE_BINARY_DIR}/gcc-warnings/${relative}.checked)
     add_custom_command(
-      OUTPUT ${name}.checked
-      COMMAND ${PROJECT_SOURCE_DIR}/cmake/GccWarningBatch.sh ${name}.checked ${name}.cpp
-              ${paths} -- ${CMAKE_CXX_COMPILER_LAUNCHER} ${KORVANE_GCC}
-              ${KORVANE_GCC_WARNING_FLAGS} -fsyntax-only -include ${KORVANE_GCC_WARNINGS_HEADER}
-              -I${PROJECT_SOURCE_DIR} ${system_includes}
-      DEPENDS ${paths} ${name}.cpp ${KORVANE_GCC_WARNINGS_HEADER}.gch
-              ${PROJECT_SOURCE_DIR}/cmake/GccWarningBatch.sh
-      DEPFILE ${name}.checked.d
-      COMMENT "GCC warnings: ${folder}, batch ${index}"
+      OUTPUT ${stamp}
+      COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${KORVANE_GCC} ${KORVANE_GCC_WARNING_FLAGS}
+              -fsyntax-only -include ${KORVANE_GCC_WARNINGS_HEADER} -I${PROJECT_SOURCE_DIR}
+              ${system_includes} -MD -MF ${stamp}.d -MT ${stamp} ${path}
+      COMMAND ${KORVANE_TOUCH} ${stamp}
+      DEPENDS ${path} ${KORVANE_GCC_WARNINGS_HEADER}.gch
+      DEPFILE ${stamp}.d
+      COMMENT "GCC warnings: ${relative}"
       VERBATIM)
-    list(APPEND stamps ${name}.checked)
+    list(APPEND stamps ${stamp})
   endforeach()
   add_custom_target(${target}_gcc_warnings ALL DEPENDS ${stamps})
 endfunction()

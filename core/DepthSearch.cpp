@@ -1,15 +1,20 @@
 #include "core/DepthSearch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace DepthSearch {
 
 namespace {
 
-constexpr int kGrowSteps = 80;    // doubling from 1e-3 ft passes any real depth
-constexpr int kShortenings = 60;  // halvings of a step that found no value
-constexpr int kBisections = 200;  // far more than any closeness needs
-constexpr int kHalvings = 1100;   // from any real depth down past the smallest double
+constexpr int kGrowSteps = 80;     // doubling from 1e-3 ft passes any real depth
+constexpr int kShortenings = 60;   // halvings of a step that found no value
+constexpr int kBisections = 200;   // far more than any closeness needs
+constexpr int kHalvings = 1100;    // from any real depth down past the smallest double
+constexpr int kGoldenSteps = 200;  // each keeps 0.618 of the interval
+// How far from an end of a stretch, as a share of the scan's step there, the quantity is
+// tried to tell whether it falls away from that end.
+constexpr double kEndProbe = 1e-6;
 
 bool CloseEnough(const DepthBracket& bracket, const Closeness& closeness) {
   const double width = std::fabs(bracket.above - bracket.below);
@@ -90,6 +95,52 @@ std::vector<DepthBracket> FindCrossings(const DepthFunction& quantityAt,
     lastValue = value;
   }
   return crossings;
+}
+
+std::optional<double> LowestInside(const DepthFunction& quantityAt,
+                                   const std::vector<ScannedDepth>& stretch, Closeness closeness) {
+  if (stretch.size() < 2)
+    return std::nullopt;
+  const auto lowest = std::min_element(
+      stretch.begin(), stretch.end(),
+      [](const ScannedDepth& a, const ScannedDepth& b) { return a.quantity < b.quantity; });
+  const std::size_t at = static_cast<std::size_t>(lowest - stretch.begin());
+  const std::size_t last = stretch.size() - 1;
+  // Lowest at an end: a turn lies inside only if the quantity falls away from that end.
+  if (at == 0 || at == last) {
+    const std::size_t inner = at == 0 ? 1 : last - 1;
+    const double probe = stretch[at].depth + kEndProbe * (stretch[inner].depth - stretch[at].depth);
+    const std::optional<double> value = quantityAt(probe);
+    if (!value || !(*value < stretch[at].quantity))
+      return std::nullopt;
+  }
+  double low = stretch[at == 0 ? 0 : at - 1].depth;
+  double high = stretch[at == last ? last : at + 1].depth;
+  constexpr double kGolden = 0.6180339887498949;  // (sqrt(5) - 1) / 2
+  double left = high - kGolden * (high - low);
+  double right = low + kGolden * (high - low);
+  std::optional<double> leftValue = quantityAt(left);
+  std::optional<double> rightValue = quantityAt(right);
+  for (int step = 0;
+       step < kGoldenSteps && leftValue && rightValue && !CloseEnough({low, high}, closeness);
+       ++step) {
+    if (*leftValue < *rightValue) {
+      high = right;
+      right = left;
+      rightValue = leftValue;
+      left = high - kGolden * (high - low);
+      leftValue = quantityAt(left);
+    } else {
+      low = left;
+      left = right;
+      leftValue = rightValue;
+      right = low + kGolden * (high - low);
+      rightValue = quantityAt(right);
+    }
+  }
+  if (!leftValue || !rightValue)
+    return std::nullopt;
+  return *leftValue < *rightValue ? left : right;
 }
 
 std::optional<DampedTrial> DampedUpdate(const std::function<double(double depth)>& quantityAt,

@@ -57,6 +57,23 @@ std::vector<DepthBracket> FindCrossings(const DepthFunction& quantityAt,
                                         const std::vector<double>& depths, double target,
                                         Closeness closeness = {});
 
+// A depth of a scan with the quantity there.
+struct ScannedDepth {
+  double depth = 0.0;
+  double quantity = 0.0;
+};
+
+// Where the quantity is lowest strictly inside one stretch of depths over which it runs
+// smoothly and falls and then rises at most once (a section's flow between two levels of
+// its ground, where the area grows as the square of the depth and the wetted perimeter as
+// the depth): the scan's points of the stretch (rising depths, its two ends first and last)
+// tell between which two the turn lies, and a golden-section search closes on it as close
+// as asked. None where the scan is lowest at an end of the stretch and the quantity moves
+// away from it there (no turn inside), or a trial cannot be evaluated. Capped.
+std::optional<double> LowestInside(const DepthFunction& quantityAt,
+                                   const std::vector<ScannedDepth>& stretch,
+                                   Closeness closeness = {});
+
 // One trial of the damped update: a depth (or spread), the quantity there, and the depth
 // the update takes it to, (depth + target·depth/quantity)/2.
 struct DampedTrial {

@@ -19,6 +19,10 @@ EResultRow ValueResultRow(const std::string& parameter, double value, const ERes
           bold};
 }
 
+EResultRow DeclaredResultRow(const KeywordCards::ShownQuantity& result, bool bold) {
+  return {result.label, KeywordCards::ResultNumber(result), result.unit, bold};
+}
+
 EResultRow RatioResultRow(const std::string& parameter, double value) {
   return {parameter, TextHelpers::FixedToText(value, kDecimals), "", false};
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/DisplayUnit.h"
+#include "core/ShownQuantity.h"
 
 namespace ZovCalcs {
 
@@ -33,5 +34,7 @@ EResultRow ValueResultRow(const std::string& parameter, double value, const ERes
                           bool si, bool bold = false);
 // A fraction or ratio with three decimals and no unit; never converted.
 EResultRow RatioResultRow(const std::string& parameter, double value);
+// The row of a declared result as its dialog row shows it (KeywordCards::DialogRow).
+EResultRow DeclaredResultRow(const KeywordCards::ShownQuantity& result, bool bold = false);
 
 }  // namespace ZovCalcs

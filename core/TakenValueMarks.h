@@ -17,6 +17,8 @@ struct TakenValueMark {
   DisplayUnit unit;
   double taken;      // what the analysis keeps, U.S. customary units
   std::string note;  // "the channel no longer gives a value: it was deleted"
+  // The decimals its row shows it with; -1: six significant digits.
+  int decimals = -1;
 };
 
 // The reason given for a value whose source was deleted.

@@ -1,6 +1,6 @@
 // A dialog's number box of a declared input: what it shows and what its row names as the
-// unit, read from the declaration as the report's line reads it, so that both show the
-// input alike.
+// unit, read from the declaration by the one reader of a dialog row, as the report's line
+// is read by its own, so that both show the input alike.
 #pragma once
 
 #include <QString>
@@ -8,32 +8,32 @@
 
 #include "core/InputField.h"
 #include "core/NumberFormat.h"
+#include "core/ShownQuantity.h"
 #include "kit/DisplayUnits.h"
 #include "kit/TypedFields.h"
 
 // Shows the owner's value of the input in its box: as entered, with at least its decimals and
-// more where the value needs them to show as itself, or as a result, at its decimals.
+// more where the value needs them to show as itself, or as a result, at its decimals. The box
+// stands for the kept value, which it hands back untouched.
 template <typename Owner>
 void ShowDeclared(CTypedFields& fields, CEditTavikFloat& box,
                   const KeywordCards::InputField<Owner>& input, const Owner& owner,
                   bool entered = true) {
-  const double stored = input.Value(owner);
-  const int decimals = input.DecimalsShown(ShowsSI());
-  fields.Show(box, stored, input.Unit(),
-              entered ? DecimalsShowingValue(ToShown(stored, input.Unit()), decimals) : decimals);
+  const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(input, owner, ShowsSI());
+  fields.Show(box, input.Value(owner), input.Unit(),
+              entered ? DecimalsShowingValue(row.value, row.decimals) : row.decimals);
 }
 
 // The unit text beside the input's box: the row's own text as it stands, else its unit in
 // brackets.
 template <typename Owner>
 QString DeclaredUnitText(const KeywordCards::InputField<Owner>& input) {
-  return input.rowUnit != nullptr
-             ? QString::fromUtf8(input.rowUnit)
-             : QStringLiteral("(%1)").arg(QString::fromUtf8(input.RowUnit(ShowsSI())));
+  const QString unit = QString::fromUtf8(KeywordCards::DialogRow(input, ShowsSI()).unit);
+  return input.rowUnit != nullptr ? unit : QStringLiteral("(%1)").arg(unit);
 }
 
 // The caption of the input's row: its label and a colon.
 template <typename Owner>
 std::string DeclaredCaption(const KeywordCards::InputField<Owner>& input) {
-  return std::string(input.label) + ":";
+  return KeywordCards::DialogRow(input, ShowsSI()).label + ":";
 }

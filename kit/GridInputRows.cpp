@@ -45,15 +45,7 @@ void GridInputRows::AddWholeRow(CSpreadSheetTavik& grid, int& row, const std::st
   AddGridIntRow(grid, row, caption, value, note, false, unit);
 }
 
-void GridInputRows::AddValueRow(CSpreadSheetTavik& grid, int& row, const std::string& caption,
-                                double shown, int decimals, const std::string& unit,
-                                const std::string& note) {
-  ++row;
-  SetGridCellReadOnlyText(grid, row, 0, caption, GridLabelColor);
-  // An entry shows at least the decimals, more where the value needs them.
-  SetGridCellFloat(grid, row, 1, &shown, decimals);
-  SetGridCellReadOnlyText(grid, row, 2, unit, GridLabelColor);
-  if (GridColumnCount > 3) {
-    SetGridCellReadOnlyText(grid, row, 3, note, GridLabelColor);
-  }
+void GridInputRows::AddShownRow(CSpreadSheetTavik& grid, int& row,
+                                const KeywordCards::ShownQuantity& shown, const std::string& note) {
+  AddGridShownRow(grid, row, shown, note, false);
 }

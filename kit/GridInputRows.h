@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CardTable.h"
+#include "core/ShownQuantity.h"
 #include "core/ValueRange.h"
 #include "kit/DisplayUnits.h"
 
@@ -19,11 +20,12 @@ class GridInputRows {
   // Forgets every row: the grid is being filled again.
   void Clear() { m_rows.clear(); }
 
-  // The row edits the input of the owner; the owner outlives the rows until the next Clear.
+  // The row edits the input of the owner, a value typed as the row shows it; the owner
+  // outlives the rows until the next Clear.
   template <typename Owner>
   void Mark(int row, const KeywordCards::InputField<Owner>& input, Owner& owner) {
     m_rows.push_back({row, &input, input.range,
-                      [&input, &owner](double stored) { input.Store(owner, stored); }});
+                      [&input, &owner](double stored) { input.StoreShown(owner, stored); }});
   }
 
   // The row edits the value, which its dialog stores itself (a choice, a text, a switch, or a
@@ -33,19 +35,18 @@ class GridInputRows {
     m_rows.push_back({row, &value, nullptr, nullptr});
   }
 
-  // Adds the row of a declared input after the row and marks it: its caption after the
-  // indent, its value in the project's units with at least its decimals (a whole number as
-  // it is), its unit and the note.
+  // Adds the row of a declared input after the row and marks it: its dialog row (caption
+  // after the indent, value in the project's units with at least its decimals, a whole number
+  // as it is, unit) and the note.
   template <typename Owner>
   void Add(CSpreadSheetTavik& grid, int& row, const KeywordCards::InputField<Owner>& input,
            Owner& owner, const std::string& indent, const std::string& note = std::string()) {
-    const bool si = ShowsSI();
-    const std::string caption = indent + input.Caption(si);
+    KeywordCards::ShownQuantity shown = KeywordCards::DialogRow(input, owner, ShowsSI());
+    shown.label = indent + shown.label;
     if (input.whole != nullptr) {
-      AddWholeRow(grid, row, caption, &(owner.*input.whole), input.RowUnit(si), note);
+      AddWholeRow(grid, row, shown.label, &(owner.*input.whole), shown.unit, note);
     } else {
-      AddValueRow(grid, row, caption, ToShown(input.Value(owner), input.Unit()),
-                  input.DecimalsShown(si), input.RowUnit(si), note);
+      AddShownRow(grid, row, shown, note);
     }
     Mark(row, input, owner);
   }
@@ -90,9 +91,8 @@ class GridInputRows {
 
   static void AddWholeRow(CSpreadSheetTavik& grid, int& row, const std::string& caption,
                           const int* value, const std::string& unit, const std::string& note);
-  static void AddValueRow(CSpreadSheetTavik& grid, int& row, const std::string& caption,
-                          double shown, int decimals, const std::string& unit,
-                          const std::string& note);
+  static void AddShownRow(CSpreadSheetTavik& grid, int& row,
+                          const KeywordCards::ShownQuantity& shown, const std::string& note);
   int RowOfInput(const void* input) const;
   const void* MarkedAt(int row) const;
 

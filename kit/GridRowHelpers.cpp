@@ -1,5 +1,7 @@
 #include "kit/GridRowHelpers.h"
 
+#include "core/NumberFormat.h"
+
 #include <QColor>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -9,6 +11,7 @@
 
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
+#include "core/NumberFormat.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 #include "tavikutil/GridCell.h"
@@ -213,6 +216,28 @@ void AddGridValueRow(CSpreadSheetTavik& grid, int& row, const std::string& label
   if (GridColumnCount > 3) {
     SetGridCellReadOnlyText(grid, row, 3, note, GridLabelColor);
   }
+}
+
+void AddGridShownRow(CSpreadSheetTavik& grid, int& row, const KeywordCards::ShownQuantity& shown,
+                     const std::string& note, bool readOnly) {
+  ++row;
+  SetGridCellReadOnlyText(grid, row, 0, shown.label, GridLabelColor);
+  double value = shown.value;
+  SetGridCellFloat(grid, row, 1, &value, shown.decimals);
+  if (readOnly) {
+    SetGridCellReadOnly(grid, row, 1, GridReadOnlyColor);
+  }
+  SetGridCellReadOnlyText(grid, row, 2, shown.unit, GridLabelColor);
+  if (GridColumnCount > 3) {
+    SetGridCellReadOnlyText(grid, row, 3, note, GridLabelColor);
+  }
+}
+
+void AddGridResultRow(CSpreadSheetTavik& grid, int& row, const KeywordCards::ShownQuantity& shown,
+                      const std::string& note) {
+  KeywordCards::ShownQuantity result = shown;
+  result.decimals = DecimalsShowingResult(result.value, result.decimals);
+  AddGridShownRow(grid, row, result, note, true);
 }
 
 void AddGridIntRow(CSpreadSheetTavik& grid, int& row, const std::string& label, const int* value,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/OleDate.h"
+#include "core/ShownQuantity.h"
 
 class CSpreadSheetTavik;
 
@@ -78,6 +79,14 @@ void AddGridStatusRow(CSpreadSheetTavik& grid, int& row, const std::string& text
 void AddGridValueRow(CSpreadSheetTavik& grid, int& row, const std::string& label, double& value,
                      const std::string& usUnits, const std::string& siUnits,
                      const std::string& note, bool readOnly, int precision);
+// A declared quantity as its dialog row shows it: caption, value (already in the units shown)
+// at its decimals, unit text; an entry shows more decimals where the value needs them.
+void AddGridShownRow(CSpreadSheetTavik& grid, int& row, const KeywordCards::ShownQuantity& shown,
+                     const std::string& note, bool readOnly);
+// A declared result's row, read-only: at its decimals, more where a small value needs them to
+// show two significant digits, as its report line prints it.
+void AddGridResultRow(CSpreadSheetTavik& grid, int& row, const KeywordCards::ShownQuantity& shown,
+                      const std::string& note);
 void AddGridIntRow(CSpreadSheetTavik& grid, int& row, const std::string& label, const int* value,
                    const std::string& note, bool readOnly, const std::string& units);
 void AddGridTextRow(CSpreadSheetTavik& grid, int& row, const std::string& label,

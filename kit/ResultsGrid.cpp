@@ -66,6 +66,10 @@ void SetResultValue(CSpreadSheetTavik& grid, int row, const std::string& paramet
                 ShownUnits(unit));
 }
 
+void SetResultRow(CSpreadSheetTavik& grid, int row, const KeywordCards::ShownQuantity& result) {
+  SetResultText(grid, row, result.label, KeywordCards::ResultNumber(result), result.unit);
+}
+
 void FitResultsColumns(CSpreadSheetTavik& grid, const std::vector<int>& widths) {
   grid.resizeColumnsToContents();
   for (int column = 0; column < grid.GetColumnCount() && column < static_cast<int>(widths.size());

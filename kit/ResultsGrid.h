@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ResultRow.h"
+#include "core/ShownQuantity.h"
 #include "kit/DisplayUnits.h"
 
 class CSpreadSheetTavik;
@@ -20,6 +21,8 @@ void SetResultText(CSpreadSheetTavik& grid, int row, const std::string& paramete
 // One row with a stored value, converted and shown with the decimals given.
 void SetResultValue(CSpreadSheetTavik& grid, int row, const std::string& parameter, double stored,
                     const DisplayUnit& unit, int decimals);
+// One row of a declared result: its dialog row's label, number and unit.
+void SetResultRow(CSpreadSheetTavik& grid, int row, const KeywordCards::ShownQuantity& result);
 // The columns take the widths (pixels) or, where the texts need more, fit them.
 void FitResultsColumns(CSpreadSheetTavik& grid, const std::vector<int>& widths);
 // The rows that a calculator made, under the heading row: a bold row in bold, a row with

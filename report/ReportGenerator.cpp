@@ -217,6 +217,11 @@ void EReportGenerator::WriteValue(const std::string& label, double usValue, int 
   WriteLine(label + NumberText(Shown(usValue, entry), decimals, kind) + " " + Unit(entry));
 }
 
+std::string EReportGenerator::ResultText(const KeywordCards::ShownQuantity& line) {
+  return line.label + ": " + KeywordCards::ResultNumber(line) +
+         (line.unit.empty() ? "" : " " + line.unit);
+}
+
 void EReportGenerator::WriteNotes(const std::string& notes) {
   m_engine.RestoreEngineState(m_states.body);
   m_engine.SetHeading(true);

@@ -14,6 +14,7 @@
 #include "core/DisplayUnit.h"
 #include "core/InputField.h"
 #include "core/OleDate.h"
+#include "core/ShownQuantity.h"
 #include "core/ZovCalcs.h"
 #include "report/ReportEngine.h"
 
@@ -154,11 +155,8 @@ class EReportGenerator {
   // unit's word (empty when it has none).
   template <typename Owner>
   std::string InputValue(const KeywordCards::InputField<Owner>& input, const Owner& owner) const {
-    const DisplayUnit unit = input.Unit();
-    const double stored = input.Value(owner);
-    const double shown =
-        *unit.usConvert != '\0' ? Shown(stored, unit.usConvert, unit.siConvert) : stored;
-    return NumberText(shown, input.DecimalsShown(m_si), ValueKind::kEntered);
+    const KeywordCards::ShownQuantity line = KeywordCards::ReportLine(input, owner, m_si);
+    return NumberText(line.value, line.decimals, ValueKind::kEntered);
   }
   // What a declared input's line prints after its label: its value and its unit's word.
   template <typename Owner>
@@ -168,15 +166,22 @@ class EReportGenerator {
   }
   template <typename Owner>
   std::string InputWord(const KeywordCards::InputField<Owner>& input) const {
-    const DisplayUnit unit = input.Unit();
-    return m_si ? unit.siText : unit.usText;
+    return KeywordCards::ReportLine(input, m_si).unit;
   }
   // The line of a declared input as entered: its report label, its value and its unit's word,
   // when it has one.
   template <typename Owner>
   void WriteInput(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
-    WriteLine(std::string(input.ReportLabel(m_si)) + ": " + InputText(input, owner));
+    WriteLine(KeywordCards::ReportLine(input, m_si).label + ": " + InputText(input, owner));
   }
+  // The line of a declared result: its label, its number as its dialog row shows it and its
+  // unit's word, when it has one.
+  template <typename Result, typename Owner>
+  void WriteResult(const Result& result, const Owner& owner) {
+    WriteLine(ResultText(KeywordCards::ReportLine(result, owner, m_si)));
+  }
+  // "label: number unit" of a declared result's line.
+  static std::string ResultText(const KeywordCards::ShownQuantity& line);
   // The body line "Notes: " and a section's notes under its title; like a heading, it
   // stays on the page of the lines that follow it.
   void WriteNotes(const std::string& notes);

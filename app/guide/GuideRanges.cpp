@@ -28,6 +28,7 @@
 #include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/RiprapStructureValues.h"
 #include "calcs/scour/ScourInputs.h"
+#include "core/ShownQuantity.h"
 
 namespace GuideRanges {
 
@@ -78,7 +79,8 @@ template <typename List>
 std::vector<Input> DeclaredOf(const List& list) {
   std::vector<Input> inputs;
   for (const auto* input : list) {
-    inputs.push_back(Named(*input->range, input->guideLabel));
+    const KeywordCards::GuideRow row = KeywordCards::GuideRowOf(*input);
+    inputs.push_back({row.range, row.label});
   }
   return inputs;
 }
@@ -178,7 +180,7 @@ double TextValue(std::string text) {
   }
   const std::size_t minus = text.find("\xE2\x88\x92");
   if (minus != std::string::npos) {
-    text.replace(minus, 3, "-");
+    text = text.substr(0, minus) + '-' + text.substr(minus + 3);
   }
   return std::strtod(text.c_str(), nullptr);
 }

@@ -5,6 +5,10 @@
 
 #include "calcs/channel/ChannelConstants.h"
 #include "calcs/channel/ChannelNames.h"
+#include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
 
 namespace ChannelCalcs {
 namespace {
@@ -21,6 +25,20 @@ constexpr double kRelaxTolerance = 0.0001;
 constexpr int kRelaxHalvings = 50;
 
 }  // namespace
+
+std::string DepthsText(const std::vector<double>& depths) {
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  std::string listed;
+  for (const double depth : depths) {
+    if (!listed.empty()) {
+      listed += ", ";
+    }
+    listed +=
+        TextHelpers::FixedToText(si ? UnitConverter::ConvertUnits("ft", "m", depth) : depth, 3) +
+        (si ? " m" : " ft");
+  }
+  return listed;
+}
 
 EChannelCalcs::EChannelCalcs() : ECopyableCalc(ZovCalcs::CHANNEL) {
   SetDefaults();
@@ -88,6 +106,7 @@ void EChannelCalcs::ClearResults() {
   m_aveVelocity = m_wettedPerimeter = m_topWidth = m_froude = 0.0;
   m_criticalDepth = m_criticalTopWidth = m_criticalVelocity = m_criticalSlope = 0.0;
   m_stabilityFactor = 0.0;
+  m_shallowerDepths.clear();
 }
 
 bool EChannelCalcs::IsVegetativeLining() const {
@@ -105,6 +124,8 @@ bool EChannelCalcs::Calculate(bool quiet) {
   }
   if (!solved) {
     ClearResults();
+  } else if (!quiet && !m_shallowerDepths.empty()) {
+    ZovCalcs::ShowMessageBox(ShallowerDepthsNote());
   }
   return solved;
 }

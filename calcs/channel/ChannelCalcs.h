@@ -67,6 +67,9 @@ enum RatingCurveFlag : int {
   CURVE_FLAG_COUNT,
 };
 
+// Depths (ft) listed in the project's units to three decimals: "0.946 ft, 1.108 ft".
+std::string DepthsText(const std::vector<double>& depths);
+
 class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
  public:
   EChannelCalcs();
@@ -129,6 +132,11 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   // starts to take water and the top width and wetted perimeter may jump. None for the other
   // shapes, whose widths run on without a jump (an elliptical pipe's polygon has no level side).
   std::vector<double> GeometryChangeDepths() const;
+  // The depths (ft) shallower than the one solved for a given flow at which a cross section
+  // at its n carries that flow too, shallow to deep: the deepest is taken.
+  const std::vector<double>& GetShallowerDepths() const { return m_shallowerDepths; }
+  // The sentence that names them, in the project's units; empty when there are none.
+  std::string ShallowerDepthsNote() const;
   void SetResultsShown(bool shown) { m_resultsShown = shown; }
   bool GetInputCompleteFlag() const { return m_inputCompleteFlag; }
   void SetInputCompleteFlag(bool complete) { m_inputCompleteFlag = complete; }
@@ -258,6 +266,12 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   bool ComputeIrregularNormalDepth(GroundLine ground, double bottom, double top, double& level,
                                    bool quiet);
   bool ComputeIrregularCriticalDepth(GroundLine ground, double bottom, double top, bool quiet);
+  // Every depth (ft) up to the section's top at which the flow at the section's n is the
+  // flow given, shallow to deep.
+  std::vector<double> NormalDepthsWithin(const GroundLine& ground, double bottom, double top) const;
+  // The depths (ft) above the lowest of the elevations at which another one lies, shallow to
+  // deep.
+  static std::vector<double> ChangeDepthsOf(std::vector<double> elevations);
   double ExtendForFlow(const std::vector<double>& flows, const std::vector<double>& levels,
                        GroundLine& ground, double wallN) const;
   void StoreIrregularResults(double area, double perimeter, double topWidth, double compositeN);
@@ -299,6 +313,7 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   double m_span = 0.0;
   double m_rise = 0.0;
   ETailwaterChannel m_tailwater;
+  std::vector<double> m_shallowerDepths;
 };
 
 }  // namespace ChannelCalcs

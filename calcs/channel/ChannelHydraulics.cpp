@@ -328,6 +328,7 @@ bool EChannelCalcs::NewtonRaphson(RootFunction function, double x1, double x2, d
 }
 
 bool EChannelCalcs::SolveSection(bool quiet) {
+  m_shallowerDepths.clear();
   if (!CheckInputs(quiet)) {
     return false;
   }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calcs/channel/DitchInletCalcs.h"
+#include "calcs/channel/DitchInletResults.h"
 #include "core/ResultRow.h"
 
 namespace DitchInletCalcs {
@@ -20,17 +21,10 @@ bool ShowsBlockResults(const EDitchInletCalcs& inlet);
 bool HasSplashOverWarning(const EDitchInletCalcs& inlet);
 
 // Whether the grate on grade takes the ditch's shape read from a cross section, which the
-// results then name with these labels.
+// results then name.
 bool ShowsDitchShapeRead(const EDitchInletCalcs& inlet);
-inline constexpr const char* kBottomWidthRead = "Bottom Width Read from Cross Section";
-inline constexpr const char* kLeftSlopeRead = "Left Side Slope Read from Cross Section (H:V)";
-inline constexpr const char* kRightSlopeRead = "Right Side Slope Read from Cross Section (H:V)";
-// The cross slope that the side flow of a grate narrower than the ditch's bottom takes, named
-// by this label only then (ft/ft, the same in m/m).
-inline constexpr const char* kBottomCrossSlopeTaken =
-    "Cross Slope Sx Taken (grate narrower than bottom; side slopes not used)";
 
-// The results that the calculator holds, three decimals, converted to SI when si is set:
+// The results that the calculator holds, as their declarations show them in the unit system:
 // in a sag (or with the block) the perimeters, areas, depth, top width and flow type, on
 // grade with the block then its velocity head, depth, energy, height and the freeboard
 // advice; on grade without it the intercepted and bypass flows and the velocities (bold,

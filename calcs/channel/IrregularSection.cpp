@@ -2,7 +2,9 @@
 // properties at a water level with a composite n by the Lotter method, vertical walls
 // where the water rises above the section, and normal and critical depth found by
 // refining tables of 20 water levels (a normal depth in the lowest interval of the first
-// table by bisection).
+// table by bisection). On a cross section, where a bench can make several depths carry the
+// flow, the normal depth is the deepest of them, whatever levels the tables hold, and the
+// shallower ones are kept to be named.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -31,6 +33,22 @@ constexpr double kCriticalCloseness = 1e-12;  // of the depth
 // The normal-depth search narrows its range 19-fold a pass and converges in about
 // five passes; this bound only stops a flow that does not grow with the level.
 constexpr int kNormalPasses = 200;
+// How close, relative to them, two n are that differ only by rounding.
+constexpr double kSameNCloseness = 1e-12;
+// Two depths that carry the flow at one n are one where they differ by less than this share
+// of the depth: the tables close on the flow, not the depth, at a relative 1e-6.
+constexpr double kSameDepth = 1e-4;
+// Depths tried inside each stretch between two levels of the ground when every depth that
+// carries the flow is sought, and how close a crossing and a turn of the flow close.
+constexpr int kStretchDepths = 8;
+constexpr double kCrossingCloseness = 1e-12;  // of the depth
+constexpr double kTurnCloseness = 1e-9;       // of the depth
+// How far either side of a level of the ground, or of a turn of the flow, the scan's depths
+// lie, relative to the depth.
+constexpr double kBesideChange = 1e-9;
+// How far the flow at a crossing may lie from the flow, relative to it, to be a root and not
+// the step where a flat bench takes water.
+constexpr double kRootFlowTolerance = 1e-6;
 
 const char* const kWallsForCriticalMessage =
     "The critical depth computed from the input parameters entered exceeds the channel's "
@@ -76,6 +94,13 @@ EChannelCalcs::GroundLine WithWallsAtLowEnds(const EChannelCalcs::GroundLine& gr
   return walled;
 }
 
+// Two n that differ only by rounding: the walls above a section take its composite n at its
+// top, which rounds a few units in the last place off the n of a section lined alike, and
+// would otherwise stand as a group of no area whose perimeter no other group counts.
+bool SameN(double a, double b) {
+  return std::fabs(a - b) <= kSameNCloseness * std::fmax(std::fabs(a), std::fabs(b));
+}
+
 // Lotter's composite n: n_c = A·R^(2/3) / Σ_g (|A_g|·R_g^(2/3)/n_g) over the groups of
 // consecutive pieces of equal n, with R = A/P and R_g = |A_g|/P_g.
 double LotterN(const std::vector<Piece>& pieces, double area, double perimeter) {
@@ -84,7 +109,7 @@ double LotterN(const std::vector<Piece>& pieces, double area, double perimeter) 
     double groupArea = 0.0;
     double groupPerimeter = 0.0;
     std::size_t next = first;
-    for (; next < pieces.size() && pieces[next].n == pieces[first].n; ++next) {
+    for (; next < pieces.size() && SameN(pieces[next].n, pieces[first].n); ++next) {
       groupArea += pieces[next].area;
       groupPerimeter += pieces[next].length;
     }
@@ -228,8 +253,9 @@ void EChannelCalcs::AddVerticalWalls(double h, GroundLine& ground, double wallN)
   ground.mannings.push_back(0.0);
 }
 
-// The level at the flow by the table (extrapolated at its ends), raised by half the
-// table's range of levels, with walls added up to it.
+// The level at the flow by the table (extrapolated at its ends, and never under its top,
+// which a flow that falls where a bench takes water could give), raised by half the table's
+// range of levels, with walls added up to it.
 //   flows (cfs) and levels (ft) of a table, wall n  ->  new upper level (ft)
 double EChannelCalcs::ExtendForFlow(const std::vector<double>& flows,
                                     const std::vector<double>& levels, GroundLine& ground,
@@ -239,6 +265,7 @@ double EChannelCalcs::ExtendForFlow(const std::vector<double>& flows,
   if (!table.Interpolate(m_flow, &level, true)) {
     level = levels.back();
   }
+  level = std::max(level, levels.back());
   const auto [lowest, highest] = std::minmax_element(levels.begin(), levels.end());
   level += (*highest - *lowest) / 2.0;
   AddVerticalWalls(level, ground, wallN);
@@ -288,7 +315,36 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
   const double q = m_flow;
   const double initialRange = top - bottom;
   const bool useLining = m_useLining != 0;
-  const auto settleAt = [&](double h) {
+  const bool deepest = m_channelType == CROSS_SECTION;
+  m_shallowerDepths.clear();
+  const GroundLine entered = ground;
+  // The depth the tables settle on, or a deeper one that carries the flow between two of
+  // their levels, with the shallower ones kept to be named.
+  const auto deepestLevel = [&](double h) {
+    if (!deepest) {
+      return h;
+    }
+    const std::vector<double> depths = NormalDepthsWithin(entered, bottom, top);
+    const auto same = [](double depth, double other) {
+      return std::fabs(depth - other) <= kSameDepth * std::fmax(depth, other);
+    };
+    const double tabled = h - bottom;
+    const bool deeperInSection =
+        !depths.empty() && depths.back() > tabled && !same(depths.back(), tabled);
+    const double taken = deeperInSection ? depths.back() : tabled;
+    for (const double depth : depths) {
+      if (depth < taken && !same(depth, taken)) {
+        m_shallowerDepths.push_back(depth);
+      }
+    }
+    if (deeperInSection) {
+      ground = entered;
+      return bottom + taken;
+    }
+    return h;
+  };
+  const auto settleAt = [&](double unsettled) {
+    const double h = deepestLevel(unsettled);
     const Level atLevel = PropertiesAtLevel(ground, h, useLining, m_mannings);
     if (std::fabs(atLevel.compositeN) <= kNearZero || std::fabs(atLevel.perimeter) <= kNearZero) {
       return true;
@@ -309,14 +365,19 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
         PropertiesAtLevel(ground, bottom + depth, useLining, m_mannings), m_longSlope));
   };
   const double firstDepth = initialRange / (kLevelsPerTable - 1);
-  if (q < *flowAtDepth(firstDepth)) {
+  // Where the flow at the section's top is under the flow, the deepest depth lies above the
+  // top, against the walls at its ends, where the flow only grows: the tables start there,
+  // whatever depths in the section carry the flow too.
+  const double flowAtTop = *flowAtDepth(initialRange);
+  const bool deepestAboveTop = deepest && flowAtTop < q;
+  if (q < *flowAtDepth(firstDepth) && !deepestAboveTop) {
     const std::optional<DepthSearch::DepthBracket> thin =
         DepthSearch::BracketDepthBelow(flowAtDepth, firstDepth, q);
     return !thin || settleAt(bottom + thin->above);
   }
-  double lo = bottom;
-  double hi = top;
-  double flowAtLo = 0.0;
+  double lo = deepestAboveTop ? top : bottom;
+  double hi = deepestAboveTop ? top + initialRange : top;
+  double flowAtLo = deepestAboveTop ? flowAtTop : 0.0;
   for (int pass = 0; pass < kNormalPasses; ++pass) {
     if (std::fabs(lo - hi) <= kCollapsedRange) {
       hi = 5.0 * (lo + 1.0);
@@ -336,8 +397,12 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
     }
     const double largest = *std::max_element(flows.begin(), flows.end());
     const double smallest = *std::min_element(flows.begin() + 1, flows.end());
-    if ((q - largest > kFlowSlack || smallest - q > kFlowSlack) &&
-        !(largest - kBeyondSection > q)) {
+    // On a cross section the deepest depth that carries the flow is the one taken: with
+    // the flow above the table's top under it, that depth lies above the top, even where
+    // a shallower one lies in the table.
+    const bool deepestAbove = deepest && q - flows.back() > kFlowSlack;
+    if (deepestAbove || ((q - largest > kFlowSlack || smallest - q > kFlowSlack) &&
+                         !(largest - kBeyondSection > q))) {
       const bool closed =
           std::fabs(ground.stations.front() - ground.stations.back()) <= kClosedSection;
       if (closed) {
@@ -350,11 +415,14 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
       hi = ExtendForFlow(flows, levels, ground, table.compositeN.back());
       continue;
     }
+    // The first interval that brackets the flow; on a cross section the last, the deepest.
     std::size_t bracket = levels.size();
     for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
       if (flows[i] - q <= kFlowSlack && flows[i + 1] - q > kFlowSlack) {
         bracket = i;
-        break;
+        if (!deepest) {
+          break;
+        }
       }
     }
     const double step = (hi - lo) / (kLevelsPerTable - 1);
@@ -461,7 +529,10 @@ std::vector<double> EChannelCalcs::GeometryChangeDepths() const {
   if (m_channelType != CROSS_SECTION) {
     return {};
   }
-  std::vector<double> elevations = SolvedGroundLine().elevations;
+  return ChangeDepthsOf(SolvedGroundLine().elevations);
+}
+
+std::vector<double> EChannelCalcs::ChangeDepthsOf(std::vector<double> elevations) {
   if (elevations.empty()) {
     return {};
   }
@@ -472,6 +543,57 @@ std::vector<double> EChannelCalcs::GeometryChangeDepths() const {
     depths.push_back(elevations[i] - elevations.front());
   }
   return depths;
+}
+
+// Between two levels of the ground the area grows as the square of the depth and the wetted
+// perimeter as the depth, so that the flow at one n falls and rises at most once there (A^(5/3)
+// P^(-2/3) turns where 5TP - 2AP' = 0, which only grows): each stretch is tried at a few
+// depths and at its turn, each side of every level and turn, so that each interval of the
+// scan holds at most one crossing, bisected. A crossing at the step where a flat bench takes
+// water carries no flow of its own and is left out.
+std::vector<double> EChannelCalcs::NormalDepthsWithin(const GroundLine& ground, double bottom,
+                                                      double top) const {
+  const double q = m_flow;
+  const bool useLining = m_useLining != 0;
+  const DepthSearch::DepthFunction flowAt = [&](double depth) {
+    return std::optional<double>(ManningFlowAtLevel(
+        PropertiesAtLevel(ground, bottom + depth, useLining, m_mannings), m_longSlope));
+  };
+  std::vector<double> ends = ChangeDepthsOf(ground.elevations);
+  ends.erase(std::remove_if(ends.begin(), ends.end(),
+                            [top, bottom](double end) { return end >= top - bottom; }),
+             ends.end());
+  ends.push_back(top - bottom);
+  std::vector<double> depths{0.0};
+  double start = 0.0;
+  for (const double end : ends) {
+    std::vector<DepthSearch::ScannedDepth> stretch;
+    const double from = start * (1.0 + kBesideChange);
+    const double to = end * (1.0 - kBesideChange);
+    for (int i = 0; i <= kStretchDepths; ++i) {
+      const double depth = i == 0 ? from : from + (to - from) * i / kStretchDepths;
+      if (depth > 0.0) {
+        stretch.push_back({depth, *flowAt(depth)});
+        depths.push_back(depth);
+      }
+    }
+    if (const std::optional<double> turn =
+            DepthSearch::LowestInside(flowAt, stretch, {0.0, kTurnCloseness})) {
+      depths.push_back(*turn * (1.0 - kBesideChange));
+      depths.push_back(*turn * (1.0 + kBesideChange));
+    }
+    start = end;
+  }
+  depths.push_back(top - bottom);
+  std::sort(depths.begin(), depths.end());
+  std::vector<double> roots;
+  for (const DepthSearch::DepthBracket& crossing :
+       DepthSearch::FindCrossings(flowAt, depths, q, {0.0, kCrossingCloseness})) {
+    if (std::fabs(*flowAt(crossing.above) - q) <= kRootFlowTolerance * q) {
+      roots.push_back(crossing.above);
+    }
+  }
+  return roots;
 }
 
 bool EChannelCalcs::SolveIrregular(bool quiet) {
@@ -532,6 +654,15 @@ bool EChannelCalcs::SolveIrregular(bool quiet) {
   return true;
 }
 
+std::string EChannelCalcs::ShallowerDepthsNote() const {
+  if (m_shallowerDepths.empty()) {
+    return std::string();
+  }
+  return (m_shallowerDepths.size() == 1 ? "A shallower depth also carries this flow at this n: "
+                                        : "Shallower depths also carry this flow at this n: ") +
+         DepthsText(m_shallowerDepths) + "; the deepest is used.";
+}
+
 std::vector<std::string> EChannelCalcs::ResultWarnings() const {
   std::vector<std::string> warnings;
   if (IsBoxFullBeforeCritical()) {
@@ -545,6 +676,9 @@ std::vector<std::string> EChannelCalcs::ResultWarnings() const {
   }
   const auto end = section.elevations.begin() + static_cast<long>(points);
   const auto [lowest, highest] = std::minmax_element(section.elevations.begin(), end);
+  if (std::string note = ShallowerDepthsNote(); !note.empty()) {
+    warnings.push_back(std::move(note));
+  }
   const double height = *highest - *lowest;
   if (height < m_depth) {
     warnings.emplace_back(m_solveFor == 1 ? kWallsForFlowMessage : kWallsForDepthMessage);

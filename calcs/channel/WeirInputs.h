@@ -16,13 +16,11 @@ using WeirInput = KeywordCards::InputField<EWeirCalcs>;
 using Declare = KeywordCards::RangedInputs<EWeirCalcs, 4>;
 
 struct WeirInputs {
-  static constexpr WeirInput kCoefficient =
-      Declare::Of("COEFFICIENT", &EWeirCalcs::m_coeff, ChannelRanges::kWeirCoefficient,
-                  "Weir Coefficient")
-          .Reported("Coefficient");
+  // The dialog names the crest's values as the paper does.
+  static constexpr WeirInput kCoefficient = Declare::Of(
+      "COEFFICIENT", &EWeirCalcs::m_coeff, ChannelRanges::kWeirCoefficient, "Coefficient");
   static constexpr WeirInput kLength =
-      Declare::Of("WEIRLENGTH", &EWeirCalcs::m_length, ChannelRanges::kWeirLength, "Weir Length")
-          .Reported("Length");
+      Declare::Of("WEIRLENGTH", &EWeirCalcs::m_length, ChannelRanges::kWeirLength, "Length");
   // The given one of head and flow; the other is a result.
   static constexpr WeirInput kHead =
       Declare::Of("WEIRHEAD", &EWeirCalcs::m_head, ChannelRanges::kWeirHead, "Enter Head")

@@ -1,10 +1,16 @@
 #include "calcs/hydrology/OutflowRows.h"
 
+#include <cstddef>
+
 #include "calcs/channel/WeirCalcs.h"
 
 namespace DischargeCalcs {
 
 namespace {
+
+// The most rows a structure lists (an outlet's), reserved at once: growing a list while
+// inserting a run into it trips a false bounds warning of GCC 12's optimiser.
+constexpr std::size_t kMostRows = 9;
 
 template <typename Kind>
 OutflowRow<Kind> In(const KeywordCards::InputField<Kind>& input) {
@@ -57,6 +63,7 @@ std::optional<TypeChoice> TypeChoiceOf(const ERiser& riser) {
 OutflowRows<EWeirDischargeCalcs> RowsOf(const EWeirDischargeCalcs& weir) {
   using I = OutflowWeirInputs;
   OutflowRows<EWeirDischargeCalcs> rows;
+  rows.reserve(kMostRows);
   if (WeirCalcs::WeirTypeUsesLength(weir.m_weirType)) {
     rows.push_back(In(I::kLength));
   }
@@ -68,6 +75,7 @@ OutflowRows<EWeirDischargeCalcs> RowsOf(const EWeirDischargeCalcs& weir) {
 OutflowRows<EOutlet> RowsOf(const EOutlet& outlet) {
   using I = OutletInputs;
   OutflowRows<EOutlet> rows;
+  rows.reserve(kMostRows);
   if (outlet.m_outletType == 0) {
     rows.push_back(In(I::kDiameter));
   } else {
@@ -88,6 +96,7 @@ OutflowRows<EStandPipe> RowsOf(const EStandPipe&) {
 OutflowRows<ERiser> RowsOf(const ERiser& riser) {
   using I = RiserInputs;
   OutflowRows<ERiser> rows;
+  rows.reserve(kMostRows);
   if (riser.m_holeShape == kCircularHole) {
     rows.push_back(In(I::kDiameter));
   } else {

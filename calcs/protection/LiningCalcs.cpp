@@ -13,6 +13,8 @@
 #include "core/DepthSearch.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
+#include "core/ValueRange.h"
 
 namespace LiningCalcs {
 
@@ -44,6 +46,9 @@ constexpr double kChangeCloseness = 1e-12;
 // of the two stand either side of the change after rounding on elevations of thousands of
 // feet, so that the interval between them holds the flow's step and no other holds one.
 constexpr double kGeometryChangeCloseness = 1e-9;
+// How close the search for the turn of the flow inside a stretch closes, relative to its
+// depth: the flow there then lies as far below every other of the stretch as it can.
+constexpr double kTurnCloseness = 1e-7;
 // How far the flow at the solved depth may lie from the design flow, relative to it.
 constexpr double kFlowTolerance = 1e-6;
 
@@ -356,12 +361,13 @@ std::vector<double> ScanDepths(double lowest, double fineUntil,
 // the lining's n then lies only between the two ends of its own change, and no other
 // interval of the scan holds one, so that the flows at its ends show every crossing a
 // flow without a step makes there.
-std::map<double, std::optional<double>> ELiningCalcs::ScanFlows(const std::vector<double>& depths,
-                                                                double designFlow) {
+ELiningCalcs::ScannedFlows ELiningCalcs::ScanFlows(const std::vector<double>& depths,
+                                                   double designFlow) {
   const DepthSearch::DepthFunction relationAt = [this, designFlow](double depth) {
     return TrialAt(depth, designFlow).relation;
   };
-  std::map<double, std::optional<double>> flows;
+  ScannedFlows scanned;
+  std::map<double, std::optional<double>>& flows = scanned.flows;
   std::optional<double> lastRelation;
   double lastDepth = 0.0;
   for (const double depth : depths) {
@@ -379,13 +385,71 @@ std::map<double, std::optional<double>> ELiningCalcs::ScanFlows(const std::vecto
                 DepthSearch::Bisect(relationAt, ends, level, {0.0, kChangeCloseness})) {
           flows[change->below] = TrialAt(change->below, designFlow).flow;
           flows[change->above] = TrialAt(change->above, designFlow).flow;
+          scanned.relationChanges.push_back(0.5 * (change->below + change->above));
         }
       }
     }
     lastRelation = relation;
     lastDepth = depth;
   }
-  return flows;
+  return scanned;
+}
+
+// Where a bench that rises away from the main channel takes water, its wetted perimeter grows
+// by the bench's width over its rise, and the flow falls and turns up again between two
+// levels of the ground: a scan step may hold the whole dip, and with it two depths that
+// carry the flow. Bathurst's n, which goes with the flow's Froude number, can make the flow
+// rise and fall again inside a step as well. Between two changes of the geometry, and of
+// the relation in force, the flow runs smoothly, so that each stretch's turns, its lowest and
+// its highest inside, are found and the scan takes depths either side of them, as it does of
+// every change.
+void ELiningCalcs::AddTurns(ScannedFlows& scanned, const std::vector<double>& geometryChanges,
+                            double designFlow) {
+  std::vector<double> changes = geometryChanges;
+  changes.insert(changes.end(), scanned.relationChanges.begin(), scanned.relationChanges.end());
+  changes.push_back(ChannelRanges::kChannelDepth.maximum);
+  std::sort(changes.begin(), changes.end());
+  const DepthSearch::DepthFunction flowAt = [this, designFlow](double depth) {
+    return TrialAt(depth, designFlow).flow;
+  };
+  // The highest flow is the lowest of its negative.
+  const DepthSearch::DepthFunction negativeFlowAt = [&flowAt](double depth) {
+    const std::optional<double> flow = flowAt(depth);
+    return flow ? std::optional<double>(-*flow) : std::nullopt;
+  };
+  std::vector<double> turns;
+  auto point = scanned.flows.begin();
+  for (const double change : changes) {
+    // The stretch's scanned flows up to its upper end: a depth without one ends a run.
+    std::vector<DepthSearch::ScannedDepth> run;
+    const auto closeRun = [&]() {
+      if (const std::optional<double> lowest =
+              DepthSearch::LowestInside(flowAt, run, {0.0, kTurnCloseness})) {
+        turns.push_back(*lowest);
+      }
+      for (DepthSearch::ScannedDepth& point : run)
+        point.quantity = -point.quantity;
+      if (const std::optional<double> highest =
+              DepthSearch::LowestInside(negativeFlowAt, run, {0.0, kTurnCloseness})) {
+        turns.push_back(*highest);
+      }
+      run.clear();
+    };
+    for (; point != scanned.flows.end() && point->first < change; ++point) {
+      if (point->second) {
+        run.push_back({point->first, *point->second});
+      } else {
+        closeRun();
+      }
+    }
+    closeRun();
+  }
+  for (const double turn : turns) {
+    for (const double side :
+         {turn * (1.0 - kGeometryChangeCloseness), turn * (1.0 + kGeometryChangeCloseness)}) {
+      scanned.flows[side] = TrialAt(side, designFlow).flow;
+    }
+  }
 }
 
 // Every depth at which Manning's equation with the lining's own n carries the channel's
@@ -435,8 +499,10 @@ ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
       fineUntil = lowest;
     }
   }
-  const std::map<double, std::optional<double>> scanned =
-      ScanFlows(ScanDepths(lowest, fineUntil, channel.GeometryChangeDepths()), designFlow);
+  const std::vector<double> geometryChanges = channel.GeometryChangeDepths();
+  ScannedFlows scan = ScanFlows(ScanDepths(lowest, fineUntil, geometryChanges), designFlow);
+  AddTurns(scan, geometryChanges, designFlow);
+  const std::map<double, std::optional<double>>& scanned = scan.flows;
   std::vector<double> depths;
   for (const auto& [depth, flow] : scanned)
     depths.push_back(depth);
@@ -479,6 +545,9 @@ ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
   GiveChannelToLinings(ShapeOf(channel), FlowValuesOf(channel));
   if (!(ComputeSelectedLining(false) > 0.0))
     return kNoInput;
+  // Stone at a trickle can give an n that no surface has and no entry may hold.
+  if (!ValueRanges::InRange(LiningRanges::kManningsN, GetLiningManningsN()))
+    return kNBeyondRange;
   return kSettled;
 }
 
@@ -501,6 +570,11 @@ std::string ELiningCalcs::ReasonFor(DepthOutcome outcome) {
       return "No depth carries this flow: it falls in a step of the lining's n.";
     case kNoDepth:
       return "No depth of the channel carries the design flow at the lining's n.";
+    case kNBeyondRange:
+      return "The lining's n at the depth that carries this flow, " +
+             TextHelpers::FixedToText(GetLiningManningsN(), 3) + ", lies beyond its range: " +
+             ValueRanges::RangeMessage(LiningRanges::kManningsN,
+                                       KorvaneProject::EKorvaneProject::GetUnits());
     case kSettled:
       break;
   }

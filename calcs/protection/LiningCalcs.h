@@ -114,7 +114,7 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
                             const ChannelFlowValues& flowValues);
   void GiveChannelToLinings(const ChannelShape& shape, const ChannelFlowValues& flowValues);
   void TransferChannelGeometry(bool quiet);
-  enum DepthOutcome { kSettled, kNoInput, kStoneTooLarge, kFlowInStep, kNoDepth };
+  enum DepthOutcome { kSettled, kNoInput, kStoneTooLarge, kFlowInStep, kNoDepth, kNBeyondRange };
   DepthOutcome SolveLiningDepth();
   // The working channel solved for its geometry at a trial depth (ft); false when it
   // cannot hold that depth.
@@ -132,9 +132,17 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   // selected lining and computes it there.
   LiningTrial TrialAt(double depth, double designFlow);
   // The flows (cfs) at the scan's depths (ft), with the depths at which the relation in
-  // force changes added.
-  std::map<double, std::optional<double>> ScanFlows(const std::vector<double>& depths,
-                                                    double designFlow);
+  // force changes added, and those changes (ft).
+  struct ScannedFlows {
+    std::map<double, std::optional<double>> flows;
+    std::vector<double> relationChanges;
+  };
+  ScannedFlows ScanFlows(const std::vector<double>& depths, double designFlow);
+  // Adds the depths either side of every turn of the flow from falling to rising inside a
+  // stretch between two changes of the geometry (ft) or of the relation in force, with
+  // their flows, to the scan.
+  void AddTurns(ScannedFlows& scanned, const std::vector<double>& geometryChanges,
+                double designFlow);
   // Why the solve ended without results, in words for the user; empty when the selected
   // lining has none to give.
   std::string ReasonFor(DepthOutcome outcome);

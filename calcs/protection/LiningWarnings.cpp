@@ -2,11 +2,8 @@
 
 #include <utility>
 
+#include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/RiprapWarnings.h"
-
-#include "core/KorvaneProject.h"
-#include "core/TextHelpers.h"
-#include "core/UnitConverter.h"
 
 namespace LiningCalcs {
 
@@ -32,18 +29,9 @@ std::string ShallowerDepthsNote(const ELiningCalcs& calc) {
   const std::vector<double>& depths = calc.GetShallowerDepths();
   if (depths.empty())
     return std::string();
-  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
-  std::string listed;
-  for (const double depth : depths) {
-    if (!listed.empty())
-      listed += ", ";
-    listed +=
-        TextHelpers::FixedToText(si ? UnitConverter::ConvertUnits("ft", "m", depth) : depth, 3) +
-        (si ? " m" : " ft");
-  }
   return (depths.size() == 1 ? "A shallower depth also satisfies the lining's relations: "
                              : "Shallower depths also satisfy the lining's relations: ") +
-         listed + "; the deepest is used.";
+         ChannelCalcs::DepthsText(depths) + "; the deepest is used.";
 }
 
 std::vector<std::string> OutcomeWarnings(const ELiningCalcs& calc, const LiningOutcome& outcome) {

@@ -149,7 +149,9 @@ StructureValue Declared(ValueLimit limit = ValueLimit::kNone) {
             return Found(StoredValue{input.keyword, input.ShownValue(part), input.Value(part)});
           },
           input.range,
-          &input};
+          &input,
+          input.DecimalsShown(false),
+          input.DecimalsShown(true)};
 }
 
 // The values that several structures share, held by the chosen structure's base.

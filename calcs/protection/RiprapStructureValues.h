@@ -46,6 +46,11 @@ struct StructureValue {
   const ValueRanges::ValueRange* range = nullptr;
   // The declaration it is made from, by which a row or a line finds it.
   const void* declaration = nullptr;
+  // The decimals its row shows, in U.S. customary and in SI units.
+  int decimals = 3;
+  int siDecimals = 3;
+
+  int DecimalsShown(bool si) const { return si ? siDecimals : decimals; }
 };
 
 constexpr unsigned TypeBit(int type) {

@@ -8,6 +8,7 @@
 #include "calcs/protection/RiprapStructureValues.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
 #include "core/TakenValueMarks.h"
 #include "core/TextHelpers.h"
 #include "core/ValueRange.h"
@@ -266,22 +267,34 @@ std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& ripr
   return differences;
 }
 
+namespace {
+
+// A value of the input with its unit, as the input's row shows it.
+std::string RowText(const TakenValueDifference& difference, double stored, bool si) {
+  const std::string unit = si ? difference.unit.siText : difference.unit.usText;
+  return TextHelpers::FixedToText(KeywordCards::ShownIn(stored, difference.unit, si),
+                                  difference.value->DecimalsShown(si)) +
+         (unit.empty() ? "" : " " + unit);
+}
+
+}  // namespace
+
 std::string TakenValueNote(const TakenValueDifference& difference, bool si) {
   const bool channel = difference.source == TakenSource::kChannel;
   const std::string source = channel ? "the channel" : "the weir";
   if (difference.noLongerGiven) {
     return TakenValues::NoLongerGivenNote(source, difference.reason);
   }
-  return source + " now gives " + ValueRanges::QuantityText(difference.given, difference.unit, si) +
-         "; " + (channel ? kChannelTransferText : kWeirTransferText) + " takes it";
+  return source + " now gives " + RowText(difference, difference.given, si) + "; " +
+         (channel ? kChannelTransferText : kWeirTransferText) + " takes it";
 }
 
 std::string TakenValuesMessage(const std::vector<TakenValueDifference>& differences) {
   const bool si = KorvaneProject::EKorvaneProject::GetUnits();
   std::vector<TakenValues::TakenValueMark> marks;
   for (const TakenValueDifference& difference : differences) {
-    marks.push_back(
-        {difference.caption, difference.unit, difference.taken, TakenValueNote(difference, si)});
+    marks.push_back({difference.caption, difference.unit, difference.taken,
+                     TakenValueNote(difference, si), difference.value->DecimalsShown(si)});
   }
   return TakenValues::TakenValuesMessage(marks, si);
 }

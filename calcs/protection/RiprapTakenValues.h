@@ -85,9 +85,9 @@ bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSou
 // embankment's default crest coefficient), or its source is the analysis's own or none.
 std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& riprap);
 
-// "the channel now gives 1.84604 ft; Transfer Values From Channel Calculator takes it",
-// the value in SI units when si is set; "the channel no longer gives a value", with its
-// reason where there is one.
+// "the channel now gives 1.846 ft; Transfer Values From Channel Calculator takes it", the
+// value as the input's row shows it, in SI units when si is set; "the channel no longer gives
+// a value", with its reason where there is one.
 std::string TakenValueNote(const TakenValueDifference& difference, bool si);
 // The message that names every difference, in the project's units; empty when there is
 // none.

@@ -94,7 +94,7 @@ inline constexpr AbutmentInput kAbutmentCriticalShear{
     "lb/ft^2", "Pa"};
 inline constexpr AbutmentInput kAbutmentWaterUnitWeight =
     AbutmentInput{"UNITEWEIGHTWATER", "Unit Weight of Water", &EBSCAbutment::m_gammaW, "lb/ft^3",
-                  "kN/m^3"}
+                  "N/m^3"}
         .In(ScourRanges::kWaterUnitWeight);
 inline constexpr AbutmentInput kAbutmentManningsN =
     AbutmentInput{"MANNINGSN", "Manning's n", &EBSCAbutment::m_n, "", ""}
@@ -194,11 +194,11 @@ inline constexpr ContractionInput kContractionDepth =
         .In(ScourRanges::kDepth);
 inline constexpr ContractionInput kContractionWaterUnitWeight =
     ContractionInput{"UNITWEIGHTWATER", "Unit Weight of Water", &EBSCContraction::m_gamma,
-                     "lb/ft^3", "kN/m^3"}
+                     "lb/ft^3", "N/m^3"}
         .In(ScourRanges::kWaterUnitWeight);
 inline constexpr ContractionInput kContractionSedimentUnitWeight =
     ContractionInput{"UNITWEIGHTSEDIMENT", "Unit Weight of Sediment", &EBSCContraction::m_gammaS,
-                     "lb/ft^3", "kN/m^3"}
+                     "lb/ft^3", "N/m^3"}
         .In(ScourRanges::kSedimentUnitWeight);
 
 inline constexpr const ContractionInput* kContractionInputs[] = {&kContractionDepthUpstream,
@@ -232,7 +232,7 @@ inline constexpr LongTermInput kLongTermShields =
         .Decimals(4);
 inline constexpr LongTermInput kLongTermWaterUnitWeight =
     LongTermInput{"UNITWEIGHTWATER", "Unit Weight of Water", &EBSClongTerm::m_gammaW, "lb/ft^3",
-                  "kN/m^3"}
+                  "N/m^3"}
         .In(ScourRanges::kWaterUnitWeight);
 inline constexpr LongTermInput kLongTermD84 =
     LongTermInput{"D84", "D84", &EBSClongTerm::m_d84, "ft", "mm"}
@@ -244,7 +244,7 @@ inline constexpr LongTermInput kLongTermManningsN =
         .Decimals(4);
 inline constexpr LongTermInput kLongTermSedimentUnitWeight =
     LongTermInput{"UNITWEIGHTSEDIMENT", "Unit Weight of Sediment", &EBSClongTerm::m_gammaS,
-                  "lb/ft^3", "kN/m^3"}
+                  "lb/ft^3", "N/m^3"}
         .In(ScourRanges::kSedimentUnitWeight);
 inline constexpr LongTermInput kLongTermUnitDischarge =
     LongTermInput{"DISCHARGEUNITWIDTH", "Discharge Per Unit Width", &EBSClongTerm::m_q, "cfs/ft",
@@ -449,12 +449,12 @@ inline constexpr SpecialInput kSpecialPierLength =
         ScourRanges::kPierLength);
 inline constexpr SpecialInput kSpecialSedimentUnitWeight =
     SpecialInput{"UNITWEIGHTSEDIMENT", "Unit Weight of Sediment", &EBSCSpecial::m_gammaS, "lb/ft^3",
-                 "kN/m^3"}
+                 "N/m^3"}
         .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_gammaS>()
         .In(ScourRanges::kSedimentUnitWeight);
 inline constexpr SpecialInput kSpecialWaterUnitWeight =
     SpecialInput{"UNITWEIGHTWATER", "Unit Weight of Water", &EBSCSpecial::m_gammaW, "lb/ft^3",
-                 "kN/m^3"}
+                 "N/m^3"}
         .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_gamma>()
         .In(ScourRanges::kWaterUnitWeight);
 // The block's card holds the special condition's own value alone.

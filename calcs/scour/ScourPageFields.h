@@ -13,6 +13,7 @@
 #include "calcs/scour/ScourPageRows.h"
 #include "core/InputField.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
 #include "core/UnitConverter.h"
 #include "core/ValueRange.h"
 
@@ -125,8 +126,9 @@ void NoteRangedFields(const Fields& fields, const Component& component, const ES
 template <typename Component>
 void AddInputRow(EScourPageRows& rows, const EScourField<Component>& field,
                  const Component& component, const std::string& note = {}) {
-  rows.Value(field.label, field.Value(component), field.usUnits, field.siUnits, note, true,
-             field.DecimalsShown(rows.IsSI()))
+  const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(field, rows.IsSI());
+  rows.Value(row.label, field.Value(component), field.usUnits, field.siUnits, note, true,
+             row.decimals)
       .input = &field;
 }
 

@@ -36,7 +36,7 @@ inline constexpr ValueRange kGrainSize{"Grain size", 0.0, 50.0,
 // Water from boiling water's to the heaviest brine's, as its specific gravities of 0.9 and 1.5
 // bound it; sediment up to the densest rock's, as a specific gravity of 10 bounds it (one as
 // light as water is the components' own refusal).
-inline constexpr DisplayUnit kUnitWeightUnit{"lb/ft^3", "kN/m^3", "lb/ft^3", "kN/m^3"};
+inline constexpr DisplayUnit kUnitWeightUnit{"lb/ft^3", "N/m^3", "lb/ft^3", "N/m^3"};
 inline constexpr double kFreshWaterUnitWeight = 62.4;
 inline constexpr ValueRange kWaterUnitWeight{"Unit weight of water", 0.9 * kFreshWaterUnitWeight,
                                              1.5 * kFreshWaterUnitWeight, kUnitWeightUnit};

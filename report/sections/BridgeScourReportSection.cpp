@@ -115,6 +115,15 @@ class ScourLines {
   void Computed(const std::string& label, double value, int entry, int decimals) {
     WriteValue(label, value, entry, decimals, ValueKind::kResult);
   }
+  // A declared input of the component: its label and a colon, its value as its row shows it and
+  // its unit's word.
+  template <typename Component>
+  void Input(const BridgeScour::EScourField<Component>& field, const Component& component) {
+    const KeywordCards::ShownQuantity line =
+        KeywordCards::ReportLine(field, component, m_report.IsSI());
+    m_report.WriteParagraph(line.label + ": " + NumberText(line.value, line.decimals, m_kind) +
+                            " " + line.unit);
+  }
   void Length(const std::string& label, double feet) { Value(label, feet, kLengthUnit, 2); }
   void Velocity(const std::string& label, double feetPerSecond) {
     Value(label, feetPerSecond, kVelocityUnit, 2);
@@ -239,7 +248,7 @@ void WriteNchrpLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
   if (a.m_defineShear) {
     lines.Text("User Defined Shear Stress of floodplain");
     lines.Value(Label(kAbutmentCriticalShear), a.m_tauC, kShearUnit, 2);
-    lines.Value(Label(kAbutmentWaterUnitWeight), a.m_gammaW, kUnitWeightUnit, 2);
+    lines.Input(kAbutmentWaterUnitWeight, a);
     lines.Plain(Label(kAbutmentManningsN), a.m_n, 4);
   }
   lines.Length(Label(kAbutmentDepthPrior), a.m_y0);
@@ -357,8 +366,8 @@ void WriteLongTermInputs(ScourLines& lines, const EBSClongTerm& t) {
   }
   // The page shows the unit weights for Shields' criterion too.
   if (armoring || (index == kEquilibriumSlope && equation == kShields)) {
-    lines.Value(Label(kLongTermWaterUnitWeight), t.m_gammaW, kUnitWeightUnit, 2);
-    lines.Value(Label(kLongTermSedimentUnitWeight), t.m_gammaS, kUnitWeightUnit, 2);
+    lines.Input(kLongTermWaterUnitWeight, t);
+    lines.Input(kLongTermSedimentUnitWeight, t);
   }
   if (armoring && t.m_coarseBed) {
     lines.Text("Bed Material is Coarse Material");
@@ -613,8 +622,8 @@ void WriteSpecialInputs(ScourLines& lines, EBSCSpecial& s) {
     lines.Length(Label(kSpecialPierLength), s.m_length);
   }
   if (index == kCoarseBed) {
-    lines.Value(Label(kSpecialSedimentUnitWeight), s.m_gammaS, kUnitWeightUnit, 2);
-    lines.Value(Label(kSpecialWaterUnitWeight), s.m_gammaW, kUnitWeightUnit, 2);
+    lines.Input(kSpecialSedimentUnitWeight, s);
+    lines.Input(kSpecialWaterUnitWeight, s);
   }
   if (index == kCohesive) {
     lines.Velocity(Label(kSpecialSoilVelocity), s.m_vc);

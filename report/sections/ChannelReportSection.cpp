@@ -6,6 +6,7 @@
 
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelNames.h"
+#include "calcs/channel/ChannelResults.h"
 #include "core/CardTable.h"
 #include "core/MessageReporter.h"
 #include "report/ReportGenerator.h"
@@ -71,8 +72,14 @@ namespace {
 
 // The section; its title written as a heading of its own block, or as a sub-heading.
 void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
-                         const std::string& title, bool subHeading) {
+                         const std::string& title, bool subHeading,
+                         std::optional<double> solvedDepth = std::nullopt) {
   EChannelCalcs channel = source;
+  const bool atSolvedDepth = solvedDepth && channel.GetSolveFor() != 0;
+  if (atSolvedDepth) {
+    channel.SetSolveForIndex(0);
+    channel.SetChannelDepth(*solvedDepth);
+  }
   const bool inputAccepted = channel.CheckInputs(true);
   std::string failure;
   {
@@ -92,21 +99,13 @@ void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
       }
     }
   }
+  if (atSolvedDepth) {
+    channel.SetSolveForIndex(1);
+    channel.SetFlow(source.GetFlow());
+  }
 
   const int type = channel.GetChannelType();
   const bool flowGiven = channel.GetSolveFor() != 0;
-  const std::string& slopeUnit = report.Unit(kSlopeUnit);
-  // Entered values print as their dialog fields show them, results at fixed decimals.
-  const auto length = [&report](double feet) {
-    return ValueText(report.Shown(feet, "ft", "m"), report.Unit(kLengthUnit));
-  };
-  const auto velocity = [&report](double feetPerSecond) {
-    return ValueText(report.Shown(feetPerSecond, "ft", "m"), report.Unit(kVelocityUnit));
-  };
-  const auto shear = [&report](double psf) {
-    return ValueText(report.Shown(psf, "psf", "pa"), report.Unit(kShearUnit));
-  };
-
   if (subHeading) {
     report.WriteSubHeading(title);
   } else {
@@ -142,30 +141,17 @@ void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
     report.WriteWarnings({failure});
     return;
   }
-  if (flowGiven) {
-    report.WriteLine(std::string(ChannelCalcs::ChannelInputs::kDepth.ReportLabel()) + ": " +
-                     length(channel.GetChannelDepth()));
-  } else {
-    report.WriteLine(
-        std::string(ChannelCalcs::ChannelInputs::kFlow.ReportLabel()) + ": " +
-        ValueText(report.Shown(channel.GetFlow(), "cfs", "cms"), report.Unit(kFlowUnit)));
+  using ChannelCalcs::ChannelResults;
+  report.WriteResult(flowGiven ? ChannelResults::kDepth : ChannelResults::kFlow, channel);
+  for (const ChannelCalcs::ChannelResult* result : ChannelCalcs::kChannelResults) {
+    report.WriteResult(*result, channel);
   }
-  report.WriteLine("Area of Flow: " + ValueText(report.Shown(channel.GetFlowArea(), "ft^2", "m^2"),
-                                                report.Unit(kAreaUnit)));
-  report.WriteLine("Wetted Perimeter: " + length(channel.GetWettedPerimeter()));
-  report.WriteLine("Hydraulic Radius: " + length(channel.GetHydRadius()));
-  report.WriteLine("Average Velocity: " + velocity(channel.GetVelocity()));
-  report.WriteLine("Top Width: " + length(channel.GetTopWidth()));
-  report.WriteLine("Froude Number: " + NumberText(channel.GetFroude(), 4));
-  report.WriteLine("Critical Depth: " + length(channel.GetCritDepth()));
-  report.WriteLine("Critical Velocity: " + velocity(channel.GetCritVelocity()));
-  report.WriteLine("Critical Slope: " + ValueText(channel.GetCritSlope(), slopeUnit));
-  report.WriteLine("Critical Top Width: " + length(channel.GetCritTopWidth()));
-  report.WriteLine("Calculated Max Shear Stress: " + shear(channel.GetCalcMaxShearStress()));
-  report.WriteLine("Calculated Avg Shear Stress: " + shear(channel.GetCalcAvgShearStress()));
   if (type == ChannelCalcs::CROSS_SECTION) {
     report.WriteLine("Composite Manning's n Equation:\tLotter method");
-    report.WriteLine("Manning's n: " + NumberText(channel.GetManningsN(), 4));
+    report.WriteResult(ChannelResults::kCompositeN, channel);
+  }
+  if (channel.GetUseLining() && ChannelCalcs::IsVegetativeClass(channel.GetLiningType())) {
+    report.WriteResult(ChannelResults::kVegetativeN, channel);
   }
   for (const std::string& warning : channel.ResultWarnings()) {
     report.WriteLine(warning);
@@ -184,8 +170,8 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel,
 }
 
 void WriteChannelReportUnder(EReportGenerator& report, const EChannelCalcs& channel,
-                             const std::string& subHeading) {
-  WriteChannelSection(report, channel, subHeading, true);
+                             const std::string& subHeading, std::optional<double> solvedDepth) {
+  WriteChannelSection(report, channel, subHeading, true, solvedDepth);
 }
 
 void RegisterChannelReportSection() {

@@ -3,6 +3,7 @@
 // print it through this writer too.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "calcs/channel/ChannelCalcs.h"
@@ -18,9 +19,12 @@ void WriteChannelReport(EReportGenerator& report, const ChannelCalcs::EChannelCa
 void WriteChannelReport(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel,
                         const std::string& heading);
 // The same section as a part of the caller's, titled by the sub-heading given right under the
-// caller's heading (a lining's own channel under its channel summary).
+// caller's heading (a lining's own channel under its channel summary). A channel given its
+// flow that the caller has solved at a depth of its own (ft; a lining's, where several depths
+// carry the flow) is computed at that depth and printed with its flow as given.
 void WriteChannelReportUnder(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel,
-                             const std::string& subHeading);
+                             const std::string& subHeading,
+                             std::optional<double> solvedDepth = std::nullopt);
 
 // The lines of the channel's section as its shape has it, its values as entered: the side
 // slopes of a trapezoid or a triangle, the width of a trapezoid or a rectangle, the diameter

@@ -7,6 +7,7 @@
 #include "calcs/assessment/AssessmentInputs.h"
 #include "calcs/assessment/CulvertCodes.h"
 #include "calcs/assessment/CulvertPageNotes.h"
+#include "core/ShownQuantity.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/ProfileReportSection.h"
@@ -60,14 +61,14 @@ class AssessmentLines {
   // word; a whole number as it is.
   template <typename Owner>
   void Input(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
+    const KeywordCards::ShownQuantity line =
+        KeywordCards::ReportLine(input, owner, m_report.IsSI());
     if (input.whole != nullptr) {
-      Integer(input.ReportLabel(), owner.*input.whole);
+      Integer(line.label, owner.*input.whole);
       return;
     }
-    const DisplayUnit unit = input.Unit();
-    m_report.WriteValueLine(input.ReportLabel(), input.Value(owner), unit.usText,
-                            m_report.IsSI() ? unit.siText : unit.usText, input.decimals,
-                            ValueKind::kEntered);
+    Paragraph(line.label + " " + NumberText(line.value, line.decimals, ValueKind::kEntered) + " " +
+              line.unit);
   }
   // The step's text, two blanks and its answer.
   void Step(const ECulvertDecisionStep& step) { Text(step.m_text, " " + step.m_answer); }

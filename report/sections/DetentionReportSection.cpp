@@ -9,6 +9,7 @@
 #include "calcs/hydrology/KnownDischarge.h"
 #include "calcs/hydrology/OutflowRows.h"
 #include "core/CardTable.h"
+#include "core/ShownQuantity.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/HydrographSummary.h"
@@ -137,7 +138,8 @@ class BasinLines {
   // A declared input's line: its label, its value as entered and its unit's word.
   template <typename Kind>
   void Input(const KeywordCards::InputField<Kind>& input, const Kind& kind) {
-    Text(std::string(input.ReportLabel(m_report.IsSI())) + ": " + m_report.InputText(input, kind));
+    Text(KeywordCards::ReportLine(input, m_report.IsSI()).label + ": " +
+         m_report.InputText(input, kind));
   }
 
  private:
@@ -320,7 +322,7 @@ void WriteInflow(EReportGenerator& report, const EDetentionCalcs& basin) {
     // The last line of the inputs stays with them rather than open a page alone.
     engine.RestoreEngineState(report.GetStates().body);
     const DetentionCalcs::BasinInput& initial = DetentionCalcs::DetentionInputs::kInitialStorage;
-    report.WriteParagraph(std::string(initial.ReportLabel(report.IsSI())) + " = " +
+    report.WriteParagraph(KeywordCards::ReportLine(initial, report.IsSI()).label + " = " +
                           report.InputText(initial, basin));
   }
   engine.NewPage();

@@ -1,5 +1,6 @@
 #include "report/sections/DitchInletReportSection.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "calcs/channel/GrateTypes.h"
 #include "calcs/channel/InletInputWarnings.h"
 #include "core/CardTable.h"
+#include "core/ShownQuantity.h"
 #include "core/TakenValueMarks.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -32,32 +34,35 @@ class Paragraph {
   Paragraph(const Paragraph&) = delete;
   Paragraph& operator=(const Paragraph&) = delete;
 
-  void Text(const std::string& text) { m_report.Engine().TextOut(text); }
-  void Value(const std::string& label, double usValue, int unit) {
-    Text(label + ValueText(m_report.Shown(usValue, unit), m_report.Unit(unit)));
+  void Text(const std::string& text) {
+    m_report.Engine().TextOut(text);
+    m_started = true;
   }
-  // A percentage or fraction: never converted; the text ends in the blank of its empty
-  // unit.
-  void Number(const std::string& label, double value) {
-    Text(label + ValueText(value, m_report.Unit(kNoUnit)));
+  // Declared results, each on its own line: its label, its number as its results row shows
+  // it and the unit's word after a blank (the blank alone where it has none).
+  void Results(const EDitchInletCalcs& inlet,
+               std::initializer_list<const DitchInletCalcs::DitchResult*> results) {
+    for (const DitchInletCalcs::DitchResult* result : results) {
+      const KeywordCards::ShownQuantity line =
+          KeywordCards::ReportLine(*result, inlet, m_report.IsSI());
+      Text((m_started ? "\n" : "") + line.label + ": " + KeywordCards::ResultNumber(line) + " " +
+           line.unit);
+    }
   }
   // A declared input as entered, in the form of the paragraph's other values.
   void Input(const DitchInletCalcs::DitchInput& input, const EDitchInletCalcs& inlet) {
     std::string line = "\n";
-    line += input.ReportLabel(m_report.IsSI());
+    line += KeywordCards::ReportLine(input, m_report.IsSI()).label;
     line += ": ";
     line += m_report.InputValue(input, inlet);
     line += ' ';
     line += m_report.InputWord(input);
     Text(line);
   }
-  // A slope: never converted, in ft/ft or m/m.
-  void Slope(const std::string& label, double value) {
-    Text(label + ValueText(value, m_report.Unit(kSlopeUnit)));
-  }
 
  private:
   EReportGenerator& m_report;
+  bool m_started = false;
 };
 
 void WriteInletData(EReportGenerator& report, const EDitchInletCalcs& inlet) {
@@ -86,45 +91,33 @@ void WriteInletData(EReportGenerator& report, const EDitchInletCalcs& inlet) {
 }
 
 void WriteSagResults(Paragraph& paragraph, const EDitchInletCalcs& inlet) {
-  paragraph.Value("Perimeter: ", inlet.GetPerimeter(), kLengthUnit);
-  paragraph.Value("\nEffective Perimeter: ", inlet.GetEffPerimeter(), kLengthUnit);
-  paragraph.Value("\nArea: ", inlet.GetFlowAreaOnSag(), kAreaUnit);
-  paragraph.Value("\nEffective Area: ", inlet.GetEffFlowAreaOnSag(), kAreaUnit);
-  paragraph.Value("\nDepth at Center of Grate: ", inlet.GetComputedGrateDepth(), kLengthUnit);
-  paragraph.Value(inlet.GetLocation() == DitchInletCalcs::kInSag
-                      ? "\nComputed Top Width at Sag: "
-                      : "\nComputed Top Width at Center of Grate: ",
-                  inlet.GetComputedTopWidth(), kLengthUnit);
+  using Results = DitchInletCalcs::DitchInletResults;
+  paragraph.Results(inlet,
+                    {&Results::kPerimeter, &Results::kEffectivePerimeter, &Results::kArea,
+                     &Results::kEffectiveArea, &Results::kGrateDepth,
+                     inlet.GetLocation() == DitchInletCalcs::kInSag ? &Results::kTopWidthAtSag
+                                                                    : &Results::kTopWidthAtGrate});
   paragraph.Text(inlet.GetFlowType() == DitchInletCalcs::kOrificeFlow ? "\nFlow Type: Orifice Flow"
                                                                       : "\nFlow Type: Weir Flow");
   if (ShowsBlockResults(inlet)) {
-    paragraph.Value("\nComputed Velocity Head of Approach Flow: ", inlet.GetComputedVelocityHead(),
-                    kLengthUnit);
-    paragraph.Value("\nComputed Depth at Block: ", inlet.GetComputedDepthAtBlock(), kLengthUnit);
-    paragraph.Value("\nComputed Specific Energy: ", inlet.GetComputedSpecificEnergy(), kLengthUnit);
-    paragraph.Value("\nMinimum Block Height: ", inlet.GetComputedBlockHeight(), kLengthUnit);
+    paragraph.Results(inlet, {&Results::kVelocityHead, &Results::kDepthAtBlock,
+                              &Results::kSpecificEnergy, &Results::kBlockHeight});
     paragraph.Text("\nRecommend 0.5 ft (0.15 m) Freeboard be added to Minimum Block Height");
   }
 }
 
 void WriteOnGradeResults(Paragraph& paragraph, const EDitchInletCalcs& inlet) {
-  paragraph.Value("Intercepted flow: ", inlet.GetInterceptedFlow(), kFlowUnit);
-  paragraph.Value("\nBypass flow: ", inlet.GetBypassFlow(), kFlowUnit);
-  paragraph.Value("\nApproach Velocity: ", inlet.GetChannelVelocity(), kVelocityUnit);
-  paragraph.Value("\nSplash-over Velocity: ", inlet.GetSplashOverVelocity(), kVelocityUnit);
+  using Results = DitchInletCalcs::DitchInletResults;
+  paragraph.Results(inlet, {&Results::kInterceptedFlow, &Results::kBypassFlow,
+                            &Results::kApproachVelocity, &Results::kSplashOverVelocity});
   if (HasSplashOverWarning(inlet)) {
     paragraph.Text("\n" + std::string(GrateTypes::kSplashOverWarning));
   }
   if (DitchInletCalcs::ShowsDitchShapeRead(inlet)) {
-    const ChannelCalcs::SectionBanks shape = inlet.DitchShape();
-    paragraph.Value("\n" + std::string(DitchInletCalcs::kBottomWidthRead) + ": ", shape.bottomWidth,
-                    kLengthUnit);
-    paragraph.Number("\n" + std::string(DitchInletCalcs::kLeftSlopeRead) + ": ", shape.leftSlope);
-    paragraph.Number("\n" + std::string(DitchInletCalcs::kRightSlopeRead) + ": ", shape.rightSlope);
+    paragraph.Results(inlet, {&Results::kBottomWidth, &Results::kLeftSlope, &Results::kRightSlope});
   }
   if (inlet.TakesBottomCrossSlope()) {
-    paragraph.Slope("\n" + std::string(DitchInletCalcs::kBottomCrossSlopeTaken) + ": ",
-                    DitchInletCalcs::kBottomCrossSlope);
+    paragraph.Results(inlet, {&Results::kCrossSlopeTaken});
   }
 }
 
@@ -145,7 +138,7 @@ void WriteComputedData(EReportGenerator& report, const EDitchInletCalcs& inlet) 
   } else {
     WriteOnGradeResults(paragraph, inlet);
   }
-  paragraph.Number("\nEfficiency: ", inlet.GetEfficiency());
+  paragraph.Results(inlet, {&DitchInletCalcs::DitchInletResults::kEfficiency});
 }
 
 }  // namespace

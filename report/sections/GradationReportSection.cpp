@@ -8,6 +8,7 @@
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/CardTable.h"
+#include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -226,15 +227,11 @@ std::vector<std::string> GradationWriter::PhotoDoubts(
 void GradationWriter::WriteSetting(const std::string& indent,
                                    const DigitalGradationCalcs::PhotoInput& input,
                                    const DigitalGradationCalcs::EDigitalGradationCalc& photo) {
-  const DisplayUnit unit = input.Unit();
-  const double stored = input.Value(photo);
-  const double shown =
-      *unit.usConvert != '\0' ? m_report.Shown(stored, unit.usConvert, unit.siConvert) : stored;
-  const std::string word = m_report.IsSI() ? unit.siText : unit.usText;
+  const KeywordCards::ShownQuantity line = KeywordCards::ReportLine(input, photo, m_report.IsSI());
   const std::string number = input.whole != nullptr ? TextHelpers::IntToText(photo.*input.whole)
-                                                    : TextHelpers::DoubleToText(shown);
-  m_report.WriteParagraph(indent + input.ReportLabel() + ": " + number +
-                          (word.empty() ? "" : " " + word));
+                                                    : TextHelpers::DoubleToText(line.value);
+  m_report.WriteParagraph(indent + line.label + ": " + number +
+                          (line.unit.empty() ? "" : " " + line.unit));
 }
 
 void GradationWriter::WritePhotographSettings(

@@ -11,6 +11,7 @@
 #include "calcs/protection/RiprapWarnings.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
+#include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 #include "report/ReportGenerator.h"
@@ -59,18 +60,16 @@ class LiningLines {
   // The label of a declared input as its line prints it.
   template <typename Owner>
   std::string LabelOf(const KeywordCards::InputField<Owner>& input) const {
-    return std::string(input.ReportLabel(m_report.IsSI())) + ": ";
+    return KeywordCards::ReportLine(input, m_report.IsSI()).label + ": ";
   }
   // The line of a declared input: its label, its value at its decimals and its unit, when it
   // has one.
   template <typename Owner>
   void Input(const KeywordCards::InputField<Owner>& input, const Owner& owner) {
-    const int unit = UnitLabelEntry(input.Unit());
-    if (unit == kNoUnit) {
-      Bare(LabelOf(input), owner.*input.member, input.decimals);
-    } else {
-      m_report.WriteValue(LabelOf(input), owner.*input.member, unit, input.decimals, m_kind);
-    }
+    const KeywordCards::ShownQuantity line =
+        KeywordCards::ReportLine(input, owner, m_report.IsSI());
+    Tab(line.label + ": " + NumberText(line.value, line.decimals, m_kind) +
+        (line.unit.empty() ? "" : " " + line.unit));
   }
   void Verdict(const std::string& subject, bool stable) {
     Tab(subject + (stable ? " is stable" : " is NOT stable"));
@@ -424,12 +423,18 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
   }
 }
 
-// The channel the lining lies in, under its heading; neither when there is none to name.
-void WriteChannelSummary(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining) {
+// The channel the lining lies in, under its heading; neither when there is none to name. An
+// own channel given its flow holds the lining's n after a compute and shows the channel at
+// the lining's depth, which a solve of its own at that n need not find where several depths
+// carry the flow.
+void WriteChannelSummary(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining,
+                         const LiningCalcs::LiningOutcome& outcome) {
   if (lining.GetSelChannel() == LiningCalcs::kOwnChannel) {
     lines.Heading("Channel Summary");
-    WriteChannelReportUnder(report, lining.OwnChannel(),
-                            "Report for channel: " + lining.OwnChannel().GetName());
+    const bool atLiningDepth = outcome.computed && lining.GetSelMethod() == 0;
+    WriteChannelReportUnder(
+        report, lining.OwnChannel(), "Report for channel: " + lining.OwnChannel().GetName(),
+        atLiningDepth ? std::optional<double>(lining.GetLiningDepth()) : std::nullopt);
     return;
   }
   const int index = lining.GetSelectedChannelIndex();
@@ -460,7 +465,7 @@ void WriteLiningReport(EReportGenerator& report, const ELiningCalcs& source) {
   if (type >= 0 && type < LiningCalcs::LINING_TYPE_COUNT) {
     WriteLiningBody(report, lines, lining, type, outcome);
   }
-  WriteChannelSummary(report, lines, lining);
+  WriteChannelSummary(report, lines, lining, outcome);
 }
 
 void RegisterLiningReportSection() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calcs/channel/NoSlopeInletInputs.h"
+#include "core/ShownQuantity.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 
@@ -19,7 +20,7 @@ void WriteNoSlopeInletReport(EReportGenerator& report, const NoSlopeCalc::ENoSlo
   // The inputs print as their dialog rows show them, in the form of the results' lines.
   report.WriteHeading("Input Parameters");
   for (const NoSlopeCalc::NoSlopeInput* input : NoSlopeCalc::kNoSlopeInletInputs) {
-    report.WriteParagraph(std::string(input->ReportLabel(report.IsSI())) + ":  " +
+    report.WriteParagraph(KeywordCards::ReportLine(*input, report.IsSI()).label + ":  " +
                           report.InputValue(*input, inlet) + " " + report.InputWord(*input));
   }
   report.WriteHeading("Output Parameters");

@@ -7,8 +7,10 @@
 #include "calcs/hydrology/RationalInputs.h"
 #include "calcs/hydrology/StormDataInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
+#include "calcs/hydrology/TimeResults.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
+#include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -57,11 +59,10 @@ class RationalLines {
   void Input(const KeywordCards::InputField<Segment>& input, const Segment& segment) {
     m_report.WriteInput(input, segment);
   }
-  void Velocity(double feetPerSecond) {
-    Value("Velocity", feetPerSecond, 4, kVelocityUnit, "ft", "m");
-  }
-  void Slope(double slope) {
-    Line("Slope: " + NumberText(slope, 4) + " " + m_report.Unit(kSlopeUnit));
+  // The line of a declared result.
+  template <typename Result, typename Owner>
+  void Result(const Result& result, const Owner& owner) {
+    m_report.WriteResult(result, owner);
   }
   // A coefficient printed with an empty unit text, as its line has always been.
   void Coefficient(const std::string& label, double value, int decimals, ValueKind kind) {
@@ -69,11 +70,11 @@ class RationalLines {
   }
   template <typename Segment>
   void Coefficient(const KeywordCards::InputField<Segment>& input, const Segment& segment) {
-    const bool si = m_report.IsSI();
-    Coefficient(input.ReportLabel(si), input.Value(segment), input.DecimalsShown(si),
-                ValueKind::kEntered);
+    const KeywordCards::ShownQuantity line =
+        KeywordCards::ReportLine(input, segment, m_report.IsSI());
+    Coefficient(line.label, line.value, line.decimals, ValueKind::kEntered);
   }
-  void Minutes(double minutes, ValueKind kind = ValueKind::kResult) {
+  void Minutes(double minutes, ValueKind kind) {
     Line("Time of Concentration: " + Fixed2(minutes, kind) + " min");
   }
 
@@ -159,8 +160,7 @@ void WriteIdf(EReportGenerator& report, RationalLines& lines, const ERationalCal
   lines.Heading("IDF Results");
   const std::string periodPrefix = rational.m_idfCalc.m_timeSpecIDF ? period + " " : std::string();
   lines.Line(periodPrefix + rational.m_idfCalc.GetEquationText(rational.m_idfCalc.m_curveIndex));
-  lines.Line("Intensity: " + ValueText(report.Shown(rational.m_intensity, "in", "mm"),
-                                       report.Unit(kIntensityUnit)));
+  lines.Result(IDFCalcs::kIntensity, rational.m_idfCalc);
 }
 
 void WriteSheetFlow(EReportGenerator& report, RationalLines& lines,
@@ -180,8 +180,9 @@ void WriteSheetFlow(EReportGenerator& report, RationalLines& lines,
   if (lines.Refused(sheet.HasData(), sheet.m_slope)) {
     return;
   }
-  lines.Slope(sheet.m_slope);
-  lines.Minutes(sheet.m_travelTime);
+  using Results = TimeOfConcentration::SegmentResults<TimeOfConcentration::ETimeSheetFlow>;
+  lines.Result(Results::kSlope, sheet);
+  lines.Result(Results::kTravelTime, sheet);
 }
 
 void WriteShallowFlow(RationalLines& lines, const TimeOfConcentration::ETimeShallowFlow& shallow) {
@@ -197,10 +198,11 @@ void WriteShallowFlow(RationalLines& lines, const TimeOfConcentration::ETimeShal
   if (lines.Refused(shallow.HasData(), shallow.m_slope)) {
     return;
   }
-  lines.Slope(shallow.m_slope);
-  lines.Velocity(shallow.m_velocity);
+  using Results = TimeOfConcentration::SegmentResults<TimeOfConcentration::ETimeShallowFlow>;
+  lines.Result(Results::kSlope, shallow);
+  lines.Result(Results::kVelocity, shallow);
   lines.Note("HDS-2 equation 2.7");
-  lines.Minutes(shallow.m_travelTime);
+  lines.Result(Results::kTravelTime, shallow);
 }
 
 void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
@@ -230,14 +232,15 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
   if (lines.Refused(hasData, channel.m_slope)) {
     return;
   }
-  lines.Slope(channel.m_slope);
+  using Results = TimeOfConcentration::SegmentResults<ETimeChannelFlow>;
+  lines.Result(Results::kSlope, channel);
   if (const std::string note = channel.SlopeNote(lines.Report().IsSI()); !note.empty()) {
     lines.Note(note);
   }
-  lines.Velocity(channel.m_velocity);
+  lines.Result(Results::kVelocity, channel);
   const std::string kept = channel.KeptVelocityNote();
   lines.Note(kept.empty() ? "Determined by Channel or Curb & Gutter Calculator" : "(" + kept + ")");
-  lines.Minutes(channel.m_travelTime);
+  lines.Result(Results::kTravelTime, channel);
 }
 
 // The section of the channel or the gutter that the channel-flow segment takes its
@@ -300,7 +303,7 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
   lines.Heading("Time of Concentration Input Parameters");
   if (idf.m_timeConcMinEnable) {
     const RationalCalcs::IDFInput& minimum = RationalCalcs::IDFInputs::kMinimumTimeOfConcentration;
-    lines.Note(std::string(minimum.ReportLabel(report.IsSI())) + ": " +
+    lines.Note(KeywordCards::ReportLine(minimum, report.IsSI()).label + ": " +
                report.InputText(minimum, idf));
   }
   if (idf.m_tcEntered) {
@@ -309,7 +312,7 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
     return;
   }
   lines.Line("Computed Time of Concentration");
-  lines.Minutes(idf.GetTimeOfConcentration());
+  lines.Result(IDFCalcs::kTimeInUse, idf);
   // Segments that no longer give the times the analysis held: the report's are theirs.
   if (!rational.TimeMovedProblem().empty()) {
     report.WriteWarnings({rational.TimeMovedProblem()});
@@ -325,7 +328,7 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
   }
   lines.Line(std::string());
   report.WriteHeading("Total Time of Concentration");
-  lines.Minutes(time.m_totalTime);
+  lines.Result(TimeOfConcentration::kTotalTime, time);
   if (time.m_enableChannelFlow) {
     const ETimeChannelFlow& channel = time.m_channelFlow;
     lines.Line(channel.m_solution ? "Final Iterated Solution" : "Not a final iterated solution");
@@ -367,7 +370,7 @@ void WriteHydrograph(EReportGenerator& report,
   if (hydrograph.m_hydroType == RationalHydrograph::MODIFIED) {
     engine.RestoreEngineState(report.GetStates().body);
     for (const RationalCalcs::HydrographInput* input : RationalCalcs::kHydrographInputs) {
-      report.WriteParagraph(std::string(input->ReportLabel(report.IsSI())) + ": " +
+      report.WriteParagraph(KeywordCards::ReportLine(*input, report.IsSI()).label + ": " +
                             report.InputText(*input, hydrograph));
     }
   }

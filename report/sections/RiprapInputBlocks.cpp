@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "calcs/protection/RiprapResults.h"
 #include "calcs/protection/RiprapTakenValues.h"
+#include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
 #include "report/sections/RiprapReportLines.h"
 #include "report/sections/RiprapReportTexts.h"
@@ -46,7 +48,7 @@ void WriteBend(RiprapLines& lines, const Bend& bend) {
   }
   // The revetment's dialog says what its radius of a straight channel stands for.
   if (!spur && bend.GetBendRadius() >= ERiprapRevetment::kStraightRadius) {
-    lines.Paragraph(std::string(kBendRadiusInput<Bend>.ReportLabel()) + ": " +
+    lines.Paragraph(KeywordCards::ReportLine(kBendRadiusInput<Bend>, lines.IsSI()).label + ": " +
                     Texts::kStraightRadiusNote);
   } else {
     lines.Input(kBendRadiusInput<Bend>, bend);
@@ -101,7 +103,7 @@ void WriteEmbankment(RiprapLines& lines, const ERiprapEmbankment& embankment) {
   lines.Input(kEmbankmentSlopeInput, embankment);
   lines.Input(kOvertopLengthInput, embankment);
   lines.Input(kCrestCoeffInput, embankment);
-  lines.Quoted(Texts::kSizingCoeff, embankment.GetSizingCoeff(), Texts::kSizingCoeffUnit);
+  lines.ResultLine(kSizingCoefficientResult, embankment);
   lines.Input(kUniformityInput, embankment);
   lines.Paragraph(Texts::kUniformityNote);
   lines.Input(kPorosityInput, embankment);

@@ -13,6 +13,7 @@
 
 #include "core/CardTable.h"
 #include "core/InputField.h"
+#include "core/ShownQuantity.h"
 #include "report/ReportGenerator.h"
 
 namespace Report {
@@ -48,15 +49,16 @@ class RiprapLines {
   template <typename Owner>
   void Input(const KeywordCards::InputField<Owner>& input,
              const std::type_identity_t<Owner>& owner) {
-    const DisplayUnit unit = input.Unit();
-    const bool si = IsSI();
-    const double stored = input.ShownValue(owner);
-    const double shown =
-        *unit.usConvert != '\0' ? m_report.Shown(stored, unit.usConvert, unit.siConvert) : stored;
-    const std::string word = si ? unit.siText : unit.usText;
-    const std::string label = std::string(input.ReportLabel(si)) + ": ";
-    Paragraph(label + NumberText(shown, input.DecimalsShown(si), m_kind) + UnitAfter(word) +
-              NoteOf(&input));
+    const KeywordCards::ShownQuantity line = KeywordCards::ReportLine(input, owner, IsSI());
+    Paragraph(line.label + ": " + NumberText(line.value, line.decimals, m_kind) +
+              UnitAfter(line.unit) + NoteOf(&input));
+  }
+  // A declared result of the owner: its label, its number as its grid row shows it and its
+  // unit's word.
+  template <typename Result, typename Owner>
+  void ResultLine(const Result& result, const Owner& owner) {
+    const KeywordCards::ShownQuantity line = KeywordCards::ReportLine(result, owner, IsSI());
+    Paragraph(line.label + ": " + KeywordCards::ResultNumber(line) + UnitAfter(line.unit));
   }
   // The lines of the declared inputs of the list, in its order.
   template <typename Owner, typename List>

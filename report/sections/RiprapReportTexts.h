@@ -62,8 +62,6 @@ inline constexpr const char* kDischargeNote =
     "Calculations will use either total or overbank discharges.";
 
 // Embankment inputs.
-inline constexpr const char* kSizingCoeff = "Riprap Sizing Equation Coefficient: ";
-inline constexpr const char* kSizingCoeffUnit = "s^0.52/ft^0.04";
 inline constexpr const char* kUniformityNote = "Coefficient of Uniformity = D60/D10";
 // The unit of the embankment's slope angle and the spurs' orientation.
 inline constexpr const char* kDegrees = "degrees";

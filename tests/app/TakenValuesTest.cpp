@@ -87,8 +87,16 @@ void ExpectSavedAsRecomputed(const std::string& name, int type) {
   EXPECT_EQ(read.Contents(), again.Contents());
 }
 
-// A value as six significant digits show it, with its unit.
+// A value as its riprap row shows it, at three decimals, with its unit.
 std::string Quantity(double value, const char* unit) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);
+  return std::string(text, end.ptr) + " " + unit;
+}
+
+// A value as six significant digits show it, with its unit: how the marks of the kinds
+// without rows of fixed decimals say it.
+std::string SixDigitQuantity(double value, const char* unit) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
   return std::string(text, end.ptr) + " " + unit;
@@ -97,7 +105,7 @@ std::string Quantity(double value, const char* unit) {
 // A value that a taker keeps and names: its caption, and what its source now gives.
 struct KeptValue {
   const char* caption;
-  std::function<std::string()> given;  // "1.84604 ft"
+  std::function<std::string()> given;  // "1.846 ft"
   bool weir = false;
 };
 
@@ -977,10 +985,7 @@ TEST_F(DeletedSourceTest, EachValueKeptFromADeletedChannelIsMarkedWithItsReason)
     CMainFrame frame;
     ASSERT_TRUE(frame.OpenProject(path));
     frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(0));
-    {
-      const TestSupport::MessageCollector messages;
-      frame.Action(CommandId::kDeleteCalc)->trigger();
-    }
+    DeleteSelectedAnalysis(frame);
     const TestSupport::MessageCollector quiet;
     auto& inlet = Named<DitchInletCalcs::EDitchInletCalcs>("Median Inlet", ZovCalcs::DITCHINLET);
     {
@@ -998,7 +1003,7 @@ TEST_F(DeletedSourceTest, EachValueKeptFromADeletedChannelIsMarkedWithItsReason)
     const TimeOfConcentration::ETimeChannelFlow& segment =
         rational.m_idfCalc.m_timeOfConcentration.m_channelFlow;
     EXPECT_EQ(segment.m_chanCurb, TimeOfConcentration::kLocalSource);
-    velocity = Quantity(segment.m_velocity, "ft/s");
+    velocity = SixDigitQuantity(segment.m_velocity, "ft/s");
     {
       auto dialog = TimeDialogTest::OpenDialog(rational.m_idfCalc.m_timeOfConcentration);
       EXPECT_EQ(TimeDialogTest::Shown(*dialog->Grid(), TimeDialogTest::kChannel, "Velocity", 3),

@@ -1,11 +1,14 @@
 // Every input declared of a kind is a card of its block: a value the input holds alone
 // survives a save and a read. The inputs come from the declarations, so that one declared and
-// left out of its block's card table fails here.
+// left out of its block's card table fails here, and the kinds from the registry, so that a
+// kind whose declarations are not listed here fails by its name.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "calcs/assessment/AssessmentInputs.h"
 #include "calcs/assessment/CulvertAssessmentCalc.h"
@@ -35,6 +38,7 @@
 #include "calcs/protection/RiprapCheckDamsDrop.h"
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourInputs.h"
+#include "core/CalculatorRegistry.h"
 #include "core/InputField.h"
 #include "tests/common/TestSupport.h"
 
@@ -90,38 +94,38 @@ void ExpectEachReadBack(Get part, const List& inputs) {
 using BridgeScour::EBridgeScourCalc;
 using LiningCalcs::ELiningCalcs;
 
-TEST(DeclaredInputCardsTest, EveryChannelInputIsACardOfItsBlock) {
+void EveryChannelInputIsACardOfItsBlock() {
   using ChannelCalcs::EChannelCalcs;
   ExpectEachReadBack<EChannelCalcs>(
       [](EChannelCalcs & c) -> auto& { return c; }, ChannelCalcs::kChannelInputs);
 }
 
-TEST(DeclaredInputCardsTest, EveryWeirInputIsACardOfItsBlock) {
+void EveryWeirInputIsACardOfItsBlock() {
   using WeirCalcs::EWeirCalcs;
   ExpectEachReadBack<EWeirCalcs>(
       [](EWeirCalcs & c) -> auto& { return c; }, WeirCalcs::kWeirInputs);
 }
 
-TEST(DeclaredInputCardsTest, EveryCurbAndGutterInputIsACardOfItsBlock) {
+void EveryCurbAndGutterInputIsACardOfItsBlock() {
   using CurbCalcs::ECurbCalcs;
   ExpectEachReadBack<ECurbCalcs>(
       [](ECurbCalcs & c) -> auto& { return c; }, CurbCalcs::kCurbInputs);
 }
 
 // The design flow and depth are the cards of the drop inlet's own channel.
-TEST(DeclaredInputCardsTest, EveryDropInletInputIsACardOfItsBlock) {
+void EveryDropInletInputIsACardOfItsBlock() {
   using DitchInletCalcs::EDitchInletCalcs;
   ExpectEachReadBack<EDitchInletCalcs>(
       [](EDitchInletCalcs & c) -> auto& { return c; }, DitchInletCalcs::kDitchInletInputs);
 }
 
-TEST(DeclaredInputCardsTest, EveryHorizontalGradeInletInputIsACardOfItsBlock) {
+void EveryHorizontalGradeInletInputIsACardOfItsBlock() {
   using NoSlopeCalc::ENoSlopeCalc;
   ExpectEachReadBack<ENoSlopeCalc>(
       [](ENoSlopeCalc & c) -> auto& { return c; }, NoSlopeCalc::kNoSlopeInletInputs);
 }
 
-TEST(DeclaredInputCardsTest, EveryDetentionInputIsACardOfItsBlock) {
+void EveryDetentionInputIsACardOfItsBlock() {
   using DetentionCalcs::EDetentionCalcs;
   ExpectEachReadBack<EDetentionCalcs>(
       [](EDetentionCalcs & c) -> auto& { return c; }, DetentionCalcs::kBasinInputs);
@@ -137,7 +141,7 @@ TEST(DeclaredInputCardsTest, EveryDetentionInputIsACardOfItsBlock) {
       DetentionCalcs::kStorageInputs);
 }
 
-TEST(DeclaredInputCardsTest, EveryOutflowStructureInputIsACardOfItsStructure) {
+void EveryOutflowStructureInputIsACardOfItsStructure() {
   using namespace DischargeCalcs;
   const auto itself = [](auto& structure) -> auto& {
     return structure;
@@ -148,7 +152,7 @@ TEST(DeclaredInputCardsTest, EveryOutflowStructureInputIsACardOfItsStructure) {
   ExpectEachReadBack<ERiser>(itself, kRiserInputs);
 }
 
-TEST(DeclaredInputCardsTest, EveryRationalInputIsACardOfItsBlock) {
+void EveryRationalInputIsACardOfItsBlock() {
   using RationalCalcs::ERationalCalcs;
   ExpectEachReadBack<ERationalCalcs>(
       [](ERationalCalcs & c) -> auto& { return c; }, RationalCalcs::kRationalInputs);
@@ -167,7 +171,7 @@ TEST(DeclaredInputCardsTest, EveryRationalInputIsACardOfItsBlock) {
   }
 }
 
-TEST(DeclaredInputCardsTest, EveryTimeOfConcentrationInputIsACardOfItsSegment) {
+void EveryTimeOfConcentrationInputIsACardOfItsSegment() {
   using RationalCalcs::ERationalCalcs;
   ExpectEachReadBack<ERationalCalcs>(
       [](ERationalCalcs & c) -> auto& { return c.m_idfCalc.m_timeOfConcentration.m_sheetFlow; },
@@ -180,7 +184,7 @@ TEST(DeclaredInputCardsTest, EveryTimeOfConcentrationInputIsACardOfItsSegment) {
       TimeOfConcentration::kChannelFlowInputs);
 }
 
-TEST(DeclaredInputCardsTest, EveryLiningInputIsACardOfItsLining) {
+void EveryLiningInputIsACardOfItsLining() {
   ExpectEachReadBack<ELiningCalcs>(
       [](ELiningCalcs & c) -> auto& { return c.Riprap(); }, LiningCalcs::kRiprapInputs);
   ExpectEachReadBack<ELiningCalcs>(
@@ -191,7 +195,7 @@ TEST(DeclaredInputCardsTest, EveryLiningInputIsACardOfItsLining) {
       [](ELiningCalcs & c) -> auto& { return c.Product(); }, LiningCalcs::kProductInputs);
 }
 
-TEST(DeclaredInputCardsTest, EveryCheckDamAndStillingBasinInputIsACardOfItsStructure) {
+void EveryCheckDamAndStillingBasinInputIsACardOfItsStructure() {
   using RiprapCalcs::ERiprapCalcs;
   ExpectEachReadBack<ERiprapCalcs>(
       [](ERiprapCalcs & c) -> auto& { return c.CheckDamsDrop().CheckDams(); },
@@ -201,7 +205,7 @@ TEST(DeclaredInputCardsTest, EveryCheckDamAndStillingBasinInputIsACardOfItsStruc
       RiprapCalcs::kCheckDropInputs);
 }
 
-TEST(DeclaredInputCardsTest, EveryBendwayWeirAndSpurInputIsACardOfItsStructure) {
+void EveryBendwayWeirAndSpurInputIsACardOfItsStructure() {
   using RiprapCalcs::ERiprapCalcs;
   ExpectEachReadBack<ERiprapCalcs>(
       [](ERiprapCalcs & c) -> auto& { return c.Bendway().Weirs(); },
@@ -211,13 +215,13 @@ TEST(DeclaredInputCardsTest, EveryBendwayWeirAndSpurInputIsACardOfItsStructure) 
       RiprapCalcs::kBendwaySpurInputs);
 }
 
-TEST(DeclaredInputCardsTest, EveryAbutmentInputIsACardOfItsStructure) {
+void EveryAbutmentInputIsACardOfItsStructure() {
   using RiprapCalcs::ERiprapCalcs;
   ExpectEachReadBack<ERiprapCalcs>(
       [](ERiprapCalcs & c) -> auto& { return c.Abutment(); }, RiprapCalcs::kAbutmentInputs);
 }
 
-TEST(DeclaredInputCardsTest, EveryCulvertApronAndOpenBottomCulvertInputIsACardOfItsStructure) {
+void EveryCulvertApronAndOpenBottomCulvertInputIsACardOfItsStructure() {
   using RiprapCalcs::ERiprapCalcs;
   ExpectEachReadBack<ERiprapCalcs>(
       [](ERiprapCalcs & c) -> auto& { return c.CulvertApron(); }, RiprapCalcs::kCulvertApronInputs);
@@ -227,8 +231,7 @@ TEST(DeclaredInputCardsTest, EveryCulvertApronAndOpenBottomCulvertInputIsACardOf
 }
 
 // The shared inputs are the base's cards, which every structure writes.
-TEST(DeclaredInputCardsTest,
-     EveryRevetmentSpurPierEmbankmentAndWaveAttackInputIsACardOfItsStructure) {
+void EveryRevetmentSpurPierEmbankmentAndWaveAttackInputIsACardOfItsStructure() {
   using RiprapCalcs::ERiprapCalcs;
   ExpectEachReadBack<ERiprapCalcs>(
       [](ERiprapCalcs& c) -> RiprapCalcs::ERiprapBaseCalcs& { return c.Revetment(); },
@@ -256,7 +259,7 @@ TEST(DeclaredInputCardsTest,
   }
 }
 
-TEST(DeclaredInputCardsTest, EveryScourInputIsACardOfItsComponent) {
+void EveryScourInputIsACardOfItsComponent() {
   ExpectEachReadBack<EBridgeScourCalc>(
       [](EBridgeScourCalc & c) -> auto& { return c.m_abutment; }, BridgeScour::kAbutmentInputs);
   ExpectEachReadBack<EBridgeScourCalc>(
@@ -270,7 +273,7 @@ TEST(DeclaredInputCardsTest, EveryScourInputIsACardOfItsComponent) {
       [](EBridgeScourCalc & c) -> auto& { return c.m_special; }, BridgeScour::kSpecialInputs);
 }
 
-TEST(DeclaredInputCardsTest, EveryCulvertAssessmentInputIsACardOfItsRecord) {
+void EveryCulvertAssessmentInputIsACardOfItsRecord() {
   using culvert_assessment::ECulvertAssessmentCalc;
   ExpectEachReadBack<ECulvertAssessmentCalc>(
       [](ECulvertAssessmentCalc & c) -> auto& { return c.m_data.m_culvertInfo; },
@@ -280,10 +283,68 @@ TEST(DeclaredInputCardsTest, EveryCulvertAssessmentInputIsACardOfItsRecord) {
       culvert_assessment::kSiteInputs);
 }
 
-TEST(DeclaredInputCardsTest, EveryPhotoSettingIsACardOfItsPhotograph) {
+void EveryPhotoSettingIsACardOfItsPhotograph() {
   using DigitalGradationCalcs::EDigitalGradationCalc;
   ExpectEachReadBack<EDigitalGradationCalc>(
       [](EDigitalGradationCalc & c) -> auto& { return c; }, DigitalGradationCalcs::kPhotoInputs);
 }
+
+// The checks of each kind's declared inputs, by type id: one for each part that declares
+// its own.
+struct Part {
+  const char* name;
+  void (*check)();
+};
+const std::map<int, std::vector<Part>>& DeclaredParts() {
+  static const std::map<int, std::vector<Part>> parts = {
+      {ZovCalcs::CHANNEL, {{"channel", EveryChannelInputIsACardOfItsBlock}}},
+      {ZovCalcs::WEIR, {{"weir", EveryWeirInputIsACardOfItsBlock}}},
+      {ZovCalcs::CURB, {{"curb and gutter", EveryCurbAndGutterInputIsACardOfItsBlock}}},
+      {ZovCalcs::DETENTION,
+       {{"basin", EveryDetentionInputIsACardOfItsBlock},
+        {"outflow structures", EveryOutflowStructureInputIsACardOfItsStructure}}},
+      {ZovCalcs::RATIONAL,
+       {{"rational method", EveryRationalInputIsACardOfItsBlock},
+        {"time of concentration", EveryTimeOfConcentrationInputIsACardOfItsSegment}}},
+      {ZovCalcs::LINING, {{"linings", EveryLiningInputIsACardOfItsLining}}},
+      {ZovCalcs::RIPRAP,
+       {{"check dams and stilling basin", EveryCheckDamAndStillingBasinInputIsACardOfItsStructure},
+        {"bendway weirs and spurs", EveryBendwayWeirAndSpurInputIsACardOfItsStructure},
+        {"abutment", EveryAbutmentInputIsACardOfItsStructure},
+        {"culvert apron and open-bottom culvert",
+         EveryCulvertApronAndOpenBottomCulvertInputIsACardOfItsStructure},
+        {"revetment, spur, pier, embankment and wave attack",
+         EveryRevetmentSpurPierEmbankmentAndWaveAttackInputIsACardOfItsStructure}}},
+      {ZovCalcs::WOLMANCOUNT, {{"photographs", EveryPhotoSettingIsACardOfItsPhotograph}}},
+      {ZovCalcs::DITCHINLET, {{"drop inlet", EveryDropInletInputIsACardOfItsBlock}}},
+      {ZovCalcs::CULVERTASSESSMENT,
+       {{"culvert assessment", EveryCulvertAssessmentInputIsACardOfItsRecord}}},
+      {ZovCalcs::BRIDGESCOUR, {{"bridge scour", EveryScourInputIsACardOfItsComponent}}},
+      {ZovCalcs::NOSLOPE,
+       {{"horizontal-grade inlet", EveryHorizontalGradeInletInputIsACardOfItsBlock}}},
+  };
+  return parts;
+}
+
+class DeclaredInputCardsTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(DeclaredInputCardsTest, EveryDeclaredInputIsACardOfItsBlock) {
+  const ZovCalcs::CalculatorTypeEntry* kind = ZovCalcs::FindCalculatorType(GetParam());
+  ASSERT_NE(kind, nullptr);
+  const auto parts = DeclaredParts().find(GetParam());
+  ASSERT_TRUE(parts != DeclaredParts().end())
+      << kind->defaultName << " (" << kind->blockKeyword
+      << "): its declared inputs are not listed in DeclaredParts";
+  for (const Part& part : parts->second) {
+    SCOPED_TRACE(part.name);
+    part.check();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DeclaredInputCardsTest,
+                         ::testing::ValuesIn(ZovCalcs::CalculatorTypeIds()),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return ZovCalcs::FindCalculatorType(info.param)->blockKeyword;
+                         });
 
 }  // namespace

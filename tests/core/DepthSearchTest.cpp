@@ -1,7 +1,7 @@
 // The project's depth finder: every crossing of a quantity that rises and falls, a step told
 // apart from a root by the caller, the capped growth of a bracket and its halving down to a
-// thin depth, the damped update, the halving steps and the safeguarded Newton step, each
-// against roots known by hand.
+// thin depth, the lowest of a quantity inside a stretch, the damped update, the halving steps
+// and the safeguarded Newton step, each against roots known by hand.
 #include "core/DepthSearch.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +83,53 @@ TEST(DepthSearch, BracketDepthBelowHalvesDownToAThinDepth) {
   EXPECT_FALSE(DepthSearch::BracketDepthBelow(flow, 0.005, 0.0));
   const DepthSearch::DepthFunction none = [](double) { return std::optional<double>(); };
   EXPECT_FALSE(DepthSearch::BracketDepthBelow(none, 0.005, 1e-6));
+}
+
+// The conveyance of a main channel (A 7 ft^2, P 10 ft, T 10 ft at the benches' foot) whose
+// 100-ft benches rise 0.3 ft beside it, A^(5/3) / P^(2/3) with A = 7 + 10 y + 333.3 y^2 and
+// P = 10 + 666.7 y over y = 0 to 0.3 ft above the foot, falls and turns up again where 5 T P
+// = 2 A P' (T = 10 + 666.7 y, P' = 666.7), at 0.0571 ft: the lowest inside is found from
+// scans of the stretch that hold the turn, and none where the quantity only rises, only
+// falls, or cannot be evaluated where the search looks.
+TEST(DepthSearch, LowestInsideFindsTheTurnOfAStretch) {
+  const double rate = 2000.0 / 3.0;  // ft of perimeter and top width per ft of depth
+  const auto conveyance = [rate](double y) {
+    const double area = 7.0 + 10.0 * y + rate / 2.0 * y * y;
+    const double perimeter = 10.0 + rate * y;
+    return std::pow(area, 5.0 / 3.0) / std::pow(perimeter, 2.0 / 3.0);
+  };
+  // 5 (10 + r y)^2 - 2 r (7 + 10 y + r y^2 / 2) = 0, a quadratic in y.
+  const double a = 5.0 * rate * rate - rate * rate;
+  const double b = 100.0 * rate - 20.0 * rate;
+  const double c = 500.0 - 14.0 * rate;
+  const double turn = (-b + std::sqrt(b * b - 4.0 * a * c)) / (2.0 * a);
+  ASSERT_NEAR(turn, 0.0571, 0.00005);
+  const DepthSearch::DepthFunction quantityAt = [&](double y) {
+    return std::optional<double>(conveyance(y));
+  };
+  const auto scanOf = [&](const std::vector<double>& depths) {
+    std::vector<DepthSearch::ScannedDepth> scan;
+    for (const double depth : depths)
+      scan.push_back({depth, conveyance(depth)});
+    return scan;
+  };
+  // The stretch's ends alone (the lowest at the shallow end), a scan whose lowest point lies
+  // inside, and ends whose lowest is the deep one with the turn before it.
+  for (const std::vector<double>& depths :
+       {std::vector<double>{0.0, 0.3}, Grid(0.0, 0.3, 0.015), std::vector<double>{0.0, 0.1}}) {
+    const std::optional<double> lowest =
+        DepthSearch::LowestInside(quantityAt, scanOf(depths), {0.0, 1e-9});
+    ASSERT_TRUE(lowest) << depths.size();
+    EXPECT_NEAR(*lowest, turn, 1e-7);
+  }
+  // Falling alone up to the turn, rising alone past it: no turn inside.
+  EXPECT_FALSE(DepthSearch::LowestInside(quantityAt, scanOf({0.0, 0.02, 0.04})));
+  EXPECT_FALSE(DepthSearch::LowestInside(quantityAt, scanOf(Grid(0.06, 0.3, 0.03))));
+  // A quantity that cannot be evaluated where the search looks.
+  const DepthSearch::DepthFunction gap = [&](double y) {
+    return y > 0.04 && y < 0.08 ? std::nullopt : std::optional<double>(conveyance(y));
+  };
+  EXPECT_FALSE(DepthSearch::LowestInside(gap, scanOf({0.0, 0.3})));
 }
 
 // T^(8/3) = 5 at T = 5^(3/8): the damped update closes in on it from above and from below,

@@ -213,7 +213,7 @@ const std::vector<LineCase>& LineCases() {
          AddLongTerm("Case", t);
        },
        true,
-       {"Unit Weight of Water must be from 8.82201 to 14.7033 kN/m^3."},
+       {"Unit Weight of Water must be from 8822.01 to 14703.3 N/m^3."},
        {"Critical Bed Material Size:"}},
       {"PierVelocityOutsideItsRange",
        [] {

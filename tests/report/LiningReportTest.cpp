@@ -17,7 +17,9 @@
 #include "core/TextHelpers.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
+#include "tests/calcs/protection/CompoundLiningHand.h"
 #include "tests/calcs/protection/LiningTestSupport.h"
+#include "tests/common/CompoundSectionHand.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 
@@ -540,6 +542,45 @@ TEST_P(LiningReportFormats, AReopenedRefusedLiningPrintsItsChannelAtItsEnteredN)
   const double length = c.si ? 0.3048 : 1.0;  // m or ft per ft
   EXPECT_NEAR(depth, atEnteredN.GetChannelDepth() * length, 0.0005);
   EXPECT_EQ(unit, c.si ? "m" : "ft");
+}
+
+// Grass on the benches on both sides at S 0.02 and 7.708 cfs takes 1.024 ft on the benches,
+// where the channel at the lining's n carries the flow at 0.662 ft too: the channel summary
+// shows the channel at the lining's depth, its flow as given, its maximum shear 62.4 x 0.02
+// x 1.024 lb/ft^2 and its velocity the flow over its area there, in both formats and units.
+TEST_P(LiningReportFormats, TheChannelSummaryShowsTheChannelAtTheLiningsDepth) {
+  const ReportTest::FormatCase c = GetParam();
+  ELiningCalcs& grass = AddLining("Grass benches", LiningCalcs::VEGETATION);
+  CompoundLiningHand::MakeDesign(
+      grass, {&CompoundSectionHand::kBothBenches, CompoundLiningHand::kGrass, 0.0, 0.02, 7.708});
+  ELiningCalcs computed = grass;
+  ASSERT_TRUE(computed.ComputeData(true));
+  const double liningDepth = computed.GetLiningDepth();
+  ASSERT_NEAR(liningDepth, 1.024, 0.0006);
+  const CompoundSectionHand::Wet wet =
+      CompoundSectionHand::WetAt(CompoundSectionHand::kBothBenches, liningDepth);
+  EKorvaneProject::SetUnits(c.si);
+  const std::string text = DocumentText(c.format);
+  const std::size_t summary = text.find("Channel Summary");
+  ASSERT_NE(summary, std::string::npos);
+  const std::string channel = text.substr(summary);
+  const double length = c.si ? 0.3048 : 1.0;    // m or ft per ft
+  const double shear = c.si ? 47.880259 : 1.0;  // N/m^2 or lb/ft^2 per lb/ft^2
+  std::string unit;
+  double depth = 0.0;
+  ASSERT_TRUE(ReportTest::ReadValue(channel, "Result Parameters", "Depth: ", depth, unit));
+  EXPECT_NEAR(depth, liningDepth * length, 0.0005) << channel;
+  double flow = 0.0;
+  ASSERT_TRUE(ReportTest::ReadValue(channel, "Input Parameters", "Flow: ", flow, unit));
+  EXPECT_NEAR(flow, 7.708 * (c.si ? 0.028316847 : 1.0), 0.0005);
+  double velocity = 0.0;
+  ASSERT_TRUE(
+      ReportTest::ReadValue(channel, "Result Parameters", "Average Velocity: ", velocity, unit));
+  EXPECT_NEAR(velocity, 7.708 / wet.area * length, 0.0005);
+  double maxShear = 0.0;
+  ASSERT_TRUE(ReportTest::ReadValue(channel, "Result Parameters",
+                                    "Calculated Max Shear Stress: ", maxShear, unit));
+  EXPECT_NEAR(maxShear, 62.4 * 0.02 * liningDepth * shear, 0.0005 * shear);
 }
 
 // The design block prints the section the lining's depth was found in, as the dialog shows

@@ -106,6 +106,32 @@ TEST_F(ReportSectionsTest, ChannelAboveItsSectionsTopPrintsTheWarning) {
   EXPECT_FALSE(Has(Trace(), warning));
 }
 
+// The compound section with a 20-ft bench each side at +1 ft, n 0.035 and S 0.02, at 29.106
+// cfs prints the depth on the benches and names the main channel's that carries the flow too
+// (0.946 ft = 0.288 m), in both unit systems.
+TEST_F(ReportSectionsTest, ChannelOnBenchesNamesTheShallowerDepth) {
+  for (const bool si : {false, true}) {
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si);
+    EChannelCalcs& channel = AddChannel();
+    channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+    channel.SetLongSlope(0.02);
+    channel.SetFlow(29.106);
+    channel.SetManningsN(0.035);
+    ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
+    section.ResizeLists(8);
+    section.stations = {0, 6, 26, 29, 33, 36, 56, 62};
+    section.elevations = {3, 1, 1, 0, 0, 1, 1, 3};
+    section.mannings.assign(8, 0.035);
+    section.slope = 0.02;
+    const std::string trace = Trace();
+    EXPECT_TRUE(Has(trace, si ? "Depth: 0.3377 m\"" : "Depth: 1.1078 ft\"")) << trace;
+    EXPECT_TRUE(Has(trace, std::string("A shallower depth also carries this flow at this n: ") +
+                               (si ? "0.288 m" : "0.946 ft") + "; the deepest is used."))
+        << trace;
+  }
+}
+
 TEST_F(ReportSectionsTest, ChannelInSIConvertsShearButNotSlopesOrFroude) {
   EKorvaneProject::SetUnits(true);
   EChannelCalcs& channel = AddChannel();

@@ -99,8 +99,9 @@ const ExpectedLines kExpected[] = {
       "Required Interstitial Flow through the Riprap: 3.000 cfs/ft",
       "Flow Provided by a riprap thickness of 2*d50: 3.123 cfs/ft",
       "Thickness required for Flow: 2*d50", "Number of Iterations: 2"},
+     // By hand: C 0.3048^-0.04 = 0.525 x 1.04867 = 0.551 s^0.52/m^0.04 (D50 in m, q in m^2/s).
      {"Embankment Slope: 2.000:1 (H:V)", "Weir Flow Coefficient: 1.56756",
-      "Riprap Sizing Equation Coefficient: 0.525 s^0.52/ft^0.04", "Slope: 0.500 m/m",
+      "Riprap Sizing Equation Coefficient: 0.551 s^0.52/m^0.04", "Slope: 0.500 m/m",
       "Smallest Possible Median Rock Size: 357.056 mm", "Unit Discharge: 0.279 cms/m",
       "Thickness required for all flow to pass thru Riprap: 0.903 m", "Number of Iterations: 2"}},
     {"Flat embankment",

@@ -18,6 +18,7 @@
 
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelNames.h"
+#include "calcs/channel/ChannelResults.h"
 #include "calcs/channel/RatingCurves.h"
 #include "calcs/channel/ui/ChannelSectionPlot.h"
 #include "calcs/channel/ui/DlgCurveOptions.h"
@@ -538,42 +539,29 @@ void CDlgChannelCalculations::FillResultsGrid() {
   const std::vector<std::string> warnings = m_channel.ResultWarnings();
   StartResultsGrid(*m_grid, 14 + (crossSection ? 2 : 0) + (vegetative ? 1 : 0) +
                                 static_cast<int>(warnings.size()));
-  int row = 0;
-  // Flow and depth as their boxes show them.
-  for (const ChannelInput* input : {&ChannelInputs::kFlow, &ChannelInputs::kDepth}) {
-    SetResultValue(*m_grid, ++row, input->ReportLabel(), input->Value(m_channel), input->Unit(),
-                   input->DecimalsShown(ShowsSI()));
+  // The given one of flow and depth as its line prints it among the inputs, the computed one
+  // as the paper prints it among the results.
+  using ChannelCalcs::ChannelResults;
+  const bool flowGiven = m_channel.GetSolveFor() != 0;
+  const KeywordCards::ShownQuantity given = KeywordCards::ReportLine(
+      flowGiven ? ChannelInputs::kFlow : ChannelInputs::kDepth, m_channel, si);
+  const KeywordCards::ShownQuantity computed = KeywordCards::DialogRow(
+      flowGiven ? ChannelResults::kDepth : ChannelResults::kFlow, m_channel, si);
+  const int givenRow = flowGiven ? 1 : 2;
+  SetResultText(*m_grid, givenRow, given.label, KeywordCards::EnteredNumber(given), given.unit);
+  SetResultRow(*m_grid, 3 - givenRow, computed);
+  int row = 2;
+  for (const ChannelCalcs::ChannelResult* result : ChannelCalcs::kChannelResults) {
+    SetResultRow(*m_grid, ++row, KeywordCards::DialogRow(*result, m_channel, si));
   }
-  SetResultValue(*m_grid, ++row, "Area of Flow", m_channel.GetFlowArea(), DisplayUnits::kArea, 3);
-  SetResultValue(*m_grid, ++row, "Wetted Perimeter", m_channel.GetWettedPerimeter(),
-                 DisplayUnits::kLength, 3);
-  SetResultValue(*m_grid, ++row, "Hydraulic Radius", m_channel.GetHydRadius(),
-                 DisplayUnits::kLength, 3);
-  SetResultValue(*m_grid, ++row, "Average Velocity", m_channel.GetVelocity(),
-                 DisplayUnits::kVelocity, 3);
-  SetResultValue(*m_grid, ++row, "Top Width (T)", m_channel.GetTopWidth(), DisplayUnits::kLength,
-                 3);
-  SetResultValue(*m_grid, ++row, "Froude Number", m_channel.GetFroude(), DisplayUnits::kNone, 3);
-  SetResultValue(*m_grid, ++row, "Critical Depth", m_channel.GetCritDepth(), DisplayUnits::kLength,
-                 3);
-  SetResultValue(*m_grid, ++row, "Critical Velocity", m_channel.GetCritVelocity(),
-                 DisplayUnits::kVelocity, 3);
-  SetResultValue(*m_grid, ++row, "Critical Slope", m_channel.GetCritSlope(), DisplayUnits::kSlope,
-                 5);
-  SetResultValue(*m_grid, ++row, "Critical Top Width", m_channel.GetCritTopWidth(),
-                 DisplayUnits::kLength, 3);
-  SetResultValue(*m_grid, ++row, si ? "Calculated Max Shear Stress" : "Max Shear Stress",
-                 m_channel.GetCalcMaxShearStress(), DisplayUnits::kShear, 3);
-  SetResultValue(*m_grid, ++row, si ? "Calculated Avg Shear Stress" : "Avg Shear Stress",
-                 m_channel.GetCalcAvgShearStress(), DisplayUnits::kShear, 3);
   if (crossSection) {
     SetResultText(*m_grid, ++row, "Composite Manning's n Equation", "Lotter method", "");
-    SetResultValue(*m_grid, ++row, "Manning's Roughness", m_channel.GetManningsN(),
-                   DisplayUnits::kNone, 4);
+    SetResultRow(*m_grid, ++row,
+                 KeywordCards::DialogRow(ChannelResults::kCompositeN, m_channel, si));
   }
   if (vegetative) {
-    SetResultValue(*m_grid, ++row, "Vegetative Roughness", m_channel.ComputeVegetativeN(),
-                   DisplayUnits::kNone, 4);
+    SetResultRow(*m_grid, ++row,
+                 KeywordCards::DialogRow(ChannelResults::kVegetativeN, m_channel, si));
   }
   FitResultsColumns(*m_grid, {147, 51, 42});
   for (const std::string& warning : warnings) {

@@ -6,6 +6,7 @@
 
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
 #include "kit/DialogButtons.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
@@ -107,10 +108,8 @@ void CDlgNoSlopeInlet::FillGrid() {
   AddGridSectionRow(grid, row, "Input Parameters");
   m_rowInputs.clear();
   for (const NoSlopeInput* input : NoSlopeCalc::kNoSlopeInletInputs) {
-    double value = input->Value(m_calc);
-    const DisplayUnit unit = input->Unit();
-    AddGridValueRow(grid, row, input->label, value, unit.usText, unit.siText, RowNote(*input),
-                    false, input->decimals);
+    AddGridShownRow(grid, row, KeywordCards::DialogRow(*input, m_calc, GridUnitsSI),
+                    RowNote(*input), false);
     m_rowInputs[row] = input;
   }
 

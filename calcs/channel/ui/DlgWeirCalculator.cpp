@@ -37,7 +37,7 @@ constexpr const char* kWeirEditorName = "Weir Editor";
 
 // The caption of an input's row.
 QString Caption(const WeirInput& input) {
-  return QString::fromUtf8(input.label) + QLatin1Char(':');
+  return QString::fromStdString(DeclaredCaption(input));
 }
 
 CEditTavikFloat* MakeField(QWidget* parent, int id) {

@@ -16,6 +16,7 @@
 #include "calcs/hydrology/OutflowRows.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
 #include "kit/DialogButtons.h"
 #include "kit/DisplayUnits.h"
 #include "kit/DlgXYSeries.h"
@@ -203,7 +204,8 @@ void CDlgDischarge::AddInputRow(int& row, const KeywordCards::InputField<Kind>& 
   m_rows[row].take = [this, &input, &kind](double shown) {
     // The message names the row as the grid shows it.
     ValueRanges::ValueRange named = *input.range;
-    named.field = input.Caption(ShowsSI());
+    const std::string caption = KeywordCards::DialogRow(input, ShowsSI()).label;
+    named.field = caption.c_str();
     if (!AcceptTypedValue(named, shown, this)) {
       return;
     }

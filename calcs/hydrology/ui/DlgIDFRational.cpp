@@ -21,9 +21,11 @@
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/IDFTable.h"
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/TimeResults.h"
 #include "calcs/hydrology/ui/DlgIDFInput.h"
 #include "calcs/hydrology/ui/RunTimeOfConcentrationDialog.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
 #include "kit/DeclaredFields.h"
 #include "kit/DisplayUnits.h"
 #include "kit/ProjectFileDialogs.h"
@@ -63,14 +65,6 @@ std::string SignificantText(double value, int digits) {
   return text.str();
 }
 
-// A number as printf's "%<width>.<decimals>f" writes it under the "C" locale.
-std::string FixedText(double value, int decimals, int width = 0) {
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  text << std::fixed << std::setprecision(decimals) << std::setw(width) << value;
-  return text.str();
-}
-
 double PlotDuration(int point) {
   return point == 0 ? 0.1 : static_cast<double>(point);
 }
@@ -88,6 +82,15 @@ QPushButton* MakeButton(const char* text, int id, QWidget* parent) {
   SetControlId(button, id);
   button->setAutoDefault(false);
   return button;
+}
+
+// A declared result of the IDF record as its report line prints it, after its label and two
+// blanks.
+QString ResultText(const KeywordCards::ResultField<IDFCalcs::EIDFCalcs>& result,
+                   const IDFCalcs::EIDFCalcs& idf) {
+  const KeywordCards::ShownQuantity shown = KeywordCards::DialogRow(result, idf, ShowsSI());
+  return QString::fromStdString(shown.label + ":  " + KeywordCards::ResultNumber(shown) + " " +
+                                shown.unit);
 }
 
 CEditTavikFloat* MakeTimeBox(int id, QWidget* parent) {
@@ -464,14 +467,11 @@ void CDlgIDFRational::OnCancel() {
 // Texts
 
 void CDlgIDFRational::ShowIntensity() {
-  const double shown = ToShown(m_idf.m_rainfallI, DisplayUnits::kIntensity);
-  m_intensity->setText(QString::fromStdString("Intensity:  " + FixedText(shown, 3) + " " +
-                                              ShownUnits(DisplayUnits::kIntensity)));
+  m_intensity->setText(ResultText(IDFCalcs::kIntensity, m_idf));
 }
 
 void CDlgIDFRational::ShowTimeOfConcentration() {
-  m_timeOfConcentration->setText(QString::fromStdString(
-      "Time of concentration:  " + FixedText(m_idf.GetTimeOfConcentration(), 1, 4) + " min"));
+  m_timeOfConcentration->setText(ResultText(IDFCalcs::kTimeInUse, m_idf));
 }
 
 std::string CDlgIDFRational::GetEquationText() const {

@@ -14,6 +14,7 @@
 #include "calcs/hydrology/ui/RunRationalIDFDialog.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
 #include "kit/DialogButtons.h"
 #include "kit/DialogControls.h"
 #include "kit/GridRowHelpers.h"
@@ -192,10 +193,10 @@ void CDlgRationalCalculations::AddLabelRow(int& row, const std::string& label,
 }
 
 void CDlgRationalCalculations::AddInputRow(int& row, const RationalInput& input) {
-  AddLabelRow(row, input.label, Bracketed(input.RowUnit(ShowsSI())));
+  const KeywordCards::ShownQuantity shown = KeywordCards::DialogRow(input, m_calc, ShowsSI());
+  AddLabelRow(row, shown.label, Bracketed(shown.unit));
   // The cell copies the value it is given.
-  const double shown = ToShown(input.Value(m_calc), input.Unit());
-  SetGridCellFloat(*m_grid, row, kValueColumn, &shown, input.DecimalsShown(ShowsSI()));
+  SetGridCellFloat(*m_grid, row, kValueColumn, &shown.value, shown.decimals);
   m_inputRows.Mark(row, input, m_calc);
 }
 

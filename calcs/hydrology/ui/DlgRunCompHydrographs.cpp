@@ -14,6 +14,7 @@
 
 #include "calcs/hydrology/RationalInputs.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
 #include "kit/DeclaredFields.h"
 #include "kit/DialogButtons.h"
 #include "kit/DlgXYSeries.h"
@@ -42,8 +43,8 @@ using RationalCalcs::kHydrographInputs;
 // The caption beside a declared input's box: its label, and its unit in brackets where it
 // has one.
 std::string CaptionOf(const HydrographInput& input) {
-  const std::string unit = input.RowUnit(ShowsSI());
-  return std::string(input.label) + (unit.empty() ? "" : " (" + unit + ")");
+  const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(input, ShowsSI());
+  return row.label + (row.unit.empty() ? "" : " (" + row.unit + ")");
 }
 
 // The control ids of each input's box and caption, in the order of the declarations.

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "calcs/hydrology/TimeInputs.h"
+#include "calcs/hydrology/TimeResults.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
 #include "kit/DisplayUnits.h"
 #include "kit/EditorRegistry.h"
 #include "kit/GridRowHelpers.h"
@@ -30,6 +32,7 @@ using TimeOfConcentration::FlowPathInputs;
 using TimeOfConcentration::kChannelFlowInputs;
 using TimeOfConcentration::kShallowFlowInputs;
 using TimeOfConcentration::kSheetFlowInputs;
+using TimeOfConcentration::SegmentResults;
 using TimeOfConcentration::ShallowFlowInputs;
 using TimeOfConcentration::SheetFlowInputs;
 
@@ -51,9 +54,6 @@ const char* const kChannelFlow = "Channel Flow";
 // Indexed by Section.
 const char* const kSectionTitles[] = {kSheetFlow, kShallowFlow, kChannelFlow};
 const char* const kManningsN = "Manning's n";
-const char* const kSlope = "Slope";
-const char* const kVelocity = "Velocity";
-const char* const kTravelTime = "Time of Concentration";
 const char* const kFinalSolution = "This solution is a final solution.";
 const char* const kNotFinalSolution = "This solution is NOT a final solution!";
 const char* const kExplanation =
@@ -88,10 +88,15 @@ template <typename Segment>
 void AddInput(CSpreadSheetTavik& grid, GridInputRows& rows, int& row,
               const KeywordCards::InputField<Segment>& input, Segment& segment,
               const std::string& note = std::string(), bool readOnly = false) {
-  const DisplayUnit unit = input.Unit();
-  AddValue(grid, row, input.label, input.Value(segment), unit.usText, unit.siText, note, readOnly,
-           input.DecimalsShown(GridUnitsSI));
+  AddGridShownRow(grid, row, KeywordCards::DialogRow(input, segment, GridUnitsSI), note, readOnly);
   rows.Mark(row, input, segment);
+}
+
+// The read-only row of a declared result of the owner.
+template <typename Owner>
+void AddResult(CSpreadSheetTavik& grid, int& row, const KeywordCards::ResultField<Owner>& result,
+               const Owner& owner, const std::string& note = std::string()) {
+  AddGridResultRow(grid, row, KeywordCards::DialogRow(result, owner, GridUnitsSI), note);
 }
 
 // What became of a value typed into a row.
@@ -285,9 +290,9 @@ void CDlgTimeOfConcentration::FillSheetRows(int& row) {
   AddInput(grid, m_inputRows, row, SheetFlowInputs::kManningsN, sheet, "See HDS-2 Table 2.1");
   AddInput(grid, m_inputRows, row, SheetFlowInputs::kTwoYearRainfall, sheet);
   if (sheet.HasData()) {
-    AddValue(grid, row, kSlope, sheet.m_slope, "ft/ft", "m/m", "", true, 4);
-    AddValue(grid, row, kTravelTime, sheet.m_travelTime, "min", "min", "HDS-2 Equation 2.6", true,
-             4);
+    using Results = SegmentResults<ETimeSheetFlow>;
+    AddResult(grid, row, Results::kSlope, sheet);
+    AddResult(grid, row, Results::kTravelTime, sheet, "HDS-2 Equation 2.6");
   }
 }
 
@@ -306,10 +311,10 @@ void CDlgTimeOfConcentration::FillShallowRows(int& row) {
   AddInput(grid, m_inputRows, row, Path::kLength, shallow);
   AddInput(grid, m_inputRows, row, ShallowFlowInputs::kK, shallow, "See HDS-2 Table 2.2");
   if (shallow.HasData()) {
-    AddValue(grid, row, kSlope, shallow.m_slope, "ft/ft", "m/m", "", true, 3);
-    AddValue(grid, row, kVelocity, shallow.m_velocity, "ft/s", "m/s", "HDS-2 equation 2.7", true,
-             3);
-    AddValue(grid, row, kTravelTime, shallow.m_travelTime, "min", "min", "", true, 3);
+    using Results = SegmentResults<ETimeShallowFlow>;
+    AddResult(grid, row, Results::kSlope, shallow);
+    AddResult(grid, row, Results::kVelocity, shallow, "HDS-2 equation 2.7");
+    AddResult(grid, row, Results::kTravelTime, shallow);
   }
 }
 
@@ -338,21 +343,22 @@ void CDlgTimeOfConcentration::FillChannelRows(int& row) {
   FillSourceRows(row);
   if (channel.AddsTravelTime()) {
     const std::string slopeNote = channel.SlopeNote(EKorvaneProject::GetUnits());
-    AddValue(grid, row, kSlope, channel.m_slope, "ft/ft", "m/m", slopeNote, true, 3);
+    using Results = SegmentResults<ETimeChannelFlow>;
+    AddResult(grid, row, Results::kSlope, channel, slopeNote);
     if (!slopeNote.empty()) {
       WrapGridNote(grid, row);
     }
     // A velocity kept from a deleted source is marked as no longer given.
     const std::string kept = channel.KeptVelocityNote();
-    AddValue(grid, row, kVelocity, channel.m_velocity, "ft/s", "m/s",
-             kept.empty() ? "Determined by Channel or Curb & Gutter Calculator" : kept, true, 3);
+    AddResult(grid, row, Results::kVelocity, channel,
+              kept.empty() ? "Determined by Channel or Curb & Gutter Calculator" : kept);
     if (!kept.empty()) {
       for (const int column : {0, 3}) {
         grid.SetItemFgColour(row, column, ToQColor(GridWarningColor));
       }
       WrapGridNote(grid, row);
     }
-    AddValue(grid, row, kTravelTime, channel.m_travelTime, "min", "min", "", true, 3);
+    AddResult(grid, row, Results::kTravelTime, channel);
   }
 }
 
@@ -391,7 +397,7 @@ void CDlgTimeOfConcentration::FillTotalRows(int& row) {
   }
   CSpreadSheetTavik& grid = *m_grid;
   AddGridSubsectionRow(grid, row, "Total Time of Concentration");
-  AddValue(grid, row, kTravelTime, m_record.m_totalTime, "min", "min", "", true, 3);
+  AddResult(grid, row, TimeOfConcentration::kTotalTime, m_record);
   m_explainRow = 0;
   if (m_record.m_channelFlow.m_method == TimeOfConcentration::kNoSourceMethod) {
     return;

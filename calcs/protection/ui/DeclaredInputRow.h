@@ -1,7 +1,8 @@
-// The grid row of a riprap structure's declared input: its caption, its value as it is shown in
-// its unit at its decimals, marked with the structure value made from the declaration, which
-// the dialog's value edits and the taken values' marks find by the declaration's address. The
-// part may be a structure that derives from the declaration's owner (a shared value's).
+// The grid row of a riprap structure's declared input: its dialog row, marked with the
+// structure value made from the declaration, which the dialog's value edits and the taken
+// values' marks find by the declaration's address. The part may be a structure that derives
+// from the declaration's owner (a shared value's). A declaration that no structure value is made
+// from has nothing to take a typed value: its row shows the value read-only.
 #pragma once
 
 #include <string>
@@ -17,8 +18,12 @@ template <typename Part>
 int AddDeclaredRow(ParameterGridPage& page, const KeywordCards::InputField<Part>& input,
                    const std::type_identity_t<Part>& part,
                    const std::string& note = std::string()) {
-  return page.InputOf(*RiprapCalcs::DeclaredValue(&input), input.ShownValue(part), input.Unit(),
-                      note, input.decimals);
+  const RiprapCalcs::StructureValue* value = RiprapCalcs::DeclaredValue(&input);
+  const int row = page.DeclaredRow(input, part, note, value == nullptr);
+  if (value != nullptr) {
+    page.MarkInput(row, *value);
+  }
+  return row;
 }
 
 // The rows of the declared inputs of the list, in its order.

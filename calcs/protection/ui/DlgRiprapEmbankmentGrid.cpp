@@ -1,5 +1,4 @@
-#include <cmath>
-
+#include "calcs/protection/RiprapResults.h"
 #include "calcs/protection/RiprapTakenValues.h"
 #include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
@@ -12,13 +11,7 @@ namespace RiprapDlg {
 
 using namespace GridUnits;
 
-namespace {
-
-constexpr DisplayUnit kSizingCoeffUnit{"s^0.52/ft^0.04", "s^0.52/m^0.04", "", ""};
-// The sizing coefficient holds ft^-0.04: per metre^0.04 it is this much larger.
-const double kSizingCoeffToSI = std::pow(0.3048, -0.04);
-
-}  // namespace
+namespace {}  // namespace
 
 void CDlgRiprap::FillEmbankmentGrid(ParameterGridPage& page) {
   ERiprapEmbankment& embankment = m_calc.Embankment();
@@ -50,9 +43,7 @@ void CDlgRiprap::FillEmbankmentGrid(ParameterGridPage& page) {
   AddDeclaredRow(page, RiprapCalcs::kEmbankmentDischargeInput, embankment);
   AddDeclaredRow(page, RiprapCalcs::kOvertopLengthInput, embankment);
   AddDeclaredRow(page, RiprapCalcs::kCrestCoeffInput, embankment);
-  const double sizingCoeff = embankment.GetSizingCoeff();
-  page.Result("  Riprap Sizing Equation Coefficient",
-              ShowsSI() ? sizingCoeff * kSizingCoeffToSI : sizingCoeff, kSizingCoeffUnit);
+  page.ResultRow(RiprapCalcs::kSizingCoefficientResult, embankment);
   AddDeclaredRow(page, RiprapCalcs::kUniformityInput, embankment, "D60/D10");
   AddDeclaredRow(page, RiprapCalcs::kPorosityInput, embankment);
   AddDeclaredRow(page, RiprapCalcs::kAngleOfReposeInput, embankment);

@@ -28,11 +28,18 @@ void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
   m_marks.waveButton = page.Button(std::string(), "Design Wave Calculator...", std::string());
   if (wave.CheckInput()) {
     page.SubSection("Wave Results");
-    page.Result("  Still Water Depth", wave.GetStillWaterDepth(), kLength,
-                "See USACE Coastal Engineering Manual");
-    page.Result("  Significant Wave Height", wave.GetSignificantHeight(), kLength,
-                "This is the lesser of the calculated value or 0.8 * still water depth");
-    page.Result("  Wave Period", wave.GetPeriod(), kSeconds);
+    // Values entered in the wave dialog show as it shows them, read-only here.
+    page.DeclaredRow(WaveCalcs::kStillWaterDepthInput, wave, "See USACE Coastal Engineering Manual",
+                     true);
+    const std::string heightNote =
+        "This is the lesser of the calculated value or 0.8 * still water depth";
+    if (wave.IsCalculated()) {
+      page.Result("  Significant Wave Height", wave.GetSignificantHeight(), kLength, heightNote);
+      page.Result("  Wave Period", wave.GetPeriod(), kSeconds);
+    } else {
+      page.DeclaredRow(WaveCalcs::kSignificantHeightInput, wave, heightNote, true);
+      page.DeclaredRow(WaveCalcs::kPeriodInput, wave, std::string(), true);
+    }
   } else {
     page.SubSection("Wave Results will be shown when all the input is entered");
   }

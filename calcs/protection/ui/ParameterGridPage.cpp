@@ -182,9 +182,13 @@ void ParameterGridPage::Labels(int row, const std::string& caption, const std::s
 
 int ParameterGridPage::Value(const std::string& caption, double stored, const DisplayUnit& unit,
                              const std::string& note, int decimals, bool readOnly) {
+  return ShownRow(caption, ToShown(stored, unit), ShownUnits(unit), note, decimals, readOnly);
+}
+
+int ParameterGridPage::ShownRow(const std::string& caption, double shown, const std::string& units,
+                                const std::string& note, int decimals, bool readOnly) {
   const int row = Next();
-  Labels(row, caption, ShownUnits(unit), note);
-  const double shown = ToShown(stored, unit);
+  Labels(row, caption, units, note);
   SetGridCellFloat(m_grid, row, 1, &shown, decimals);
   if (readOnly) {
     SetGridCellReadOnly(m_grid, row, 1, GridReadOnlyColor);

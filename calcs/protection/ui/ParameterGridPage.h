@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/CardTable.h"
+#include "core/NumberFormat.h"
+#include "core/ShownQuantity.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GridInputRows.h"
 #include "kit/GridRowHelpers.h"
@@ -55,34 +57,41 @@ class ParameterGridPage {
             const std::string& note = std::string(), int decimals = kDecimals) {
     return Value(caption, stored, unit, note, decimals, false);
   }
-  // The row of a declared input of the owner: its caption (indented under its section), its
-  // value in its range's unit at its decimals; marked as the row that edits it.
+  // The row of a declared input of the owner as its dialog row shows it, its caption indented
+  // under its section; read-only where nothing takes a typed value.
+  template <typename Declared, typename Owner>
+  int DeclaredRow(const Declared& declared, const Owner& owner,
+                  const std::string& note = std::string(), bool readOnly = false) {
+    const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(declared, owner, GridUnitsSI);
+    // A read-only cell shows its decimals alone: an entry there shows as itself too.
+    return ShownRow("  " + row.label, row.value, row.unit, note,
+                    readOnly ? DecimalsShowingValue(row.value, row.decimals) : row.decimals,
+                    readOnly);
+  }
+  // The read-only row of a declared result of the owner: at its decimals, more where a small
+  // value needs them to show two significant digits, as its report line prints it.
+  template <typename Result, typename Owner>
+  int ResultRow(const Result& result, const Owner& owner, const std::string& note = std::string()) {
+    const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(result, owner, GridUnitsSI);
+    return ShownRow("  " + row.label, row.value, row.unit, note,
+                    DecimalsShowingResult(row.value, row.decimals), true);
+  }
+  // The row of a declared input of the owner, marked as the row that edits it.
   template <typename Owner>
   int Input(const KeywordCards::InputField<Owner>& input, Owner& owner,
             const std::string& note = std::string()) {
-    const int row = Input("  " + std::string(input.Caption(GridUnitsSI)), owner.*input.member,
-                          input.Unit(), note, input.decimals);
+    const int row = DeclaredRow(input, owner, note);
     if (m_inputs != nullptr) {
       m_inputs->Mark(row, input, owner);
     }
     return row;
   }
-  // The row of a value declared with its caption and unit (a riprap structure value), its
-  // caption indented under its section, shown in its unit or in the one given, marked as the
-  // row that edits it.
+  // Marks the row as the one that edits the value (a riprap structure value).
   template <typename Declared>
-  int InputOf(const Declared& value, double stored, const std::string& note = std::string(),
-              int decimals = kDecimals) {
-    return InputOf(value, stored, value.unit, note, decimals);
-  }
-  template <typename Declared>
-  int InputOf(const Declared& value, double stored, const DisplayUnit& shown,
-              const std::string& note = std::string(), int decimals = kDecimals) {
-    const int row = Input("  " + std::string(value.caption), stored, shown, note, decimals);
+  void MarkInput(int row, const Declared& value) {
     if (m_inputs != nullptr) {
       m_inputs->Mark(row, value);
     }
-    return row;
   }
   int Result(const std::string& caption, double stored, const DisplayUnit& unit,
              const std::string& note = std::string(), int decimals = kDecimals) {
@@ -112,6 +121,9 @@ class ParameterGridPage {
               const std::string& note);
   int Value(const std::string& caption, double stored, const DisplayUnit& unit,
             const std::string& note, int decimals, bool readOnly);
+  // A row of a value already in the units shown.
+  int ShownRow(const std::string& caption, double shown, const std::string& units,
+               const std::string& note, int decimals, bool readOnly);
 
   CSpreadSheetTavik& m_grid;
   GridInputRows* m_inputs;

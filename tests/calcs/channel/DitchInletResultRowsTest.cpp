@@ -22,7 +22,7 @@ using ZovCalcs::EResultRow;
 namespace {
 
 // Conversions of the design manual's SI tables.
-// Three decimals shown, plus the verification suite's tolerance.
+// Four decimals shown, within the verification suite's tolerance.
 constexpr double kTolerance = 0.0005 + 0.001;
 
 const char* const kSagTopWidth = "Computed Top Width at Sag";
@@ -93,10 +93,10 @@ const RowsCase kCases[] = {
      DitchInletCalcs::kOnGrade,
      false,
      0.0,
-     {"Intercepted Flow", "Bypass Flow", "Approach Velocity", "Splash-over Velocity",
+     {"Intercepted flow", "Bypass flow", "Approach Velocity", "Splash-over Velocity",
       kCrossSlopeTaken, "Efficiency"},
-     {{"Intercepted Flow", 3.243, TestSupport::kCmsPerCfs, "cfs", "cms", false},
-      {"Bypass Flow", 6.657, TestSupport::kCmsPerCfs, "cfs", "cms", false},
+     {{"Intercepted flow", 3.243, TestSupport::kCmsPerCfs, "cfs", "cms", false},
+      {"Bypass flow", 6.657, TestSupport::kCmsPerCfs, "cfs", "cms", false},
       {"Approach Velocity", 3.277, TestSupport::kMetresPerFoot, "ft/s", "m/s", false},
       {"Splash-over Velocity", 8.129, TestSupport::kMetresPerFoot, "ft/s", "m/s", false},
       {kCrossSlopeTaken, 0.01, 1.0, "ft/ft", "m/m", false},
@@ -107,7 +107,7 @@ const RowsCase kCases[] = {
      DitchInletCalcs::kOnGrade,
      false,
      3.0,
-     {"Intercepted Flow", "Bypass Flow", "Approach Velocity", "Splash-over Velocity",
+     {"Intercepted flow", "Bypass flow", "Approach Velocity", "Splash-over Velocity",
       kCrossSlopeTaken, "Efficiency", GrateTypes::kSplashOverWarning},
      {{"Approach Velocity", 3.277, TestSupport::kMetresPerFoot, "ft/s", "m/s", true},
       {"Splash-over Velocity", 3.0, TestSupport::kMetresPerFoot, "ft/s", "m/s", true},
@@ -120,9 +120,9 @@ const RowsCase kCases[] = {
      DitchInletCalcs::kOnGrade,
      false,
      0.0,
-     {"Intercepted Flow", "Bypass Flow", "Approach Velocity", "Splash-over Velocity", "Efficiency"},
-     {{"Intercepted Flow", 5.838, TestSupport::kCmsPerCfs, "cfs", "cms", false},
-      {"Bypass Flow", 4.062, TestSupport::kCmsPerCfs, "cfs", "cms", false},
+     {"Intercepted flow", "Bypass flow", "Approach Velocity", "Splash-over Velocity", "Efficiency"},
+     {{"Intercepted flow", 5.838, TestSupport::kCmsPerCfs, "cfs", "cms", false},
+      {"Bypass flow", 4.062, TestSupport::kCmsPerCfs, "cfs", "cms", false},
       {"Approach Velocity", 3.933, TestSupport::kMetresPerFoot, "ft/s", "m/s", false},
       {"Efficiency", 0.59, 1.0, "", "", false}}},
     {"InSag",
@@ -194,7 +194,7 @@ TEST_P(DitchInletResultRowsTest, RowsFollowTheCaseAndShowTheReferenceValues) {
     SCOPED_TRACE(expected.parameter);
     const EResultRow* row = Find(rows, expected.parameter);
     ASSERT_NE(row, nullptr);
-    ASSERT_EQ(row->value.size() - row->value.find('.'), 4u) << row->value;
+    ASSERT_EQ(row->value.size() - row->value.find('.'), 5u) << row->value;
     EXPECT_NEAR(std::stod(row->value), expected.value * (si ? expected.siFactor : 1.0), kTolerance);
     EXPECT_EQ(row->unit, si ? expected.siUnit : expected.usUnit);
     EXPECT_EQ(row->bold, expected.bold);
@@ -240,7 +240,7 @@ TEST(DitchInletResultRowsEdgeTest, OrificeControlIsNamed) {
   ASSERT_NE(flowType, nullptr);
   EXPECT_EQ(flowType->value, "Orifice Flow");
   // Ae = 0.05 x 2 x 2 ft^2; ho = (9.9 / (0.67 x 0.2))^2 / 64.32.
-  EXPECT_EQ(Find(rows, "Effective Area")->value, "0.200");
+  EXPECT_EQ(Find(rows, "Effective Area")->value, "0.2000");
   EXPECT_NEAR(std::stod(Find(rows, "Depth at Center of Grate")->value),
               (9.9 / 0.134) * (9.9 / 0.134) / 64.32, 0.0005);
 }
@@ -308,14 +308,14 @@ TEST_P(DitchInletCrossSlopeRows, TheBottomsCrossSlopeIsNamedWhereItIsTaken) {
   const bool takesBottom = c.crossSlope == 0.01;
   EXPECT_EQ(inlet.TakesBottomCrossSlope(), takesBottom);
   const std::vector<EResultRow> rows = DitchInletCalcs::DitchInletResultRows(inlet, si);
-  std::vector<std::string> expected = {"Intercepted Flow", "Bypass Flow", "Approach Velocity",
+  std::vector<std::string> expected = {"Intercepted flow", "Bypass flow", "Approach Velocity",
                                        "Splash-over Velocity", "Efficiency"};
   if (takesBottom) {
     expected.insert(expected.end() - 1, kCrossSlopeTaken);
   }
   EXPECT_EQ(Parameters(rows), expected);
   if (const EResultRow* row = Find(rows, kCrossSlopeTaken)) {
-    EXPECT_EQ(row->value, "0.010");
+    EXPECT_EQ(row->value, "0.0100");
     EXPECT_EQ(row->unit, si ? "m/m" : "ft/ft");
     EXPECT_FALSE(row->bold);
   }

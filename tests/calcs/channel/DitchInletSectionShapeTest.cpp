@@ -108,9 +108,9 @@ TEST(DitchInletSectionShape, UnequalBanksGiveTheHandValue) {
     }
     return std::string("(none)");
   };
-  EXPECT_EQ(value(DitchInletCalcs::kBottomWidthRead), "2.000");
-  EXPECT_EQ(value(DitchInletCalcs::kLeftSlopeRead), "2.000");
-  EXPECT_EQ(value(DitchInletCalcs::kRightSlopeRead), "4.000");
+  EXPECT_EQ(value(DitchInletCalcs::kBottomWidthRead), "2.0000");
+  EXPECT_EQ(value(DitchInletCalcs::kLeftSlopeRead), "2.0000");
+  EXPECT_EQ(value(DitchInletCalcs::kRightSlopeRead), "4.0000");
 }
 
 // A section with a 4-ft bottom under the 2-ft grate: the banks read from it are listed, but
@@ -139,12 +139,12 @@ TEST(DitchInletSectionShape, BanksReadBesideABottomWiderThanTheGrateAreNotUsed) 
     values.push_back(row.value);
   }
   EXPECT_EQ(parameters, (std::vector<std::string>{
-                            "Intercepted Flow", "Bypass Flow", "Approach Velocity",
+                            "Intercepted flow", "Bypass flow", "Approach Velocity",
                             "Splash-over Velocity", DitchInletCalcs::kBottomWidthRead,
                             DitchInletCalcs::kLeftSlopeRead, DitchInletCalcs::kRightSlopeRead,
                             DitchInletCalcs::kBottomCrossSlopeTaken, "Efficiency"}));
   EXPECT_EQ(std::vector<std::string>(values.begin() + 4, values.end() - 1),
-            (std::vector<std::string>{"4.000", "3.000", "3.000", "0.010"}));
+            (std::vector<std::string>{"4.0000", "3.0000", "3.0000", "0.0100"}));
 }
 
 struct BanksCase {

@@ -17,107 +17,34 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningWarnings.h"
+#include "core/TextHelpers.h"
+#include "tests/calcs/protection/CompoundLiningHand.h"
+#include "tests/common/CompoundSectionHand.h"
 #include "tests/common/TestSupport.h"
 
 using LiningCalcs::ELiningCalcs;
 
 namespace {
 
-constexpr double kUnitWeight = 62.4;  // lb/ft^3
-constexpr double kSectionTop = 3.0;   // ft, every section's highest point
-constexpr double kDeepest = 1000.0;   // ft, the deepest the channel takes
+constexpr double kSectionTop = 3.0;  // ft, every section's highest point
+constexpr double kDeepest = 1000.0;  // ft, the deepest the channel takes
 
-// A ground line whose lowest point lies at elevation 0, with vertical walls above its ends.
-struct GroundLine {
-  const char* name;
-  std::vector<double> stations;    // ft
-  std::vector<double> elevations;  // ft
-};
+using CompoundSectionHand::GroundLine;
+using CompoundSectionHand::kBothBenches;
+using CompoundSectionHand::kNarrowBenches;
+using CompoundSectionHand::kOneBench;
+using CompoundSectionHand::Wet;
+using CompoundSectionHand::WetAt;
 
-struct Wet {
-  double area = 0.0;       // ft^2
-  double topWidth = 0.0;   // ft
-  double perimeter = 0.0;  // ft
-};
-
-// The wet section at a depth y (ft): a segment lies dry up to its lower end's elevation, so
-// that a bench takes water only above its own level.
-Wet WetAt(const GroundLine& ground, double y) {
-  Wet wet;
-  wet.perimeter += std::max(y - ground.elevations.front(), 0.0);
-  wet.perimeter += std::max(y - ground.elevations.back(), 0.0);
-  for (std::size_t i = 1; i < ground.stations.size(); ++i) {
-    const double width = ground.stations[i] - ground.stations[i - 1];
-    const double low = std::min(ground.elevations[i - 1], ground.elevations[i]);
-    const double high = std::max(ground.elevations[i - 1], ground.elevations[i]);
-    if (!(y > low))
-      continue;
-    if (y >= high) {
-      wet.area += width * (y - (low + high) / 2.0);
-      wet.topWidth += width;
-      wet.perimeter += std::hypot(width, high - low);
-    } else {
-      const double wetWidth = width * (y - low) / (high - low);
-      wet.area += wetWidth * (y - low) / 2.0;
-      wet.topWidth += wetWidth;
-      wet.perimeter += std::hypot(wetWidth, y - low);
-    }
-  }
-  return wet;
-}
-
-enum Lining { kGrass, kRiprap };
-
-// One design: a ground line lined with grass (0.333 ft, good condition) or riprap (of a D50),
-// at a slope, carrying a flow.
-struct Design {
-  const GroundLine* ground;
-  Lining lining;
-  double d50;    // ft
-  double slope;  // ft/ft
-  double flow;   // cfs
-};
-
-// Which relation gives the n at y: -1 where none holds (riprap below a mean depth of 0.3
-// D50), 0 for grass or Bathurst's, 1 for Blodgett's.
-int RelationAt(const Design& design, double y) {
-  if (design.lining == kGrass)
-    return 0;
-  const Wet wet = WetAt(*design.ground, y);
-  const double relative = wet.area / wet.topWidth / design.d50;
-  if (relative < 0.3)
-    return -1;
-  return relative > 1.5 ? 1 : 0;
-}
-
-// The flow (cfs) that Manning's equation carries at y with the relation's n, the lining
-// carrying q (cfs).
-double FlowWith(const Design& design, int relation, double y, double q) {
-  const Wet wet = WetAt(*design.ground, y);
-  const double r = wet.area / wet.perimeter;
-  const double s = design.slope;
-  double n = 0.0;
-  if (design.lining == kGrass) {
-    const double cn = 0.237 * std::pow(9.0, 0.1) * std::pow(0.333, 0.528);
-    n = 0.213 * cn * std::pow(kUnitWeight * r * s, -0.4);
-  } else {
-    const double da = wet.area / wet.topWidth;
-    const double t = wet.topWidth;
-    if (relation == 1) {
-      n = 0.262 * std::pow(da, 1.0 / 6.0) / (2.25 + 5.23 * std::log10(da / design.d50));
-    } else {
-      const double d50 = design.d50;
-      const double froude = q / wet.area / std::sqrt(32.2 * da);
-      const double b = 1.14 * std::pow(d50 / t, 0.453) * std::pow(da / d50, 0.814);
-      const double fFroude = std::pow(0.28 * froude / b, std::log10(0.755 / b));
-      const double fReg =
-          13.434 * std::pow(t / d50, 0.492) * std::pow(b, 1.025 * std::pow(t / d50, 0.118));
-      const double fCg = std::pow(t / da, -b);
-      n = 1.49 * std::pow(da, 1.0 / 6.0) / (std::sqrt(32.2) * fFroude * fReg * fCg);
-    }
-  }
-  return 1.486 / n * wet.area * std::pow(r, 2.0 / 3.0) * std::sqrt(s);
-}
+using CompoundLiningHand::Design;
+using CompoundLiningHand::FlowCarriedAt;
+using CompoundLiningHand::FlowWith;
+using CompoundLiningHand::HandN;
+using CompoundLiningHand::kGrass;
+using CompoundLiningHand::kRiprap;
+using CompoundLiningHand::Lining;
+using CompoundLiningHand::MakeDesign;
+using CompoundLiningHand::RelationAt;
 
 // Every depth (ft) that carries the design flow, shallow to deep. The depth range is cut at
 // each ground point's elevation; each piece is scanned from just above its lower end to its
@@ -171,39 +98,6 @@ std::vector<double> HandRoots(const Design& design) {
   }
   return roots;
 }
-
-// The flow (cfs) that the lining carries with the water at y: a fixed point, since
-// Bathurst's n depends on the flow (its Froude number's exponent is under 1).
-double FlowCarriedAt(const Design& design, double y) {
-  double q = 1.0;
-  for (int i = 0; i < 100; ++i)
-    q = FlowWith(design, RelationAt(design, y), y, q);
-  return q;
-}
-
-void MakeDesign(ELiningCalcs& calc, const Design& design) {
-  ChannelCalcs::EChannelCalcs& channel = calc.OwnChannel();
-  channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
-  channel.SetLongSlope(design.slope);
-  channel.SetFlow(design.flow);
-  channel.SetManningsN(0.035);
-  ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
-  section.ResizeLists(static_cast<int>(design.ground->stations.size()));
-  section.stations = design.ground->stations;
-  section.elevations = design.ground->elevations;
-  section.mannings.assign(design.ground->stations.size(), 0.035);
-  section.slope = design.slope;
-  calc.SetLiningType(design.lining == kGrass ? LiningCalcs::VEGETATION : LiningCalcs::RIPRAP);
-  calc.Riprap().m_d50 = design.d50;
-}
-
-// A 4-ft bottom with 3H:1V sides 1 ft deep, a 20-ft bench each side at +1 ft, banks 3H:1V
-// up to +3 ft; the same with the bench on the left only; and with benches 2 ft wide.
-const GroundLine kBothBenches{
-    "BothBenches", {0, 6, 26, 29, 33, 36, 56, 62}, {3, 1, 1, 0, 0, 1, 1, 3}};
-const GroundLine kOneBench{"OneBench", {0, 6, 26, 29, 33, 42}, {3, 1, 1, 0, 0, 3}};
-const GroundLine kNarrowBenches{
-    "NarrowBenches", {0, 6, 8, 11, 15, 18, 20, 26}, {3, 1, 1, 0, 0, 1, 1, 3}};
 
 struct SectionCase {
   const GroundLine* ground;
@@ -281,6 +175,47 @@ TEST(LiningCompoundSection, TheBenchDepthIsTakenAndTheMainChannelDepthNamed) {
   EXPECT_EQ(LiningCalcs::OutcomeWarnings(calc, outcome),
             std::vector<std::string>{"A shallower depth also satisfies the lining's relations: "
                                      "0.542 ft; the deepest is used."});
+}
+
+// Riprap of 0.25 ft at a trickle of 0.05 cfs on each compound section at three slopes: where
+// the n of the relations at the deepest depth by hand lies beyond the range every n is held
+// to (10), the design is refused with that n and the range named; otherwise it is computed at
+// that depth.
+TEST(LiningCompoundSection, ATrickleWhoseNLiesBeyondTheRangeIsRefused) {
+  int beyond = 0;
+  for (const GroundLine* ground : {&kBothBenches, &kOneBench, &kNarrowBenches}) {
+    for (const double slope : {0.005, 0.02, 0.05}) {
+      const Design design{ground, kRiprap, 0.25, slope, 0.05};
+      SCOPED_TRACE(std::string(ground->name) + " S " + std::to_string(slope));
+      const std::vector<double> hand = HandRoots(design);
+      ELiningCalcs calc;
+      MakeDesign(calc, design);
+      TestSupport::MessageCollector messages;
+      const bool computed = calc.Compute();
+      if (hand.empty()) {
+        EXPECT_FALSE(computed);
+        continue;
+      }
+      const double n = HandN(design, hand.back());
+      if (n <= 10.0) {
+        EXPECT_TRUE(computed) << calc.GetFailureReason();
+        EXPECT_NEAR(calc.GetLiningDepth(), hand.back(), 1e-6 * hand.back());
+        continue;
+      }
+      ++beyond;
+      EXPECT_FALSE(computed);
+      const std::string reason = "The lining's n at the depth that carries this flow, " +
+                                 TextHelpers::FixedToText(n, 3) +
+                                 ", lies beyond its range: Manning's n must be from 0 to 10.";
+      EXPECT_EQ(calc.GetFailureReason(), reason);
+      // Batch prints it; the dialog and the report print it in place of the results.
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text, reason);
+      const LiningCalcs::LiningOutcome outcome = LiningCalcs::ComputeCollectingMessages(calc);
+      EXPECT_EQ(LiningCalcs::OutcomeWarnings(calc, outcome), std::vector<std::string>{reason});
+    }
+  }
+  EXPECT_GT(beyond, 0);
 }
 
 }  // namespace

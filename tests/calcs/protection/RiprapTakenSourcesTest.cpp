@@ -274,7 +274,7 @@ TEST_F(RiprapTakenSourceMemory, TheEmbankmentsDischargeIsComparedWithTheSourceIt
     ASSERT_EQ(differences.size(), 1u);
     EXPECT_EQ(differences[0].caption, "Total Discharge");
     EXPECT_EQ(RiprapCalcs::TakenValueNote(differences[0], false),
-              "the channel now gives 80 cfs; Transfer Values From Channel Calculator takes it");
+              "the channel now gives 80.000 cfs; Transfer Values From Channel Calculator takes it");
   }
 
   // The weir's button takes its flow back: compared with the weir, and written as before.

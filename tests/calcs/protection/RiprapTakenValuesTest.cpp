@@ -210,21 +210,21 @@ TEST_F(RiprapTakenRevetment, TheComputeNamesTheValuesThatAreNoLongerTheChannels)
   ASSERT_EQ(messages.Messages().size(), 2u);
   EXPECT_EQ(messages.Messages()[0].text, "Computed D50 exceeds CLASS X median D50");
   const std::string& text = messages.Messages()[1].text;
-  // The channel's values as six significant digits print them.
-  const auto six = [](double value) {
+  // The values as their rows show them, at the rows' three decimals.
+  const auto shown = [](double value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
+    std::snprintf(text, sizeof text, "%.3f", value);
     return std::string(text);
   };
   for (const std::string& part :
-       {"Local Depth of Flow is " + six(revetment.GetLocalDepth()) + " ft: the channel now gives " +
-            six(channel.GetChannelDepth()) +
+       {"Local Depth of Flow is " + shown(revetment.GetLocalDepth()) +
+            " ft: the channel now gives " + shown(channel.GetChannelDepth()) +
             " ft; Transfer Values From Channel Calculator takes it.",
-        "Channel Cross-sectional Average Velocity is " + six(revetment.GetAverageVelocity()) +
-            " ft/s: the channel now gives " + six(channel.GetVelocity()) + " ft/s;",
+        "Channel Cross-sectional Average Velocity is " + shown(revetment.GetAverageVelocity()) +
+            " ft/s: the channel now gives " + shown(channel.GetVelocity()) + " ft/s;",
         "Width of Water Surface at Upstream End of Channel Bend is " +
-            six(revetment.GetSurfaceWidth()) + " ft: the channel now gives " +
-            six(channel.GetTopWidth()) + " ft;"}) {
+            shown(revetment.GetSurfaceWidth()) + " ft: the channel now gives " +
+            shown(channel.GetTopWidth()) + " ft;"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   }
   EXPECT_EQ(messages.Messages()[1].type,
@@ -266,9 +266,9 @@ TEST_F(RiprapTakenRevetment, TheEmbankmentNamesTheValuesThatAreNoLongerTheWeirs)
   EXPECT_EQ(differences[1].given, 12.0);
   EXPECT_EQ(differences[1].taken, 10.0);
   EXPECT_EQ(RiprapCalcs::TakenValueNote(differences[1], false),
-            "the weir now gives 12 ft; Transfer Values From Weir Calculator takes it");
+            "the weir now gives 12.000 ft; Transfer Values From Weir Calculator takes it");
   EXPECT_EQ(RiprapCalcs::TakenValueNote(differences[1], true),
-            "the weir now gives 3.6576 m; Transfer Values From Weir Calculator takes it");
+            "the weir now gives 3.658 m; Transfer Values From Weir Calculator takes it");
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ TEST(ContractionPage, UnitsAndDecimalsInBothSystems) {
     for (const Expect& e :
          {Expect{"D50", "ft", "mm", 6, 2}, Expect{"Temperature of Water", "ºF", "ºC", 2, 2},
           Expect{"Slope of Energy Grade Line at Approach Section", "ft/ft", "m/m", 4, 4},
-          Expect{"Unit Weight of Sediment", "lb/ft^3", "kN/m^3", 2, 2},
+          Expect{"Unit Weight of Sediment", "lb/ft^3", "N/m^3", 2, 2},
           Expect{"Shear Applied to Bed by Live-Bed Scour", "lb/ft^2", "Pa", 4, 4},
           Expect{"Diameter of the smallest nontransportable particle in the "
                  "bed material",
@@ -235,10 +235,11 @@ const EditCase kEditCases[] = {
      68.0},
     {"SlopeUnchanged", "Slope of Energy Grade Line at Approach Section", 0.004, true,
      &EBSCContraction::m_s1, 0.004},
-    {"UnitWeightOfWaterInKilonewtons", "Unit Weight of Water", 9.81, true,
-     &EBSCContraction::m_gamma, 9.81 / 0.157087},
-    {"UnitWeightOfSedimentInKilonewtons", "Unit Weight of Sediment", 26.0, true,
-     &EBSCContraction::m_gammaS, 26.0 / 0.157087},
+    // Unit weights are entered in N/m^3, as the paper prints them (157.087 N/m^3 per lb/ft^3).
+    {"UnitWeightOfWaterInNewtons", "Unit Weight of Water", 9810.0, true, &EBSCContraction::m_gamma,
+     9810.0 / 157.087},
+    {"UnitWeightOfSedimentInNewtons", "Unit Weight of Sediment", 26000.0, true,
+     &EBSCContraction::m_gammaS, 26000.0 / 157.087},
     {"D50InMillimetresAboveTheLimit", "D50", 0.7, true, &EBSCContraction::m_d50, 0.7 / 304.8},
     {"ZeroIsStored", "Width Upstream that is Transporting Sediment", 0.0, false,
      &EBSCContraction::m_w1, 0.0},

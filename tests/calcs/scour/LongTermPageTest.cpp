@@ -216,7 +216,7 @@ TEST(LongTermPage, UnitsAndDecimalsInBothSystems) {
       EXPECT_EQ(RowOf(page, size).siUnits, "mm");
       EXPECT_EQ(RowOf(page, size).decimals, si ? 2 : 6);
     }
-    EXPECT_EQ(RowOf(page, "Unit Weight of Sediment").siUnits, "kN/m^3");
+    EXPECT_EQ(RowOf(page, "Unit Weight of Sediment").siUnits, "N/m^3");
     EXPECT_EQ(RowOf(page, "Boundary Shear Stress").usUnits, "lb/ft2");
     EXPECT_EQ(RowOf(page, "Boundary Shear Stress").siUnits, "Pa");
     EXPECT_EQ(RowOf(page, "Discharge Per Unit Width").siUnits, "cms/m");
@@ -237,8 +237,8 @@ const EditCase kEditCases[] = {
      10.7639104},
     {"QsInCmsPerMetre", "Sediment Transport Capacity Per Unit Width (qs)", 0.01, true,
      &EBSClongTerm::m_qs, 0.107639104},
-    {"SedimentInKilonewtons", "Unit Weight of Sediment", 26.0, true, &EBSClongTerm::m_gammaS,
-     26.0 / 0.157087},
+    {"SedimentInNewtons", "Unit Weight of Sediment", 26000.0, true, &EBSClongTerm::m_gammaS,
+     26000.0 / 157.087},
     {"SupplyInCms", "Future Sediment Supply", 1.0, true, &EBSClongTerm::m_supplyFuture, 35.3146667},
     {"PercentUnchanged", "Percent of Bed Material Coarser than Critical Bed Material Size",
      0.123456789, true, &EBSClongTerm::m_percentCoarser, 0.123456789},

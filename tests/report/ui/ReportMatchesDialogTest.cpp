@@ -33,10 +33,12 @@
 #include "calcs/assessment/CulvertAssessmentCalc.h"
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelInputs.h"
+#include "calcs/channel/ChannelResults.h"
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/CurbInputs.h"
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/DitchInletInputs.h"
+#include "calcs/channel/DitchInletResults.h"
 #include "calcs/channel/NoSlopeInletCalc.h"
 #include "calcs/channel/NoSlopeInletInputs.h"
 #include "calcs/channel/WeirCalcs.h"
@@ -51,6 +53,7 @@
 #include "calcs/hydrology/RationalInputs.h"
 #include "calcs/hydrology/StormDataInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
+#include "calcs/hydrology/TimeResults.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "calcs/hydrology/ui/DlgDetentionCalculations.h"
 #include "calcs/hydrology/ui/DlgDischarge.h"
@@ -67,6 +70,7 @@
 #include "calcs/protection/RiprapCulvertApron.h"
 #include "calcs/protection/RiprapEmbankment.h"
 #include "calcs/protection/RiprapPier.h"
+#include "calcs/protection/RiprapResults.h"
 #include "calcs/protection/RiprapRevetment.h"
 #include "calcs/protection/RiprapSpur.h"
 #include "calcs/protection/RiprapWaveAttack.h"
@@ -74,6 +78,7 @@
 #include "calcs/protection/ui/DlgWave.h"
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourInputs.h"
+#include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
@@ -643,6 +648,21 @@ const std::vector<Variant>& Variants() {
          channel.SetSolveFor(0);
        },
        6},
+      {"ChannelCrossSection",
+       [] {
+         ChannelCalcs::EChannelCalcs& channel = AddChannel();
+         channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+         ChannelCalcs::ETailwaterChannel& record = channel.GetTailwaterChannel();
+         record.channelSlope = 0.002;
+         record.section.slope = 0.002;
+         record.section.ResizeLists(3);
+         record.section.stations = {0, 50, 100};
+         record.section.elevations = {10, 4, 10};
+         record.section.mannings = {0.035, 0.04, 0};
+         channel.GetCrossSection() = record.section;
+         channel.SetLongSlope(0.002);
+       },
+       4},
       {"ChannelCircular",
        [] {
          ChannelCalcs::EChannelCalcs& channel = AddChannel();
@@ -677,6 +697,19 @@ const std::vector<Variant>& Variants() {
        },
        3},
       {"DitchInletOnGrade", [] { AddDitchInlet(3.9, 0.02); }, 3},
+      // A grate narrower than the bottom of a ditch read from a cross section.
+      {"DitchInletOnSection",
+       [] {
+         DitchInletCalcs::EDitchInletCalcs& inlet = AddDitchInlet(2.0, 0.02);
+         inlet.SetChannelData(ChannelCalcs::CROSS_SECTION, 9.0, 9.0, 40.0, 0.02, 0.03, 0.0, 1.0);
+         ChannelCalcs::EIrregularChannelData& section = inlet.GetChannelCalc().GetCrossSection();
+         section.ResizeLists(4);
+         section.stations = {0.0, 6.0, 10.0, 16.0};
+         section.elevations = {2.0, 0.0, 0.0, 2.0};
+         section.mannings.assign(4, 0.03);
+         inlet.SetGrateLength(3.0);
+       },
+       3},
       {"DitchInletInSag", [] { AddDitchInlet(2.0, 0.03).SetLocation(DitchInletCalcs::kInSag); }, 3},
       {"DitchInletBlock",
        [] {
@@ -763,6 +796,19 @@ const std::vector<Variant>& Variants() {
       {"RiprapOpenBottomCulvert", [] { KeepLastRiprap("Open-bottom culvert"); }, 3},
       {"RiprapHudsonWave", [] { KeepLastRiprap("Hudson wave"); }, 3},
       {"RiprapPilarczykWave", [] { KeepLastRiprap("Pilarczyk wave"); }, 3},
+      // A wave entered at values that show more decimals in SI than the grid's three.
+      {"RiprapEnteredWave",
+       [] {
+         KeepLastRiprap("Hudson wave");
+         WaveCalcs::EWave& wave =
+             EKorvaneProject::GetCalc<RiprapCalcs::ERiprapCalcs>(0, ZovCalcs::RIPRAP)
+                 ->WaveAttack()
+                 .Wave();
+         wave.SetCalculated(false);
+         wave.SetSignificantHeight(2.25);
+         wave.SetPeriod(4.5);
+       },
+       3},
       {"ScourAbutmentAllMethods",
        [] { AddScour(BridgeScour::kAbutment).m_abutment = ScourCases::AbutmentAllMethods(); }, 3},
       {"ScourContractionLiveBed",
@@ -1059,42 +1105,122 @@ void AddDeclared(std::vector<DeclaredInput>& inputs, const List& list,
   }
 }
 
-// Every input declared of the kinds whose inputs are declared.
+// The inputs declared of each kind, by type id, each with the variants that show it. The
+// parts that no variant of an analysis's dialog shows (outflow structures, the design wave,
+// the modified hydrograph, the IDF computation, storm data) have tests of their own below.
+std::map<int, std::vector<DeclaredInput>> DeclaredInputsByKind() {
+  std::map<int, std::vector<DeclaredInput>> kinds;
+  AddDeclared(kinds[ZovCalcs::CHANNEL], ChannelCalcs::kChannelInputs, {"Channel"});
+  AddDeclared(kinds[ZovCalcs::WEIR], WeirCalcs::kWeirInputs, {"Weir"});
+  AddDeclared(kinds[ZovCalcs::CURB], CurbCalcs::kCurbInputs, {"Curb"});
+  AddDeclared(kinds[ZovCalcs::DITCHINLET], DitchInletCalcs::kDitchInletInputs, {"DitchInlet"});
+  AddDeclared(kinds[ZovCalcs::NOSLOPE], NoSlopeCalc::kNoSlopeInletInputs, {"NoSlopeInlet"});
+  AddDeclared(kinds[ZovCalcs::RATIONAL], RationalCalcs::kRationalInputs, {"Rational"});
+  AddDeclared(kinds[ZovCalcs::RATIONAL], TimeOfConcentration::kSheetFlowInputs, {"TimeSheetFlow"});
+  AddDeclared(kinds[ZovCalcs::RATIONAL], TimeOfConcentration::kShallowFlowInputs,
+              {"TimeShallowFlow"});
+  AddDeclared(kinds[ZovCalcs::RATIONAL], TimeOfConcentration::kChannelFlowInputs,
+              {"TimeChannelFlow"});
+  AddDeclared(kinds[ZovCalcs::DETENTION], DetentionCalcs::kBasinInputs, {"Detention"});
+  AddDeclared(kinds[ZovCalcs::DETENTION], DetentionCalcs::kGeometryInputs,
+              {"DetentionKnownGeometry"});
+  AddDeclared(kinds[ZovCalcs::DETENTION], DetentionCalcs::kStorageInputs,
+              {"DetentionTerrainModel"});
+  AddDeclared(kinds[ZovCalcs::LINING], LiningCalcs::kRiprapInputs, {"LiningRiprap"});
+  AddDeclared(kinds[ZovCalcs::LINING], LiningCalcs::kGabionInputs, {"LiningGabion"});
+  AddDeclared(kinds[ZovCalcs::LINING], LiningCalcs::kVegetationInputs, {"LiningVegetation"});
+  AddDeclared(kinds[ZovCalcs::LINING], LiningCalcs::kProductInputs, {"LiningProduct"});
+  AddDeclared(kinds[ZovCalcs::CULVERTASSESSMENT], culvert_assessment::kCulvertInputs,
+              {"CulvertAssessment"});
+  AddDeclared(kinds[ZovCalcs::CULVERTASSESSMENT], culvert_assessment::kSiteInputs,
+              {"CulvertAssessment"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kAbutmentInputs, {"RiprapAbutment"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kCheckDamInputs, {"RiprapCheckDams"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kCheckDropInputs, {"RiprapStillingBasin"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kBendwayWeirInputs, {"RiprapBendway"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kBendwaySpurInputs, {"RiprapBendwaySpurs"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kCulvertApronInputs, {"RiprapCulvertApron"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kBottomlessCulvertInputs,
+              {"RiprapOpenBottomCulvert"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kSharedInputs, {"Riprap"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kRevetmentInputs, {"RiprapRevetment"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kSpurInputs, {"RiprapSpur"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kPierInputs, {"RiprapPier"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kEmbankmentInputs, {"RiprapEmbankment"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kWaveAttackInputs,
+              {"RiprapHudsonWave", "RiprapPilarczykWave"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], WaveCalcs::kDesignWaveInputs, {"RiprapHudsonWave"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], WaveCalcs::kEnteredWaveInputs, {"RiprapEnteredWave"});
+  // Not compared row to line: bridge scour's pages show inputs that its report leaves out
+  // for the method chosen (the clear-water inputs beside a live-bed computation), and the
+  // report prints some in other words (an angle in "Degrees" where it declares "degrees").
+  kinds[ZovCalcs::BRIDGESCOUR];
+  // Its photographs' settings: EveryPhotoSettingIsARowAndALineAlike.
+  kinds[ZovCalcs::WOLMANCOUNT];
+  return kinds;
+}
+
+// Every input declared of the registry's kinds: a kind that is not in DeclaredInputsByKind
+// fails by its name.
 std::vector<DeclaredInput> EveryDeclaredInput() {
+  const std::map<int, std::vector<DeclaredInput>> byKind = DeclaredInputsByKind();
   std::vector<DeclaredInput> inputs;
-  AddDeclared(inputs, ChannelCalcs::kChannelInputs, {"Channel"});
-  AddDeclared(inputs, WeirCalcs::kWeirInputs, {"Weir"});
-  AddDeclared(inputs, CurbCalcs::kCurbInputs, {"Curb"});
-  AddDeclared(inputs, DitchInletCalcs::kDitchInletInputs, {"DitchInlet"});
-  AddDeclared(inputs, NoSlopeCalc::kNoSlopeInletInputs, {"NoSlopeInlet"});
-  AddDeclared(inputs, RationalCalcs::kRationalInputs, {"Rational"});
-  AddDeclared(inputs, TimeOfConcentration::kSheetFlowInputs, {"TimeSheetFlow"});
-  AddDeclared(inputs, TimeOfConcentration::kShallowFlowInputs, {"TimeShallowFlow"});
-  AddDeclared(inputs, TimeOfConcentration::kChannelFlowInputs, {"TimeChannelFlow"});
-  AddDeclared(inputs, DetentionCalcs::kBasinInputs, {"Detention"});
-  AddDeclared(inputs, DetentionCalcs::kGeometryInputs, {"DetentionKnownGeometry"});
-  AddDeclared(inputs, DetentionCalcs::kStorageInputs, {"DetentionTerrainModel"});
-  AddDeclared(inputs, LiningCalcs::kRiprapInputs, {"LiningRiprap"});
-  AddDeclared(inputs, LiningCalcs::kGabionInputs, {"LiningGabion"});
-  AddDeclared(inputs, LiningCalcs::kVegetationInputs, {"LiningVegetation"});
-  AddDeclared(inputs, LiningCalcs::kProductInputs, {"LiningProduct"});
-  AddDeclared(inputs, culvert_assessment::kCulvertInputs, {"CulvertAssessment"});
-  AddDeclared(inputs, culvert_assessment::kSiteInputs, {"CulvertAssessment"});
-  AddDeclared(inputs, RiprapCalcs::kAbutmentInputs, {"RiprapAbutment"});
-  AddDeclared(inputs, RiprapCalcs::kCheckDamInputs, {"RiprapCheckDams"});
-  AddDeclared(inputs, RiprapCalcs::kCheckDropInputs, {"RiprapStillingBasin"});
-  AddDeclared(inputs, RiprapCalcs::kBendwayWeirInputs, {"RiprapBendway"});
-  AddDeclared(inputs, RiprapCalcs::kBendwaySpurInputs, {"RiprapBendwaySpurs"});
-  AddDeclared(inputs, RiprapCalcs::kCulvertApronInputs, {"RiprapCulvertApron"});
-  AddDeclared(inputs, RiprapCalcs::kBottomlessCulvertInputs, {"RiprapOpenBottomCulvert"});
-  AddDeclared(inputs, RiprapCalcs::kSharedInputs, {"Riprap"});
-  AddDeclared(inputs, RiprapCalcs::kRevetmentInputs, {"RiprapRevetment"});
-  AddDeclared(inputs, RiprapCalcs::kSpurInputs, {"RiprapSpur"});
-  AddDeclared(inputs, RiprapCalcs::kPierInputs, {"RiprapPier"});
-  AddDeclared(inputs, RiprapCalcs::kEmbankmentInputs, {"RiprapEmbankment"});
-  AddDeclared(inputs, RiprapCalcs::kWaveAttackInputs, {"RiprapHudsonWave", "RiprapPilarczykWave"});
-  AddDeclared(inputs, WaveCalcs::kDesignWaveInputs, {"RiprapHudsonWave"});
+  for (const int type : ZovCalcs::CalculatorTypeIds()) {
+    const auto kind = byKind.find(type);
+    if (kind == byKind.end()) {
+      const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(type);
+      ADD_FAILURE() << entry->defaultName << " (" << entry->blockKeyword
+                    << "): its declared inputs are not listed in DeclaredInputsByKind";
+      continue;
+    }
+    inputs.insert(inputs.end(), kind->second.begin(), kind->second.end());
+  }
   return inputs;
+}
+
+// Every result declared of the kinds whose results are declared.
+std::vector<DeclaredInput> EveryDeclaredResult() {
+  std::vector<DeclaredInput> results;
+  AddDeclared(results, ChannelCalcs::kChannelResults, {"Channel"});
+  using ChannelCalcs::ChannelResults;
+  AddDeclared(results, std::array{&ChannelResults::kFlow}, {"ChannelTrapezoidDepthGiven"});
+  AddDeclared(results, std::array{&ChannelResults::kDepth},
+              {"ChannelCircular", "ChannelCrossSection"});
+  AddDeclared(results, std::array{&ChannelResults::kCompositeN}, {"ChannelCrossSection"});
+  using DitchInletCalcs::DitchInletResults;
+  AddDeclared(results,
+              std::array{&DitchInletResults::kPerimeter, &DitchInletResults::kEffectivePerimeter,
+                         &DitchInletResults::kArea, &DitchInletResults::kEffectiveArea,
+                         &DitchInletResults::kGrateDepth},
+              {"DitchInletInSag", "DitchInletBlock"});
+  AddDeclared(results, std::array{&DitchInletResults::kTopWidthAtSag}, {"DitchInletInSag"});
+  AddDeclared(results,
+              std::array{&DitchInletResults::kTopWidthAtGrate, &DitchInletResults::kVelocityHead,
+                         &DitchInletResults::kDepthAtBlock, &DitchInletResults::kSpecificEnergy,
+                         &DitchInletResults::kBlockHeight},
+              {"DitchInletBlock"});
+  AddDeclared(
+      results,
+      std::array{&DitchInletResults::kInterceptedFlow, &DitchInletResults::kBypassFlow,
+                 &DitchInletResults::kApproachVelocity, &DitchInletResults::kSplashOverVelocity},
+      {"DitchInletOnGrade", "DitchInletOnSection"});
+  AddDeclared(results,
+              std::array{&DitchInletResults::kBottomWidth, &DitchInletResults::kLeftSlope,
+                         &DitchInletResults::kRightSlope, &DitchInletResults::kCrossSlopeTaken},
+              {"DitchInletOnSection"});
+  AddDeclared(results, std::array{&DitchInletResults::kEfficiency}, {"DitchInlet"});
+  using TimeOfConcentration::SegmentResults;
+  using Sheet = SegmentResults<TimeOfConcentration::ETimeSheetFlow>;
+  using Shallow = SegmentResults<TimeOfConcentration::ETimeShallowFlow>;
+  using Channel = SegmentResults<TimeOfConcentration::ETimeChannelFlow>;
+  AddDeclared(results, std::array{&Sheet::kSlope, &Sheet::kTravelTime}, {"TimeSheetFlow"});
+  AddDeclared(results, std::array{&Shallow::kSlope, &Shallow::kVelocity, &Shallow::kTravelTime},
+              {"TimeShallowFlow"});
+  AddDeclared(results, std::array{&Channel::kSlope, &Channel::kVelocity, &Channel::kTravelTime},
+              {"TimeChannelFlow"});
+  AddDeclared(results, std::array{&TimeOfConcentration::kTotalTime}, {"Time"});
+  AddDeclared(results, std::array{&RiprapCalcs::kSizingCoefficientResult}, {"RiprapEmbankment"});
+  return results;
 }
 
 // The first printed line that begins with the label (after the blanks and tabs that indent
@@ -1250,6 +1376,62 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
       continue;
     }
     EXPECT_TRUE(seen[i]) << "no variant shows the row \"" << inputs[i].caption[0] << "\"";
+  }
+}
+
+// Every declared result is a row of its dialog's results and a line of its report's results,
+// with its declared label and unit word, and the same decimals (its declared ones, more where
+// a small value needs them in both) and number in both, in either unit system.
+TEST_F(DeclaredInputsAlikeTest, EveryDeclaredResultIsARowAndALineAlike) {
+  const std::vector<DeclaredInput> results = EveryDeclaredResult();
+  std::vector<bool> seen(results.size(), false);
+  for (const Variant& variant : Variants()) {
+    if (std::none_of(results.begin(), results.end(),
+                     [&variant](const DeclaredInput& result) { return Shows(variant, result); })) {
+      continue;
+    }
+    for (const int si : {0, 1}) {
+      SCOPED_TRACE(std::string(variant.name) + (si != 0 ? " SI" : " U.S."));
+      EKorvaneProject::ResetAll();
+      ProfileDatabase::ResetProfileDatabase();
+      ProfileDatabase::InitProfileDatabase();
+      EKorvaneProject::SetUnits(si != 0);
+      variant.build();
+      std::vector<Column> columns;
+      const std::vector<LabelledValue> shown = Shown(columns, variant.more);
+      const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+      for (std::size_t i = 0; i < results.size(); ++i) {
+        const DeclaredInput& result = results[i];
+        if (!Shows(variant, result)) {
+          continue;
+        }
+        // A label that several rows carry (a segment's time and the total) has a line alike
+        // for each.
+        bool shows = false;
+        for (const LabelledValue& row : shown) {
+          if (row.label != result.caption[si] || row.unit != result.rowUnit[si]) {
+            continue;
+          }
+          shows = true;
+          EXPECT_GE(row.decimals, result.decimals[si]) << result.caption[si];
+          const std::string number = TextHelpers::FixedToText(row.value, row.decimals);
+          const bool printedAlike =
+              std::any_of(printed.begin(), printed.end(), [&](const std::string& text) {
+                const std::optional<LabelledValue> line = PrintedLine({text}, result.label[si]);
+                return line.has_value() && line->unit == result.unit[si] &&
+                       line->decimals == row.decimals &&
+                       TextHelpers::FixedToText(line->value, line->decimals) == number;
+              });
+          EXPECT_TRUE(printedAlike) << "no line \"" << result.label[si] << ": " << number << " "
+                                    << result.unit[si] << "\"";
+        }
+        EXPECT_TRUE(shows) << "no row \"" << result.caption[si] << "\"";
+        seen[i] = seen[i] || shows;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    EXPECT_TRUE(seen[i]) << "no variant shows the result \"" << results[i].caption[0] << "\"";
   }
 }
 

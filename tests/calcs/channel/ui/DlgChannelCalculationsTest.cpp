@@ -111,7 +111,7 @@ TEST_F(ChannelDialogTest, ACalculationTypeOutsideThePairIsKeptUntilAButtonIsClic
 }
 
 // The reference trapezoid typed into a new channel: the results grid shows the depth
-// and velocity of the verification suite, rounded to 3 decimals.
+// and velocity of the verification suite, rounded to the paper's 4 decimals.
 TEST_F(ChannelDialogTest, TheReferenceTrapezoidShowsItsDepthAndVelocity) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
   CDlgChannelCalculations dialog(index, nullptr);
@@ -127,7 +127,7 @@ TEST_F(ChannelDialogTest, TheReferenceTrapezoidShowsItsDepthAndVelocity) {
   EXPECT_NEAR(ResultValue(grid, "Average Velocity"), kHandVelocity, 0.0011);
   EXPECT_EQ(Result(grid, "Average Velocity").second, "ft/s");
   EXPECT_NEAR(ResultValue(grid, "Flow"), 50.0, 1e-9);
-  EXPECT_EQ(Result(grid, "Max Shear Stress").second, "lb/ft^2");
+  EXPECT_EQ(Result(grid, "Calculated Max Shear Stress").second, "lb/ft^2");
   // The solved depth in its box, and the copy keeps it unrounded.
   EXPECT_NEAR(Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kDepth)->text().toDouble(),
               kReferenceDepth, 0.001);
@@ -694,6 +694,45 @@ TEST_F(ChannelDialogTest, WaterAboveTheSectionsTopIsShownWithItsWarning) {
   EXPECT_EQ(grid.columnSpan(grid.GetRowCount() - 1, 0), 3);
   EXPECT_EQ(StatusText(&dialog), grid.GetItemText(grid.GetRowCount() - 1, 0));
   SaveScreenshot(dialog, "channel_dialog_above_section_top.png");
+}
+
+// The compound section with a 20-ft bench each side at +1 ft, n 0.035 and S 0.02, at 29.106
+// cfs: the depth on the benches, 1.1078 ft (by hand at 1.108 ft: A 12.435 ft^2, P 51.008 ft, so
+// that Q = 1.486 / 0.035 x 12.435 x 0.2438^(2/3) x 0.02^0.5 = 29.1 cfs), is shown, and the main
+// channel's 0.946 ft that carries the flow too is named beside the results and on the status line,
+// in both unit systems.
+TEST_F(ChannelDialogTest, TheDeepestDepthIsShownAndTheShallowerNamed) {
+  for (const bool si : {false, true}) {
+    EKorvaneProject::SetUnits(si);
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    EChannelCalcs& channel = *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+    channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+    channel.SetLongSlope(0.02);
+    channel.SetFlow(29.106);
+    channel.SetManningsN(0.035);
+    ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
+    section.ResizeLists(8);
+    section.stations = {0, 6, 26, 29, 33, 36, 56, 62};
+    section.elevations = {3, 1, 1, 0, 0, 1, 1, 3};
+    section.mannings.assign(8, 0.035);
+    section.slope = 0.02;
+    TestSupport::MessageCollector messages;
+    CDlgChannelCalculations dialog(index, nullptr);
+    dialog.show();
+    Click(&dialog, CDlgChannelCalculations::kCalculate);
+    const CSpreadSheetTavik& grid = Grid(&dialog);
+    ASSERT_GT(grid.GetRowCount(), 2);
+    EXPECT_EQ(grid.GetItemText(2, 0), "Depth");
+    // 1.1078 ft = 0.3377 m.
+    EXPECT_EQ(grid.GetItemText(2, 1), si ? "0.3377" : "1.1078");
+    const std::string note = std::string("A shallower depth also carries this flow at this n: ") +
+                             (si ? "0.288 m" : "0.946 ft") + "; the deepest is used.";
+    EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0), note);
+    EXPECT_EQ(StatusText(&dialog), note);
+    if (!si)
+      SaveScreenshot(dialog, "channel_dialog_deepest_depth.png");
+    EKorvaneProject::ResetAll();
+  }
 }
 
 // A flow of 1e20 cfs kept as read from a file: the compute refuses it naming the field,

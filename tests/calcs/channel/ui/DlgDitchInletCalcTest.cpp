@@ -150,14 +150,14 @@ TEST_P(DitchInletDialogUnits, OnGradeShowsTheReferenceResultsAndTheSplashOverWar
               QStringLiteral("Median ditch"));
     // The heading, four flows and velocities, the cross slope taken and the efficiency.
     EXPECT_EQ(Grid(dialog).GetRowCount(), 7);
-    EXPECT_NEAR(Result(dialog, "Intercepted Flow"), 3.243 * Flow(), kTolerance);
-    EXPECT_NEAR(Result(dialog, "Bypass Flow"), 6.657 * Flow(), kTolerance);
+    EXPECT_NEAR(Result(dialog, "Intercepted flow"), 3.243 * Flow(), kTolerance);
+    EXPECT_NEAR(Result(dialog, "Bypass flow"), 6.657 * Flow(), kTolerance);
     EXPECT_NEAR(Result(dialog, "Approach Velocity"), 3.277 * Length(), kTolerance);
     EXPECT_NEAR(Result(dialog, "Splash-over Velocity"), 8.129 * Length(), kTolerance);
     EXPECT_NEAR(Result(dialog, "Efficiency"), 0.328, kTolerance);
     EXPECT_EQ(ChannelUiTest::Result(Grid(dialog), DitchInletCalcs::kBottomCrossSlopeTaken),
-              std::make_pair(std::string("0.010"), std::string(SI() ? "m/m" : "ft/ft")));
-    EXPECT_EQ(ResultUnit(dialog, "Bypass Flow"), SI() ? "cms" : "cfs");
+              std::make_pair(std::string("0.0100"), std::string(SI() ? "m/m" : "ft/ft")));
+    EXPECT_EQ(ResultUnit(dialog, "Bypass flow"), SI() ? "cms" : "cfs");
     EXPECT_EQ(ResultUnit(dialog, "Approach Velocity"), SI() ? "m/s" : "ft/s");
     EXPECT_FALSE(IsBold(dialog, "Approach Velocity"));
     // The channel's depth and velocity as the channel engine computed them.
@@ -543,7 +543,7 @@ TEST_F(DitchInletDialogTest, TheTableFollowsTheChannelEditedThroughItsDialog) {
     double shownFlow = 0.0;
     AnswerNextDialog([&edit, &shownFlow](QWidget* dialog) {
       // The case's reference results stand before the edit.
-      ASSERT_NEAR(Result(dialog, "Intercepted Flow"), 3.243, kTolerance);
+      ASSERT_NEAR(Result(dialog, "Intercepted flow"), 3.243, kTolerance);
       AnswerNextDialog(edit.change);
       ChannelUiTest::Click(dialog, CDlgDitchInletCalc::kEditChannelId);
       // The inlet as the engine computes it on the channel as it now stands.
@@ -555,11 +555,11 @@ TEST_F(DitchInletDialogTest, TheTableFollowsTheChannelEditedThroughItsDialog) {
       ASSERT_EQ(now.Calculate(true), edit.computes);
       if (edit.computes) {
         EXPECT_GT(std::fabs(now.GetInterceptedFlow() - 3.243), 0.01);
-        EXPECT_NEAR(Result(dialog, "Intercepted Flow"), now.GetInterceptedFlow(), kTolerance);
-        EXPECT_NEAR(Result(dialog, "Bypass Flow"), now.GetBypassFlow(), kTolerance);
+        EXPECT_NEAR(Result(dialog, "Intercepted flow"), now.GetInterceptedFlow(), kTolerance);
+        EXPECT_NEAR(Result(dialog, "Bypass flow"), now.GetBypassFlow(), kTolerance);
         EXPECT_NEAR(Result(dialog, "Approach Velocity"), now.GetChannelVelocity(), kTolerance);
         EXPECT_NEAR(Result(dialog, "Efficiency"), now.GetEfficiency(), kTolerance);
-        shownFlow = Result(dialog, "Intercepted Flow");
+        shownFlow = Result(dialog, "Intercepted flow");
       } else {
         EXPECT_EQ(Grid(dialog).GetRowCount(), 1);
       }

@@ -304,7 +304,7 @@ TEST_F(CrossSectionEditorTest, ACrossSectionShowsItsCompositeN) {
   ASSERT_EQ(grid.GetRowCount(), 17);
   EXPECT_EQ(grid.GetItemText(15, 0), "Composite Manning's n Equation");
   EXPECT_EQ(grid.GetItemText(15, 1), "Lotter method");
-  EXPECT_EQ(grid.GetItemText(16, 0), "Manning's Roughness");
+  EXPECT_EQ(grid.GetItemText(16, 0), "Manning's n");
   EXPECT_EQ(grid.GetItemText(16, 1), "0.0350");
   EXPECT_NEAR(ResultValue(grid, "Depth"), 2.378, 0.002);
   SaveScreenshot(dialog, "channel_dialog_cross_section.png");

@@ -138,6 +138,11 @@ TEST_P(WeirDialogUnits, ANewWeirShowsItsTypeCoefficientAndTheTypesLockTheirField
     EXPECT_TRUE(Control<QRadioButton>(dialog, CDlgWeirCalculator::kEnterFlowId)->isChecked());
     EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kFlowId)->isReadOnly());
     EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kHeadId)->isReadOnly());
+    // The crest's values are named as the paper's lines name them.
+    EXPECT_EQ(Control<QLabel>(dialog, CDlgWeirCalculator::kLengthLabelId)->text().toStdString(),
+              "Length:");
+    EXPECT_EQ(Control<QLabel>(dialog, CDlgWeirCalculator::kCoeffLabelId)->text().toStdString(),
+              "Coefficient:");
     EXPECT_EQ(Control<QLabel>(dialog, CDlgWeirCalculator::kLengthUnitsId)->text().toStdString(),
               units.lengthUnits);
     EXPECT_EQ(Control<QLabel>(dialog, CDlgWeirCalculator::kHeadUnitsId)->text().toStdString(),

@@ -164,11 +164,11 @@ TEST_P(DlgIDFRationalTest, Hydro35DepthsGiveTheTableAndTheIntensity) {
   const double intensity = year10.m_a / std::pow(15.0 + year10.m_b, year10.m_m);  // in/hr
   char expected[80];
   std::snprintf(expected, sizeof expected,
-                SI() ? "Intensity:  %.3f mm/hr" : "Intensity:  %.3f in/hr", intensity * Factor());
+                SI() ? "Intensity:  %.4f mm/hr" : "Intensity:  %.4f in/hr", intensity * Factor());
   EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kIntensityId), expected);
   EXPECT_NEAR(dialog->Record().m_rainfallI, intensity, 1e-12);
   EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kTimeOfConcentrationId),
-            "Time of concentration:  15.0 min");
+            "Time of Concentration:  15.00 min");
   // The coefficients stay in U.S. units; SI marks them with the footnote's "*".
   EXPECT_EQ(
       TextOf(dialog.get(), CDlgIDFRational::kEquationId),
@@ -213,7 +213,7 @@ std::string IntensityText(const EIDFCalcs& idf, int position, double tc, bool si
   const IDFInputCalcs::EIDFInterval& period = *idf.m_idfInput.m_results.GetPeriod(position);
   const double intensity = period.m_a / std::pow(tc + period.m_b, period.m_m);
   char text[80];
-  std::snprintf(text, sizeof text, si ? "Intensity:  %.3f mm/hr" : "Intensity:  %.3f in/hr",
+  std::snprintf(text, sizeof text, si ? "Intensity:  %.4f mm/hr" : "Intensity:  %.4f in/hr",
                 intensity * (si ? kMillimetresPerInch : 1.0));
   return text;
 }

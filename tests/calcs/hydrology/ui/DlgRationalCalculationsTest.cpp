@@ -593,8 +593,8 @@ TEST_F(DlgRationalTest, OptimizeNamesAPipeThatCannotCarryTheTrialFlow) {
   }
   EXPECT_TRUE(notFinal);
   using TimeDialogTest::kChannel;
-  EXPECT_EQ(TimeDialogTest::Shown(timeGrid, kChannel, "Velocity"), "5.564");
-  EXPECT_EQ(TimeDialogTest::Shown(timeGrid, kChannel, "Time of Concentration"), "1.435");
+  EXPECT_EQ(TimeDialogTest::Shown(timeGrid, kChannel, "Velocity"), "5.5642");
+  EXPECT_EQ(TimeDialogTest::Shown(timeGrid, kChannel, "Time of Concentration"), "1.43");
   time->grab().save(QStringLiteral("/tmp/time-after-failed-optimize.png"));
 }
 

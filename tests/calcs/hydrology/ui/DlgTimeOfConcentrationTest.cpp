@@ -116,12 +116,12 @@ TEST_P(DlgTimeOfConcentrationTest, TheWorkedCaseTypedInGivesItsTravelTimes) {
   Type(grid, kShallow, "Length", Length(200).c_str());
   Type(grid, kShallow, "k (0.076-0.619)", "0.619");
 
-  EXPECT_EQ(Shown(grid, kSheet, "Time of Concentration"), "18.0046");
+  EXPECT_EQ(Shown(grid, kSheet, "Time of Concentration"), "18.00");
   EXPECT_EQ(Shown(grid, kSheet, "Slope"), "0.0100");
-  EXPECT_EQ(Shown(grid, kShallow, "Time of Concentration"), "2.308");
-  EXPECT_EQ(Shown(grid, kShallow, "Velocity"), SI() ? "0.440" : "1.444");
+  EXPECT_EQ(Shown(grid, kShallow, "Time of Concentration"), "2.31");
+  EXPECT_EQ(Shown(grid, kShallow, "Velocity"), SI() ? "0.4403" : "1.4444");
   EXPECT_EQ(Shown(grid, kShallow, "Velocity", 2), SI() ? "m/s" : "ft/s");
-  EXPECT_EQ(Shown(grid, kTotal, "Time of Concentration"), "20.312");
+  EXPECT_EQ(Shown(grid, kTotal, "Time of Concentration"), "20.31");
   const ETimeOfConcentration& record = dialog->Record();
   EXPECT_NEAR(record.m_sheetFlow.m_travelTime, kWorkedSheetTime, 1e-5);
   EXPECT_NEAR(record.m_shallowFlow.m_travelTime, kWorkedShallowTime, 1e-5);
@@ -393,8 +393,8 @@ TEST_P(DlgTimeOfConcentrationTest, ALocalChannelSourceGivesTheChannelFlowTime) {
   EXPECT_EQ(Shown(grid, kChannel, "Manning's n"), "0.0300");
   EXPECT_NEAR(ShownNumber(grid, kChannel, "Velocity"),
               SI() ? velocity * TestSupport::kMetresPerFoot : velocity, 0.0005);
-  EXPECT_NEAR(ShownNumber(grid, kChannel, "Time of Concentration"), 200.0 / 60.0 / velocity,
-              0.0005);
+  // A time shows two decimals, as the paper prints it.
+  EXPECT_NEAR(ShownNumber(grid, kChannel, "Time of Concentration"), 200.0 / 60.0 / velocity, 0.005);
   SaveScreenshot(
       *dialog, SI() ? "time_of_concentration_local_si.png" : "time_of_concentration_local_us.png");
 }

@@ -26,7 +26,9 @@
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
+#include "tests/calcs/protection/CompoundLiningHand.h"
 #include "tests/calcs/protection/LiningTestSupport.h"
+#include "tests/common/CompoundSectionHand.h"
 #include "tests/common/LayoutCheck.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -766,6 +768,26 @@ TEST_F(DlgLiningTest, AStoneTooLargeForItsFlowSaysWhyAndASmallerStoneComputes) {
   }));
   EXPECT_NEAR(LiningAt(index).Riprap().m_manningsN, 0.42826, 0.01 * 0.42826);
   EXPECT_NEAR(LiningAt(index).Riprap().m_depth, 0.10893, 0.01 * 0.10893);
+}
+
+// 0.25 ft stone on 0.05 cfs over the benches each side of a main channel (S 0.02): the
+// deepest depth that carries it takes an n of 19.892 by the stone's relations, beyond the
+// range of every n (10), and the page says so where the results would be, with no depth.
+TEST_F(DlgLiningTest, AnNBeyondItsRangeIsRefusedWithTheN) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
+  CompoundLiningHand::MakeDesign(LiningAt(index), {&CompoundSectionHand::kBothBenches,
+                                                   CompoundLiningHand::kRiprap, 0.25, 0.02, 0.05});
+  EXPECT_FALSE(Edit(index, [](QWidget* dialog) {
+    const int results = RowOf(dialog, "Results");
+    ASSERT_GE(results, 0);
+    EXPECT_EQ(GridOf(dialog).GetItemText(results + 1, 0),
+              "The lining's n at the depth that carries this flow, 19.892, lies beyond its range: "
+              "Manning's n must be from 0 to 10.");
+    for (const char* result : {"  Channel Depth", "  Calculated Safety Factor", "  Stable D50"})
+      EXPECT_FALSE(HasRow(dialog, result)) << result;
+    GridOf(dialog).scrollToBottom();
+    SaveScreenshot(*dialog, "lining_riprap_n_beyond_range.png");
+  }));
 }
 
 // A ditch that two depths suit (B 4 ft, Z 3, S 0.05, D50 0.5 ft, Q 35 cfs) shows the deeper

@@ -842,17 +842,17 @@ TEST_F(DlgBridgeScourTest, ContractionLiveBedInBothUnitSystems) {
                   "The value is below of the limits of this method.  Do you wish to continue?");
         EXPECT_EQ(Shown(dialog, "D50"), "0.70104");
         // Unit weights typed in SI come back as typed.
-        Type(dialog, "Unit Weight of Water", "9.81");
-        Type(dialog, "Unit Weight of Sediment", "26");
+        Type(dialog, "Unit Weight of Water", "9810");
+        Type(dialog, "Unit Weight of Sediment", "26000");
       },
       true));
   EXPECT_DOUBLE_EQ(ProjectScour(index).m_contraction.m_d50, 0.0023);
   TestSupport::TempDir dir;
   SaveAndReopen(dir);
   EXPECT_FALSE(Run(index, [](QWidget* dialog) {
-    EXPECT_EQ(Shown(dialog, "Unit Weight of Water"), "9.81");
-    EXPECT_EQ(Shown(dialog, "Unit Weight of Sediment"), "26.00");
-    EXPECT_EQ(Shown(dialog, "Unit Weight of Sediment", 0, 2), "kN/m^3");
+    EXPECT_EQ(Shown(dialog, "Unit Weight of Water"), "9810.00");
+    EXPECT_EQ(Shown(dialog, "Unit Weight of Sediment"), "26000.00");
+    EXPECT_EQ(Shown(dialog, "Unit Weight of Sediment", 0, 2), "N/m^3");
   }));
 }
 

@@ -1,0 +1,74 @@
+// The results of a channel, each declared once: the label its dialog row and its report line
+// carry, the value it reads, its unit and decimals. The paper prints every result with four
+// decimals under these labels, and the dialog's results grid shows them so.
+#pragma once
+
+#include "calcs/channel/ChannelCalcs.h"
+#include "core/DisplayUnit.h"
+#include "core/ResultField.h"
+
+namespace ChannelCalcs {
+
+using ChannelResult = KeywordCards::ResultField<EChannelCalcs>;
+
+struct ChannelResults {
+  // The paper's units of an area and a shear stress.
+  static constexpr DisplayUnit kArea{"ft^2", "m^2", "ft^2", "m^2"};
+  static constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "psf", "pa"};
+
+  // The computed one of flow and depth.
+  static constexpr ChannelResult kFlow{"Flow", [](const EChannelCalcs& c) { return c.GetFlow(); },
+                                       DisplayUnits::kFlow};
+  static constexpr ChannelResult kDepth{
+      "Depth", [](const EChannelCalcs& c) { return c.GetChannelDepth(); }, DisplayUnits::kLength};
+  static constexpr ChannelResult kFlowArea{
+      "Area of Flow", [](const EChannelCalcs& c) { return c.GetFlowArea(); }, kArea};
+  static constexpr ChannelResult kWettedPerimeter{
+      "Wetted Perimeter", [](const EChannelCalcs& c) { return c.GetWettedPerimeter(); },
+      DisplayUnits::kLength};
+  static constexpr ChannelResult kHydraulicRadius{
+      "Hydraulic Radius", [](const EChannelCalcs& c) { return c.GetHydRadius(); },
+      DisplayUnits::kLength};
+  static constexpr ChannelResult kVelocity{"Average Velocity",
+                                           [](const EChannelCalcs& c) { return c.GetVelocity(); },
+                                           DisplayUnits::kVelocity};
+  static constexpr ChannelResult kTopWidth{
+      "Top Width", [](const EChannelCalcs& c) { return c.GetTopWidth(); }, DisplayUnits::kLength};
+  static constexpr ChannelResult kFroude{"Froude Number",
+                                         [](const EChannelCalcs& c) { return c.GetFroude(); }};
+  static constexpr ChannelResult kCriticalDepth{
+      "Critical Depth", [](const EChannelCalcs& c) { return c.GetCritDepth(); },
+      DisplayUnits::kLength};
+  static constexpr ChannelResult kCriticalVelocity{
+      "Critical Velocity", [](const EChannelCalcs& c) { return c.GetCritVelocity(); },
+      DisplayUnits::kVelocity};
+  static constexpr ChannelResult kCriticalSlope{
+      "Critical Slope", [](const EChannelCalcs& c) { return c.GetCritSlope(); },
+      DisplayUnits::kSlope};
+  static constexpr ChannelResult kCriticalTopWidth{
+      "Critical Top Width", [](const EChannelCalcs& c) { return c.GetCritTopWidth(); },
+      DisplayUnits::kLength};
+  static constexpr ChannelResult kMaxShear{
+      "Calculated Max Shear Stress",
+      [](const EChannelCalcs& c) { return c.GetCalcMaxShearStress(); }, kShear};
+  static constexpr ChannelResult kAverageShear{
+      "Calculated Avg Shear Stress",
+      [](const EChannelCalcs& c) { return c.GetCalcAvgShearStress(); }, kShear};
+  // A cross section's composite n, and the n of a vegetative lining.
+  static constexpr ChannelResult kCompositeN{
+      "Manning's n", [](const EChannelCalcs& c) { return c.GetManningsN(); }};
+  static constexpr ChannelResult kVegetativeN{
+      "Vegetative Roughness", [](const EChannelCalcs& c) { return c.ComputeVegetativeN(); }};
+};
+
+// The results every channel gives, after the computed flow or depth, in the order of the
+// grid's rows and the report's lines.
+inline constexpr const ChannelResult* kChannelResults[] = {
+    &ChannelResults::kFlowArea,        &ChannelResults::kWettedPerimeter,
+    &ChannelResults::kHydraulicRadius, &ChannelResults::kVelocity,
+    &ChannelResults::kTopWidth,        &ChannelResults::kFroude,
+    &ChannelResults::kCriticalDepth,   &ChannelResults::kCriticalVelocity,
+    &ChannelResults::kCriticalSlope,   &ChannelResults::kCriticalTopWidth,
+    &ChannelResults::kMaxShear,        &ChannelResults::kAverageShear};
+
+}  // namespace ChannelCalcs

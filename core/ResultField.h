@@ -1,0 +1,50 @@
+// One result quantity that an analysis computes, declared once: the label its dialog row and
+// its report line both carry, the value it reads from the analysis, its unit and the decimals
+// both show. The dialog's row and the report's line are read from it by the one reader of each
+// use (core/ShownQuantity.h), as a declared input's are, so that a result is said one way.
+#pragma once
+
+#include "core/DisplayUnit.h"
+
+namespace KeywordCards {
+
+template <typename Owner>
+struct ResultField {
+  const char* label;
+  double (*value)(const Owner& owner);
+  DisplayUnit unit = DisplayUnits::kNone;
+  // The decimals the row and the line show, and in SI units where they differ (-1: the same).
+  int decimals = 4;
+  int siDecimals = -1;
+  // The label in SI units, where it names a unit.
+  const char* siLabel = nullptr;
+  // The value in SI units where the unit converter knows no pair for its unit.
+  double (*inSI)(double us) = nullptr;
+
+  constexpr ResultField Decimals(int us, int si = -1) const {
+    ResultField field = *this;
+    field.decimals = us;
+    field.siDecimals = si;
+    return field;
+  }
+  constexpr ResultField InSI(const char* text) const {
+    ResultField field = *this;
+    field.siLabel = text;
+    return field;
+  }
+
+  constexpr ResultField ConvertedBy(double (*toSI)(double us)) const {
+    ResultField field = *this;
+    field.inSI = toSI;
+    return field;
+  }
+
+  const char* Caption(bool si) const { return si && siLabel != nullptr ? siLabel : label; }
+  const char* ReportLabel(bool si) const { return Caption(si); }
+  int DecimalsShown(bool si) const { return si && siDecimals >= 0 ? siDecimals : decimals; }
+  DisplayUnit Unit() const { return unit; }
+  const char* RowUnit(bool si) const { return si ? unit.siText : unit.usText; }
+  double ShownValue(const Owner& owner) const { return value(owner); }
+};
+
+}  // namespace KeywordCards

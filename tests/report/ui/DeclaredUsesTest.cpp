@@ -1,0 +1,163 @@
+// Every use of a declaration reads the same fields of it: a declaration with an SI caption, SI
+// decimals, a report label and a kept form other than the shown one shows alike in each kind of
+// dialog row and prints alike in each kind of report line, in either unit system.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calcs/protection/ui/DeclaredInputRow.h"
+#include "calcs/protection/ui/ParameterGridPage.h"
+#include "core/InputField.h"
+#include "core/KorvaneProject.h"
+#include "core/ValueRange.h"
+#include "kit/GridInputRows.h"
+#include "report/RecordingReportEngine.h"
+#include "report/ReportGenerator.h"
+#include "report/sections/RiprapReportLines.h"
+#include "tavikutil/GridCell.h"
+#include "tavikutil/SpreadSheetTavik.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
+
+using KorvaneProject::EKorvaneProject;
+
+namespace {
+
+// A slope kept as its angle (radians) and shown as its run per unit rise, and a depth.
+struct Bank {
+  double angle = 0.0;
+  double depth = 0.0;
+};
+
+double RunPerRise(double radians) {
+  return 1.0 / std::tan(radians);
+}
+double AngleOf(double run) {
+  return std::atan(1.0 / run);
+}
+
+constexpr ValueRanges::ValueRange kRunRange{"Bank run", 0.1, 100.0};
+constexpr ValueRanges::ValueRange kDepthRange{"Bank depth", 0.0, 100.0, DisplayUnits::kLength};
+
+constexpr KeywordCards::InputField<Bank> kRun =
+    KeywordCards::InputField<Bank>{"RUN", "Bank Run", &Bank::angle}
+        .In(kRunRange)
+        .ShownAs(RunPerRise, AngleOf)
+        .Decimals(2);
+constexpr KeywordCards::InputField<Bank> kDepth =
+    KeywordCards::InputField<Bank>{"DEPTH", "Bank Depth", &Bank::depth}
+        .In(kDepthRange)
+        .Decimals(2, 4)
+        .InSI("Bank Depth (SI)")
+        .Reported("Depth at the Bank");
+
+// A bank of run 2.5 (H:V) and depth 1.25 ft: 0.381 m, which SI shows at its four decimals.
+Bank TheBank() {
+  return {AngleOf(2.5), 1.25};
+}
+
+struct Expected {
+  const KeywordCards::InputField<Bank>* input;
+  bool si;
+  const char* caption;
+  const char* value;
+  const char* unit;
+  const char* line;
+};
+
+const Expected kExpected[] = {
+    {&kRun, false, "Bank Run", "2.50", "", "Bank Run: 2.50"},
+    {&kRun, true, "Bank Run", "2.50", "", "Bank Run: 2.50"},
+    {&kDepth, false, "Bank Depth", "1.25", "ft", "Depth at the Bank: 1.25 ft"},
+    {&kDepth, true, "Bank Depth (SI)", "0.3810", "m", "Depth at the Bank: 0.3810 m"},
+};
+
+class DeclaredUsesTest : public ShellTest, public ::testing::WithParamInterface<Expected> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(GetParam().si);
+  }
+
+  // The texts of the line that the writer prints into a report of the project's units.
+  template <typename Write>
+  std::string Printed(const Write& write) {
+    EKorvaneProject::AddCalc(ZovCalcs::CURB);
+    Report::ERecordingReportEngine engine(Report::ReportFormat::kPdf);
+    Report::EReportGenerator report(engine);
+    std::string path;
+    EXPECT_TRUE(report.CreateReport({EKorvaneProject::GetCalcAt(0)},
+                                    m_folder.File(std::to_string(++m_reports)), false, path));
+    const std::size_t start = engine.Trace().size();
+    write(report);
+    const std::vector<std::string> texts = ReportTest::TracedTexts(engine.Trace().substr(start));
+    return texts.size() == 1 ? texts.front() : "(" + std::to_string(texts.size()) + " lines)";
+  }
+
+  TestSupport::TempDir m_folder;
+  int m_reports = 0;
+};
+
+void ExpectRow(const CSpreadSheetTavik& grid, int row, const std::string& indent,
+               const Expected& expected) {
+  EXPECT_EQ(grid.GetItemText(row, 0), indent + expected.caption);
+  EXPECT_EQ(grid.GetItemText(row, 1), expected.value);
+  EXPECT_EQ(grid.GetItemText(row, 2), expected.unit);
+}
+
+TEST_P(DeclaredUsesTest, EveryDialogRowShowsTheDeclarationAlike) {
+  const Expected& expected = GetParam();
+  Bank bank = TheBank();
+  CSpreadSheetTavik grid;
+  GridInputRows rows;
+  ParameterGridPage page(grid, &rows);
+  const int pageRow = page.Input(*expected.input, bank);
+  ExpectRow(grid, pageRow, "  ", expected);
+  // A riprap row of a declaration that no structure value is made from shows its value, which
+  // nothing could take from it, read-only.
+  const int riprapRow = RiprapDlg::AddDeclaredRow(page, *expected.input, bank);
+  ExpectRow(grid, riprapRow, "  ", expected);
+  EXPECT_TRUE(grid.GetCell(riprapRow, 1)->IsReadOnly());
+  EXPECT_EQ(rows.RowOf(*expected.input), pageRow);
+  int row = page.Row();
+  grid.SetRowCount(row + 2);
+  rows.Add(grid, row, *expected.input, bank, "");
+  ExpectRow(grid, row, "", expected);
+}
+
+TEST_P(DeclaredUsesTest, EveryReportLinePrintsTheDeclarationAlike) {
+  const Expected& expected = GetParam();
+  const Bank bank = TheBank();
+  EXPECT_EQ(
+      Printed([&](Report::EReportGenerator& report) { report.WriteInput(*expected.input, bank); }),
+      expected.line);
+  EXPECT_EQ(Printed([&](Report::EReportGenerator& report) {
+              Report::RiprapLines(report, Report::ValueKind::kEntered).Input(*expected.input, bank);
+            }),
+            expected.line);
+}
+
+// A value typed into a row as the row shows it is kept in the declaration's kept form.
+TEST_P(DeclaredUsesTest, ATypedValueIsKeptAsTheRowShowsIt) {
+  const Expected& expected = GetParam();
+  Bank bank = TheBank();
+  CSpreadSheetTavik grid;
+  grid.SetColumnCount(3);
+  grid.SetRowCount(2);
+  GridInputRows rows;
+  int row = 0;
+  rows.Add(grid, row, *expected.input, bank, "");
+  bool stored = false;
+  ASSERT_TRUE(rows.Take(row, 4.0, nullptr, &stored));
+  ASSERT_TRUE(stored);
+  EXPECT_NEAR(expected.input->ShownValue(bank),
+              expected.si && expected.input == &kDepth ? 4.0 / 0.3048 : 4.0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Declarations, DeclaredUsesTest, ::testing::ValuesIn(kExpected));
+
+}  // namespace
