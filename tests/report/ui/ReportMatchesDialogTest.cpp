@@ -51,6 +51,7 @@
 #include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/RationalResults.h"
 #include "calcs/hydrology/StormDataInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
 #include "calcs/hydrology/TimeResults.h"
@@ -878,6 +879,17 @@ const std::vector<Variant>& Variants() {
          EXPECT_TRUE(rational->m_hydrograph.ComputeHydrograph());
        },
        3},
+      // The intensity and the time of concentration given by the IDF curves, at a flow the
+      // pipe carries.
+      {"RationalFromCurves",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+         auto* rational =
+             EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(index, ZovCalcs::RATIONAL);
+         *rational = HydrologyTest::PipeSegmentCase(2.5);
+         EXPECT_TRUE(rational->Calculate(true));
+       },
+       3},
       {"Detention",
        [] {
          const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
@@ -1220,6 +1232,11 @@ std::vector<DeclaredInput> EveryDeclaredResult() {
               {"TimeChannelFlow"});
   AddDeclared(results, std::array{&TimeOfConcentration::kTotalTime}, {"Time"});
   AddDeclared(results, std::array{&RiprapCalcs::kSizingCoefficientResult}, {"RiprapEmbankment"});
+  using RationalCalcs::RationalResults;
+  AddDeclared(results, std::array{&RationalResults::kFlow}, {"Rational"});
+  AddDeclared(results,
+              std::array{&RationalResults::kIntensity, &RationalResults::kTimeOfConcentration},
+              {"RationalFromCurves"});
   return results;
 }
 
