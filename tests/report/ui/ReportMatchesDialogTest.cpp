@@ -41,6 +41,7 @@
 #include "calcs/channel/DitchInletResults.h"
 #include "calcs/channel/NoSlopeInletCalc.h"
 #include "calcs/channel/NoSlopeInletInputs.h"
+#include "calcs/channel/NoSlopeInletResults.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/gradation/PhotoInputs.h"
@@ -633,6 +634,21 @@ const std::vector<Variant>& Variants() {
          inlet->m_runoffC = 0.9;
          inlet->m_rainfallIntensity = 7.3;
          inlet->m_deckWidth = 34.0;
+         inlet->m_crossSlope = 0.02;
+         inlet->m_manningsN = 0.016;
+         inlet->m_topWidth = 10.0;
+       },
+       5},
+      // A deck so narrow that its flow needs more than two decimals to show in SI.
+      {"NoSlopeInletNarrowDeck",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::NOSLOPE);
+         auto* inlet =
+             EKorvaneProject::GetCalc<NoSlopeCalc::ENoSlopeCalc>(index, ZovCalcs::NOSLOPE);
+         inlet->SetName("Inlet");
+         inlet->m_runoffC = 0.5;
+         inlet->m_rainfallIntensity = 0.123456789;
+         inlet->m_deckWidth = 2.0;
          inlet->m_crossSlope = 0.02;
          inlet->m_manningsN = 0.016;
          inlet->m_topWidth = 10.0;
@@ -1232,6 +1248,7 @@ std::vector<DeclaredInput> EveryDeclaredResult() {
               {"TimeChannelFlow"});
   AddDeclared(results, std::array{&TimeOfConcentration::kTotalTime}, {"Time"});
   AddDeclared(results, std::array{&RiprapCalcs::kSizingCoefficientResult}, {"RiprapEmbankment"});
+  AddDeclared(results, NoSlopeCalc::kNoSlopeInletResults, {"NoSlopeInlet"});
   using RationalCalcs::RationalResults;
   AddDeclared(results, std::array{&RationalResults::kFlow}, {"Rational"});
   AddDeclared(results,
