@@ -1,6 +1,7 @@
 #include "calcs/scour/AbutmentPage.h"
 
 #include "calcs/scour/ScourInputs.h"
+#include "calcs/scour/ScourResultNotes.h"
 
 namespace BridgeScour {
 namespace {
@@ -169,6 +170,9 @@ EScourPage AbutmentPageRows(EBSCAbutment& abutment, bool si) {
       rows.Result(std::string("Scour Hole Depth") + (all ? " determined by the NCHRP method" : ""),
                   a.GetScourDepthNCHRP(), "ft", "m", 2, kZeroScourNote);
     }
+    for (const std::string& note : AbutmentResultNotes(a, si)) {
+      rows.Warning(note);
+    }
   } else if (!outOfRange.empty()) {
     rows.Warning(outOfRange);
   } else if (froehlich || hire || nchrp) {
@@ -216,6 +220,33 @@ std::vector<std::string> AbutmentMethodWarnings(const EBSCAbutment& abutment) {
         "results");
   }
   return warnings;
+}
+
+std::vector<std::string> AbutmentResultNotes(const EBSCAbutment& abutment, bool si) {
+  const Abutment& a = abutment;
+  std::vector<std::string> notes;
+  const auto add = [&notes](const std::vector<std::string>& more) {
+    notes.insert(notes.end(), more.begin(), more.end());
+  };
+  if (RunsFroehlich(a)) {
+    add(BeyondEveryChannelNotes({{"Average Depth of Flow on the Floodplain", a.m_ya},
+                                 {"Scour Hole Depth by Froehlich's method", a.m_scourFroehlich}},
+                                {{"Average Velocity", a.GetVe()}}, si));
+  }
+  if (RunsHire(a)) {
+    add(BeyondEveryChannelNotes({{"Scour Hole Depth by the HIRE method", a.m_scourHire}}, {}, si));
+  }
+  if (RunsNchrp(a)) {
+    const EBSCContraction& c = a.m_contraction;
+    add(BeyondEveryChannelNotes(
+        {{"Flow Depth including Contraction Scour", a.m_yc},
+         {"Maximum Flow Depth including Abutment Scour", a.m_ymax},
+         {"Scour Hole Depth by the NCHRP method", a.m_ysNchrp}},
+        {{"Average Velocity Upstream", c.GetVelocityAverageUpstream()},
+         {"Critical Velocity of the Bed Material", c.GetVelocityCriticalForSedimentTransport()}},
+        si));
+  }
+  return notes;
 }
 
 std::vector<std::string> AbutmentD50Warnings(const EBSCAbutment& abutment) {

@@ -41,6 +41,9 @@ std::string AbutmentD50RangeText(const EBSCAbutment& abutment, bool si);
 std::vector<std::string> AbutmentMethodWarnings(const EBSCAbutment& abutment);
 // A D50 given below the NCHRP method's limit.
 std::vector<std::string> AbutmentD50Warnings(const EBSCAbutment& abutment);
+// The computed depths and velocities of the methods run that lie beyond every real channel,
+// named as the page names them (ScourResultNotes.h); for a computed component.
+std::vector<std::string> AbutmentResultNotes(const EBSCAbutment& abutment, bool si);
 
 // What the length/depth ratio of each method must be.
 inline constexpr const char* kFroehlichRatioNote =

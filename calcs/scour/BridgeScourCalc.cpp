@@ -66,17 +66,47 @@ bool EBridgeScourCalc::Compute() {
   if (!checked) {
     return false;
   }
+  bool computed = false;
   switch (m_componentIndex) {
     case kAbutment:
-      return m_abutment.Compute();
+      computed = m_abutment.Compute();
+      break;
     case kContraction:
-      return m_contraction.Compute();
+      computed = m_contraction.Compute();
+      break;
     case kLongTerm:
-      return m_longTerm.Compute();
+      computed = m_longTerm.Compute();
+      break;
     case kPier:
-      return m_pier.Compute();
+      computed = m_pier.Compute();
+      break;
     default:
-      return m_special.Compute();
+      computed = m_special.Compute();
+      break;
+  }
+  // A compute with messages (a batch run's) names what the page shows beside the results.
+  if (computed) {
+    for (const std::string& note : ResultNotes()) {
+      ZovCalcs::ShowMessageBox(note,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
+  }
+  return computed;
+}
+
+std::vector<std::string> EBridgeScourCalc::ResultNotes() const {
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  switch (m_componentIndex) {
+    case kAbutment:
+      return AbutmentResultNotes(m_abutment, si);
+    case kContraction:
+      return ContractionResultNotes(m_contraction, si);
+    case kPier:
+      return PierResultNotes(m_pier, si);
+    case kSpecial:
+      return SpecialResultNotes(m_special, si);
+    default:
+      return {};
   }
 }
 

@@ -30,12 +30,16 @@ class EBridgeScourCalc : public ZovCalcs::ECopyableCalc<EBridgeScourCalc> {
   EBridgeScourCalc();
 
   // The selected component's check, then its computation; false for an index outside
-  // the five components. An input outside its range is named in a message.
+  // the five components. An input outside its range is named in a message, and so is each
+  // result beyond every real channel.
   bool Compute() override;
   bool CheckInput();
   // The message naming the selected component's first input, of those its method shows,
   // outside its range (the pier's own refusal for the pier); empty when there is none.
   std::string RangeProblem() const;
+  // The selected component's results that its relations put beyond every real channel
+  // (ScourResultNotes.h), in the project's units; for a computed analysis.
+  std::vector<std::string> ResultNotes() const;
   // The selected component's method index; 0 for an index outside the components.
   int GetMethodIndex() const;
   // Stores the selected component's method index; nothing for an index outside.

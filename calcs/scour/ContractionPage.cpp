@@ -1,6 +1,7 @@
 #include "calcs/scour/ContractionPage.h"
 
 #include "calcs/scour/ScourInputs.h"
+#include "calcs/scour/ScourResultNotes.h"
 
 namespace BridgeScour {
 namespace {
@@ -113,6 +114,9 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
     if (!clearWater || all) {
       AddLiveBedResults(rows, c, clearWater, all);
     }
+    for (const std::string& note : ContractionResultNotes(c, si)) {
+      rows.Warning(note);
+    }
   } else if (!outOfRange.empty()) {
     rows.Warning(outOfRange);
   } else {
@@ -133,6 +137,31 @@ std::string ContractionRangeProblem(const EBSCContraction& contraction, bool si)
 
 void NoteContractionOutOfRange(const EBSCContraction& contraction) {
   NoteRangedFields(kContractionInputs, contraction, ContractionInputRows(contraction));
+}
+
+std::vector<std::string> ContractionResultNotes(const EBSCContraction& contraction, bool si) {
+  const EBSCContraction& c = contraction;
+  const bool all = c.m_methodIndex == 1;
+  std::vector<std::string> notes = BeyondEveryChannelNotes(
+      {}, {{"Critical Velocity of the Bed Material", c.GetVelocityCriticalForSedimentTransport()}},
+      si);
+  const auto add = [&notes](const std::vector<std::string>& more) {
+    notes.insert(notes.end(), more.begin(), more.end());
+  };
+  if (c.IsClearWater() || all) {
+    add(BeyondEveryChannelNotes({{"Average Depth in Contracted Section after Clear-Water Scour",
+                                  c.GetDepthAverageContractedClear()},
+                                 {"Clear-Water Scour Depth", c.GetScourDepthClear()}},
+                                {}, si));
+  }
+  if (!c.IsClearWater() || all) {
+    add(BeyondEveryChannelNotes(
+        {{"Average Depth in Contracted Section after Live-Bed Scour",
+          c.GetDepthAverageContractedLive()},
+         {"Live-Bed Scour Depth", c.GetScourDepthLive()}},
+        {{"Shear Velocity", c.GetShearVelocity()}, {"Fall Velocity", c.GetFallVelocity()}}, si));
+  }
+  return notes;
 }
 
 std::string ContractionD50RangeText(const EBSCContraction& contraction, bool si) {

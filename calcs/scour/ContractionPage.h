@@ -29,5 +29,8 @@ void NoteContractionOutOfRange(const EBSCContraction& contraction);
 std::string ContractionD50RangeText(const EBSCContraction& contraction, bool si);
 // A D50 given below the method's limit.
 std::vector<std::string> ContractionD50Warnings(const EBSCContraction& contraction);
+// The computed depths and velocities of the methods run that lie beyond every real channel,
+// named as the page names them (ScourResultNotes.h); for a computed component.
+std::vector<std::string> ContractionResultNotes(const EBSCContraction& contraction, bool si);
 
 }  // namespace BridgeScour

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "calcs/scour/ScourInputs.h"
+#include "calcs/scour/ScourResultNotes.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
@@ -259,6 +260,23 @@ bool FloridaDotSucceeded(const EBSCPier& pier) {
   return !pier.m_fdotOutOfRange && pier.GetScourDepthForFDOT() > 0.0;
 }
 
+std::vector<std::string> PierResultNotes(const EBSCPier& pier, bool si) {
+  const int method = pier.m_methodIndex;
+  const bool all = method == 3;
+  const double complex =
+      method == 0 && ComplexSucceeded(pier) ? pier.GetScourDepthForComplex() : 0.0;
+  const double hec18 = (method == 1 || all) && Hec18Succeeded(pier)
+                           ? (pier.IsAlignedRoundNose() ? pier.GetFinalScourDepthForHec18()
+                                                        : pier.GetScourDepthForHec18())
+                           : 0.0;
+  const double floridaDot =
+      (method == 2 || all) && FloridaDotSucceeded(pier) ? pier.GetScourDepthForFDOT() : 0.0;
+  return BeyondEveryChannelNotes({{"Scour Depth by the complex pier method", complex},
+                                  {"Scour Depth by the HEC-18 method", hec18},
+                                  {"Scour Depth by the Florida DOT method", floridaDot}},
+                                 {}, si);
+}
+
 EScourPage PierPageRows(EBSCPier& pier, bool si) {
   // A value outside its range stands in place of the results, computed from nothing.
   const std::string outOfRange = PierRangeProblem(pier, si);
@@ -274,14 +292,18 @@ EScourPage PierPageRows(EBSCPier& pier, bool si) {
     rows.Warning(outOfRange);
   } else if (!complete) {
     rows.Section(kResultsPending);
-  } else if (method == 0) {
-    AddComplexResults(rows, pier);
   } else {
+    if (method == 0) {
+      AddComplexResults(rows, pier);
+    }
     if (method == 1 || all) {
       AddHec18Results(rows, pier, all);
     }
     if (method == 2 || all) {
       AddFloridaDotResults(rows, pier, all);
+    }
+    for (const std::string& note : PierResultNotes(pier, si)) {
+      rows.Warning(note);
     }
   }
   return std::move(rows).Page(kPierColumnWidths);

@@ -48,6 +48,9 @@ bool IsPileCapInBed(const EBSCPier& pier);
 bool Hec18Succeeded(const EBSCPier& pier);
 bool ComplexSucceeded(const EBSCPier& pier);
 bool FloridaDotSucceeded(const EBSCPier& pier);
+// The scour depths of the methods run that lie beyond every real channel, named as the page
+// names them (ScourResultNotes.h); for a computed component.
+std::vector<std::string> PierResultNotes(const EBSCPier& pier, bool si);
 
 // What stands in place of the Florida DOT results when the method did not succeed.
 inline constexpr const char* kFloridaDotDoesNotApply =

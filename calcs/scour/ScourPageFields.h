@@ -88,13 +88,16 @@ inline bool ShowsRow(const EScourPage& page, const void* input) {
 }
 
 // The message of the first input with a range, among those the page shows, whose value
-// lies outside its range; empty when none does.
+// lies outside its range; empty when none does. A value not entered yet is the input
+// check's to refuse.
 template <typename Component, typename Fields>
 std::string RangedFieldsProblem(const Fields& fields, const Component& component,
                                 const EScourPage& inputs, bool si) {
   for (const EScourField<Component>* field : fields) {
+    const double value = field->Value(component);
     if (field->range != nullptr && ShowsRow(inputs, field) &&
-        !ValueRanges::InRange(*field->range, field->Value(component))) {
+        !ValueRanges::InRange(*field->range, value) &&
+        !ValueRanges::StandsForNotEntered(*field->range, value)) {
       return FieldRangeMessage(*field, si);
     }
   }

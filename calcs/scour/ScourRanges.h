@@ -3,7 +3,6 @@
 // inputs' declarations (ScourInputs.h) name them; ScourInputRanges lists those in use.
 #pragma once
 
-#include "calcs/channel/ChannelRanges.h"
 #include "core/ValueRange.h"
 
 namespace ScourRanges {
@@ -28,8 +27,9 @@ inline constexpr ValueRange kFlow{"Flow", 0.0, 1e7, DisplayUnits::kFlow};
 inline constexpr ValueRange kUnitDischarge{"Unit discharge", 0.0, 100000.0,
                                            DisplayUnits::kUnitDischarge};
 inline constexpr ValueRange kWidth{"Width", 0.0, 100000.0, DisplayUnits::kLength};
-// Manning's n as every table bounds it.
-inline constexpr ValueRange kManningsN{"Manning's n", 0.0, ChannelRanges::kMaxManningsN};
+// Natural channels' and floodplains' published n tops out near 0.2 (dense willows, heavy timber
+// with brush); 0.5 leaves room above it.
+inline constexpr ValueRange kManningsN{"Manning's n", 0.0, 0.5, DisplayUnits::kNone, true};
 // Grain sizes up to the largest boulders a stream moves, shown in mm.
 inline constexpr ValueRange kGrainSize{"Grain size", 0.0, 50.0,
                                        DisplayUnit{"ft", "mm", "ft", "mm"}};

@@ -1,6 +1,7 @@
 #include "calcs/scour/UnusualConditionsPage.h"
 
 #include "calcs/scour/ScourInputs.h"
+#include "calcs/scour/ScourResultNotes.h"
 
 namespace BridgeScour {
 namespace {
@@ -192,8 +193,24 @@ EScourPage SpecialPageRows(EBSCSpecial& special, bool si) {
     rows.Warning(kNoScourDepth);
   } else {
     AddResults(rows, special);
+    for (const std::string& note : SpecialResultNotes(special, si)) {
+      rows.Warning(note);
+    }
   }
   return std::move(rows).Page(kUnusualConditionsColumnWidths);
+}
+
+std::vector<std::string> SpecialResultNotes(const EBSCSpecial& special, bool si) {
+  const EBSCSpecial& s = special;
+  if (s.m_caseIndex != kPressureFlow) {
+    return BeyondEveryChannelNotes({{"Scour Depth", s.GetScourDepth()}}, {}, si);
+  }
+  return BeyondEveryChannelNotes(
+      {{"Effective Upstream Channel Flow Depth (hue)", s.m_hw > 0.0 ? s.m_hue : 0.0},
+       {"Average Depth In Contracted Section", s.GetDepthAverageContracted()},
+       {"Flow Separation Thickness", s.GetFlowSeparationThickness()},
+       {"Scour Depth", s.GetScourDepth()}},
+      {}, si);
 }
 
 std::string SpecialRangeProblem(const EBSCSpecial& special, bool si) {

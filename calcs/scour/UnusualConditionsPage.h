@@ -38,5 +38,8 @@ bool SpecialIsClearWater(const EBSCSpecial& special);
 std::string SpecialInputRefusal(const EBSCSpecial& special);
 // A coarse bed whose gradation coefficient, once computed, is below the equation's range.
 std::vector<std::string> SpecialGradationWarnings(const EBSCSpecial& special);
+// The computed depths of the case that lie beyond every real channel, named as the page names
+// them (ScourResultNotes.h); for a computed component.
+std::vector<std::string> SpecialResultNotes(const EBSCSpecial& special, bool si);
 
 }  // namespace BridgeScour

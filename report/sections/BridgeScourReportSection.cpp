@@ -698,6 +698,9 @@ void WriteAbutmentScourSection(EReportGenerator& report, EBridgeScourCalc& scour
   if (method == kNchrp || method == kAllAbutmentMethods) {
     WriteNchrpLines(lines, a, complete, outOfRange);
   }
+  if (complete) {
+    lines.Warnings(BridgeScour::AbutmentResultNotes(a, lines.IsSI()));
+  }
 }
 
 void WriteContractionScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {
@@ -724,6 +727,7 @@ void WriteContractionScourSection(EReportGenerator& report, EBridgeScourCalc& sc
   if (!clearWater || all) {
     WriteLiveBedResults(lines, c, clearWater, all);
   }
+  lines.Warnings(BridgeScour::ContractionResultNotes(c, lines.IsSI()));
 }
 
 void WriteLongTermScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {
@@ -782,6 +786,7 @@ void WritePierScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {
   if (floridaDot) {
     WriteFloridaDotResults(lines, p, all);
   }
+  lines.Warnings(BridgeScour::PierResultNotes(p, lines.IsSI()));
 }
 
 void WriteSpecialScourSection(EReportGenerator& report, EBridgeScourCalc& scour) {
@@ -798,6 +803,7 @@ void WriteSpecialScourSection(EReportGenerator& report, EBridgeScourCalc& scour)
     lines.Warnings({BridgeScour::kNoScourDepth});
   } else {
     WriteSpecialResults(lines, s);
+    lines.Warnings(BridgeScour::SpecialResultNotes(s, lines.IsSI()));
   }
 }
 

@@ -154,6 +154,43 @@ const Case kCases[] = {
      "scour/abutment_froehlich.kvn",
      nullptr,
      {{"FROUDE", 0.344895, 1e-6}, {"VE", 3.657143, 1e-6}}},
+    // The abutment by the NCHRP method on a cohesive floodplain so soft (τc 0.001 lb/ft²) under
+    // 500 cfs/ft at n 0.1 that the clear-water relation puts the flow (0.1 x 500 / 1.486)^(6/7)
+    // (62.4 / 0.001)^(3/7) = 2311.50 ft deep; q1 = q2 gives condition b's spill-through factor
+    // 1.0, so the maximum depth is the same and the scour 2211.50 ft below 100 ft of water.
+    // Each is named on standard error.
+    {"BridgeScourAbutmentBeyondEveryChannel",
+     "scour/abutment_froehlich.kvn",
+     [](const TestSupport::TempDir&, const std::string& project) {
+       const std::pair<const char*, const char*> cards[] = {
+           {"COMPINDEX          0", "COMPINDEX          2"},
+           {"ABUTTYPE           0", "ABUTTYPE           2"},
+           {"EMBANKMENTLENGTH   80.000000", "EMBANKMENTLENGTH   600.000000"},
+           {"ABUTMENTANGLE      70.000000", "ABUTMENTANGLE      90.000000"},
+           {"FLOODPLAINWIDTH    100.000000", "FLOODPLAINWIDTH    1000.000000"},
+           {"FLOWDEPTHPRIOR     6.000000", "FLOWDEPTHPRIOR     100.000000"},
+           {"UPSTREAMFLOWDEPTH  6.000000", "UPSTREAMFLOWDEPTH  100.000000"},
+           {"UNITDISCHARGEUP    2.100000", "UNITDISCHARGEUP    500.000000"},
+           {"UNITDISCHARGECON   4.000000", "UNITDISCHARGECON   500.000000"},
+           {"D50                0.000000", "D50                0.050000"},
+           {"MANNINGSN          0.000000", "MANNINGSN          0.100000"},
+           {"CRITICALSHEAR      0.000000", "CRITICALSHEAR      0.001000"},
+           {"DEFINESHEAR        0", "DEFINESHEAR        1"}};
+       for (const auto& [from, to] : cards) {
+         ReplaceInFile(project, from, to);
+       }
+     },
+     {{"FLOWDEPTHINCSCOUR", 2311.50, 0.01}, {"MAXFLOWDEPTH", 2311.50, 0.01}},
+     false,
+     {"Bridge Scour Analysis \"Abutment at Sta. 3+20\": Flow Depth including Contraction Scour "
+      "of 2311.5 ft lies beyond every real channel, none of which is deeper than 1000 ft: check "
+      "the inputs",
+      "Bridge Scour Analysis \"Abutment at Sta. 3+20\": Maximum Flow Depth including Abutment "
+      "Scour of 2311.5 ft lies beyond every real channel, none of which is deeper than 1000 ft: "
+      "check the inputs",
+      "Bridge Scour Analysis \"Abutment at Sta. 3+20\": Scour Hole Depth by the NCHRP method of "
+      "2211.5 ft lies beyond every real channel, none of which is deeper than 1000 ft: check the "
+      "inputs"}},
     {"BridgeScourPierAndUnusualConditions",
      "scour/pier_and_unusual.kvn",
      nullptr,

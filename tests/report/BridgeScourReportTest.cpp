@@ -313,6 +313,38 @@ TEST_F(BridgeScourReportTest, AllMethodsOfTheContractionStartsANewPageBeforeTheL
             trace.find("TextOut \"  Scour may be limited by armoring. Select", one));
 }
 
+// A clear-water depth that the relations put 2,312 ft deep (by hand) prints with its results
+// and, under them, the notes that it and what follows from it lie beyond every real channel,
+// in the report's units.
+TEST_F(BridgeScourReportTest, AnAbutmentDepthBeyondEveryChannelIsNamedUnderItsResults) {
+  struct Case {
+    bool si;
+    const char* unit;
+    const char* bound;
+    double perFoot;
+  };
+  const double yc = ScourCases::AbutmentBeyondEveryChannelDepth();
+  for (const Case& c : {Case{false, "ft", "1000", 1.0}, Case{true, "m", "304.8", 0.3048}}) {
+    SCOPED_TRACE(c.unit);
+    EKorvaneProject::SetUnits(c.si);
+    const std::string name = std::string("Deep in ") + c.unit;
+    AddAbutment(name, ScourCases::AbutmentBeyondEveryChannel());
+    const std::vector<std::string> lines = SectionLines(Trace(), name);
+    const auto depth = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("Scour Hole Depth from NCHRP Method:", 0) == 0;
+    });
+    ASSERT_NE(depth, lines.end());
+    ASSERT_EQ(lines.end() - depth, 4);
+    // Six significant digits: within half a unit of the last one shown.
+    EXPECT_NEAR(ScourCases::BeyondEveryChannelDepth(
+                    depth[1], "Flow Depth including Contraction Scour", c.unit, c.bound),
+                yc * c.perFoot, 0.006);
+    EXPECT_NEAR(ScourCases::BeyondEveryChannelDepth(
+                    depth[3], "Scour Hole Depth by the NCHRP method", c.unit, c.bound),
+                (yc - 100.0) * c.perFoot, 0.006);
+  }
+}
+
 TEST_F(BridgeScourReportTest, TheReportComputesOnCopiesAndLeavesTheProjectUnchanged) {
   AddPier("Pier", ScourCases::P4());
   AddSpecial("Cohesive", S2WithEvent());

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/scour/BridgeScourCalc.h"
 #include "core/MessageReporter.h"
 #include "tests/calcs/scour/ScourPageCases.h"
 #include "tests/common/TestSupport.h"
@@ -305,4 +306,55 @@ TEST(AbutmentPage, TheShearSwitchTogglesItsThreeRows) {
   EXPECT_EQ(AbutmentPageRows(a, false).rows.size(), before - 3);
   EXPECT_FALSE(BridgeScour::ToggleAbutmentPage(a, ScourCases::AbutmentRow("Abutment Type")));
   EXPECT_FALSE(BridgeScour::ToggleAbutmentPage(a, ScourCases::AbutmentRow("")));
+}
+
+// A clear-water depth that the relations put beyond every real channel (2,312 ft, checked by
+// hand) is named below the results, with the flow and scour depths that follow from it, in
+// the page's units; an ordinary floodplain's is not.
+TEST(AbutmentPage, ADepthBeyondEveryChannelIsNamedBesideTheResults) {
+  struct Case {
+    bool si;
+    const char* unit;
+    const char* bound;
+    double perFoot;
+  };
+  const double yc = ScourCases::AbutmentBeyondEveryChannelDepth();
+  ASSERT_NEAR(yc, 2311.50, 0.01);
+  for (const Case& c : {Case{false, "ft", "1000", 1.0}, Case{true, "m", "304.8", 0.3048}}) {
+    SCOPED_TRACE(c.unit);
+    EBSCAbutment a = ScourCases::AbutmentBeyondEveryChannel();
+    const BridgeScour::EScourPage page = AbutmentPageRows(a, c.si);
+    const std::vector<std::string> warnings = ScourCases::PageWarnings(page);
+    ASSERT_EQ(warnings.size(), 3u);
+    // Six significant digits: within half a unit of the last one shown.
+    const double tolerance = 0.006;
+    const auto depth = [&c](const std::string& note, const char* label) {
+      return ScourCases::BeyondEveryChannelDepth(note, label, c.unit, c.bound);
+    };
+    // q2/q1 = 1 gives condition b's spill-through factor 1.0: ymax = yc, ys = ymax - y0.
+    EXPECT_NEAR(depth(warnings[0], "Flow Depth including Contraction Scour"), yc * c.perFoot,
+                tolerance);
+    EXPECT_NEAR(depth(warnings[1], "Maximum Flow Depth including Abutment Scour"), yc * c.perFoot,
+                tolerance);
+    EXPECT_NEAR(depth(warnings[2], "Scour Hole Depth by the NCHRP method"),
+                (yc - 100.0) * c.perFoot, tolerance);
+    EXPECT_EQ(page.rows.back().label, warnings.back());
+    EBSCAbutment ordinary = ScourCases::A5();
+    EXPECT_TRUE(BridgeScour::AbutmentResultNotes(ordinary, c.si).empty());
+  }
+}
+
+// A floodplain n not entered yet (0, below the range that starts above 0) leaves the results
+// pending, as any input not entered does: no range message on the page nor at compute.
+TEST(AbutmentPage, AnNNotEnteredYetLeavesTheResultsPending) {
+  EBSCAbutment a = ScourCases::A5();
+  a.m_n = 0.0;
+  EXPECT_EQ(BridgeScour::AbutmentRangeProblem(a, false), "");
+  EXPECT_EQ(AbutmentPageRows(a, false).rows.back().label, kPending);
+  BridgeScour::EBridgeScourCalc scour;
+  scour.m_componentIndex = BridgeScour::kAbutment;
+  scour.m_abutment = a;
+  TestSupport::MessageCollector messages;
+  EXPECT_FALSE(scour.Compute());
+  EXPECT_TRUE(messages.Messages().empty());
 }

@@ -495,14 +495,37 @@ INSTANTIATE_TEST_SUITE_P(
                          s.m_abutment.m_n = v;
                        },
                        [](const EBridgeScourCalc& s) { return s.m_abutment.m_n; }, 1000.0,
-                       "MANNINGSN", "Manning's n must be from 0 to 10."},
+                       "MANNINGSN", "Manning's n must be more than 0 and at most 0.5."},
+        // The bridge scour's n bounds natural channels and floodplains, not the channel's
+        // sheet flows: 10 and 0.51 lie beyond it, a negative n below it.
+        ScourRangeCase{"AbutmentManningsNAboveNaturalChannels", BridgeScour::kAbutment,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_abutment = ScourCases::A5();
+                         s.m_abutment.m_n = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_abutment.m_n; }, 0.51,
+                       "MANNINGSN", "Manning's n must be more than 0 and at most 0.5."},
+        ScourRangeCase{"AbutmentManningsNNegative", BridgeScour::kAbutment,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_abutment = ScourCases::A5();
+                         s.m_abutment.m_n = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_abutment.m_n; }, -3.7e-8,
+                       "MANNINGSN", "Manning's n must be more than 0 and at most 0.5."},
+        ScourRangeCase{"LongTermManningsNAtTheChannelsMaximum", BridgeScour::kLongTerm,
+                       [](EBridgeScourCalc& s, double v) {
+                         s.m_longTerm = ScourCases::NoSupply(0);
+                         s.m_longTerm.m_n = v;
+                       },
+                       [](const EBridgeScourCalc& s) { return s.m_longTerm.m_n; }, 10.0,
+                       "MANNINGSN", "Manning's n Value must be more than 0 and at most 0.5."},
         ScourRangeCase{"LongTermManningsN", BridgeScour::kLongTerm,
                        [](EBridgeScourCalc& s, double v) {
                          s.m_longTerm = ScourCases::NoSupply(0);
                          s.m_longTerm.m_n = v;
                        },
                        [](const EBridgeScourCalc& s) { return s.m_longTerm.m_n; }, 10.000000037,
-                       "MANNINGSN", "Manning's n Value must be from 0 to 10."},
+                       "MANNINGSN", "Manning's n Value must be more than 0 and at most 0.5."},
         ScourRangeCase{"PierVelocity", BridgeScour::kPier,
                        [](EBridgeScourCalc& s, double v) { s.m_pier.m_v1 = v; },
                        [](const EBridgeScourCalc& s) { return s.m_pier.m_v1; }, 1e6,
@@ -735,4 +758,33 @@ TEST_F(BridgeScourProjectTest, ComputedProjectWritesThePierAndUnusualConditionRe
   for (const auto& [card, value] : cards) {
     EXPECT_TRUE(TestSupport::HasCardNear(written, card, value, 5e-7)) << card << value;
   }
+}
+
+// A compute with messages (a batch run's) names each result that the relations put beyond
+// every real channel, as the page does: the abutment's clear-water depth of 2,312 ft (by
+// hand) and what follows from it; an ordinary floodplain computes without a word.
+TEST(BridgeScourCalc, AComputeNamesTheResultsBeyondEveryChannel) {
+  EBridgeScourCalc calc;
+  calc.m_componentIndex = BridgeScour::kAbutment;
+  calc.m_abutment = ScourCases::A5();
+  {
+    TestSupport::MessageCollector messages;
+    EXPECT_TRUE(calc.Compute());
+    EXPECT_TRUE(messages.Messages().empty());
+  }
+  calc.m_abutment = ScourCases::AbutmentBeyondEveryChannel();
+  TestSupport::MessageCollector messages;
+  EXPECT_TRUE(calc.Compute());
+  ASSERT_EQ(messages.Messages().size(), 3u);
+  const double yc = ScourCases::AbutmentBeyondEveryChannelDepth();
+  // Six significant digits: within half a unit of the last one shown.
+  EXPECT_NEAR(
+      ScourCases::BeyondEveryChannelDepth(messages.Messages()[0].text,
+                                          "Flow Depth including Contraction Scour", "ft", "1000"),
+      yc, 0.006);
+  EXPECT_NEAR(
+      ScourCases::BeyondEveryChannelDepth(messages.Messages()[2].text,
+                                          "Scour Hole Depth by the NCHRP method", "ft", "1000"),
+      yc - 100.0, 0.006);
+  EXPECT_EQ(calc.ResultNotes().size(), 3u);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -283,4 +284,45 @@ TEST(ContractionPage, EditsThatChangeNothing) {
   EXPECT_FALSE(EditContractionPage(c, ScourCases::ContractionRow("d50"), &number, false));
   EXPECT_DOUBLE_EQ(c.m_d50, 0.0023);
   EXPECT_TRUE(messages.Messages().empty());
+}
+
+// A clear-water contraction of 1,000,000 cfs into 10 ft: y2 = (0.0077 Q² / (Dm^(2/3) W²))^(3/7)
+// with Dm = 1.25 D50 = 0.0125 ft puts the flow 8,388.12 ft deep (by hand), and the scour
+// 8,378.12 ft below 10 ft of water; both are named below the results, in the page's units.
+// C1's own depths are not.
+TEST(ContractionPage, ADepthBeyondEveryChannelIsNamedBesideTheResults) {
+  struct Case {
+    bool si;
+    const char* unit;
+    const char* bound;
+    double perFoot;
+  };
+  const double dm = 1.25 * 0.01;
+  const double y2 =
+      std::pow(0.0077 * 1e6 * 1e6 / (std::pow(dm, 2.0 / 3.0) * 10.0 * 10.0), 3.0 / 7.0);
+  ASSERT_NEAR(y2, 8388.12, 0.01);
+  for (const Case& c : {Case{false, "ft", "1000", 1.0}, Case{true, "m", "304.8", 0.3048}}) {
+    SCOPED_TRACE(c.unit);
+    EBSCContraction contraction = ScourCases::C1();
+    contraction.m_d50 = 0.01;
+    contraction.m_v1 = 1.5;
+    contraction.m_q2 = 1e6;
+    contraction.m_w2 = 10.0;
+    contraction.m_y0 = 10.0;
+    const std::vector<std::string> warnings =
+        ScourCases::PageWarnings(ContractionPageRows(contraction, c.si));
+    ASSERT_EQ(warnings.size(), 2u);
+    ASSERT_TRUE(contraction.IsClearWater());
+    // Six significant digits: within half a unit of the last one shown.
+    EXPECT_NEAR(ScourCases::BeyondEveryChannelDepth(
+                    warnings[0], "Average Depth in Contracted Section after Clear-Water Scour",
+                    c.unit, c.bound),
+                y2 * c.perFoot, 0.006);
+    EXPECT_NEAR(ScourCases::BeyondEveryChannelDepth(warnings[1], "Clear-Water Scour Depth", c.unit,
+                                                    c.bound),
+                (y2 - 10.0) * c.perFoot, 0.006);
+    EBSCContraction ordinary = ScourCases::C1();
+    ContractionPageRows(ordinary, c.si);
+    EXPECT_TRUE(BridgeScour::ContractionResultNotes(ordinary, c.si).empty());
+  }
 }

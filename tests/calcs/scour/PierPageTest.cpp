@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -420,5 +421,40 @@ TEST(PierPage, FloridaDotD50OutsideItsLimitsAsks) {
       EXPECT_DOUBLE_EQ(p.m_d50,
                        answer == ZovCalcs::MessageBox::kIdYes ? ask.millimetres / 304.8 : 0.024);
     }
+  }
+}
+
+// A square-nosed pier 500 ft wide and 5000 ft long in 1000 ft of water at 100 ft/s, aligned
+// with the flow on a clear-water bed (K1 1.1, K2 1.0, K3 1.1): Fr = 100 / (32.2 x 1000)^½ =
+// 0.5573 and ys = 2 K1 K2 K3 (y1/a)^0.35 Fr^0.43 a = 1199.38 ft (by hand), named below the
+// results in the page's units; P1's own depth is not.
+TEST(PierPage, AScourDepthBeyondEveryChannelIsNamedBesideTheResults) {
+  struct Case {
+    bool si;
+    const char* unit;
+    const char* bound;
+    double perFoot;
+  };
+  const double froude = 100.0 / std::sqrt(32.2 * 1000.0);
+  const double ys =
+      2.0 * 1.1 * 1.0 * 1.1 * std::pow(1000.0 / 500.0, 0.35) * std::pow(froude, 0.43) * 500.0;
+  ASSERT_NEAR(ys, 1199.38, 0.01);
+  for (const Case& c : {Case{false, "ft", "1000", 1.0}, Case{true, "m", "304.8", 0.3048}}) {
+    SCOPED_TRACE(c.unit);
+    EBSCPier pier = ScourCases::P1();
+    pier.m_noseShape = BridgeScour::kSquareNose;
+    pier.m_width = 500.0;
+    pier.m_length = 5000.0;
+    pier.m_y1 = 1000.0;
+    pier.m_v1 = 100.0;
+    const std::vector<std::string> warnings = ScourCases::PageWarnings(PierPageRows(pier, c.si));
+    ASSERT_EQ(warnings.size(), 1u);
+    // Six significant digits: within half a unit of the last one shown.
+    EXPECT_NEAR(ScourCases::BeyondEveryChannelDepth(warnings[0], "Scour Depth by the HEC-18 method",
+                                                    c.unit, c.bound),
+                ys * c.perFoot, 0.006);
+    EBSCPier ordinary = ScourCases::P1();
+    PierPageRows(ordinary, c.si);
+    EXPECT_TRUE(BridgeScour::PierResultNotes(ordinary, c.si).empty());
   }
 }

@@ -62,6 +62,54 @@ inline BridgeScour::EBSCAbutment A5() {
   return a;
 }
 
+// A cohesive floodplain so soft (τc 0.001 lb/ft²) under 500 cfs/ft, at n 0.1, that the
+// clear-water relation puts the flow 2,312 ft deep: q1 = q2, so condition b's spill-through
+// factor is 1.0, and 100 ft of water at 5 ft/s leave a 0.05-ft bed clear water.
+inline BridgeScour::EBSCAbutment AbutmentBeyondEveryChannel() {
+  BridgeScour::EBSCAbutment a = A5();
+  a.m_y0 = 100.0;
+  a.m_y1 = 100.0;
+  a.m_q1 = 500.0;
+  a.m_q2 = 500.0;
+  a.m_d50 = 0.05;
+  a.m_n = 0.1;
+  a.m_tauC = 0.001;
+  return a;
+}
+
+// The clear-water flow depth of AbutmentBeyondEveryChannel by hand (ft):
+// ycw = (n q2 / 1.486)^(6/7) (γw / τc)^(3/7).
+inline double AbutmentBeyondEveryChannelDepth() {
+  return std::pow(0.1 * 500.0 / 1.486, 6.0 / 7.0) * std::pow(62.4 / 0.001, 3.0 / 7.0);
+}
+
+// The depth (in the unit named) that a note on a result beyond every real channel gives for
+// the label; NaN, with a failure, when the note does not say so in those words.
+inline double BeyondEveryChannelDepth(const std::string& note, const std::string& label,
+                                      const std::string& unit, const std::string& bound) {
+  const std::string head = label + " of ";
+  const std::string tail = " " + unit +
+                           " lies beyond every real channel, none of which is deeper than " +
+                           bound + " " + unit + ": check the inputs";
+  if (note.rfind(head, 0) != 0 || note.size() < head.size() + tail.size() ||
+      note.compare(note.size() - tail.size(), tail.size(), tail) != 0) {
+    ADD_FAILURE() << "not a note on " << label << ": " << note;
+    return std::nan("");
+  }
+  return std::stod(note.substr(head.size(), note.size() - head.size() - tail.size()));
+}
+
+// The warnings of a page, top to bottom.
+inline std::vector<std::string> PageWarnings(const BridgeScour::EScourPage& page) {
+  std::vector<std::string> warnings;
+  for (const BridgeScour::EScourPageRow& row : page.rows) {
+    if (row.kind == BridgeScour::PageRowKind::kWarning) {
+      warnings.push_back(row.label);
+    }
+  }
+  return warnings;
+}
+
 // Live bed: 27300 cfs through a contraction from 322 ft to 118.25 ft.
 inline BridgeScour::EBSCContraction C1() {
   BridgeScour::EBSCContraction c;

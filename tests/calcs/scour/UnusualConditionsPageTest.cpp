@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -277,5 +278,36 @@ TEST(SpecialPage, SmallD50IsStoredOnlyAfterYes) {
     const double stored = answer == ZovCalcs::MessageBox::kIdYes ? 10.0 / 304.8 : 0.4921;
     EXPECT_DOUBLE_EQ(s.m_d50, stored);
     EXPECT_DOUBLE_EQ(s.m_contraction.m_d50, stored);
+  }
+}
+
+// S2's cylinder made 1000 ft wide in water at 100 ft/s (K1 1.0, K2 1.0): ys = 2.2 K1 K2
+// a^0.65 ((2.6 V1 - Vc) / g^½)^0.7 = 2.2 x 1000^0.65 x ((260 - 10.5) / 32.2^½)^0.7 =
+// 2770.91 ft (by hand), named below the results in the page's units; S2's own depth is not.
+TEST(UnusualConditionsPage, AScourDepthBeyondEveryChannelIsNamedBesideTheResults) {
+  struct Case {
+    bool si;
+    const char* unit;
+    const char* bound;
+    double perFoot;
+  };
+  const double ys =
+      2.2 * std::pow(1000.0, 0.65) * std::pow((2.6 * 100.0 - 10.5) / std::sqrt(32.2), 0.7);
+  ASSERT_NEAR(ys, 2770.91, 0.01);
+  for (const Case& c : {Case{false, "ft", "1000", 1.0}, Case{true, "m", "304.8", 0.3048}}) {
+    SCOPED_TRACE(c.unit);
+    EBSCSpecial special = ScourCases::S2();
+    special.m_width = 1000.0;
+    special.m_length = 1000.0;
+    special.m_v1 = special.m_contraction.m_v1 = 100.0;
+    const std::vector<std::string> warnings =
+        ScourCases::PageWarnings(SpecialPageRows(special, c.si));
+    ASSERT_EQ(warnings.size(), 1u);
+    // Six significant digits: within half a unit of the last one shown.
+    EXPECT_NEAR(ScourCases::BeyondEveryChannelDepth(warnings[0], "Scour Depth", c.unit, c.bound),
+                ys * c.perFoot, 0.006);
+    EBSCSpecial ordinary = ScourCases::S2();
+    SpecialPageRows(ordinary, c.si);
+    EXPECT_TRUE(BridgeScour::SpecialResultNotes(ordinary, c.si).empty());
   }
 }

@@ -628,6 +628,30 @@ TEST_F(DlgBridgeScourTest, AbutmentAllMethodsShowsOneResultsHeadingAndThreeDepth
   }));
 }
 
+// A clear-water depth that the relations put 2,312 ft deep (by hand) shows its result and,
+// under the results, the note that it lies beyond every real channel.
+TEST_F(DlgBridgeScourTest, AnAbutmentDepthBeyondEveryChannelIsNamedUnderTheResults) {
+  const int index = AddScour(0);
+  EditableScour(index).m_abutment = ScourCases::AbutmentBeyondEveryChannel();
+  EXPECT_FALSE(Run(index, [](QWidget* dialog) {
+    const double yc = ScourCases::AbutmentBeyondEveryChannelDepth();
+    // Two decimals as the row shows them: within half a hundredth.
+    EXPECT_NEAR(std::stod(Shown(dialog, "Flow depth including contraction scour")), yc, 0.005);
+    const CSpreadSheetTavik* grid = GridOf(dialog);
+    const int last = grid->GetRowCount() - 1;
+    EXPECT_NEAR(
+        ScourCases::BeyondEveryChannelDepth(grid->GetItemText(last - 2, 0),
+                                            "Flow Depth including Contraction Scour", "ft", "1000"),
+        yc, 0.006);
+    EXPECT_NEAR(
+        ScourCases::BeyondEveryChannelDepth(grid->GetItemText(last, 0),
+                                            "Scour Hole Depth by the NCHRP method", "ft", "1000"),
+        yc - 100.0, 0.006);
+    GridOf(dialog)->scrollToBottom();
+    SaveScreenshot(*dialog, "scour_abutment_beyond_every_channel.png");
+  }));
+}
+
 // On every component's page a velocity, depth, flow, width, grain size, unit weight or
 // roughness below 0 or beyond what a river carries is refused naming the row and the range; the row
 // keeps its value, and a value inside is taken. Rows that another method or a given approach brings
@@ -678,19 +702,33 @@ TEST_F(DlgBridgeScourTest, EachPageRefusesValuesOutsideTheirRanges) {
        1,
        {},
        "Slope Equation"},
-      // A roughness of 1000 gave a flow depth of thousands of feet without a word.
+      // A roughness of 1000 gave a flow depth of thousands of feet without a word; one of 10
+      // (the channel's sheet flows') a 289-ft depth at a 6-ft toe. A natural channel's or
+      // floodplain's n tops out near 0.2.
       {0,
        "Manning's n",
        "-0.01",
        "0.025",
        "1000",
-       "Manning's n must be from 0 to 10.",
+       "Manning's n must be more than 0 and at most 0.5.",
        2,
        {},
        nullptr,
        "Define Shear Stress of floodplain"},
-      {2, "Manning's n Value", "-0.01", "0.027", "1000", "Manning's n Value must be from 0 to 10.",
-       1},
+      {0,
+       "Manning's n",
+       "-0.01",
+       "0.5",
+       "10",
+       "Manning's n must be more than 0 and at most 0.5.",
+       2,
+       {},
+       nullptr,
+       "Define Shear Stress of floodplain"},
+      {2, "Manning's n Value", "-0.01", "0.027", "1000",
+       "Manning's n Value must be more than 0 and at most 0.5.", 1},
+      {2, "Manning's n Value", "-0.01", "0.2", "0.51",
+       "Manning's n Value must be more than 0 and at most 0.5.", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

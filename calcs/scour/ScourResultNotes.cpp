@@ -1,0 +1,33 @@
+#include "calcs/scour/ScourResultNotes.h"
+
+#include "calcs/scour/ScourRanges.h"
+
+namespace BridgeScour {
+
+namespace {
+
+void AddNotes(std::vector<std::string>& notes, std::initializer_list<ScourResult> results,
+              const ValueRanges::ValueRange& bound, const char* beyond, bool si) {
+  for (const ScourResult& result : results) {
+    if (result.value > bound.maximum) {
+      notes.push_back(std::string(result.label) + " of " +
+                      ValueRanges::QuantityText(result.value, bound.unit, si) +
+                      " lies beyond every real channel, none of which " + beyond + " " +
+                      ValueRanges::QuantityText(bound.maximum, bound.unit, si) +
+                      ": check the inputs");
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> BeyondEveryChannelNotes(std::initializer_list<ScourResult> depths,
+                                                 std::initializer_list<ScourResult> velocities,
+                                                 bool si) {
+  std::vector<std::string> notes;
+  AddNotes(notes, depths, ScourRanges::kDepth, "is deeper than", si);
+  AddNotes(notes, velocities, ScourRanges::kVelocity, "runs faster than", si);
+  return notes;
+}
+
+}  // namespace BridgeScour
