@@ -112,10 +112,26 @@ TEST(InputRangesTest, EveryRangeIsANamedInterval) {
   }
 }
 
+// The bridge scour's n is a river's or a floodplain's, which no published value puts above
+// 0.2, so its range is its own: the other n's also admit sheet flow through brush and a
+// lining's n at a trickle, which its relations would turn into a depth beyond every river.
+namespace {
+bool IsScourManningsN(const TableRange& entry) {
+  return entry.table == "scour" && std::string(entry.range.field) == ScourRanges::kManningsN.field;
+}
+}  // namespace
+
+TEST(InputRangesTest, TheScoursNAdmitsEveryRiverAndFloodplain) {
+  EXPECT_GE(ScourRanges::kManningsN.maximum, 0.2);
+  EXPECT_LT(ScourRanges::kManningsN.maximum, ChannelRanges::kMaxManningsN);
+  EXPECT_EQ(ScourRanges::kManningsN.minimum, ChannelRanges::kChannelManningsN.minimum);
+}
+
 // A field of the same name and unit has the same bounds in every table, and so does a
 // flow, a slope, and each quantity that the tables name in words of their own.
 TEST(InputRangesTest, OneQuantityHasOneRangeEverywhere) {
-  const std::vector<TableRange> ranges = EveryRange();
+  std::vector<TableRange> ranges = EveryRange();
+  ranges.erase(std::remove_if(ranges.begin(), ranges.end(), IsScourManningsN), ranges.end());
   std::map<std::string, std::vector<TableRange>> groups;
   for (const TableRange& entry : ranges) {
     std::string name = Lower(entry.range.field);
@@ -138,8 +154,7 @@ TEST(InputRangesTest, OneQuantityHasOneRangeEverywhere) {
         {"lining", LiningRanges::kManningsN},
         {"lining lower", LiningRanges::kManningsLower},
         {"lining mid", LiningRanges::kManningsMid},
-        {"lining upper", LiningRanges::kManningsUpper},
-        {"scour", ScourRanges::kManningsN}}},
+        {"lining upper", LiningRanges::kManningsUpper}}},
       {"weir length",
        {{"weir", kWeirLength},
         {"outflow weir", HydrologyRanges::kStructureWeirLength},
