@@ -27,6 +27,7 @@ inline constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "ppsf", "Npsm"};
 inline constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
 inline constexpr DisplayUnit kPercent{"%", "%", "", ""};
 inline constexpr DisplayUnit kDegrees{"degrees", "degrees", "", ""};
+inline constexpr DisplayUnit kMinutes{"min", "min", "", ""};
 // Discharge per unit width converts as ft^2/s.
 inline constexpr DisplayUnit kUnitDischarge{"cfs/ft", "cms/m", "ft2", "m2"};
 // Weir coefficients: the SI one gives m^3/s from lengths in m.

@@ -20,6 +20,8 @@ struct ResultField {
   const char* siLabel = nullptr;
   // The value in SI units where the unit converter knows no pair for its unit.
   double (*inSI)(double us) = nullptr;
+  // The paper's label where the row names the quantity with its symbol ("Flowrate (Q)").
+  const char* reportLabel = nullptr;
 
   constexpr ResultField Decimals(int us, int si = -1) const {
     ResultField field = *this;
@@ -33,6 +35,12 @@ struct ResultField {
     return field;
   }
 
+  constexpr ResultField Reported(const char* text) const {
+    ResultField field = *this;
+    field.reportLabel = text;
+    return field;
+  }
+
   constexpr ResultField ConvertedBy(double (*toSI)(double us)) const {
     ResultField field = *this;
     field.inSI = toSI;
@@ -40,7 +48,9 @@ struct ResultField {
   }
 
   const char* Caption(bool si) const { return si && siLabel != nullptr ? siLabel : label; }
-  const char* ReportLabel(bool si) const { return Caption(si); }
+  const char* ReportLabel(bool si) const {
+    return reportLabel != nullptr ? reportLabel : Caption(si);
+  }
   int DecimalsShown(bool si) const { return si && siDecimals >= 0 ? siDecimals : decimals; }
   DisplayUnit Unit() const { return unit; }
   const char* RowUnit(bool si) const { return si ? unit.siText : unit.usText; }

@@ -119,6 +119,16 @@ void SetGridCellFloat(CSpreadSheetTavik& grid, int row, int column, const double
   }
 }
 
+void SetGridCellResultEntry(CSpreadSheetTavik& grid, int row, int column,
+                            const KeywordCards::ShownQuantity& shown) {
+  // The entry holds the number its text shows, which then shows at those decimals and no
+  // more; the row stores nothing unless its text is edited.
+  const std::string text = KeywordCards::ResultNumber(shown);
+  double number = shown.value;
+  TextHelpers::ReadTypedNumber(text, number);
+  SetGridCellFloat(grid, row, column, &number, DecimalsShowingResult(shown.value, shown.decimals));
+}
+
 void SetGridCellCheck(CSpreadSheetTavik& grid, int row, int column, const std::string& label,
                       bool checked) {
   ChangeType(grid, row, std::make_shared<EColTypeTOG>(column, label.c_str(), checked));

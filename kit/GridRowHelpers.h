@@ -46,6 +46,10 @@ void SetGridCellInt(CSpreadSheetTavik& grid, int row, int column, const int* val
 // precision: decimals shown; -1 chooses them.
 void SetGridCellFloat(CSpreadSheetTavik& grid, int row, int column, const double* value,
                       int precision);
+// A computed value that may be typed over: shown as a result is, at its decimals (more where a
+// small value needs them for two significant digits), and no more while it is not edited.
+void SetGridCellResultEntry(CSpreadSheetTavik& grid, int row, int column,
+                            const KeywordCards::ShownQuantity& shown);
 void SetGridCellCheck(CSpreadSheetTavik& grid, int row, int column, const std::string& label,
                       bool checked);
 void SetGridCellButton(CSpreadSheetTavik& grid, int row, int column, const std::string& caption);

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "calcs/hydrology/HydrologyRanges.h"
+#include "calcs/hydrology/TimeResults.h"
 #include "core/CardTable.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
@@ -56,7 +57,7 @@ double ETimeOfConcentration::ComputeTotalTime() {
 std::string ETimeOfConcentration::ComputeTotalTimeNamingMoves() {
   // A file keeps six decimals: a time read from one is within half of the last of them.
   constexpr double kKeptTime = 1e-6;  // min
-  constexpr int kDecimals = 4;
+  constexpr int kMostDecimals = 6;
   struct Segment {
     const char* name;
     double& time;
@@ -71,18 +72,27 @@ std::string ETimeOfConcentration::ComputeTotalTimeNamingMoves() {
   if (std::fabs(m_totalTime - heldTotal) <= kKeptTime) {
     return std::string();
   }
-  const auto minutes = [](double time) {
-    return TextHelpers::FixedToText(time, kDecimals) + " min";
+  // "a min, not b min": each time at the decimals a time shows, more where the two would
+  // read alike.
+  const auto apart = [](double time, double held, const char* between) {
+    int decimals = kTotalTime.decimals;
+    while (decimals < kMostDecimals &&
+           TextHelpers::FixedToText(time, decimals) == TextHelpers::FixedToText(held, decimals)) {
+      ++decimals;
+    }
+    return TextHelpers::FixedToText(time, decimals) + " min" + between +
+           TextHelpers::FixedToText(held, decimals) + " min";
   };
   std::string moved;
   for (const Segment& segment : segments) {
     if (std::fabs(segment.time - segment.held) > kKeptTime) {
       moved += std::string(moved.empty() ? "" : "; ") + "the " + segment.name + " travel time is " +
-               minutes(segment.time) + ", not " + minutes(segment.held);
+               apart(segment.time, segment.held, ", not ");
     }
   }
-  return "The time of concentration is " + minutes(m_totalTime) + " from its segments, not the " +
-         minutes(heldTotal) + " kept" + (moved.empty() ? "" : ": " + moved) + ".";
+  return "The time of concentration is " +
+         apart(m_totalTime, heldTotal, " from its segments, not the ") + " kept" +
+         (moved.empty() ? "" : ": " + moved) + ".";
 }
 
 bool ETimeOfConcentration::CheckInput(bool quiet) const {

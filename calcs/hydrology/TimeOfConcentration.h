@@ -23,9 +23,9 @@ class ETimeOfConcentration {
   double ComputeTotalTime();
   // ComputeTotalTime, naming what moved: where a segment's travel time is not the one it
   // held (a file edited by hand, or written by another version), "The time of concentration
-  // is 33.1549 min from its segments, not the 21.8713 min kept: the Sheet Flow travel time
-  // is 29.2883 min, not 18.0046 min." Empty when every time is the one held, to the six
-  // decimals a file keeps.
+  // is 33.15 min from its segments, not the 21.87 min kept: the Sheet Flow travel time is
+  // 29.29 min, not 18.00 min.", each pair at the decimals a time shows or more where those
+  // read alike. Empty when every time is the one held, to the six decimals a file keeps.
   std::string ComputeTotalTimeNamingMoves();
   // Whether the enabled channel segment's method is one of its choices and every input of
   // the enabled segments lies in its range; names the first fault unless quiet.

@@ -11,8 +11,6 @@
 
 namespace TimeOfConcentration {
 
-inline constexpr DisplayUnit kMinuteUnit{"min", "min", "", ""};
-
 // A segment's slope, velocity (where it has one) and travel time.
 template <typename Segment>
 struct SegmentResults {
@@ -21,8 +19,9 @@ struct SegmentResults {
   static constexpr KeywordCards::ResultField<Segment> kVelocity{
       "Velocity", [](const Segment& s) { return s.m_velocity; }, DisplayUnits::kVelocity};
   static constexpr KeywordCards::ResultField<Segment> kTravelTime =
-      KeywordCards::ResultField<Segment>{
-          "Time of Concentration", [](const Segment& s) { return s.m_travelTime; }, kMinuteUnit}
+      KeywordCards::ResultField<Segment>{"Time of Concentration",
+                                         [](const Segment& s) { return s.m_travelTime; },
+                                         DisplayUnits::kMinutes}
           .Decimals(2);
 };
 
@@ -30,7 +29,7 @@ struct SegmentResults {
 inline constexpr KeywordCards::ResultField<ETimeOfConcentration> kTotalTime =
     KeywordCards::ResultField<ETimeOfConcentration>{
         "Time of Concentration", [](const ETimeOfConcentration& t) { return t.m_totalTime; },
-        kMinuteUnit}
+        DisplayUnits::kMinutes}
         .Decimals(2);
 
 }  // namespace TimeOfConcentration
@@ -41,7 +40,7 @@ namespace IDFCalcs {
 inline constexpr KeywordCards::ResultField<EIDFCalcs> kTimeInUse =
     KeywordCards::ResultField<EIDFCalcs>{
         "Time of Concentration", [](const EIDFCalcs& idf) { return idf.GetTimeOfConcentration(); },
-        TimeOfConcentration::kMinuteUnit}
+        DisplayUnits::kMinutes}
         .Decimals(2);
 inline constexpr KeywordCards::ResultField<EIDFCalcs> kIntensity{
     "Intensity", [](const EIDFCalcs& idf) { return idf.m_rainfallI; }, DisplayUnits::kIntensity};

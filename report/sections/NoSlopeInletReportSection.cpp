@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calcs/channel/NoSlopeInletInputs.h"
+#include "calcs/channel/NoSlopeInletResults.h"
 #include "core/ShownQuantity.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -31,12 +32,11 @@ void WriteNoSlopeInletReport(EReportGenerator& report, const NoSlopeCalc::ENoSlo
         {refusal.empty() ? "The results could not be computed from this input." : refusal});
     return;
   }
-  report.WriteConvertedValueLine("Minimum Inlet Perimeter, P: ", inlet.GetMinInletPerimeter(), "ft",
-                                 2);
-  report.WriteConvertedValueLine("Maximum Inlet Spacing, Lc: ", inlet.GetMaxInletSpacing(), "ft",
-                                 2);
-  report.WriteConvertedValueLine("Discharge: ", inlet.GetDischarge(), "cfs", 2);
-  report.WriteConvertedValueLine("Approx. Travel Time: ", inlet.GetApproxTravelTime(), "min", 2);
+  for (const NoSlopeCalc::NoSlopeResult* result : NoSlopeCalc::kNoSlopeInletResults) {
+    const KeywordCards::ShownQuantity line =
+        KeywordCards::ReportLine(*result, inlet, report.IsSI());
+    report.WriteParagraph(line.label + ":  " + KeywordCards::ResultNumber(line) + " " + line.unit);
+  }
 }
 
 void RegisterNoSlopeInletReportSection() {

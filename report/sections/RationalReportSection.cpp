@@ -5,6 +5,7 @@
 
 #include "calcs/hydrology/NOAAAtlas2.h"
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/RationalResults.h"
 #include "calcs/hydrology/StormDataInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
 #include "calcs/hydrology/TimeResults.h"
@@ -252,11 +253,18 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
   using KorvaneProject::EKorvaneProject;
   const bool local = channel.m_chanCurb == TimeOfConcentration::kLocalSource;
   const bool atRationalFlow = channel.m_solution && rationalFlow > 0.0;
+  // The rational method's flow as its Flowrate line prints it; the source's own as entered.
   const auto flowLine = [&report, atRationalFlow](const std::string& source, double flow) {
+    if (atRationalFlow) {
+      KeywordCards::ShownQuantity rational =
+          KeywordCards::ReportLine(RationalCalcs::RationalResults::kFlow, report.IsSI());
+      rational.value = report.Shown(flow, "cfs", "cms");
+      report.WriteLine(source + " computed at the rational method's flow: " +
+                       KeywordCards::ResultNumber(rational) + " " + report.Unit(kFlowUnit));
+      return;
+    }
     report.WriteLine(
-        source +
-        (atRationalFlow ? " computed at the rational method's flow: "
-                        : " shown at its own flow: ") +
+        source + " shown at its own flow: " +
         ValueText(report.Shown(flow, "cfs", "cms"), report.Unit(kFlowUnit), ValueKind::kEntered));
   };
   if (channel.m_method == TimeOfConcentration::kChannelSource) {
@@ -405,11 +413,16 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   const std::string period = PeriodText(idf);
   report.WriteHeading("\n\nRational Analysis: " + rational.GetName());
   report.WriteNotes(rational.GetNotes());
-  // The inputs print as the dialog's grid shows them; the flowrate is its read-only result at
-  // one decimal.
+  // The inputs print as the dialog's grid shows them, those the IDF curves give as their
+  // results; the flowrate is its read-only result.
   report.WriteHeading("Rational Method Input Parameters");
   for (const RationalCalcs::RationalInput* input : RationalCalcs::kRationalInputs) {
-    report.WriteInput(*input, rational);
+    if (const RationalCalcs::RationalResult* computed =
+            RationalCalcs::ComputedInPlaceOf(rational, *input)) {
+      report.WriteResult(*computed, rational);
+    } else {
+      report.WriteInput(*input, rational);
+    }
   }
   if (idf.m_timeSpecIDF) {
     lines.Line("Recurrence Year: " + period);
@@ -419,7 +432,7 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   if (const std::string refusal = rational.RangeProblem(); !refusal.empty()) {
     report.WriteWarnings({refusal});
   } else {
-    lines.Value("Flowrate", rational.GetFlow(), 1, kFlowUnit, "cfs", "cms");
+    report.WriteResult(RationalCalcs::RationalResults::kFlow, rational);
   }
   if (rational.m_useIDFCalc) {
     WriteIdf(report, lines, rational, period);

@@ -272,8 +272,8 @@ using SegmentsMovedTest = TakenSourceTest;
 // and say which segment moved it; the solution is no final one at the flow that follows.
 TEST_F(SegmentsMovedTest, TheTimeOfConcentrationIsWhatItsSegmentsGive) {
   const std::string said =
-      "The time of concentration is 33.1549 min from its segments, not the 21.8713 min kept: the "
-      "Sheet Flow travel time is 29.2883 min, not 18.0046 min. The intensity and the flow follow "
+      "The time of concentration is 33.15 min from its segments, not the 21.87 min kept: the "
+      "Sheet Flow travel time is 29.29 min, not 18.00 min. The intensity and the flow follow "
       "it; the time of concentration is not a final solution until the flowrate is optimized "
       "again.";
   const TestSupport::TempDir dir;

@@ -47,7 +47,8 @@ TEST_P(EnteredValueReportTest, InputsPrintAsTheirFieldsShowThemAndResultsAtTheir
   AddAnalyses();
   const std::string text = DocumentText(c.format);
   // SI by hand: 0.123456789 in/hr × 25.4 = 3.13580 mm/hr, 2 ft = 0.6096 m, 10 ft = 3.048 m,
-  // 0.25 acres × 0.404686 = 0.101171 hectares; Q = 0.001 × 4 × 0.25 = 0.001 cfs.
+  // 0.25 acres × 0.404686 = 0.101171 hectares; Q = 0.001 × 4 × 0.25 = 0.001 cfs
+  // (× 43560 / 43200 = 0.00101 cfs) = 0.0000286 cms, each at two significant digits.
   const std::vector<std::string> lines =
       c.si ? std::vector<std::string>{"Rational Runoff Coefficient: 0.001 ",
                                       "5-minute Rainfall Intensity: 3.1358 mm/hr",
@@ -57,7 +58,7 @@ TEST_P(EnteredValueReportTest, InputsPrintAsTheirFieldsShowThemAndResultsAtTheir
                                       "Runoff Coefficient: 0.001 ",
                                       "Basin Area: 0.101171 hectares",
                                       "Rainfall Intensity: 101.60 mm/hr",
-                                      "Flowrate: 0.0 cms"}
+                                      "Flowrate: 0.000029 cms"}
            : std::vector<std::string>{"Rational Runoff Coefficient: 0.001 ",
                                       "5-minute Rainfall Intensity: 0.123457 in/hr",
                                       "Width of Roadway Draining to Curb: 2.00 ft",
@@ -66,7 +67,7 @@ TEST_P(EnteredValueReportTest, InputsPrintAsTheirFieldsShowThemAndResultsAtTheir
                                       "Runoff Coefficient: 0.001 ",
                                       "Basin Area: 0.25 acres",
                                       "Rainfall Intensity: 4.00 in/hr",
-                                      "Flowrate: 0.0 cfs"};
+                                      "Flowrate: 0.0010 cfs"};
   for (const std::string& line : lines) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }

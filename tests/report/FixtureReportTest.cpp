@@ -1030,16 +1030,17 @@ struct UsedCase {
 
 const UsedCase kUsedCases[] = {
     // The time of concentration's channel segment took its velocity (3.2074 ft/s) at the
-    // rational flow of 35.5637 cfs, not at the channel's own 20 cfs (2.7447 ft/s).
+    // rational flow of 35.5637 cfs, not at the channel's own 20 cfs (2.7447 ft/s); the line
+    // above the channel names that flow as its Flowrate line prints it.
     {"RationalTimeChannel",
      "fuzz/project_reader/rational_time.kvn",
      nullptr,
      "Rational Analysis: ",
      {"Report for channel used in Time of Concentration calculations Channel computed at the "
       "rational method's flow: "},
-     {"flow: 35.5637 cfs Channel Analysis: Roadside ditch", "Flow: 35.5637 cfs",
+     {"flow: 35.6 cfs Channel Analysis: Roadside ditch", "Flowrate: 35.6 cfs", "Flow: 35.5637 cfs",
       "Average Velocity: 3.2074 ft/s"},
-     {"flow: 1.00705 cms Channel Analysis: Roadside ditch", "Flow: 1.00705 cms",
+     {"flow: 1.0 cms Channel Analysis: Roadside ditch", "Flowrate: 1.0 cms", "Flow: 1.00705 cms",
       "Average Velocity: 0.9776 m/s"},
      {"Average Velocity: 2.7447", "Average Velocity: 0.8366", "Flow: 20.0000"}},
     // The embankment is designed for 10 cfs; its own weir held none. The line above the

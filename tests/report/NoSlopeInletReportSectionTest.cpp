@@ -72,7 +72,8 @@ const std::vector<std::string> kSiInputs = {
 const std::vector<std::string> kSiResults = {
     "Minimum Inlet Perimeter, P:  1.46 m",
     "Maximum Inlet Spacing, Lc:  78.49 m",
-    "Discharge:  0.04 cms",
+    // 1.32 cfs shows two significant digits, as its dialog row does.
+    "Discharge:  0.037 cms",
     "Approx. Travel Time:  1.28 min",
 };
 

@@ -175,7 +175,7 @@ TEST_P(RationalReportFormats, AnAnalysisWithoutIdfPrintsItsInputsFlowAndHydrogra
                       c.si ? "Basin Area: 2.02343 hectares" : "Basin Area: 5.00 acres",
                       c.si ? "Rainfall Intensity: 152.40 mm/hr" : "Rainfall Intensity: 6.00 in/hr",
                       "Time of Concentration: 2.00 minutes", "Rational Method Results",
-                      c.si ? "Flowrate: 0.6 cms" : "Flowrate: 21.2 cfs"});
+                      c.si ? "Flowrate: 0.60 cms" : "Flowrate: 21.2 cfs"});
   EXPECT_FALSE(ReportTest::Has(lines, "IDF Input Parameters"));
   EXPECT_FALSE(ReportTest::Has(lines, "Time of Concentration Input Parameters"));
   const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
@@ -733,7 +733,7 @@ TEST_P(RationalReportFormats, TheDocumentShowsTheSectionsLines) {
       c.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path));
   const std::vector<std::string> expected = {
       "Rational Analysis: Lot 4",
-      c.si ? "Flowrate: 0.6 cms" : "Flowrate: 21.2 cfs",
+      c.si ? "Flowrate: 0.60 cms" : "Flowrate: 21.2 cfs",
       c.si ? "Basin Area: 2.02343 hectares" : "Basin Area: 5.00 acres",
       c.si ? "Peak Discharge: 0.600 cms, Time to Peak: 2.00 (min), Total Volume: 71.95 m^3"
            : "Peak Discharge: 21.175 cfs, Time to Peak: 2.00 (min), Total Volume: 2541.00 ft^3",

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calcs/channel/NoSlopeInletResults.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/ShownQuantity.h"
@@ -115,14 +116,9 @@ void CDlgNoSlopeInlet::FillGrid() {
 
   if (complete) {
     AddGridSectionRow(grid, row, "Results");
-    double value = m_calc.GetMinInletPerimeter();
-    AddGridValueRow(grid, row, "Minimum Inlet Perimeter, P", value, "ft", "m", "", true, 2);
-    value = m_calc.GetMaxInletSpacing();
-    AddGridValueRow(grid, row, "Maximum Inlet Spacing, Lc", value, "ft", "m", "", true, 2);
-    value = m_calc.GetDischarge();
-    AddGridValueRow(grid, row, "Discharge", value, "cfs", "cms", "", true, 2);
-    value = m_calc.GetApproxTravelTime();
-    AddGridValueRow(grid, row, "Approx. Travel Time", value, "min", "min", "", true, 2);
+    for (const NoSlopeCalc::NoSlopeResult* result : NoSlopeCalc::kNoSlopeInletResults) {
+      AddGridResultRow(grid, row, KeywordCards::DialogRow(*result, m_calc, GridUnitsSI), "");
+    }
   } else {
     AddGridSectionRow(grid, row, m_calc.ResultsRefusal());
     grid.setSpan(row, 0, 1, kColumns);

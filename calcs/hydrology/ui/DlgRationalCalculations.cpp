@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/RationalResults.h"
 #include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
 #include "calcs/hydrology/ui/RunRationalIDFDialog.h"
 #include "core/KorvaneProject.h"
@@ -34,7 +35,6 @@ using RationalCalcs::RationalInputs;
 
 constexpr int kColumns = 3;
 constexpr int kValueColumn = 1;
-constexpr int kFlowDecimals = 1;
 constexpr int kCellMargins = 14;
 // Pixels: the value column at least, and the room the frame and scroll bar take.
 constexpr int kValueWidth = 150;
@@ -49,7 +49,6 @@ const char* const kNameLabel = "Name";
 const char* const kGlobalIDFLabel = "Using Global IDF";
 const char* const kIDFLabel = "Compute I - IDF Curves";
 const char* const kRecurrenceLabel = "Recurrence Year";
-const char* const kFlowLabel = "Flowrate (Q)";
 const char* const kOptimizeLabel = "Optimize Flowrate (Q)";
 const char* const kHydrographLabel = "Compute Hydrograph";
 
@@ -193,20 +192,28 @@ void CDlgRationalCalculations::AddLabelRow(int& row, const std::string& label,
 }
 
 void CDlgRationalCalculations::AddInputRow(int& row, const RationalInput& input) {
-  const KeywordCards::ShownQuantity shown = KeywordCards::DialogRow(input, m_calc, ShowsSI());
-  AddLabelRow(row, shown.label, Bracketed(shown.unit));
-  // The cell copies the value it is given.
-  SetGridCellFloat(*m_grid, row, kValueColumn, &shown.value, shown.decimals);
+  // A value the IDF curves give shows as their result does; typing over it replaces it.
+  if (const RationalCalcs::RationalResult* computed =
+          RationalCalcs::ComputedInPlaceOf(m_calc, input)) {
+    const KeywordCards::ShownQuantity shown = KeywordCards::DialogRow(*computed, m_calc, ShowsSI());
+    AddLabelRow(row, shown.label, Bracketed(shown.unit));
+    SetGridCellResultEntry(*m_grid, row, kValueColumn, shown);
+  } else {
+    const KeywordCards::ShownQuantity shown = KeywordCards::DialogRow(input, m_calc, ShowsSI());
+    AddLabelRow(row, shown.label, Bracketed(shown.unit));
+    // The cell copies the value it is given.
+    SetGridCellFloat(*m_grid, row, kValueColumn, &shown.value, shown.decimals);
+  }
   m_inputRows.Mark(row, input, m_calc);
 }
 
-void CDlgRationalCalculations::AddValueRow(int& row, const std::string& label, const double* shown,
-                                           const std::string& units, bool readOnly) {
-  AddLabelRow(row, label, units);
-  SetGridCellFloat(*m_grid, row, kValueColumn, shown, kFlowDecimals);
-  if (readOnly) {
-    SetGridCellReadOnly(*m_grid, row, kValueColumn, GridSectionColor);
-  }
+void CDlgRationalCalculations::AddFlowRow(int& row) {
+  const KeywordCards::ShownQuantity shown =
+      KeywordCards::DialogRow(RationalCalcs::RationalResults::kFlow, m_calc, ShowsSI());
+  AddLabelRow(row, shown.label, Bracketed(shown.unit));
+  // A failed computation shows no flow.
+  SetGridCellFloat(*m_grid, row, kValueColumn, m_computed ? &shown.value : nullptr, shown.decimals);
+  SetGridCellReadOnly(*m_grid, row, kValueColumn, GridSectionColor);
 }
 
 void CDlgRationalCalculations::AddTextRow(int& row, const std::string& label,
@@ -227,8 +234,6 @@ void CDlgRationalCalculations::FillGrid() {
   const ERationalCalcs& r = m_calc;
   const bool hydrographInputs = m_computed && r.m_runoffCoef != 0.0 && r.m_intensity != 0.0 &&
                                 r.m_area != 0.0 && r.m_timeOfConc != 0.0 && r.GetFlow() != 0.0;
-  // The cell copies the value it is given.
-  const double flow = ToShown(r.GetFlow(), DisplayUnits::kFlow);
   GridColumnCount = kColumns;
   GridUnitsSI = ShowsSI();
   SetGridRowTexts(*m_grid, 0, {"Parameter", "Basin", "Units"}, GridTextColor, true, false);
@@ -252,9 +257,7 @@ void CDlgRationalCalculations::FillGrid() {
   if (r.m_idfCalc.m_timeSpecIDF) {
     AddTextRow(row, kRecurrenceLabel, RecurrenceYear(r.m_idfCalc.m_curveIndex));
   }
-  // A failed computation shows no flow.
-  AddValueRow(row, kFlowLabel, m_computed ? &flow : nullptr,
-              Bracketed(ShownUnits(DisplayUnits::kFlow)), true);
+  AddFlowRow(row);
   if (r.CanOptimizeFlow()) {
     AddButtonRow(row, kOptimizeLabel, "Optimize", r.GetFlow() > 0.0);
     m_optimizeRow = row;

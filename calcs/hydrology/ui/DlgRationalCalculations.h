@@ -61,8 +61,8 @@ class CDlgRationalCalculations : public CDialogTavik {
   void AddLabelRow(int& row, const std::string& label, const std::string& units);
   // The row of a declared input, which it remembers.
   void AddInputRow(int& row, const RationalCalcs::RationalInput& input);
-  void AddValueRow(int& row, const std::string& label, const double* shown,
-                   const std::string& units, bool readOnly);
+  // The computed flow's row, read-only.
+  void AddFlowRow(int& row);
   void AddTextRow(int& row, const std::string& label, const std::string& text);
   void AddButtonRow(int& row, const std::string& label, const std::string& caption, bool enabled);
   void FitColumns();

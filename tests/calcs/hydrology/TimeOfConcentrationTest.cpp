@@ -309,3 +309,43 @@ TEST(TimeOfConcentrationTest, StoredBlockIsWrittenBackUnchanged) {
 }
 
 }  // namespace
+
+// The worked segments' times held as a file kept them, then the sheet flow's and the total
+// moved: each pair is said at the two decimals a time shows, or at more where those would
+// read alike.
+struct MovedCase {
+  double heldSheet;  // min
+  double heldTotal;  // min
+  int decimals;
+};
+
+class TimeMovedTest : public ::testing::TestWithParam<MovedCase> {};
+
+TEST_P(TimeMovedTest, TheMovedTimesAreSaidAtTheDecimalsThatTellThemApart) {
+  const MovedCase c = GetParam();
+  // By hand: Tt = 0.007 (n L)^0.8 / (P2^0.5 S^0.4) h with n 0.24, L 100 ft, P2 3.5 in and
+  // S 0.01, and the shallow flow's 2.3078 min.
+  const double sheet =
+      0.007 * std::pow(0.24 * 100.0, 0.8) / (std::sqrt(3.5) * std::pow(0.01, 0.4)) * 60.0;  // min
+  ASSERT_NEAR(sheet, 18.005, kTolerance);
+  ETimeOfConcentration record = WorkedRecord();
+  record.ComputeTotalTime();
+  const double total = record.m_totalTime;
+  ASSERT_NEAR(total, sheet + 2.3078, kTolerance);
+  record.m_sheetFlow.m_travelTime = c.heldSheet;
+  record.m_totalTime = c.heldTotal;
+  const auto fixed = [&c](double minutes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f min", c.decimals, minutes);
+    return std::string(text);
+  };
+  EXPECT_EQ(record.ComputeTotalTimeNamingMoves(),
+            "The time of concentration is " + fixed(total) + " from its segments, not the " +
+                fixed(c.heldTotal) + " kept: the Sheet Flow travel time is " + fixed(sheet) +
+                ", not " + fixed(c.heldSheet) + ".");
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldTimes, TimeMovedTest,
+                         ::testing::Values(MovedCase{10.0, 12.3078, 2},
+                                           // 18.005 and 20.312 read as 18.00 and 20.31 too.
+                                           MovedCase{18.001, 20.309, 3}));

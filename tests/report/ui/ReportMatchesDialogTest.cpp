@@ -41,6 +41,7 @@
 #include "calcs/channel/DitchInletResults.h"
 #include "calcs/channel/NoSlopeInletCalc.h"
 #include "calcs/channel/NoSlopeInletInputs.h"
+#include "calcs/channel/NoSlopeInletResults.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/gradation/PhotoInputs.h"
@@ -51,6 +52,7 @@
 #include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/RationalResults.h"
 #include "calcs/hydrology/StormDataInputs.h"
 #include "calcs/hydrology/TimeInputs.h"
 #include "calcs/hydrology/TimeResults.h"
@@ -637,6 +639,21 @@ const std::vector<Variant>& Variants() {
          inlet->m_topWidth = 10.0;
        },
        5},
+      // A deck so narrow that its flow needs more than two decimals to show in SI.
+      {"NoSlopeInletNarrowDeck",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::NOSLOPE);
+         auto* inlet =
+             EKorvaneProject::GetCalc<NoSlopeCalc::ENoSlopeCalc>(index, ZovCalcs::NOSLOPE);
+         inlet->SetName("Inlet");
+         inlet->m_runoffC = 0.5;
+         inlet->m_rainfallIntensity = 0.123456789;
+         inlet->m_deckWidth = 2.0;
+         inlet->m_crossSlope = 0.02;
+         inlet->m_manningsN = 0.016;
+         inlet->m_topWidth = 10.0;
+       },
+       5},
       {"Channel", [] { AddChannel(); }, 4},
       {"ChannelTrapezoidDepthGiven",
        [] {
@@ -887,6 +904,17 @@ const std::vector<Variant>& Variants() {
          rational->m_hydrograph.m_stormDuration = 12.0;
          rational->m_hydrograph.m_peakFlow = 0.7 * 6.0 * 5.0 * 43560.0 / 43200.0;
          EXPECT_TRUE(rational->m_hydrograph.ComputeHydrograph());
+       },
+       3},
+      // The intensity and the time of concentration given by the IDF curves, at a flow the
+      // pipe carries.
+      {"RationalFromCurves",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+         auto* rational =
+             EKorvaneProject::GetCalc<RationalCalcs::ERationalCalcs>(index, ZovCalcs::RATIONAL);
+         *rational = HydrologyTest::PipeSegmentCase(2.5);
+         EXPECT_TRUE(rational->Calculate(true));
        },
        3},
       {"Detention",
@@ -1232,6 +1260,12 @@ std::vector<DeclaredInput> EveryDeclaredResult() {
               {"TimeChannelFlow"});
   AddDeclared(results, std::array{&TimeOfConcentration::kTotalTime}, {"Time"});
   AddDeclared(results, std::array{&RiprapCalcs::kSizingCoefficientResult}, {"RiprapEmbankment"});
+  AddDeclared(results, NoSlopeCalc::kNoSlopeInletResults, {"NoSlopeInlet"});
+  using RationalCalcs::RationalResults;
+  AddDeclared(results, std::array{&RationalResults::kFlow}, {"Rational"});
+  AddDeclared(results,
+              std::array{&RationalResults::kIntensity, &RationalResults::kTimeOfConcentration},
+              {"RationalFromCurves"});
   return results;
 }
 

@@ -456,8 +456,8 @@ TEST_P(DlgRationalUnitsTest, OkInTheIDFDialogTakesTheChosenCurve) {
   EXPECT_EQ(Shown(grid, kRecurrence), "25 year");
   EXPECT_EQ(RowOf(grid, kRecurrence), RowOf(grid, kTime) + 1);
   char text[32];
-  // An entry shows its value to six significant digits.
-  std::snprintf(text, sizeof text, "%.6g", SI() ? intensity * 25.4 : intensity);
+  // The curves' intensity shows as their result does, at four decimals.
+  std::snprintf(text, sizeof text, "%.4f", SI() ? intensity * 25.4 : intensity);
   EXPECT_EQ(Shown(grid, kIntensity), text);
 }
 
