@@ -61,8 +61,8 @@ class RationalLines {
     m_report.WriteInput(input, segment);
   }
   // The line of a declared result.
-  template <typename Result, typename Owner>
-  void Result(const Result& result, const Owner& owner) {
+  template <typename Declared, typename Owner>
+  void Result(const Declared& result, const Owner& owner) {
     m_report.WriteResult(result, owner);
   }
   // A coefficient printed with an empty unit text, as its line has always been.
