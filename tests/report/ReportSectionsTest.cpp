@@ -14,6 +14,7 @@
 #include "report/ReportSections.h"
 #include "report/sections/WeirReportSection.h"
 #include "tests/common/ChannelReferenceCases.h"
+#include "tests/common/CompoundSectionChannel.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
 
@@ -114,16 +115,8 @@ TEST_F(ReportSectionsTest, ChannelOnBenchesNamesTheShallowerDepth) {
     EKorvaneProject::ResetAll();
     EKorvaneProject::SetUnits(si);
     EChannelCalcs& channel = AddChannel();
-    channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
-    channel.SetLongSlope(0.02);
-    channel.SetFlow(29.106);
-    channel.SetManningsN(0.035);
-    ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
-    section.ResizeLists(8);
-    section.stations = {0, 6, 26, 29, 33, 36, 56, 62};
-    section.elevations = {3, 1, 1, 0, 0, 1, 1, 3};
-    section.mannings.assign(8, 0.035);
-    section.slope = 0.02;
+    CompoundSectionHand::MakeSection(channel, CompoundSectionHand::kBothBenches, 0.035, 0.02,
+                                     29.106);
     const std::string trace = Trace();
     EXPECT_TRUE(Has(trace, si ? "Depth: 0.3377 m\"" : "Depth: 1.1078 ft\"")) << trace;
     EXPECT_TRUE(Has(trace, std::string("A shallower depth also carries this flow at this n: ") +

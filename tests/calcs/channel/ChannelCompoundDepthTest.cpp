@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "tests/common/CompoundSectionChannel.h"
 #include "tests/common/CompoundSectionHand.h"
 #include "tests/common/TestSupport.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 using ChannelCalcs::EChannelCalcs;
 using CompoundSectionHand::GroundLine;
+using CompoundSectionHand::MakeSection;
 
 constexpr double kDeepest = 1000.0;  // ft
 
@@ -28,21 +30,6 @@ constexpr double kDeepest = 1000.0;  // ft
 // section's highest point: a flow just under the one at the bench's level has its deepest
 // depth above the section, against the walls assumed at its ends.
 const GroundLine kBenchToTheTop{"BenchToTheTop", {0, 3, 7, 10, 210}, {1.05, 0, 0, 1, 1.05}};
-
-void MakeSection(EChannelCalcs& channel, const GroundLine& ground, double n, double slope,
-                 double flow) {
-  channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
-  channel.SetSolveForIndex(1);
-  channel.SetLongSlope(slope);
-  channel.SetFlow(flow);
-  channel.SetManningsN(n);
-  ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
-  section.ResizeLists(static_cast<int>(ground.stations.size()));
-  section.stations = ground.stations;
-  section.elevations = ground.elevations;
-  section.mannings.assign(ground.stations.size(), n);
-  section.slope = slope;
-}
 
 // Every depth (ft) that carries the flow at n, shallow to deep.
 std::vector<double> HandDepths(const GroundLine& ground, double n, double slope, double flow) {

@@ -19,6 +19,7 @@
 #include "core/KorvaneProject.h"
 #include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
 #include "tests/common/ChannelReferenceCases.h"
+#include "tests/common/CompoundSectionChannel.h"
 #include "tests/common/ScaledFontTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -706,16 +707,8 @@ TEST_F(ChannelDialogTest, TheDeepestDepthIsShownAndTheShallowerNamed) {
     EKorvaneProject::SetUnits(si);
     const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
     EChannelCalcs& channel = *EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
-    channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
-    channel.SetLongSlope(0.02);
-    channel.SetFlow(29.106);
-    channel.SetManningsN(0.035);
-    ChannelCalcs::EIrregularChannelData& section = channel.GetCrossSection();
-    section.ResizeLists(8);
-    section.stations = {0, 6, 26, 29, 33, 36, 56, 62};
-    section.elevations = {3, 1, 1, 0, 0, 1, 1, 3};
-    section.mannings.assign(8, 0.035);
-    section.slope = 0.02;
+    CompoundSectionHand::MakeSection(channel, CompoundSectionHand::kBothBenches, 0.035, 0.02,
+                                     29.106);
     TestSupport::MessageCollector messages;
     CDlgChannelCalculations dialog(index, nullptr);
     dialog.show();
