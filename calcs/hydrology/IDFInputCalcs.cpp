@@ -175,17 +175,19 @@ const KeywordCards::CardTable<EIDFInterval>& IntervalCards() {
   using Interval = EIDFInterval;
   const CardField<Interval> tc = IntCard("TC", &Interval::m_tc);
   static const CardTable<Interval> table(
-      CardLayout{},
-      {tc, Alias(tc, "TIMECONC"),
-       // Any count above 0 marks the period as computed.
-       ReadWith(FlagCard("COMPUTED", &Interval::m_computed),
-                [](Interval& period, const Card& card) { period.m_computed = CardInt(card) > 0; }),
-       RealCard("MIN5", &Interval::m_min5), RealCard("MIN10", &Interval::m_min10),
-       RealCard("MIN15", &Interval::m_min15), RealCard("MIN30", &Interval::m_min30),
-       RealCard("MIN60", &Interval::m_min60), RealCard("A", &Interval::m_a),
-       RealCard("B", &Interval::m_b), RealCard("M", &Interval::m_m),
-       // The block's own opening line, which the period's YEARn card passes on.
-       KeywordAlone(PassedOverCard<Interval>("Interval"))});
+      CardLayout{}, {tc, Alias(tc, "TIMECONC"),
+                     // Any count above 0 marks the period as computed; one other than 0 or 1 is
+                     // noted, since a save writes the flag.
+                     ReadWith(FlagCard("COMPUTED", &Interval::m_computed),
+                              [](Interval& period, const Card& card) {
+                                period.m_computed = NotedFlag(card, CardInt(card) > 0);
+                              }),
+                     RealCard("MIN5", &Interval::m_min5), RealCard("MIN10", &Interval::m_min10),
+                     RealCard("MIN15", &Interval::m_min15), RealCard("MIN30", &Interval::m_min30),
+                     RealCard("MIN60", &Interval::m_min60), RealCard("A", &Interval::m_a),
+                     RealCard("B", &Interval::m_b), RealCard("M", &Interval::m_m),
+                     // The block's own opening line, which the period's YEARn card passes on.
+                     KeywordAlone(PassedOverCard<Interval>("Interval"))});
   return table;
 }
 

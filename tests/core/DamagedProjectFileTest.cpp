@@ -273,6 +273,11 @@ const DamagedCardCase kDamagedCards[] = {
      "The analysis \"Detention Basin Analysis\" was read with problems:\n- Line 998: The card "
      "NUMPOINTS holds \"21x\", which is not a number; 21 was used.",
      "NUMPOINTS            21\n"},
+    // A period marked computed by a count other than 1, which a save writes as 1.
+    {"ComputedCountOfFive", "fuzz/project_reader/rational.kvn", 133, "COMPUTED             0",
+     "COMPUTED             5",
+     "- Line 133: The card COMPUTED holds \"5\", which is neither 0 nor 1; it was read as 1.",
+     "MIN5"},
     // A number is read whole: text inside an ordinate, a flood depth or a crop's corner.
     {"OrdinateWithTextInside", "fuzz/project_reader/rational.kvn", 169,
      "HYDROJ               8 33.614049", "HYDROJ               8 33.61$4049",
