@@ -1217,55 +1217,95 @@ std::vector<DeclaredInput> EveryDeclaredInput() {
   return inputs;
 }
 
-// Every result declared of the kinds whose results are declared.
-std::vector<DeclaredInput> EveryDeclaredResult() {
-  std::vector<DeclaredInput> results;
-  AddDeclared(results, ChannelCalcs::kChannelResults, {"Channel"});
+// The results declared of each kind, by type id, each with the variants that show it.
+std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
+  std::map<int, std::vector<DeclaredInput>> kinds;
+  std::vector<DeclaredInput>& channel = kinds[ZovCalcs::CHANNEL];
+  AddDeclared(channel, ChannelCalcs::kChannelResults, {"Channel"});
   using ChannelCalcs::ChannelResults;
-  AddDeclared(results, std::array{&ChannelResults::kFlow}, {"ChannelTrapezoidDepthGiven"});
-  AddDeclared(results, std::array{&ChannelResults::kDepth},
+  AddDeclared(channel, std::array{&ChannelResults::kFlow}, {"ChannelTrapezoidDepthGiven"});
+  AddDeclared(channel, std::array{&ChannelResults::kDepth},
               {"ChannelCircular", "ChannelCrossSection", "ChannelVegetative"});
-  AddDeclared(results, std::array{&ChannelResults::kCompositeN}, {"ChannelCrossSection"});
-  AddDeclared(results, std::array{&ChannelResults::kVegetativeN}, {"ChannelVegetative"});
+  AddDeclared(channel, std::array{&ChannelResults::kCompositeN}, {"ChannelCrossSection"});
+  AddDeclared(channel, std::array{&ChannelResults::kVegetativeN}, {"ChannelVegetative"});
+
+  kinds[ZovCalcs::WEIR];
+
+  kinds[ZovCalcs::CURB];
+
+  std::vector<DeclaredInput>& ditchInlet = kinds[ZovCalcs::DITCHINLET];
   using DitchInletCalcs::DitchInletResults;
-  AddDeclared(results,
+  AddDeclared(ditchInlet,
               std::array{&DitchInletResults::kPerimeter, &DitchInletResults::kEffectivePerimeter,
                          &DitchInletResults::kArea, &DitchInletResults::kEffectiveArea,
                          &DitchInletResults::kGrateDepth},
               {"DitchInletInSag", "DitchInletBlock"});
-  AddDeclared(results, std::array{&DitchInletResults::kTopWidthAtSag}, {"DitchInletInSag"});
-  AddDeclared(results,
+  AddDeclared(ditchInlet, std::array{&DitchInletResults::kTopWidthAtSag}, {"DitchInletInSag"});
+  AddDeclared(ditchInlet,
               std::array{&DitchInletResults::kTopWidthAtGrate, &DitchInletResults::kVelocityHead,
                          &DitchInletResults::kDepthAtBlock, &DitchInletResults::kSpecificEnergy,
                          &DitchInletResults::kBlockHeight},
               {"DitchInletBlock"});
   AddDeclared(
-      results,
+      ditchInlet,
       std::array{&DitchInletResults::kInterceptedFlow, &DitchInletResults::kBypassFlow,
                  &DitchInletResults::kApproachVelocity, &DitchInletResults::kSplashOverVelocity},
       {"DitchInletOnGrade", "DitchInletOnSection"});
-  AddDeclared(results,
+  AddDeclared(ditchInlet,
               std::array{&DitchInletResults::kBottomWidth, &DitchInletResults::kLeftSlope,
                          &DitchInletResults::kRightSlope, &DitchInletResults::kCrossSlopeTaken},
               {"DitchInletOnSection"});
-  AddDeclared(results, std::array{&DitchInletResults::kEfficiency}, {"DitchInlet"});
+  AddDeclared(ditchInlet, std::array{&DitchInletResults::kEfficiency}, {"DitchInlet"});
+
+  AddDeclared(kinds[ZovCalcs::NOSLOPE], NoSlopeCalc::kNoSlopeInletResults, {"NoSlopeInlet"});
+
+  std::vector<DeclaredInput>& rational = kinds[ZovCalcs::RATIONAL];
   using TimeOfConcentration::SegmentResults;
   using Sheet = SegmentResults<TimeOfConcentration::ETimeSheetFlow>;
   using Shallow = SegmentResults<TimeOfConcentration::ETimeShallowFlow>;
   using Channel = SegmentResults<TimeOfConcentration::ETimeChannelFlow>;
-  AddDeclared(results, std::array{&Sheet::kSlope, &Sheet::kTravelTime}, {"TimeSheetFlow"});
-  AddDeclared(results, std::array{&Shallow::kSlope, &Shallow::kVelocity, &Shallow::kTravelTime},
+  AddDeclared(rational, std::array{&Sheet::kSlope, &Sheet::kTravelTime}, {"TimeSheetFlow"});
+  AddDeclared(rational, std::array{&Shallow::kSlope, &Shallow::kVelocity, &Shallow::kTravelTime},
               {"TimeShallowFlow"});
-  AddDeclared(results, std::array{&Channel::kSlope, &Channel::kVelocity, &Channel::kTravelTime},
+  AddDeclared(rational, std::array{&Channel::kSlope, &Channel::kVelocity, &Channel::kTravelTime},
               {"TimeChannelFlow"});
-  AddDeclared(results, std::array{&TimeOfConcentration::kTotalTime}, {"Time"});
-  AddDeclared(results, std::array{&RiprapCalcs::kSizingCoefficientResult}, {"RiprapEmbankment"});
-  AddDeclared(results, NoSlopeCalc::kNoSlopeInletResults, {"NoSlopeInlet"});
+  AddDeclared(rational, std::array{&TimeOfConcentration::kTotalTime}, {"Time"});
   using RationalCalcs::RationalResults;
-  AddDeclared(results, std::array{&RationalResults::kFlow}, {"Rational"});
-  AddDeclared(results,
+  AddDeclared(rational, std::array{&RationalResults::kFlow}, {"Rational"});
+  AddDeclared(rational,
               std::array{&RationalResults::kIntensity, &RationalResults::kTimeOfConcentration},
               {"RationalFromCurves"});
+
+  kinds[ZovCalcs::DETENTION];
+
+  kinds[ZovCalcs::LINING];
+
+  AddDeclared(kinds[ZovCalcs::RIPRAP], std::array{&RiprapCalcs::kSizingCoefficientResult},
+              {"RiprapEmbankment"});
+
+  kinds[ZovCalcs::WOLMANCOUNT];
+
+  kinds[ZovCalcs::CULVERTASSESSMENT];
+
+  kinds[ZovCalcs::BRIDGESCOUR];
+  return kinds;
+}
+
+// Every result declared of the registry's kinds: a kind that is not in DeclaredResultsByKind
+// fails by its name.
+std::vector<DeclaredInput> EveryDeclaredResult() {
+  const std::map<int, std::vector<DeclaredInput>> byKind = DeclaredResultsByKind();
+  std::vector<DeclaredInput> results;
+  for (const int type : ZovCalcs::CalculatorTypeIds()) {
+    const auto kind = byKind.find(type);
+    if (kind == byKind.end()) {
+      const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(type);
+      ADD_FAILURE() << entry->defaultName << " (" << entry->blockKeyword
+                    << "): its declared results are not listed in DeclaredResultsByKind";
+      continue;
+    }
+    results.insert(results.end(), kind->second.begin(), kind->second.end());
+  }
   return results;
 }
 
