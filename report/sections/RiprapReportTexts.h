@@ -25,11 +25,9 @@ inline constexpr const char* kTypeTexts[] = {"Riprap Type: Revetment",
 inline constexpr const char* kShapes[] = {"Riprap Shape is Angular", "Riprap Shape is Rounded"};
 inline constexpr const char* kStabilityCoeffNote =
     "This value is updated by the selected Riprap Shape";
-// Revetment and spur inputs; the revetment's results print the velocity distribution
-// coefficient that the spurs enter.
+// Revetment and spur inputs.
 inline constexpr const char* kChannelTypes[] = {"The channel is a natural channel",
                                                 "The channel is a trapezoidal channel"};
-inline constexpr const char* kVelocityDistributionCoeff = "Velocity Distribution Coefficient: ";
 inline constexpr const char* kSpurVelocityNote = "Which is the Average Velocity with Spurs";
 // What the dialog says of the radius that stands for a straight channel, and the report in
 // its place.
@@ -114,20 +112,13 @@ inline constexpr const char* kEmpiricalCoeff = "Empirical Riprap Coefficient: ";
 inline constexpr const char* kPilarczykCoeff = "Pilarczyk Coefficient: ";
 inline constexpr const char* kStabilityUpgrade = "Stability Upgrade Factor: ";
 
-// Results.
+// Results, with their notes (the results declared in calcs/protection print their
+// declarations' labels).
 inline constexpr const char* kResultParameters = "Result Parameters";
-inline constexpr const char* kSideSlopeCorrection = "Side slope Correction Factor: ";
-inline constexpr const char* kDesignVelocity = "Design Velocity: ";
 inline constexpr const char* kDesignVelocityNote =
     "Design velocity never less than average channel velocity";
-inline constexpr const char* kSideSlopeVelocity = "Local Velocity on the Side Slope: ";
 inline constexpr const char* kSideSlopeVelocityNote =
     "Local velocity never less than average channel velocity";
-inline constexpr const char* kComputedD30 = "Computed D30: ";
-inline constexpr const char* kSetBackRatio = "Set-back ratio: ";
-inline constexpr const char* kCharacteristicVelocity = "Characteristic Velocity: ";
-inline constexpr const char* kToeFroude = "Froude Number at the Abutment Toe: ";
-inline constexpr const char* kAbutmentCoeff = "Abutment Coefficient: ";
 inline constexpr const char* kTailwaterUsed = "Tailwater Depth Used in Computations: ";
 inline constexpr const char* kDiameterUsed = "Culvert Diameter Used in Computations: ";
 inline constexpr const char* kRiprapUnitWeight = "Unit Weight of Riprap: ";
@@ -136,7 +127,6 @@ inline constexpr const char* kRelativeUnitWeight = "Relative Unit Weight of Ripr
 inline constexpr const char* kBreakerParameter = "Dimensionless Breaker Parameter: ";
 inline constexpr const char* kBreakerNote =
     "0-0.5: Spilling wave, 0.5-2.5: Plunging wave, 2.5-3.5: Collapsing Wave, >3.5: Surging wave";
-inline constexpr const char* kComputedD50 = "Computed D50: ";
 
 // Embankment results.
 inline constexpr const char* kOvertopDepth = "Overtopping Depth: ";
@@ -170,44 +160,18 @@ inline constexpr const char* kIterations = "Number of Iterations: ";
 inline constexpr const char* kRiprapClass = "Riprap Class";
 inline constexpr const char* kAngularNote = "Riprap shape should be angular";
 
-// Layout recommendations.
+// Layout recommendations: the heading and the notes among the declared lines.
 inline constexpr const char* kLayout = "Layout Recommendations";
-inline constexpr const char* kMinThickness = "Minimum Riprap Thickness: ";
-inline constexpr const char* kToeApronExtent =
-    "Minimum Horizontal Extent of the Toe Apron from the Abutment Toe: ";
-inline constexpr const char* kWrapAroundExtent =
-    "Minimum Extent of \"Wrap Around\" beyond the Abutment Radius, along the Approach "
-    "Embankment: ";
 inline constexpr const char* kAbutmentFigureNote = "See HEC 23, Figure 14.7";
-inline constexpr const char* kPierDepth = "Depth of Riprap below Streambed: ";
 inline constexpr const char* kPierDepthNote =
     "Design thickness of riprap below streambed is greatest of Contraction Scour Depth (includes "
     "Long-Term Degradation, if applicable), Bed Form Depth, or 3x Design D50";
-inline constexpr const char* kPierExtent = "Minimum Riprap Extent: ";
-inline constexpr const char* kFilterExtent = "Filter Placement Extent: ";
 inline constexpr const char* kPierFigureNote = "See HEC 23, Figure 11.15";
-inline constexpr const char* kApronLength = "Apron Length: ";
-inline constexpr const char* kApronDepth = "Apron Depth: ";
-inline constexpr const char* kApronWidth = "Apron Width (at end): ";
 inline constexpr const char* kWingwallNote =
     "See HEC 23, Figure 18.9 for the following riprap near wingwall dimensions";
-inline constexpr const char* kUpstreamLength =
-    "Length to Extend the Riprap past the upstream wingwalls: ";
-inline constexpr const char* kDownstreamLength =
-    "Length to Extend the Riprap past the downstream wingwalls: ";
-inline constexpr const char* kThicknessAboveFooting = "Riprap Thickness above footing: ";
-inline constexpr const char* kFootingElevation = "Elevation of the Top of the Culvert Footing: ";
-inline constexpr const char* kTotalThickness = "Total Riprap Layer Thickness: ";
 inline constexpr const char* kFootingFigureNote = "See HEC 23, Figure 18.10";
-inline constexpr const char* kTopWidth = "Top Width of the Riprap: ";
 inline constexpr const char* kTopWidthNote = "See HEC 23, Figure 18.10 (greater of 5' or 3*D50)";
-inline constexpr const char* kExtentFromWalls =
-    "Distance Riprap Extends from Culvert Walls and Wing Walls: ";
-inline constexpr const char* kRunup = "Wave Runup: ";
 inline constexpr const char* kRunupNote = "Lesser of computed or 1.76*Hs";
-inline constexpr const char* kProtectionHeight =
-    "Vertical Height of Riprap above the Toe of Slope: ";
-inline constexpr const char* kProtectionThickness = "Thickness of Riprap Protection: ";
 
 // Filter design.
 inline constexpr const char* kRiprapFilter = "Riprap Filter";

@@ -1,5 +1,9 @@
 #include "report/sections/RiprapResultBlocks.h"
 
+#include "calcs/protection/RiprapAbutmentResults.h"
+#include "calcs/protection/RiprapBendResults.h"
+#include "calcs/protection/RiprapLayoutResults.h"
+#include "calcs/protection/RiprapResults.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
@@ -14,9 +18,23 @@ using namespace RiprapCalcs;
 namespace Texts = RiprapTexts;
 
 void WriteDesignVelocity(RiprapLines& lines, const ERiprapBaseCalcs& structure) {
-  lines.Value(Texts::kDesignVelocity, structure.GetDesignVelocity(), kVelocityUnit);
+  lines.ResultLine(kDesignVelocityResult, structure);
   lines.Paragraph(Texts::kDesignVelocityNote);
   lines.Report().WriteWarnings(ResultNotes(structure));
+}
+
+// The computed median size in inches (mm) and in ft (m), as the grid shows it.
+void WriteComputedD50(RiprapLines& lines, const ERiprapBaseCalcs& structure) {
+  lines.ResultLine(kComputedD50Result, structure);
+  lines.ResultLine(kComputedD50FeetResult, structure);
+}
+
+// D30 and D50 of the structures that compute both.
+template <typename Part>
+void WriteComputedSizes(RiprapLines& lines, const Part& structure) {
+  lines.ResultLine(kComputedD30Result<Part>, structure);
+  lines.ResultLine(kComputedD30FeetResult<Part>, structure);
+  WriteComputedD50(lines, structure);
 }
 
 void WriteEmbankmentResults(RiprapLines& lines, ERiprapEmbankment& embankment) {
@@ -129,34 +147,31 @@ void WriteRiprapResults(RiprapLines& lines, ERiprapCalcs& riprap) {
   switch (type) {
     case ERiprapCalcs::REVETMENT: {
       const ERiprapRevetment& revetment = riprap.Revetment();
-      lines.Number(Texts::kSideSlopeCorrection, revetment.GetK1());
-      lines.Number(Texts::kVelocityDistributionCoeff, revetment.GetCv());
+      lines.ResultLine(kSideSlopeCorrectionResult<ERiprapRevetment>, revetment);
+      lines.ResultLine(kVelocityDistributionResult, revetment);
       WriteDesignVelocity(lines, revetment);
-      lines.SizeFromFeet(Texts::kComputedD30, revetment.GetD30());
-      lines.SizeFromFeet(Texts::kComputedD50, revetment.GetD50());
+      WriteComputedSizes(lines, revetment);
       return;
     }
     case ERiprapCalcs::PIER:
       WriteDesignVelocity(lines, riprap.Pier());
-      lines.SizeFromFeet(Texts::kComputedD50, riprap.Pier().GetD50());
+      WriteComputedD50(lines, riprap.Pier());
       return;
     case ERiprapCalcs::ABUTMENT: {
       const ERiprapAbutment& abutment = riprap.Abutment();
-      lines.Number(Texts::kSetBackRatio, abutment.GetSetBackRatio());
-      lines.Value(Texts::kCharacteristicVelocity, abutment.GetCharacteristicVelocity(),
-                  kVelocityUnit);
-      lines.Number(Texts::kToeFroude, abutment.GetFroude());
-      lines.Number(Texts::kAbutmentCoeff, abutment.GetAbutmentCoeff());
-      lines.SizeFromFeet(Texts::kComputedD50, abutment.GetD50());
+      lines.ResultLine(AbutmentResults::kSetBackRatio, abutment);
+      lines.ResultLine(AbutmentResults::kCharacteristicVelocity, abutment);
+      lines.ResultLine(AbutmentResults::kToeFroude, abutment);
+      lines.ResultLine(AbutmentResults::kAbutmentCoeff, abutment);
+      WriteComputedD50(lines, abutment);
       return;
     }
     case ERiprapCalcs::SPUR: {
       const ERiprapSpur& spur = riprap.Spur();
-      lines.Number(Texts::kSideSlopeCorrection, spur.GetK1());
-      lines.Value(Texts::kSideSlopeVelocity, spur.GetLocalVelocity(), kVelocityUnit);
+      lines.ResultLine(kSideSlopeCorrectionResult<ERiprapSpur>, spur);
+      lines.ResultLine(kSideSlopeVelocityResult, spur);
       lines.Paragraph(Texts::kSideSlopeVelocityNote);
-      lines.SizeFromFeet(Texts::kComputedD30, spur.GetD30());
-      lines.SizeFromFeet(Texts::kComputedD50, spur.GetD50());
+      WriteComputedSizes(lines, spur);
       return;
     }
     case ERiprapCalcs::EMBANKMENT:
@@ -166,17 +181,16 @@ void WriteRiprapResults(RiprapLines& lines, ERiprapCalcs& riprap) {
       const ERiprapCulvertApron& apron = riprap.CulvertApron();
       lines.Value(Texts::kTailwaterUsed, apron.GetTailwaterUsed(), kLengthUnit);
       lines.Value(Texts::kDiameterUsed, apron.GetDiameterUsed(), kLengthUnit);
-      lines.SizeFromFeet(Texts::kComputedD50, apron.GetD50());
-      lines.Value(Texts::kComputedD50, apron.GetD50(), kLengthUnit);
+      WriteComputedD50(lines, apron);
       lines.Paragraph(Texts::kApronGravityNote);
       return;
     }
     case ERiprapCalcs::BOTTOMLESS_CULVERT:
-      lines.SizeFromFeet(Texts::kComputedD50, riprap.BottomlessCulvert().GetD50());
+      WriteComputedD50(lines, riprap.BottomlessCulvert());
       return;
     case ERiprapCalcs::WAVE_ATTACK:
       WriteWaveAttackResults(lines, riprap.WaveAttack());
-      lines.SizeFromFeet(Texts::kComputedD50, riprap.WaveAttack().GetD50());
+      WriteComputedD50(lines, riprap.WaveAttack());
       return;
     case ERiprapCalcs::CHECK_DAMS_DROP:
       WriteCheckDamsDropResults(lines, riprap.CheckDamsDrop());
@@ -195,60 +209,58 @@ bool HasRiprapLayout(int structureType) {
 }
 
 void WriteRiprapLayout(RiprapLines& lines, ERiprapCalcs& riprap) {
-  // Layer thicknesses are held in inches, extents and elevations in ft.
   switch (riprap.GetStructureType()) {
     case ERiprapCalcs::REVETMENT:
-      lines.Value(Texts::kMinThickness, riprap.Revetment().GetMinThickness(), kSmallLengthUnit);
+      lines.ResultLine(kMinThicknessResult, riprap.Revetment());
       return;
     case ERiprapCalcs::PIER: {
       const ERiprapPier& pier = riprap.Pier();
-      lines.Value(Texts::kPierDepth, pier.GetLayerThickness(), kSmallLengthUnit);
+      lines.ResultLine(PierLayout::kDepthBelowStreambed, pier);
       lines.Paragraph(Texts::kPierDepthNote);
-      lines.Value(Texts::kPierExtent, pier.GetRiprapExtent(), kLengthUnit);
-      lines.Value(Texts::kFilterExtent, pier.GetFilterExtent(), kLengthUnit);
+      lines.ResultLine(PierLayout::kRiprapExtent, pier);
+      lines.ResultLine(PierLayout::kFilterExtent, pier);
       lines.Paragraph(Texts::kPierFigureNote);
       return;
     }
     case ERiprapCalcs::ABUTMENT: {
       const ERiprapAbutment& abutment = riprap.Abutment();
-      lines.Value(Texts::kMinThickness, abutment.GetMinThickness(), kSmallLengthUnit);
-      lines.Value(Texts::kToeApronExtent, abutment.GetToeApronExtent(), kLengthUnit);
-      lines.Value(Texts::kWrapAroundExtent, abutment.GetWrapAroundExtent(), kLengthUnit);
+      lines.ResultLine(kMinThicknessResult, abutment);
+      lines.ResultLine(AbutmentLayout::kToeApronExtent, abutment);
+      lines.ResultLine(AbutmentLayout::kWrapAroundExtent, abutment);
       lines.Paragraph(Texts::kAbutmentFigureNote);
       return;
     }
     case ERiprapCalcs::SPUR:
-      lines.Value(Texts::kMinThickness, riprap.Spur().GetMinThickness(), kSmallLengthUnit);
+      lines.ResultLine(kMinThicknessResult, riprap.Spur());
       return;
     case ERiprapCalcs::CULVERT_APRON: {
       const ERiprapCulvertApron& apron = riprap.CulvertApron();
-      lines.Value(Texts::kApronLength, apron.GetApronLength(), kLengthUnit);
-      lines.Value(Texts::kApronDepth, apron.GetApronDepth(), kLengthUnit);
-      lines.Value(Texts::kApronWidth, apron.GetApronWidth(), kLengthUnit);
+      lines.ResultLine(ApronLayout::kLength, apron);
+      lines.ResultLine(ApronLayout::kDepth, apron);
+      lines.ResultLine(ApronLayout::kWidth, apron);
       return;
     }
     case ERiprapCalcs::BOTTOMLESS_CULVERT: {
       const ERiprapBottomlessCulvert& culvert = riprap.BottomlessCulvert();
       lines.Paragraph(Texts::kWingwallNote);
-      lines.Value(Texts::kUpstreamLength, culvert.GetUpstreamLength(), kLengthUnit);
-      lines.Value(Texts::kDownstreamLength, culvert.GetDownstreamLength(), kLengthUnit);
-      lines.Value(Texts::kThicknessAboveFooting, culvert.GetThicknessAboveFooting(),
-                  kSmallLengthUnit);
-      lines.Value(Texts::kFootingElevation, culvert.GetFootingTopElevation(), kLengthUnit);
-      lines.Value(Texts::kTotalThickness, culvert.GetTotalThickness(), kSmallLengthUnit);
+      lines.ResultLine(OpenBottomLayout::kUpstreamLength, culvert);
+      lines.ResultLine(OpenBottomLayout::kDownstreamLength, culvert);
+      lines.ResultLine(OpenBottomLayout::kThicknessAboveFooting, culvert);
+      lines.ResultLine(OpenBottomLayout::kFootingElevation, culvert);
+      lines.ResultLine(OpenBottomLayout::kTotalThickness, culvert);
       lines.Paragraph(Texts::kFootingFigureNote);
-      lines.Value(Texts::kTopWidth, culvert.GetTopWidth(), kSmallLengthUnit);
+      lines.ResultLine(OpenBottomLayout::kTopWidth, culvert);
       lines.Paragraph(Texts::kTopWidthNote);
-      lines.Value(Texts::kExtentFromWalls, culvert.GetExtentFromWalls(), kSmallLengthUnit);
+      lines.ResultLine(OpenBottomLayout::kExtentFromWalls, culvert);
       lines.Paragraph(Texts::kFootingFigureNote);
       return;
     }
     case ERiprapCalcs::WAVE_ATTACK: {
       const ERiprapWaveAttack& attack = riprap.WaveAttack();
-      lines.Value(Texts::kRunup, attack.GetRunup(), kLengthUnit);
+      lines.ResultLine(WaveAttackLayout::kRunup, attack);
       lines.Paragraph(Texts::kRunupNote);
-      lines.Value(Texts::kProtectionHeight, attack.GetProtectionHeight(), kLengthUnit);
-      lines.Value(Texts::kProtectionThickness, attack.GetMinThickness(), kSmallLengthUnit);
+      lines.ResultLine(WaveAttackLayout::kProtectionHeight, attack);
+      lines.ResultLine(WaveAttackLayout::kProtectionThickness, attack);
       return;
     }
     default:

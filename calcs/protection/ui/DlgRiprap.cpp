@@ -318,7 +318,7 @@ void CDlgRiprap::AddClassRows(ParameterGridPage& page, const ERiprapBaseCalcs& s
 
 void CDlgRiprap::AddDesignVelocityRow(ParameterGridPage& page, const ERiprapBaseCalcs& structure,
                                       const std::string& note) {
-  page.Result("  Design Velocity", structure.GetDesignVelocity(), kVelocity, note);
+  page.ResultRow(RiprapCalcs::kDesignVelocityResult, structure, note);
   for (const std::string& warning : RiprapCalcs::ResultNotes(structure)) {
     page.Warning(warning);
   }
@@ -329,19 +329,14 @@ int CDlgRiprap::AddRiprapShapeRow(ParameterGridPage& page, const ERiprapBaseCalc
   return m_marks.riprapShape;
 }
 
-void CDlgRiprap::AddD50Rows(ParameterGridPage& page, double d50) {
-  page.Result("  D50", d50 * kInchesPerFoot, kSmallLength);
-  page.Result("  D50", d50, kLength);
+void CDlgRiprap::AddD50Rows(ParameterGridPage& page, const ERiprapBaseCalcs& structure,
+                            const std::string& feetNote) {
+  page.ResultRow(RiprapCalcs::kComputedD50Result, structure);
+  page.ResultRow(RiprapCalcs::kComputedD50FeetResult, structure, feetNote);
 }
 
 void CDlgRiprap::AddAngularShapeRow(ParameterGridPage& page) {
   page.TextResult("Riprap Shape", "Riprap shape should be angular");
-}
-
-void CDlgRiprap::AddSizeRows(ParameterGridPage& page, double d30, double d50) {
-  page.Result("  D30", d30 * kInchesPerFoot, kSmallLength);
-  page.Result("  D30", d30, kLength);
-  AddD50Rows(page, d50);
 }
 
 void CDlgRiprap::TakeChannelValues(bool overwrite) {

@@ -10,11 +10,12 @@
 #include <string>
 
 #include "calcs/protection/RiprapCalcs.h"
+#include "calcs/protection/RiprapResults.h"
 #include "calcs/protection/RiprapStructureValues.h"
+#include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/ProtectionGridDialog.h"
 #include "kit/GridInputRows.h"
 
-class ParameterGridPage;
 class QComboBox;
 class QPushButton;
 class QWidget;
@@ -106,9 +107,16 @@ class CDlgRiprap : public CProtectionGridDialog<RiprapCalcs::ERiprapCalcs> {
                                    const RiprapCalcs::ERiprapBaseCalcs& structure,
                                    const std::string& note = std::string());
   int AddRiprapShapeRow(ParameterGridPage& page, const RiprapCalcs::ERiprapBaseCalcs& structure);
-  // D50 (held in ft), in inches (mm) and in feet (m); with D30 before it.
-  static void AddD50Rows(ParameterGridPage& page, double d50);
-  static void AddSizeRows(ParameterGridPage& page, double d30, double d50);
+  // The computed D50, in inches (mm) and in ft (m), the note beside the latter; with D30
+  // before it where the structure computes one.
+  static void AddD50Rows(ParameterGridPage& page, const RiprapCalcs::ERiprapBaseCalcs& structure,
+                         const std::string& feetNote = std::string());
+  template <typename Part>
+  static void AddSizeRows(ParameterGridPage& page, const Part& structure) {
+    page.ResultRow(RiprapCalcs::kComputedD30Result<Part>, structure);
+    page.ResultRow(RiprapCalcs::kComputedD30FeetResult<Part>, structure);
+    AddD50Rows(page, structure);
+  }
   // The note that the riprap should be angular, for the structures without a shape choice.
   static void AddAngularShapeRow(ParameterGridPage& page);
 

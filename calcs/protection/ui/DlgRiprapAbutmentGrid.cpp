@@ -1,3 +1,5 @@
+#include "calcs/protection/RiprapAbutmentResults.h"
+#include "calcs/protection/RiprapLayoutResults.h"
 #include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
@@ -49,20 +51,19 @@ void CDlgRiprap::FillAbutmentGrid(ParameterGridPage& page) {
   if (!AddResultsHead(page, abutment)) {
     return;
   }
-  page.Result("  Set-back ratio", ratio, kNone);
-  page.Result("  Characteristic Velocity", abutment.GetCharacteristicVelocity(), kVelocity);
-  page.Result("  Froude Number at the Abutment Toe", abutment.GetFroude(), kNone);
-  page.Result("  Abutment Coefficient", abutment.GetAbutmentCoeff(), kNone);
-  AddD50Rows(page, abutment.GetD50());
+  using RiprapCalcs::AbutmentResults;
+  page.ResultRow(AbutmentResults::kSetBackRatio, abutment);
+  page.ResultRow(AbutmentResults::kCharacteristicVelocity, abutment);
+  page.ResultRow(AbutmentResults::kToeFroude, abutment);
+  page.ResultRow(AbutmentResults::kAbutmentCoeff, abutment);
+  AddD50Rows(page, abutment);
   AddClassRows(page, abutment, [&page] { AddAngularShapeRow(page); });
   page.SubSection("Layout");
-  page.Result("    Riprap Thickness", abutment.GetMinThickness(), kSmallLength);
-  page.Result("    Minimum Horizontal Extent of the Toe Apron from the Abutment Toe",
-              abutment.GetToeApronExtent(), kLength);
-  page.Result(
-      "    Minimum Extent of \u201cWrap Around\u201d beyond the Abutment Radius, along the "
-      "Approach Embankment",
-      abutment.GetWrapAroundExtent(), kLength, "See HEC 23, Figure 14.7");
+  using RiprapCalcs::AbutmentLayout;
+  page.ResultRow(RiprapCalcs::kMinThicknessResult, abutment, std::string(), kLayoutIndent);
+  page.ResultRow(AbutmentLayout::kToeApronExtent, abutment, std::string(), kLayoutIndent);
+  page.ResultRow(AbutmentLayout::kWrapAroundExtent, abutment,
+                 Report::RiprapTexts::kAbutmentFigureNote, kLayoutIndent);
 }
 
 }  // namespace RiprapDlg

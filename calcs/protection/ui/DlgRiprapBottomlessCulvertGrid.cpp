@@ -1,7 +1,9 @@
+#include "calcs/protection/RiprapLayoutResults.h"
 #include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
+#include "report/sections/RiprapReportTexts.h"
 
 using RiprapCalcs::ERiprapBottomlessCulvert;
 
@@ -24,23 +26,18 @@ void CDlgRiprap::FillBottomlessCulvertGrid(ParameterGridPage& page) {
   if (!AddResultsHead(page, culvert)) {
     return;
   }
-  AddD50Rows(page, culvert.GetD50());
+  AddD50Rows(page, culvert);
   AddClassRows(page, culvert, [&page] { AddAngularShapeRow(page); });
   page.SubSection("  Layout");
-  page.Result("    Length to Extend the Riprap past the upstream wingwalls",
-              culvert.GetUpstreamLength(), kLength, kWingwallNote);
-  page.Result("    Length to Extend the Riprap past the downstream wingwalls",
-              culvert.GetDownstreamLength(), kLength, kWingwallNote);
-  page.Result("    Riprap Thickness above Footing", culvert.GetThicknessAboveFooting(),
-              kSmallLength);
-  page.Result("    Elevation of the Top of the Culvert Footing", culvert.GetFootingTopElevation(),
-              kLength);
-  page.Result("    Total Riprap Layer Thickness", culvert.GetTotalThickness(), kSmallLength,
-              kLayerNote);
-  page.Result("    Top Width of the Riprap", culvert.GetTopWidth(), kSmallLength,
-              "See HEC 23, Figure 18.10 (greater of 5' or 3*D50)");
-  page.Result("    Distance Riprap Extends From Culvert Walls and Wing Walls",
-              culvert.GetExtentFromWalls(), kSmallLength, kLayerNote);
+  using RiprapCalcs::OpenBottomLayout;
+  page.ResultRow(OpenBottomLayout::kUpstreamLength, culvert, kWingwallNote, kLayoutIndent);
+  page.ResultRow(OpenBottomLayout::kDownstreamLength, culvert, kWingwallNote, kLayoutIndent);
+  page.ResultRow(OpenBottomLayout::kThicknessAboveFooting, culvert, std::string(), kLayoutIndent);
+  page.ResultRow(OpenBottomLayout::kFootingElevation, culvert, std::string(), kLayoutIndent);
+  page.ResultRow(OpenBottomLayout::kTotalThickness, culvert, kLayerNote, kLayoutIndent);
+  page.ResultRow(OpenBottomLayout::kTopWidth, culvert, Report::RiprapTexts::kTopWidthNote,
+                 kLayoutIndent);
+  page.ResultRow(OpenBottomLayout::kExtentFromWalls, culvert, kLayerNote, kLayoutIndent);
 }
 
 }  // namespace RiprapDlg

@@ -1,3 +1,4 @@
+#include "calcs/protection/RiprapLayoutResults.h"
 #include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
@@ -22,15 +23,13 @@ void CDlgRiprap::FillCulvertApronGrid(ParameterGridPage& page) {
   if (!AddResultsHead(page, apron)) {
     return;
   }
-  page.Result("  D50", apron.GetD50() * kInchesPerFoot, kSmallLength);
-  page.Result("  D50", apron.GetD50(), kLength,
-              "The sizing equation assumes a rock s.g.=2.65.  If s.g. is not 2.65, rock size (D50) "
-              "should be adjusted inversely using the actual s.g");
+  AddD50Rows(page, apron, Report::RiprapTexts::kApronGravityNote);
   AddClassRows(page, apron, [&page] { AddAngularShapeRow(page); });
   page.SubSection("Layout");
-  page.Result("    Apron Length", apron.GetApronLength(), kLength);
-  page.Result("    Apron Depth", apron.GetApronDepth(), kLength);
-  page.Result("    Apron Width (at apron end)", apron.GetApronWidth(), kLength);
+  using RiprapCalcs::ApronLayout;
+  page.ResultRow(ApronLayout::kLength, apron, std::string(), kLayoutIndent);
+  page.ResultRow(ApronLayout::kDepth, apron, std::string(), kLayoutIndent);
+  page.ResultRow(ApronLayout::kWidth, apron, std::string(), kLayoutIndent);
   page.SubSection("Computation Variables");
   page.Result("  Tailwater Depth Used in Computations", apron.GetTailwaterUsed(), kLength);
   page.Result("  Culvert Diameter Used in Calculations", apron.GetDiameterUsed(), kLength);

@@ -1,7 +1,9 @@
+#include "calcs/protection/RiprapLayoutResults.h"
 #include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
+#include "report/sections/RiprapReportTexts.h"
 
 using RiprapCalcs::ERiprapPier;
 
@@ -11,7 +13,6 @@ using namespace GridUnits;
 
 namespace {
 
-constexpr const char* kExtentNote = "See HEC 23, Figure 11.15";
 constexpr const char* kEnteredExtentNote =
     "Kept where more than twice the pier width; any other input entered clears it";
 
@@ -40,16 +41,18 @@ void CDlgRiprap::FillPierGrid(ParameterGridPage& page) {
   if (!AddResultsHead(page, pier)) {
     return;
   }
-  AddDesignVelocityRow(page, pier);
-  AddD50Rows(page, pier.GetD50());
+  AddDesignVelocityRow(page, pier, Report::RiprapTexts::kDesignVelocityNote);
+  AddD50Rows(page, pier);
   AddClassRows(page, pier,
                [&page] { page.TextResult("Riprap Shape", "Riprap shape should be angular"); });
   page.SubSection("Layout");
-  page.Result("    Depth of Riprap below Streambed", pier.GetLayerThickness(), kSmallLength,
-              "Design thickness of riprap below streambed is greatest of Contraction Scour Depth "
-              "(includes Long-Term Degradation, if applicable), Bed Form Depth, or 3x Design D50");
-  page.Result("    Minimum Riprap Extent", pier.GetRiprapExtent(), kLength, kExtentNote);
-  page.Result("    Filter Placement Extent", pier.GetFilterExtent(), kLength, kExtentNote);
+  using RiprapCalcs::PierLayout;
+  page.ResultRow(PierLayout::kDepthBelowStreambed, pier, Report::RiprapTexts::kPierDepthNote,
+                 kLayoutIndent);
+  page.ResultRow(PierLayout::kRiprapExtent, pier, Report::RiprapTexts::kPierFigureNote,
+                 kLayoutIndent);
+  page.ResultRow(PierLayout::kFilterExtent, pier, Report::RiprapTexts::kPierFigureNote,
+                 kLayoutIndent);
 }
 
 }  // namespace RiprapDlg

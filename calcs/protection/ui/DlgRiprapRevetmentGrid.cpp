@@ -1,3 +1,5 @@
+#include "calcs/protection/RiprapBendResults.h"
+#include "calcs/protection/RiprapLayoutResults.h"
 #include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
@@ -36,13 +38,13 @@ void CDlgRiprap::FillRevetmentGrid(ParameterGridPage& page) {
   if (!AddResultsHead(page, revetment)) {
     return;
   }
-  page.Result("  Side Slope Correction Factor", revetment.GetK1(), kNone);
-  page.Result("  Velocity Distribution Coefficient", revetment.GetCv(), kNone);
-  AddDesignVelocityRow(page, revetment, "Design velocity never less than average channel velocity");
-  AddSizeRows(page, revetment.GetD30(), revetment.GetD50());
+  page.ResultRow(RiprapCalcs::kSideSlopeCorrectionResult<ERiprapRevetment>, revetment);
+  page.ResultRow(RiprapCalcs::kVelocityDistributionResult, revetment);
+  AddDesignVelocityRow(page, revetment, Report::RiprapTexts::kDesignVelocityNote);
+  AddSizeRows(page, revetment);
   AddClassRows(page, revetment);
   page.SubSection("Layout");
-  page.Result("    Minimum Riprap Thickness", revetment.GetMinThickness(), kSmallLength);
+  page.ResultRow(RiprapCalcs::kMinThicknessResult, revetment, std::string(), kLayoutIndent);
 }
 
 }  // namespace RiprapDlg

@@ -1,3 +1,5 @@
+#include "calcs/protection/RiprapBendResults.h"
+#include "calcs/protection/RiprapLayoutResults.h"
 #include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
@@ -31,13 +33,13 @@ void CDlgRiprap::FillSpurGrid(ParameterGridPage& page) {
   if (!AddResultsHead(page, spur)) {
     return;
   }
-  page.Result("  Side Slope Correction Factor", spur.GetK1(), kNone);
-  page.Result("  Local Velocity on the Side Slope", spur.GetLocalVelocity(), kVelocity,
-              "Local velocity never less than average channel velocity");
-  AddSizeRows(page, spur.GetD30(), spur.GetD50());
+  page.ResultRow(RiprapCalcs::kSideSlopeCorrectionResult<ERiprapSpur>, spur);
+  page.ResultRow(RiprapCalcs::kSideSlopeVelocityResult, spur,
+                 Report::RiprapTexts::kSideSlopeVelocityNote);
+  AddSizeRows(page, spur);
   AddClassRows(page, spur);
   page.SubSection("Layout Recommendations");
-  page.Result("  Riprap Thickness", spur.GetMinThickness(), kSmallLength);
+  page.ResultRow(RiprapCalcs::kMinThicknessResult, spur);
 }
 
 }  // namespace RiprapDlg

@@ -1,3 +1,4 @@
+#include "calcs/protection/RiprapLayoutResults.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "calcs/protection/Wave.h"
 #include "calcs/protection/ui/DeclaredInputRow.h"
@@ -5,6 +6,7 @@
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
 #include "core/TextHelpers.h"
+#include "report/sections/RiprapReportTexts.h"
 
 using RiprapCalcs::ERiprapWaveAttack;
 
@@ -90,13 +92,13 @@ void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
   page.Result("  Dimensionless Breaker Parameter", attack.GetBreakerParameter(), kNone,
               "0-0.5: Spilling wave, 0.5-2.5: Plunging wave, 2.5-3.5: Collapsing Wave, >3.5: "
               "Surging wave");
-  AddD50Rows(page, attack.GetD50());
+  AddD50Rows(page, attack);
   AddClassRows(page, attack);
   page.SubSection("Layout");
-  page.Result("    Wave Runup", attack.GetRunup(), kLength, "Lesser of computed or 1.76*Hs");
-  page.Result("    Vertical Height of Riprap above the Toe of Slope", attack.GetProtectionHeight(),
-              kLength);
-  page.Result("    Thickness of Riprap Protection", attack.GetMinThickness(), kSmallLength);
+  using RiprapCalcs::WaveAttackLayout;
+  page.ResultRow(WaveAttackLayout::kRunup, attack, Report::RiprapTexts::kRunupNote, kLayoutIndent);
+  page.ResultRow(WaveAttackLayout::kProtectionHeight, attack, std::string(), kLayoutIndent);
+  page.ResultRow(WaveAttackLayout::kProtectionThickness, attack, std::string(), kLayoutIndent);
 }
 
 }  // namespace RiprapDlg

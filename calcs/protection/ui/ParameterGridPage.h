@@ -69,11 +69,13 @@ class ParameterGridPage {
                     readOnly);
   }
   // The read-only row of a declared result of the owner: at its decimals, more where a small
-  // value needs them to show two significant digits, as its report line prints it.
+  // value needs them to show two significant digits, as its report line prints it; its
+  // caption indented under its section (or further, under a sub-section).
   template <typename Result, typename Owner>
-  int ResultRow(const Result& result, const Owner& owner, const std::string& note = std::string()) {
+  int ResultRow(const Result& result, const Owner& owner, const std::string& note = std::string(),
+                const std::string& indent = "  ") {
     const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(result, owner, GridUnitsSI);
-    return ShownRow("  " + row.label, row.value, row.unit, note,
+    return ShownRow(indent + row.label, row.value, row.unit, note,
                     DecimalsShowingResult(row.value, row.decimals), true);
   }
   // The row of a declared input of the owner, marked as the row that edits it.

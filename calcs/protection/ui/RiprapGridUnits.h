@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "calcs/protection/RiprapResults.h"
 #include "calcs/protection/RiprapUnits.h"
 #include "kit/DisplayUnits.h"
 
 namespace RiprapDlg::GridUnits {
 
-inline constexpr double kInchesPerFoot = 12.0;
+using RiprapCalcs::kInchesPerFoot;
+// The caption's indent of a row under a layout sub-section.
+inline constexpr const char* kLayoutIndent = "    ";
 
 using namespace ::RiprapUnits;
 

@@ -66,11 +66,14 @@
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
+#include "calcs/protection/RiprapAbutmentResults.h"
+#include "calcs/protection/RiprapBendResults.h"
 #include "calcs/protection/RiprapBendwaySpursWeirs.h"
 #include "calcs/protection/RiprapBottomlessCulvert.h"
 #include "calcs/protection/RiprapCheckDamsDrop.h"
 #include "calcs/protection/RiprapCulvertApron.h"
 #include "calcs/protection/RiprapEmbankment.h"
+#include "calcs/protection/RiprapLayoutResults.h"
 #include "calcs/protection/RiprapPier.h"
 #include "calcs/protection/RiprapResults.h"
 #include "calcs/protection/RiprapRevetment.h"
@@ -1282,6 +1285,55 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
 
   AddDeclared(kinds[ZovCalcs::RIPRAP], std::array{&RiprapCalcs::kSizingCoefficientResult},
               {"RiprapEmbankment"});
+  AddDeclared(
+      kinds[ZovCalcs::RIPRAP],
+      std::array{&RiprapCalcs::kComputedD50Result, &RiprapCalcs::kComputedD50FeetResult},
+      {"RiprapRevetment", "RiprapPier", "RiprapAbutment", "RiprapSpur", "RiprapCulvertApron",
+       "RiprapOpenBottomCulvert", "RiprapHudsonWave", "RiprapPilarczykWave"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], std::array{&RiprapCalcs::kDesignVelocityResult},
+              {"RiprapRevetment", "RiprapPier"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], std::array{&RiprapCalcs::kMinThicknessResult},
+              {"RiprapRevetment", "RiprapAbutment", "RiprapSpur"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP],
+              std::array{&RiprapCalcs::kComputedD30Result<RiprapCalcs::ERiprapRevetment>,
+                         &RiprapCalcs::kComputedD30FeetResult<RiprapCalcs::ERiprapRevetment>,
+                         &RiprapCalcs::kSideSlopeCorrectionResult<RiprapCalcs::ERiprapRevetment>,
+                         &RiprapCalcs::kVelocityDistributionResult},
+              {"RiprapRevetment"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP],
+              std::array{&RiprapCalcs::kComputedD30Result<RiprapCalcs::ERiprapSpur>,
+                         &RiprapCalcs::kComputedD30FeetResult<RiprapCalcs::ERiprapSpur>,
+                         &RiprapCalcs::kSideSlopeCorrectionResult<RiprapCalcs::ERiprapSpur>,
+                         &RiprapCalcs::kSideSlopeVelocityResult},
+              {"RiprapSpur"});
+  using RiprapCalcs::AbutmentLayout;
+  using RiprapCalcs::AbutmentResults;
+  AddDeclared(kinds[ZovCalcs::RIPRAP],
+              std::array{&AbutmentResults::kSetBackRatio, &AbutmentResults::kCharacteristicVelocity,
+                         &AbutmentResults::kToeFroude, &AbutmentResults::kAbutmentCoeff,
+                         &AbutmentLayout::kToeApronExtent, &AbutmentLayout::kWrapAroundExtent},
+              {"RiprapAbutment"});
+  using RiprapCalcs::PierLayout;
+  AddDeclared(kinds[ZovCalcs::RIPRAP],
+              std::array{&PierLayout::kDepthBelowStreambed, &PierLayout::kRiprapExtent,
+                         &PierLayout::kFilterExtent},
+              {"RiprapPier"});
+  using RiprapCalcs::ApronLayout;
+  AddDeclared(kinds[ZovCalcs::RIPRAP],
+              std::array{&ApronLayout::kLength, &ApronLayout::kDepth, &ApronLayout::kWidth},
+              {"RiprapCulvertApron"});
+  using RiprapCalcs::OpenBottomLayout;
+  AddDeclared(kinds[ZovCalcs::RIPRAP],
+              std::array{&OpenBottomLayout::kUpstreamLength, &OpenBottomLayout::kDownstreamLength,
+                         &OpenBottomLayout::kThicknessAboveFooting,
+                         &OpenBottomLayout::kFootingElevation, &OpenBottomLayout::kTotalThickness,
+                         &OpenBottomLayout::kTopWidth, &OpenBottomLayout::kExtentFromWalls},
+              {"RiprapOpenBottomCulvert"});
+  using RiprapCalcs::WaveAttackLayout;
+  AddDeclared(kinds[ZovCalcs::RIPRAP],
+              std::array{&WaveAttackLayout::kRunup, &WaveAttackLayout::kProtectionHeight,
+                         &WaveAttackLayout::kProtectionThickness},
+              {"RiprapHudsonWave", "RiprapPilarczykWave"});
 
   kinds[ZovCalcs::WOLMANCOUNT];
 
@@ -1315,6 +1367,11 @@ std::vector<DeclaredInput> EveryDeclaredResult() {
 // The inputs print before the results, which may carry the same label.
 std::optional<LabelledValue> PrintedLine(const std::vector<std::string>& texts,
                                          const std::string& label) {
+  // A trace writes a quote as \" and a backslash as \\.
+  std::string traced;
+  for (const char c : label) {
+    traced += c == '"' || c == '\\' ? std::string{'\\', c} : std::string{c};
+  }
   for (const std::string& text : texts) {
     // A trace writes a tab as "\\t" and a line's start as "\\n".
     std::size_t start = 0;
@@ -1322,10 +1379,10 @@ std::optional<LabelledValue> PrintedLine(const std::vector<std::string>& texts,
            text.compare(start, 2, "\\n") == 0) {
       start += text.compare(start, 1, " ") == 0 ? 1 : 2;
     }
-    if (text.compare(start, label.size(), label) != 0) {
+    if (text.compare(start, traced.size(), traced) != 0) {
       continue;
     }
-    std::string rest = text.substr(start + label.size());
+    std::string rest = text.substr(start + traced.size());
     if (!rest.empty() && rest.front() == ':') {
       rest.erase(0, 1);
     } else if (rest.compare(0, 2, " =") == 0) {

@@ -209,19 +209,19 @@ TEST_F(DlgRiprapTest, TheRevetmentShowsItsCaseAndOkStoresTheD50ItShowed) {
     RiprapDialog dialog(RiprapAt(0), 0);
     EXPECT_EQ(dialog.Dialog().windowTitle(), QStringLiteral("Outside of bend"));
     EXPECT_EQ(dialog.TypeList().currentIndex(), ERiprapCalcs::REVETMENT);
-    EXPECT_EQ(dialog.Shown("  Side Slope Correction Factor"), "0.942");
+    EXPECT_EQ(dialog.Shown("  Side slope Correction Factor"), "0.942");
     EXPECT_EQ(dialog.Shown("  Velocity Distribution Coefficient"), "1.188");
     EXPECT_EQ(dialog.Shown("  Design Velocity"), "10.703");
-    EXPECT_EQ(dialog.Shown("  D30", 0), "7.455");
-    EXPECT_EQ(dialog.Shown("  D30", 0, 2), "in");
-    EXPECT_EQ(dialog.Shown("  D30", 1), "0.621");
-    EXPECT_EQ(dialog.Shown("  D50", 0), "8.946");
-    EXPECT_EQ(dialog.Shown("  D50", 1), "0.746");
+    EXPECT_EQ(dialog.Shown("  Computed D30", 0), "7.455");
+    EXPECT_EQ(dialog.Shown("  Computed D30", 0, 2), "in");
+    EXPECT_EQ(dialog.Shown("  Computed D30", 1), "0.621");
+    EXPECT_EQ(dialog.Shown("  Computed D50", 0), "8.946");
+    EXPECT_EQ(dialog.Shown("  Computed D50", 1), "0.746");
     EXPECT_EQ(dialog.Shown("    Minimum Riprap Thickness"), "18.000");
     EXPECT_GE(dialog.ButtonRow("Channel Calculator..."), 0);
     EXPECT_TRUE(dialog.FilterButton().isEnabled());
     // The class summary of CLASS II follows the sizes.
-    EXPECT_GT(dialog.RowOf("  Riprap Class Name"), dialog.RowOf("  D50", 1));
+    EXPECT_GT(dialog.RowOf("  Riprap Class Name"), dialog.RowOf("  Computed D50", 1));
     EXPECT_EQ(dialog.Shown("  Riprap Class Name"), "CLASS II");
     SaveScreenshot(dialog.Dialog(), "riprap_revetment_us.png");
     dialog.Press(QDialogButtonBox::Ok);
@@ -262,8 +262,8 @@ TEST_F(DlgRiprapTest, TheRevetmentEnteredInSIIsStoredInFeet) {
     dialog.Type("  Width of Water Surface at Upstream End of Channel Bend", "30.48");
     EXPECT_EQ(dialog.Shown("  Design Velocity"), "3.262");
     EXPECT_EQ(dialog.Shown("  Design Velocity", 0, 2), "m/s");
-    EXPECT_EQ(dialog.Shown("  D50", 0), "227.229");
-    EXPECT_EQ(dialog.Shown("  D50", 0, 2), "mm");
+    EXPECT_EQ(dialog.Shown("  Computed D50", 0), "227.229");
+    EXPECT_EQ(dialog.Shown("  Computed D50", 0, 2), "mm");
     EXPECT_EQ(dialog.Shown("    Minimum Riprap Thickness"), "457.200");
     SaveScreenshot(dialog.Dialog(), "riprap_revetment_si.png");
     dialog.Press(QDialogButtonBox::Ok);
@@ -423,7 +423,7 @@ TEST_F(DlgRiprapTest, EachRefusedValueShowsTheEnginesReason) {
 TEST_F(DlgRiprapTest, ThePierShowsItsCase) {
   RiprapDialog dialog(PierAnalysis(), -1);
   EXPECT_EQ(dialog.Shown("  Design Velocity"), "13.500");
-  EXPECT_EQ(dialog.Shown("  D50", 0), "14.254");
+  EXPECT_EQ(dialog.Shown("  Computed D50", 0), "14.254");
   EXPECT_EQ(dialog.Shown("  Riprap Class Name"), "CLASS IV");
   EXPECT_EQ(dialog.Shown("Riprap Shape"), "Riprap shape should be angular");
   EXPECT_EQ(dialog.Shown("    Depth of Riprap below Streambed"), "46.500");
@@ -449,7 +449,7 @@ TEST_F(DlgRiprapTest, APierFasterThanAnyChannelIsToldBesideItsDesignVelocity) {
   EXPECT_EQ(dialog.RowOf(note), dialog.RowOf("  Design Velocity") + 1);
   SaveScreenshot(dialog.Dialog(), "riprap_pier_beyond_every_channel.png");
   RiprapDialog usual(PierAnalysis(), -1);
-  EXPECT_EQ(usual.Grid().GetItemText(usual.RowOf("  Design Velocity") + 1, 0), "  D50");
+  EXPECT_EQ(usual.Grid().GetItemText(usual.RowOf("  Design Velocity") + 1, 0), "  Computed D50");
 }
 
 // A pier shape outside its list (kept as read from a file) shows as an unknown code, and
@@ -697,7 +697,7 @@ TEST_F(DlgRiprapTest, TheStructureTypeBoxNamesTheFileOnlyStructureTheGridHolds) 
   dialog.ChooseType(ERiprapCalcs::REVETMENT);
   EXPECT_EQ(dialog.TypeList().currentText(),
             QStringLiteral("Revetment (channel slopes 2% or less)"));
-  EXPECT_EQ(dialog.Shown("  D50", 1), "0.746");
+  EXPECT_EQ(dialog.Shown("  Computed D50", 1), "0.746");
 }
 
 // Bendway weirs with every input entered: W 100 ft, R 500 ft, L 20 ft, Sp 80 ft.
