@@ -11,6 +11,11 @@
 
 namespace RiprapCalcs {
 
+// The bank angle entered as a ratio, in degrees: the angle K1 is computed from.
+template <typename Bend>
+inline constexpr KeywordCards::ResultField<Bend> kBankAngleDegreesResult = RiprapResult<Bend>(
+    "Bank Angle", [](const Bend& b) { return b.GetBankAngleDegrees(); }, DisplayUnits::kDegrees);
+
 // K1, which both compute from the bank angle; the paper's words name it.
 template <typename Bend>
 inline constexpr KeywordCards::ResultField<Bend> kSideSlopeCorrectionResult =

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "calcs/protection/RiprapBendResults.h"
 #include "calcs/protection/RiprapResults.h"
 #include "calcs/protection/RiprapTakenValues.h"
 #include "core/ShownQuantity.h"
@@ -56,6 +57,8 @@ void WriteBend(RiprapLines& lines, const Bend& bend) {
   lines.Input(kSurfaceWidthInput<Bend>, bend);
   lines.Input(kBankAngleInput<Bend>, bend);
   lines.Paragraph(Texts::kBankAngleNote);
+  lines.ResultLine(kBankAngleDegreesResult<Bend>, bend);
+  lines.Paragraph(Texts::kBankAngleDegreesNote);
   if constexpr (!spur) {
     lines.Selector(Texts::kProtectionLocations, bend.GetProtectionLocation());
   }

@@ -34,6 +34,8 @@ inline constexpr const char* kSpurVelocityNote = "Which is the Average Velocity 
 inline constexpr const char* kStraightRadiusNote =
     "Infinite Radius for straight channels are approximated by using a large number";
 inline constexpr const char* kBankAngleNote = ".966 < Bank Angle < 4.011";
+// The same range in degrees, beside the angle in degrees.
+inline constexpr const char* kBankAngleDegreesNote = "14 < Bank Angle < 46";
 inline constexpr const char* kProtectionLocations[] = {
     "The location of the revetment protection is on a straight channel",
     "The location of the revetment protection is on the inside of a bend",

@@ -317,7 +317,7 @@ TEST_F(RiprapReportSectionTest, SelectorsChooseTheirLines) {
                        "TextOut \"Local Depth of Flow: ",
                        type),
             std::string::npos);
-  const std::size_t location = trace.find("TextOut \".966 < Bank Angle < 4.011\"", at);
+  const std::size_t location = trace.find("TextOut \"14 < Bank Angle < 46\"", at);
   EXPECT_EQ(trace.find("BeginPara\nTextOut \"(unknown code -1)\"\nEndPara\nBeginPara\nTextOut "
                        "\"Specific Gravity",
                        location),

@@ -30,7 +30,8 @@ void CDlgRiprap::FillRevetmentGrid(ParameterGridPage& page) {
   AddDeclaredRow(page, RiprapCalcs::kSurfaceWidthInput<ERiprapRevetment>, revetment);
   AddDeclaredRow(page, RiprapCalcs::kBankAngleInput<ERiprapRevetment>, revetment,
                  Report::RiprapTexts::kBankAngleNote);
-  page.Result("  Bank Angle", revetment.GetBankAngleDegrees(), kDegrees, "14 < Bank Angle < 46");
+  page.ResultRow(RiprapCalcs::kBankAngleDegreesResult<ERiprapRevetment>, revetment,
+                 Report::RiprapTexts::kBankAngleDegreesNote);
   m_marks.protectionLocation =
       page.Code("  Protection Location", kProtectionLocations, revetment.GetProtectionLocation());
   AddDeclaredRow(page, RiprapCalcs::kSpecificGravityInput, revetment);

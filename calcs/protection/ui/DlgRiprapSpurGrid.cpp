@@ -27,7 +27,8 @@ void CDlgRiprap::FillSpurGrid(ParameterGridPage& page) {
   AddDeclaredRow(page, RiprapCalcs::kBendRadiusInput<ERiprapSpur>, spur);
   AddDeclaredRow(page, RiprapCalcs::kSurfaceWidthInput<ERiprapSpur>, spur);
   AddDeclaredRow(page, RiprapCalcs::kBankAngleInput<ERiprapSpur>, spur, "Bank Angle < 4.011");
-  page.Result("  Bank Angle", spur.GetBankAngleDegrees(), kDegrees, "14 < Bank Angle");
+  page.ResultRow(RiprapCalcs::kBankAngleDegreesResult<ERiprapSpur>, spur,
+                 Report::RiprapTexts::kBankAngleDegreesNote);
   AddDeclaredRow(page, RiprapCalcs::kSpecificGravityInput, spur);
   AddDeclaredRow(page, RiprapCalcs::kSafetyFactorInput, spur);
   if (!AddResultsHead(page, spur)) {

@@ -1298,13 +1298,15 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
               std::array{&RiprapCalcs::kComputedD30Result<RiprapCalcs::ERiprapRevetment>,
                          &RiprapCalcs::kComputedD30FeetResult<RiprapCalcs::ERiprapRevetment>,
                          &RiprapCalcs::kSideSlopeCorrectionResult<RiprapCalcs::ERiprapRevetment>,
-                         &RiprapCalcs::kVelocityDistributionResult},
+                         &RiprapCalcs::kVelocityDistributionResult,
+                         &RiprapCalcs::kBankAngleDegreesResult<RiprapCalcs::ERiprapRevetment>},
               {"RiprapRevetment"});
   AddDeclared(kinds[ZovCalcs::RIPRAP],
               std::array{&RiprapCalcs::kComputedD30Result<RiprapCalcs::ERiprapSpur>,
                          &RiprapCalcs::kComputedD30FeetResult<RiprapCalcs::ERiprapSpur>,
                          &RiprapCalcs::kSideSlopeCorrectionResult<RiprapCalcs::ERiprapSpur>,
-                         &RiprapCalcs::kSideSlopeVelocityResult},
+                         &RiprapCalcs::kSideSlopeVelocityResult,
+                         &RiprapCalcs::kBankAngleDegreesResult<RiprapCalcs::ERiprapSpur>},
               {"RiprapSpur"});
   using RiprapCalcs::AbutmentLayout;
   using RiprapCalcs::AbutmentResults;
