@@ -24,6 +24,7 @@
 #include "kit/EditorRegistry.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RiprapClassGrid.h"
+#include "report/sections/RiprapReportTexts.h"
 #include "tavikutil/ControlId.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -316,9 +317,9 @@ void CDlgRiprap::AddClassRows(ParameterGridPage& page, const ERiprapBaseCalcs& s
            });
 }
 
-void CDlgRiprap::AddDesignVelocityRow(ParameterGridPage& page, const ERiprapBaseCalcs& structure,
-                                      const std::string& note) {
-  page.ResultRow(RiprapCalcs::kDesignVelocityResult, structure, note);
+void CDlgRiprap::AddDesignVelocityRow(ParameterGridPage& page, const ERiprapBaseCalcs& structure) {
+  page.ResultRow(RiprapCalcs::kDesignVelocityResult, structure,
+                 Report::RiprapTexts::kDesignVelocityNote);
   for (const std::string& warning : RiprapCalcs::ResultNotes(structure)) {
     page.Warning(warning);
   }

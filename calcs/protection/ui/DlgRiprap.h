@@ -102,10 +102,10 @@ class CDlgRiprap : public CProtectionGridDialog<RiprapCalcs::ERiprapCalcs> {
   // structure adds before it (none when empty), and the class summary.
   void AddClassRows(ParameterGridPage& page, const RiprapCalcs::ERiprapBaseCalcs& structure,
                     const std::function<void()>& beforeSummary = {});
-  // The design velocity's row, and beneath it the notes on the structure's results.
+  // The design velocity's row with its note, and beneath it the notes on the structure's
+  // results.
   static void AddDesignVelocityRow(ParameterGridPage& page,
-                                   const RiprapCalcs::ERiprapBaseCalcs& structure,
-                                   const std::string& note = std::string());
+                                   const RiprapCalcs::ERiprapBaseCalcs& structure);
   int AddRiprapShapeRow(ParameterGridPage& page, const RiprapCalcs::ERiprapBaseCalcs& structure);
   // The computed D50, in inches (mm) and in ft (m), the note beside the latter; with D30
   // before it where the structure computes one.

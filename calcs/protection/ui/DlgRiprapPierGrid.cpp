@@ -41,7 +41,7 @@ void CDlgRiprap::FillPierGrid(ParameterGridPage& page) {
   if (!AddResultsHead(page, pier)) {
     return;
   }
-  AddDesignVelocityRow(page, pier, Report::RiprapTexts::kDesignVelocityNote);
+  AddDesignVelocityRow(page, pier);
   AddD50Rows(page, pier);
   AddClassRows(page, pier,
                [&page] { page.TextResult("Riprap Shape", "Riprap shape should be angular"); });

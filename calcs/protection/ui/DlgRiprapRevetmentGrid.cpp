@@ -41,7 +41,7 @@ void CDlgRiprap::FillRevetmentGrid(ParameterGridPage& page) {
   }
   page.ResultRow(RiprapCalcs::kSideSlopeCorrectionResult<ERiprapRevetment>, revetment);
   page.ResultRow(RiprapCalcs::kVelocityDistributionResult, revetment);
-  AddDesignVelocityRow(page, revetment, Report::RiprapTexts::kDesignVelocityNote);
+  AddDesignVelocityRow(page, revetment);
   AddSizeRows(page, revetment);
   AddClassRows(page, revetment);
   page.SubSection("Layout");
