@@ -421,10 +421,10 @@ constexpr ShownText kShown[] = {
     {"C1", "Contraction Scour Condition: Live-Bed", "Contraction Scour Condition: Live-Bed"},
     {"C1", "D50: 0.002300 ft", "D50: 0.70104 mm"},
     {"C1", "Scour Depth for Live Bed: 10.07 ft", "Scour Depth for Live Bed: 3.07 m"},
-    // The live-bed exponent as the dialog's results show it: V* = (g y1 S1)^0.5 = 1.05 ft/s
-    // over a fall velocity of some 0.3 ft/s (0.7-mm sand at 60 F) is above 2: mostly
-    // suspended bed material discharge, k1 = 0.69.
-    {"C1", "k1: 0.690000 Shear Velocity: 1.05 ft/s", "k1: 0.69 Shear Velocity: 0.32 m/s"},
+    // The live-bed exponent as the dialog's results show it, the same in both systems:
+    // V* = (g y1 S1)^0.5 = 1.05 ft/s over a fall velocity of some 0.3 ft/s (0.7-mm sand at
+    // 60 F) is above 2: mostly suspended bed material discharge, k1 = 0.69.
+    {"C1", "k1: 0.69 Shear Velocity: 1.05 ft/s", "k1: 0.69 Shear Velocity: 0.32 m/s"},
     {"C1", "Scour may be limited by armoring. Select", "Scour may be limited by armoring. Select"},
     {"C2", "Scour Depth: 16.34 ft", "Scour Depth: 4.98 m"},
     {"C2", "Recommendations", "Recommendations"},
