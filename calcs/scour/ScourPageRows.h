@@ -1,8 +1,9 @@
 // What one page of the bridge scour dialog shows for a component's state: its rows, top
 // to bottom, in the four columns parameter, value, units and notes, and the widths of
-// those columns. Values are held in U.S. customary units; the dialog converts them for
-// an SI project by the row's unit pair. No widget is involved, so the pages' layouts
-// can be tested headless.
+// those columns. Values are held in U.S. customary units; the dialog converts an entry's
+// for an SI project by the row's unit pair, and shows a declared result as its declaration
+// gives it in the page's unit system. No widget is involved, so the pages' layouts can be
+// tested headless.
 #pragma once
 
 #include <array>

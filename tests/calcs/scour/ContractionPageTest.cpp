@@ -209,6 +209,12 @@ TEST(ContractionPage, UnitsAndDecimalsInBothSystems) {
       EXPECT_EQ(row.decimals, si ? e.siDecimals : e.usDecimals) << e.label << si;
     }
     EXPECT_EQ(RowOf(page, "D50").note, si ? "0.0002 m < D50" : "0.0007 ft < D50");
+    // A result shows its value in the page's units: the shear in N/m^2 at 47.88 N/m^2 to the
+    // lb/ft^2, the exponent k1 as computed in both.
+    const BridgeScour::EScourPageRow shear = RowOf(page, "Shear Applied to Bed by Live-Bed Scour");
+    EXPECT_EQ(shear.shown.unit, si ? "N/m^2" : "lb/ft^2");
+    EXPECT_NEAR(shear.shown.value, shear.value * (si ? 47.88 : 1.0), 1e-4 * shear.value * 47.88);
+    EXPECT_DOUBLE_EQ(RowOf(page, "k1").shown.value, 0.69);
   }
 }
 
