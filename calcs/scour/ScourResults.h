@@ -30,16 +30,19 @@ inline constexpr DisplayUnit kUnitDischarge = DisplayUnits::kUnitDischarge;
 inline constexpr DisplayUnit kSize{"ft", "mm", "ft", "mm"};
 }  // namespace ScourResultUnits
 
-// A ratio or coefficient at two decimals, a length or velocity at two, a size at the decimals
-// of sizes.
+// The decimals of the ratios, coefficients, lengths and velocities that the paper prints.
+inline constexpr int kResultDecimals = 2;
+
+// A ratio or coefficient, a length or velocity, at the results' decimals; a size at the
+// decimals of sizes.
 template <typename Component>
 constexpr EScourResult<Component> Ratio(const char* label, double (*value)(const Component&)) {
-  return EScourResult<Component>{label, value}.Decimals(2);
+  return EScourResult<Component>{label, value}.Decimals(kResultDecimals);
 }
 template <typename Component>
 constexpr EScourResult<Component> Measured(const char* label, double (*value)(const Component&),
                                            DisplayUnit unit) {
-  return EScourResult<Component>{label, value, unit}.Decimals(2);
+  return EScourResult<Component>{label, value, unit}.Decimals(kResultDecimals);
 }
 template <typename Component>
 constexpr EScourResult<Component> Size(const char* label, double (*value)(const Component&)) {
