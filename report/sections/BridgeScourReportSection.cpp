@@ -335,6 +335,9 @@ void WriteLongTermInputs(ScourLines& lines, const EBSClongTerm& t) {
   if (slope && equation == kTransportEqualsSupply) {
     lines.Velocity(Label(kLongTermVelocity), t.m_v);
     lines.Length(Label(kLongTermDepth), t.m_y);
+    if (t.m_userDefinedQs) {
+      lines.Input(kLongTermTransportCapacity, t);
+    }
   }
   if (slope && equation == kReducedSupply) {
     lines.Flow(Label(kLongTermSupplyCurrent), t.m_supplyCurrent);
@@ -395,10 +398,6 @@ void WriteArmoringResults(ScourLines& lines, const EBSClongTerm& t) {
   }
 }
 
-void WriteTransportCapacity(ScourLines& lines, const EBSClongTerm& t) {
-  lines.Result(LongTermResults::kTransportCapacity, t);
-}
-
 void WriteSlopeResults(ScourLines& lines, const EBSClongTerm& t) {
   const int equation = t.m_slopeEquation;
   lines.Results(t.m_methodIndex == kAllLongTermMethods ? "Result Parameters of Slope"
@@ -408,8 +407,9 @@ void WriteSlopeResults(ScourLines& lines, const EBSClongTerm& t) {
     lines.Result(LongTermResults::kCoefficientB, t);
     lines.Result(LongTermResults::kCoefficientC, t);
   }
-  if (equation == kTransportEqualsSupply) {
-    WriteTransportCapacity(lines, t);
+  // A capacity the user gave prints among the inputs.
+  if (equation == kTransportEqualsSupply && !t.m_userDefinedQs) {
+    lines.Result(LongTermResults::kTransportCapacity, t);
   }
   lines.Result(LongTermResults::kEquilibriumSlope, t);
   if (t.m_s0 > 0.0 && t.m_distance > 0.0) {
@@ -718,9 +718,6 @@ void WriteLongTermScourSection(EReportGenerator& report, EBridgeScourCalc& scour
   const bool checked = t.CheckInput() && outOfRange.empty();
   if (armoring && checked) {
     WriteArmoringResults(lines, t);
-  }
-  if (slope && t.m_slopeEquation == kTransportEqualsSupply) {
-    WriteTransportCapacity(lines, t);
   }
   if (!checked) {
     lines.Refusal(outOfRange.empty() ? BridgeScour::LongTermInputRefusal(t) : outOfRange);
