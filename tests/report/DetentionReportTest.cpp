@@ -315,9 +315,9 @@ const Expected kReferenceTexts[] = {
     {"Elevation ft Storage ac-ft Discharge cfs", "Elevation m Storage m^3 Discharge cms"},
     // The suite's reference row at 20 ft, the storage at the storage dialog's four decimals.
     {"20.00 22.4058 590.15", "6.10 27637.2423 16.71"},
-    {"Peak Inflow Discharge: 100.000 cfs, Time to Peak: 10.00 (min), Total Inflow Volume: "
+    {"Peak Inflow Discharge: 100.000 cfs, Time to Peak: 10.00 min, Total Inflow Volume: "
      "60000.00 ft^3",
-     "Peak Inflow Discharge: 2.832 cms, Time to Peak: 10.00 (min), Total Inflow Volume: 1699.01 "
+     "Peak Inflow Discharge: 2.832 cms, Time to Peak: 10.00 min, Total Inflow Volume: 1699.01 "
      "m^3"},
     {"Initial Storage = 0.0000 ac-ft", "Initial Storage = 0.0000 m^3"},
     {"Time min Discharge cfs Storage ac-ft", "Time min Discharge cms Storage m^3"},

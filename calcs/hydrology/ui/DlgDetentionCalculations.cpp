@@ -10,10 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "calcs/hydrology/DetentionInputs.h"
+#include "calcs/hydrology/DetentionResults.h"
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/ui/DetentionPlots.h"
 #include "calcs/hydrology/ui/DlgDischarge.h"
@@ -27,6 +29,7 @@
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
+#include "kit/ResultsGrid.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -51,6 +54,9 @@ constexpr int kNumberColumnWidth = 35;
 constexpr int kValueColumnWidth = 80;
 constexpr int kGridWidth = 380;
 constexpr int kGridHeight = 320;
+constexpr int kResultsWidth = 360;
+// Widths of the results grid's columns: parameter, value, unit.
+const std::vector<int> kResultsColumnWidths = {200, 80, 40};
 
 // A column heading: the quantity with the unit of the project's system.
 std::string Heading(const char* quantity, const DisplayUnit& unit) {
@@ -90,6 +96,10 @@ void CDlgDetentionCalculations::BuildControls() {
   SetControlId(m_grid, kGridId);
   m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_grid->setMinimumSize(kGridWidth, kGridHeight);
+  m_results = new CSpreadSheetTavik(this);
+  SetControlId(m_results, kResultsGridId);
+  m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_results->setMinimumSize(kResultsWidth, kGridHeight);
   m_defineInflow = AddButton("Define Inflow Hydrograph...", kDefineInflowId,
                              &CDlgDetentionCalculations::OnDefineInflow);
   m_routeHydrograph = AddButton("Route Hydrograph...", kRouteHydrographId,
@@ -134,7 +144,10 @@ void CDlgDetentionCalculations::BuildControls() {
   routing->setColumnStretch(1, 1);
   auto* framed = new QVBoxLayout(frame);
   framed->addLayout(definitions);
-  framed->addWidget(m_grid, 1);
+  auto* tables = new QHBoxLayout;
+  tables->addWidget(m_grid, 1);
+  tables->addWidget(m_results, 1);
+  framed->addLayout(tables, 1);
   framed->addLayout(routing);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -162,6 +175,8 @@ void CDlgDetentionCalculations::OnInitDialog() {
   UpdateButtonStates();
   if (!m_calc.m_storageCap.m_elevationCurve.empty()) {
     FillGrid();
+  } else {
+    ShowRoutingResults();
   }
   ShowDeclared(m_typed, *m_initialStorage, kInitialStorage, m_calc);
   m_storageUnits->setText(QString::fromUtf8(kInitialStorage.RowUnit(ShowsSI())));
@@ -185,11 +200,8 @@ void CDlgDetentionCalculations::FillGrid() {
   }
   // The routing rebuilds the curves the table shows; its own result is not needed here, nor
   // a word of the inflow hydrograph not defined yet.
-  if (m_calc.m_xyHydrograph.IsDefined()) {
-    m_calc.Compute();
-  } else {
-    m_calc.RouteHydrograph(true);
-  }
+  m_routed = m_calc.m_xyHydrograph.IsDefined() ? m_calc.Compute() : m_calc.RouteHydrograph(true);
+  ShowRoutingResults();
   const std::vector<double> elevations = m_calc.m_storageCap.GetElevationCurve();  // ft
   const std::vector<double> storages = m_calc.m_storageCap.GetStorageCurve();      // ac-ft
   const XYSeries::EXYSeries& discharges = m_calc.m_discharge.m_xyDischarge;        // cfs
@@ -226,6 +238,51 @@ void CDlgDetentionCalculations::FillGrid() {
   grid.viewport()->update();
 }
 
+void CDlgDetentionCalculations::ShowRoutingResults() {
+  CSpreadSheetTavik& grid = *m_results;
+  if (!m_routed) {
+    const std::string& why = m_calc.RouteFailure();
+    StartResultsGrid(grid, why.empty() ? 0 : 1);
+    FitResultsColumns(grid, kResultsColumnWidths);
+    if (!why.empty()) {
+      SetResultNote(grid, 1, why, false);
+    }
+    return;
+  }
+  // Each summary under the title of the paragraph that it follows on paper.
+  struct Titled {
+    const char* title;
+    const HydrographResults::Summary& summary;
+    const XYSeries::EXYSeries& hydrograph;
+  };
+  const Titled summaries[] = {
+      {"Inflow Hydrograph", HydrographResults::kInflow, m_calc.m_xyHydrograph},
+      {"Routed Hydrograph", HydrographResults::kOutflow, m_calc.m_xyRoutedHydrograph}};
+  // What the paper says of the routing beside its values.
+  std::vector<std::string> notes = m_calc.RoutingWarnings();
+  if (m_calc.m_overflowed) {
+    notes.insert(notes.begin(), "Basin Overflowed");
+  }
+  const bool si = ShowsSI();
+  const int summaryRows = static_cast<int>(HydrographResults::kInflow.Results().size()) + 1;
+  StartResultsGrid(grid, static_cast<int>(std::size(summaries)) * summaryRows +
+                             static_cast<int>(DetentionCalcs::kBasinResults.size() + notes.size()));
+  int row = 0;
+  for (const Titled& titled : summaries) {
+    SetResultText(grid, ++row, titled.title, std::string(), std::string());
+    for (const HydrographResults::HydrographResult* result : titled.summary.Results()) {
+      SetResultRow(grid, ++row, KeywordCards::DialogRow(*result, titled.hydrograph, si));
+    }
+  }
+  for (const DetentionCalcs::BasinResult* result : DetentionCalcs::kBasinResults) {
+    SetResultRow(grid, ++row, KeywordCards::DialogRow(*result, m_calc, si));
+  }
+  FitResultsColumns(grid, kResultsColumnWidths);
+  for (const std::string& note : notes) {
+    SetResultNote(grid, ++row, note, true);
+  }
+}
+
 void CDlgDetentionCalculations::accept() {
   // The basin is kept as a compute leaves it, so that a batch recompute of a save changes
   // nothing; what the routing says the buttons have shown.
@@ -240,10 +297,19 @@ void CDlgDetentionCalculations::accept() {
 void CDlgDetentionCalculations::OnInitialStorageChanged() {
   kInitialStorage.Store(m_calc, m_typed.ValueInRange(*m_initialStorage, kInitialStorage.Unit(),
                                                      *kInitialStorage.range));
+  // The results follow the storage typed, without a word while it is typed: the next routing
+  // asked for still warns of an overflow.
+  if (m_calc.m_xyHydrograph.IsDefined()) {
+    const bool warned = m_calc.m_overflowWarned;
+    m_routed = m_calc.RouteHydrograph(true);
+    m_calc.m_overflowWarned = warned;
+    ShowRoutingResults();
+  }
 }
 
 bool CDlgDetentionCalculations::Route(const char* failureMessage) {
-  const bool routed = m_calc.Compute();
+  const bool routed = m_routed = m_calc.Compute();
+  ShowRoutingResults();
   // A routing that said why it failed has said it: the button's own words stand only for
   // one that gave no reason.
   if (!routed && m_calc.RouteFailure().empty()) {
@@ -279,7 +345,8 @@ void CDlgDetentionCalculations::OnDefineOutflow() {
 void CDlgDetentionCalculations::OnDefineInflow() {
   EditXYSeries(m_calc.m_xyHydrograph, this);
   m_calc.m_overflowWarned = false;
-  m_calc.Compute();
+  m_routed = m_calc.Compute();
+  ShowRoutingResults();
   UpdateButtonStates();
 }
 
