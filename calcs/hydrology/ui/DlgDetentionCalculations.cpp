@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,8 @@
 #include "calcs/hydrology/ui/DlgStorageCap.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/NumberFormat.h"
+#include "core/ResultRow.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DeclaredFields.h"
 #include "kit/DialogControls.h"
@@ -63,10 +64,12 @@ std::string Heading(const char* quantity, const DisplayUnit& unit) {
   return std::string(quantity) + " (" + ShownUnits(unit) + ")";
 }
 
+// A computed value of the table at the decimals the report's table prints it with.
 void SetShownValue(CSpreadSheetTavik& grid, int row, int column, double stored,
                    const DisplayUnit& unit, int precision) {
-  const double shown = ToShown(stored, unit);
-  SetGridCellFloat(grid, row, column, &shown, precision);
+  constexpr int kDoubleDigits = 15;
+  grid.SetItemText(row, column,
+                   FormatFloatText(ToShown(stored, unit), precision, kDoubleDigits, 0));
 }
 
 }  // namespace
@@ -239,14 +242,16 @@ void CDlgDetentionCalculations::FillGrid() {
 }
 
 void CDlgDetentionCalculations::ShowRoutingResults() {
-  CSpreadSheetTavik& grid = *m_results;
+  // A title, a failure or a warning is a row of words alone, across the grid.
+  const auto words = [](const std::string& text) {
+    return ZovCalcs::EResultRow{text, std::string(), std::string(), true};
+  };
+  std::vector<ZovCalcs::EResultRow> rows;
   if (!m_routed) {
-    const std::string& why = m_calc.RouteFailure();
-    StartResultsGrid(grid, why.empty() ? 0 : 1);
-    FitResultsColumns(grid, kResultsColumnWidths);
-    if (!why.empty()) {
-      SetResultNote(grid, 1, why, false);
+    if (!m_calc.RouteFailure().empty()) {
+      rows.push_back(words(m_calc.RouteFailure()));
     }
+    ShowResultRows(*m_results, rows, kResultsColumnWidths);
     return;
   }
   // Each summary under the title of the paragraph that it follows on paper.
@@ -258,29 +263,25 @@ void CDlgDetentionCalculations::ShowRoutingResults() {
   const Titled summaries[] = {
       {"Inflow Hydrograph", HydrographResults::kInflow, m_calc.m_xyHydrograph},
       {"Routed Hydrograph", HydrographResults::kOutflow, m_calc.m_xyRoutedHydrograph}};
-  // What the paper says of the routing beside its values.
-  std::vector<std::string> notes = m_calc.RoutingWarnings();
-  if (m_calc.m_overflowed) {
-    notes.insert(notes.begin(), "Basin Overflowed");
-  }
   const bool si = ShowsSI();
-  const int summaryRows = static_cast<int>(HydrographResults::kInflow.Results().size()) + 1;
-  StartResultsGrid(grid, static_cast<int>(std::size(summaries)) * summaryRows +
-                             static_cast<int>(DetentionCalcs::kBasinResults.size() + notes.size()));
-  int row = 0;
   for (const Titled& titled : summaries) {
-    SetResultText(grid, ++row, titled.title, std::string(), std::string());
+    rows.push_back(words(titled.title));
     for (const HydrographResults::HydrographResult* result : titled.summary.Results()) {
-      SetResultRow(grid, ++row, KeywordCards::DialogRow(*result, titled.hydrograph, si));
+      rows.push_back(
+          ZovCalcs::DeclaredResultRow(KeywordCards::DialogRow(*result, titled.hydrograph, si)));
     }
   }
   for (const DetentionCalcs::BasinResult* result : DetentionCalcs::kBasinResults) {
-    SetResultRow(grid, ++row, KeywordCards::DialogRow(*result, m_calc, si));
+    rows.push_back(ZovCalcs::DeclaredResultRow(KeywordCards::DialogRow(*result, m_calc, si)));
   }
-  FitResultsColumns(grid, kResultsColumnWidths);
-  for (const std::string& note : notes) {
-    SetResultNote(grid, ++row, note, true);
+  // What the paper says of the routing beside its values.
+  if (m_calc.m_overflowed) {
+    rows.push_back(words("Basin Overflowed"));
   }
+  for (const std::string& warning : m_calc.RoutingWarnings()) {
+    rows.push_back(words(warning));
+  }
+  ShowResultRows(*m_results, rows, kResultsColumnWidths);
 }
 
 void CDlgDetentionCalculations::accept() {
