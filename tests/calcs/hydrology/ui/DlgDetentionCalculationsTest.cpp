@@ -137,9 +137,8 @@ TEST_F(DlgDetentionCalculationsTest, TheOutflowDialogsOkFillsTheTableInBothUnitS
       ASSERT_EQ(grid.GetRowCount(), 22);
       EXPECT_EQ(grid.GetItemText(0, 2), si ? "Storage (m^3)" : "Storage (ac-ft)");
       EXPECT_EQ(grid.GetItemText(21, 0), "21");
-      EXPECT_EQ(LastGridRow(dialog),
-                si ? (std::vector<std::string>{"6.10", "27637.2423", "16.71"})
-                   : (std::vector<std::string>{"20.00", "22.4058", "590.15"}));
+      EXPECT_EQ(LastGridRow(dialog), si ? (std::vector<std::string>{"6.10", "27637.2423", "16.71"})
+                                        : (std::vector<std::string>{"20.00", "22.4058", "590.15"}));
       EXPECT_EQ(Text(dialog, Dlg::kInitialStorageId), "0.0000");
       EXPECT_EQ(Find<QLabel>(dialog, Dlg::kStorageUnitsId)->text(), si ? "m^3" : "ac-ft");
       SaveScreenshot(*dialog, si ? "detention_dialog_si.png" : "detention_dialog_us.png");
@@ -528,4 +527,75 @@ TEST_F(DlgDetentionCalculationsTest, AnOverflowedBasinSaysSoBesideItsResults) {
     EXPECT_EQ(Shown(grid, "Maximum Water Surface Elevation"), "20.00");
     SaveScreenshot(*dialog, "detention_dialog_overflowed.png");
   }));
+}
+
+namespace {
+
+// The texts of the column of the series editor's grid, below its title row.
+std::vector<std::string> EditorColumn(const QWidget* editor, int column) {
+  std::vector<std::string> texts;
+  for (const CSpreadSheetTavik* grid : editor->findChildren<CSpreadSheetTavik*>()) {
+    for (int row = 1; row < grid->GetRowCount(); ++row) {
+      texts.push_back(grid->GetItemText(row, column));
+    }
+  }
+  return texts;
+}
+
+// The cells of the column of the trace's table that follows the text.
+std::vector<std::string> PrintedColumn(const std::string& trace, const std::string& after,
+                                       int column) {
+  std::vector<std::string> texts;
+  const std::size_t start = trace.find("BeginTable ", trace.find(after));
+  const std::string table = trace.substr(start, trace.find("EndTable", start) - start);
+  const std::string mark = "TextOutC " + std::to_string(column) + " \"";
+  for (std::size_t at = table.find(mark); at != std::string::npos; at = table.find(mark, at + 1)) {
+    const std::size_t text = at + mark.size();
+    texts.push_back(table.substr(text, table.find('"', text) - text));
+  }
+  return texts;
+}
+
+}  // namespace
+
+// "Route Hydrograph..." and "Storage Curve..." show the routing's times, discharges and
+// storages as the report's routed table prints them (2, 2 and 6 decimals), in both systems.
+TEST_F(DlgDetentionCalculationsTest, TheRoutedSeriesShowAsTheirPrintedTable) {
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    DetentionDialogTest::OpenReferenceBasin();
+    EKorvaneProject::SetUnits(si);
+    Report::ERecordingReportEngine engine(Report::ReportFormat::kPdf);
+    Report::EReportGenerator report(engine);
+    TestSupport::TempDir folder;
+    std::string path;
+    ASSERT_TRUE(
+        report.CreateReport({EKorvaneProject::GetCalcAt(0)}, folder.File("report"), false, path));
+    const std::string routedTable = "TextOut \"Routed Hydrograph\"";
+    const std::vector<std::string> times = PrintedColumn(engine.Trace(), routedTable, 0);
+    ASSERT_GT(times.size(), 2u);
+    EXPECT_EQ(times[1], "5.00");
+    std::vector<std::string> discharges;
+    std::vector<std::string> storages;
+    std::vector<std::string> storageTimes;
+    MessageCollector messages;
+    EditBasin(0, false, [&](QWidget* dialog) {
+      PressAnswering(dialog, Dlg::kRouteHydrographId, [&](QWidget* editor) {
+        EXPECT_EQ(EditorColumn(editor, 1), times);
+        discharges = EditorColumn(editor, 2);
+        AcceptNested(editor);
+      });
+      PressAnswering(dialog, Dlg::kStorageCurveId, [&](QWidget* editor) {
+        storageTimes = EditorColumn(editor, 1);
+        storages = EditorColumn(editor, 2);
+        AcceptNested(editor);
+      });
+    });
+    EXPECT_EQ(discharges, PrintedColumn(engine.Trace(), routedTable, 1));
+    EXPECT_EQ(storageTimes, times);
+    EXPECT_EQ(storages, PrintedColumn(engine.Trace(), routedTable, 2));
+    ASSERT_GT(storages.size(), 2u);
+    EXPECT_EQ(storages[1].size() - storages[1].find('.') - 1, 6u) << storages[1];
+  }
 }
