@@ -201,8 +201,8 @@ void CDlgDetentionCalculations::FillGrid() {
     m_calc.m_storageCap.m_changedCurve = 0;
     m_calc.m_discharge.ComputeData();
   }
-  // The routing rebuilds the curves the table shows; its own result is not needed here, nor
-  // a word of the inflow hydrograph not defined yet.
+  // The routing rebuilds the curves the table shows and gives the results beside it; an
+  // inflow hydrograph not defined yet goes without a word.
   m_routed = m_calc.m_xyHydrograph.IsDefined() ? m_calc.Compute() : m_calc.RouteHydrograph(true);
   ShowRoutingResults();
   const std::vector<double> elevations = m_calc.m_storageCap.GetElevationCurve();  // ft
