@@ -44,6 +44,7 @@
 #include "calcs/channel/NoSlopeInletResults.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
+#include "calcs/gradation/GradationResults.h"
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
@@ -585,6 +586,22 @@ culvert_assessment::ECulvertAssessmentCalc& AddAssessment() {
   return *assessment;
 }
 
+using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
+
+// A gradation analysis holding one standard riprap gradation of the riprap index (-1: a band
+// of its own curves).
+EParticleCountCalcs& AddBandGradation(int riprapIndex) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
+  auto* gradation =
+      EKorvaneProject::GetCalc<WolmanCountCalcs::EWolmanCountCalcs>(index, ZovCalcs::WOLMANCOUNT);
+  gradation->SetName("Band");
+  gradation->m_particleCounts.clear();
+  gradation->AddRiprapGradation();
+  EParticleCountCalcs& band = gradation->m_particleCounts.back();
+  band.SetRiprapIndex(riprapIndex);
+  return band;
+}
+
 // Presses the dialog's button with the control id.
 std::function<void(QWidget*)> PressingButton(int id) {
   return [id](QWidget* dialog) {
@@ -987,6 +1004,18 @@ const std::vector<Variant>& Variants() {
          gradation->m_particleCounts.push_back(pebbles);
        },
        5},
+      // A riprap class of the profile, and a band of its own curves, whose sizes need more
+      // than the dialog's former two decimals.
+      {"BandGradationClass", [] { AddBandGradation(2); }, 4},
+      {"BandGradationUserDefined",
+       [] {
+         EParticleCountCalcs& band = AddBandGradation(-1);
+         band.m_upperRange.SetXValues({3.21987, 7.65432, 12.34567, 19.87654});
+         band.m_upperRange.SetYValues({15.0, 50.0, 85.0, 100.0});
+         band.m_lowerRange.SetXValues({1.23457, 4.56789, 8.76543, 14.13579});
+         band.m_lowerRange.SetYValues({15.0, 50.0, 85.0, 100.0});
+       },
+       4},
       {"CulvertAssessment", [] { AddAssessment(); }, 3},
       {"CulvertAssessmentCircular",
        [] {
@@ -1283,7 +1312,9 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
   AddDeclared(kinds[ZovCalcs::RIPRAP], std::array{&RiprapCalcs::kSizingCoefficientResult},
               {"RiprapEmbankment"});
 
-  kinds[ZovCalcs::WOLMANCOUNT];
+  std::vector<DeclaredInput>& gradation = kinds[ZovCalcs::WOLMANCOUNT];
+  AddDeclared(gradation, WolmanCountCalcs::ParticleCountCalcs::kCountResults, {"Gradation"});
+  AddDeclared(gradation, WolmanCountCalcs::ParticleCountCalcs::kBandResults, {"BandGradation"});
 
   kinds[ZovCalcs::CULVERTASSESSMENT];
 
