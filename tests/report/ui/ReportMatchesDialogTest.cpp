@@ -1906,8 +1906,9 @@ std::map<std::string, std::string> PrintedRows(const std::string& trace) {
 
 // The words of a culvert assessment, said alike by its dialog and its report in either unit
 // system: each condition rating and the overall rating computed from them, the choices of the
-// culvert's information, each recommendation of the results page and the walk's status. The
-// reference cases, one of them a pipe arch whose walk waits for an answer.
+// culvert's information, each recommendation of the results page, each step of the walk with
+// its answer and the walk's status. The reference cases, one of them a pipe arch whose walk
+// waits for an answer.
 TEST_F(DeclaredInputsAlikeTest, EveryAssessmentWordIsShownAndPrintedAlike) {
   using culvert_assessment::CDlgCulvertAssessment;
   using culvert_assessment::ECulvertAssessmentData;
@@ -1982,6 +1983,15 @@ TEST_F(DeclaredInputsAlikeTest, EveryAssessmentWordIsShownAndPrintedAlike) {
           EXPECT_TRUE(isPrinted(text)) << "not printed: " << text;
           statuses += text == culvert_assessment::kResultsCompleteText ||
                       text == dialog->WorkingCopy().m_data.m_results.m_message;
+        }
+        // Every step of the walk with its answer, as the intermediate results print it.
+        pages->setCurrentRow(CDlgCulvertAssessment::kDetailedResults);
+        SettleEventLoop();
+        const std::size_t steps = dialog->WorkingCopy().m_data.m_results.m_steps.size();
+        ASSERT_GT(grid.GetRowCount(), static_cast<int>(steps));
+        for (int row = 1; row <= static_cast<int>(steps); ++row) {
+          const std::string line = grid.GetItemText(row, 0) + "  " + grid.GetItemText(row, 1);
+          EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << line;
         }
         PressButton(*dialog, QDialogButtonBox::Cancel);
       });
