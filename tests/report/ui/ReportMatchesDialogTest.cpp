@@ -37,6 +37,7 @@
 #include "calcs/channel/ChannelResults.h"
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/CurbInputs.h"
+#include "calcs/channel/CurbResults.h"
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/DitchInletInputs.h"
 #include "calcs/channel/DitchInletResults.h"
@@ -732,6 +733,17 @@ const std::vector<Variant>& Variants() {
          curb.SetPercentClogging(15.0);
        },
        3},
+      // A grate 2 ft by 3 ft, 30 % clogged.
+      {"CurbGrateInSag",
+       [] {
+         CurbCalcs::ECurbCalcs& curb = AddReferenceGutter();
+         curb.SetLocation(CurbCalcs::kInSag);
+         curb.SetInletType(CurbCalcs::kGrate);
+         curb.SetGrateWidth(2.0);
+         curb.SetGrateLength(3.0);
+         curb.SetPercentClogging(30.0);
+       },
+       3},
       {"CurbOpeningInSag",
        [] {
          CurbCalcs::ECurbCalcs& curb = AddReferenceGutter();
@@ -1261,7 +1273,33 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
 
   kinds[ZovCalcs::WEIR];
 
-  kinds[ZovCalcs::CURB];
+  std::vector<DeclaredInput>& curb = kinds[ZovCalcs::CURB];
+  using CurbCalcs::CurbResults;
+  const std::vector<std::string> onGrade = {
+      "CurbGrateOnGrade", "CurbOpeningOnGrade", "CurbSweeperComboOnGrade",
+      "CurbEqualLengthComboOnGrade", "CurbSlottedDrainOnGrade"};
+  const std::vector<std::string> withGrateOnGrade = {"CurbGrateOnGrade", "CurbSweeperComboOnGrade",
+                                                     "CurbEqualLengthComboOnGrade"};
+  const std::vector<std::string> inSag = {"CurbGrateInSag", "CurbOpeningInSag",
+                                          "CurbSlottedDrainInSag"};
+  AddDeclared(curb,
+              std::array{&CurbResults::kGutterDepression, &CurbResults::kFlowArea,
+                         &CurbResults::kESubO, &CurbResults::kCurbDepth, &CurbResults::kEfficiency},
+              {"Curb"});
+  AddDeclared(curb,
+              std::array{&CurbResults::kFlow, &CurbResults::kInterceptedFlow,
+                         &CurbResults::kBypassFlow, &CurbResults::kApproachVelocity},
+              onGrade);
+  AddDeclared(curb, std::array{&CurbResults::kInletEo, &CurbResults::kSplashOverVelocity},
+              withGrateOnGrade);
+  AddDeclared(curb,
+              std::array{&CurbResults::kSpread, &CurbResults::kPerimeter,
+                         &CurbResults::kEffectivePerimeter, &CurbResults::kOpeningArea,
+                         &CurbResults::kEffectiveArea, &CurbResults::kSagSpread},
+              inSag);
+  AddDeclared(curb, std::array{&CurbResults::kDepthAtGrateCentre}, {"CurbGrateInSag"});
+  AddDeclared(curb, std::array{&CurbResults::kDepthAtCurbFace}, {"CurbSlottedDrainInSag"});
+  AddDeclared(curb, std::array{&CurbResults::kDepthUpstreamOfDepression}, {"CurbOpeningInSag"});
 
   std::vector<DeclaredInput>& ditchInlet = kinds[ZovCalcs::DITCHINLET];
   using DitchInletCalcs::DitchInletResults;
