@@ -1,8 +1,8 @@
 // A riprap class in parameter grids: the short summary that the riprap and filter grids
-// append, the eight limit sizes that the gradation grids append, and the class grid of
-// the profile dialog with its cell reader and its buttons that open a limit curve in the
-// x/y series editor. Every row is added with the grid row helpers, so the caller sets
-// their column count and SI flag first (the class grid sets its own column count).
+// append, the eight limit sizes, and the class grid of the profile dialog with its cell reader and
+// its buttons that open a limit curve in the x/y series editor. Every row is added with the grid
+// row helpers, so the caller sets their column count and SI flag first (the class grid sets its own
+// column count).
 #pragma once
 
 #include <vector>
