@@ -20,10 +20,8 @@ int GetRiprapClassSummaryRowCount(const ERiprapClass& riprapClass);
 // the average D15, D50, D85 and D100.
 void AddRiprapClassSummaryRows(CSpreadSheetTavik& grid, int& row, const ERiprapClass& riprapClass);
 
-// The eight limit sizes: 8 rows.
-int GetRiprapClassRangeRowCount();
-// Read-only rows "D15 Lower", "D15 Upper" to "D100 Upper" after `row`: the lower limit
-// from the lower curve, the upper from the upper curve.
+// The eight limit sizes, read-only rows "D15 Lower", "D15 Upper" to "D100 Upper" after
+// `row`: the lower limit from the lower curve, the upper from the upper curve.
 void AddRiprapClassRangeRows(CSpreadSheetTavik& grid, int& row, const ERiprapClass& riprapClass);
 
 // Rows of the class grid, header included: 14 for any class.
