@@ -481,9 +481,8 @@ TEST_F(DlgDetentionCalculationsTest, TheResultsBesideTheTableAreTheRoutingsInBot
                                       {"Maximum Storage", "1.3774", "ac-ft"},
                                       {"Maximum Water Surface Elevation", "100.69", "ft"}};
       EXPECT_EQ(ResultRows(dialog), expected);
-      if (!si) {
-        SaveScreenshot(*dialog, "detention_dialog_results.png");
-      }
+      SaveScreenshot(*dialog,
+                     si ? "detention_dialog_results_si.png" : "detention_dialog_results_us.png");
     }));
     EXPECT_TRUE(messages.Messages().empty());
   }
