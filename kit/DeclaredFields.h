@@ -8,6 +8,7 @@
 
 #include "core/InputField.h"
 #include "core/NumberFormat.h"
+#include "core/ResultField.h"
 #include "core/ShownQuantity.h"
 #include "kit/DisplayUnits.h"
 #include "kit/TypedFields.h"
@@ -22,6 +23,17 @@ void ShowDeclared(CTypedFields& fields, CEditTavikFloat& box,
   const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(input, owner, ShowsSI());
   fields.Show(box, input.Value(owner), input.Unit(),
               entered ? DecimalsShowingValue(row.value, row.decimals) : row.decimals);
+}
+
+// Shows the owner's value of the declared result in its box, as its report line prints it: at
+// its decimals, more where a small value needs them to show two significant digits. The box
+// converts by the result's unit: a result with an SI form of its own has no box.
+template <typename Owner>
+void ShowDeclaredResult(CTypedFields& fields, CEditTavikFloat& box,
+                        const KeywordCards::ResultField<Owner>& result, const Owner& owner) {
+  const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(result, owner, ShowsSI());
+  fields.Show(box, result.ShownValue(owner), result.Unit(),
+              DecimalsShowingResult(row.value, row.decimals));
 }
 
 // The unit text beside the input's box: the row's own text as it stands, else its unit in
