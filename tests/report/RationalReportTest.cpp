@@ -688,10 +688,11 @@ TEST_F(RationalReportTest, AChannelThatCannotCarryTheRationalFlowGivesNoFinalSol
     EXPECT_FALSE(rational.OptimizeFlow());
   }
   const double velocity = HydrologyTest::FullPipeVelocity(1.25);  // ft/s
-  // Q = V pi D^2 / 4 = 5.564 x 1.2272 = 6.8283 cfs, printed as entered to six digits
+  // Q = V pi D^2 / 4 = 5.564 x 1.2272 = 6.8283 cfs, computed from the pipe's depth: printed
+  // as the pipe's own report prints its computed flow, at four decimals.
   const double pipeFlow = velocity * 3.14159265358979 * 1.25 * 1.25 / 4.0;
   const std::string flowLine =
-      "Channel shown at its own flow: " + TextHelpers::DoubleToText(pipeFlow) + " cfs";
+      "Channel shown at its own flow: " + TextHelpers::FixedToText(pipeFlow, 4) + " cfs";
   for (const ReportFormat format : {ReportFormat::kPdf, ReportFormat::kRtf}) {
     const std::vector<std::string> lines = SectionLines(Trace(format), "North Basin");
     ExpectBlock(lines, {"Channel Flow Results", "Slope: 0.0080 ft/ft",
@@ -706,6 +707,8 @@ TEST_F(RationalReportTest, AChannelThatCannotCarryTheRationalFlowGivesNoFinalSol
                         "time of concentration is not a final solution. Give the source the "
                         "capacity, then optimize the flowrate again.",
                         "Report for channel used in Time of Concentration calculations", flowLine});
+    // The pipe's own result line says the same.
+    EXPECT_TRUE(ReportTest::Has(lines, "Flow: " + TextHelpers::FixedToText(pipeFlow, 4) + " cfs"));
     EXPECT_FALSE(ReportTest::Has(lines, "Final Iterated Solution"));
     EXPECT_FALSE(ReportTest::Has(lines, "No depth of this channel carries the flow entered"));
   }

@@ -271,6 +271,7 @@ TEST_P(WeirDialogUnits, ASmallComputedFlowShowsAsPrintedAndIsKeptWhenGiven) {
   const double flowCfs = std::pow(0.05, 2.5) * 0.497;
   AnswerNextDialog([si](QWidget* dialog) {
     Activate(dialog);
+    SaveScreenshot(*dialog, std::string("weir_dialog_small_flow_") + (si ? "si" : "us") + ".png");
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), si ? "0.0000079" : "0.00028");
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), si ? "0.01524" : "0.0500");
     Check(dialog, CDlgWeirCalculator::kEnterFlowId);
