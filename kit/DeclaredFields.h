@@ -25,12 +25,13 @@ void ShowDeclared(CTypedFields& fields, CEditTavikFloat& box,
               entered ? DecimalsShowingValue(row.value, row.decimals) : row.decimals);
 }
 
-// Shows the owner's value of the declared result in its box, as its report line prints it: at
-// its decimals, more where a small value needs them to show two significant digits. The box
-// converts by the result's unit: a result with an SI form of its own has no box.
+// Shows the owner's value of the result in its box as its declaration has it: at its decimals,
+// more where a small value needs them to show two significant digits, converted by its unit
+// (a result shown in a box has no SI form of its own). The box stands for the kept value,
+// which it hands back untouched when it later takes an entry.
 template <typename Owner>
-void ShowDeclaredResult(CTypedFields& fields, CEditTavikFloat& box,
-                        const KeywordCards::ResultField<Owner>& result, const Owner& owner) {
+void ShowDeclared(CTypedFields& fields, CEditTavikFloat& box,
+                  const KeywordCards::ResultField<Owner>& result, const Owner& owner) {
   const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(result, owner, ShowsSI());
   fields.Show(box, result.ShownValue(owner), result.Unit(),
               DecimalsShowingResult(row.value, row.decimals));
@@ -44,8 +45,8 @@ QString DeclaredUnitText(const KeywordCards::InputField<Owner>& input) {
   return input.rowUnit != nullptr ? unit : QStringLiteral("(%1)").arg(unit);
 }
 
-// The caption of the input's row: its label and a colon.
-template <typename Owner>
-std::string DeclaredCaption(const KeywordCards::InputField<Owner>& input) {
-  return KeywordCards::DialogRow(input, ShowsSI()).label + ":";
+// The caption of a declared input's or result's row: its label and a colon.
+template <typename Declared>
+std::string DeclaredCaption(const Declared& declared) {
+  return KeywordCards::DialogRow(declared, ShowsSI()).label + ":";
 }

@@ -185,8 +185,7 @@ void CDlgWeirCalculator::ShowResults() {
   const bool headGiven = m_weir.GetSolveFor() == kSolveForFlow;
   ShowDeclared(m_fields, headGiven ? *m_head : *m_flow,
                headGiven ? WeirInputs::kHead : WeirInputs::kFlow, m_weir);
-  ShowDeclaredResult(m_fields, headGiven ? *m_flow : *m_head, WeirCalcs::ComputedResult(m_weir),
-                     m_weir);
+  ShowDeclared(m_fields, headGiven ? *m_flow : *m_head, WeirCalcs::ComputedResult(m_weir), m_weir);
 }
 
 void CDlgWeirCalculator::ShowCoeff() {
