@@ -6,6 +6,7 @@
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelResults.h"
 #include "calcs/channel/CurbInputs.h"
+#include "calcs/channel/CurbResults.h"
 #include "calcs/hydrology/NOAAAtlas2.h"
 #include "calcs/hydrology/RationalInputs.h"
 #include "calcs/hydrology/RationalResults.h"
@@ -317,7 +318,9 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
       }
       const bool given = gutter.GetUnknown() == CurbCalcs::kSpreadFromFlow;
       flowLine("Gutter",
-               KeywordCards::ReportLine(CurbCalcs::CurbInputs::kFlow, gutter, report.IsSI()),
+               given
+                   ? KeywordCards::ReportLine(CurbCalcs::CurbInputs::kFlow, gutter, report.IsSI())
+                   : KeywordCards::ReportLine(CurbCalcs::CurbResults::kFlow, gutter, report.IsSI()),
                given);
       WriteCurbReport(report, gutter);
     }
