@@ -46,6 +46,7 @@
 #include "calcs/channel/NoSlopeInletResults.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
+#include "calcs/channel/WeirResults.h"
 #include "calcs/gradation/GradationResults.h"
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
@@ -930,6 +931,31 @@ const std::vector<Variant>& Variants() {
          weir->Compute();
        },
        3},
+      // A flow of 2.8e-4 cfs (Q = 0.497 H^2.5 at H = 0.05 ft): shown and printed with the two
+      // significant digits a small result needs.
+      {"WeirHeadGivenSmallNotch",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+         auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(index, ZovCalcs::WEIR);
+         weir->SetName("Weir");
+         weir->SetWeirType(WeirCalcs::kVNotch22_5);
+         weir->SetSolveFor(0);
+         weir->SetHead(0.05);
+         weir->Compute();
+       },
+       2},
+      {"WeirFlowGiven",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+         auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(index, ZovCalcs::WEIR);
+         weir->SetName("Weir");
+         weir->SetWeirType(WeirCalcs::kCipolletti);
+         weir->SetLength(12.0);
+         weir->SetSolveFor(1);
+         weir->SetFlow(75.0);
+         weir->Compute();
+       },
+       3},
       {"Rational",
        [] {
          const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
@@ -1349,7 +1375,9 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
   AddDeclared(channel, std::array{&ChannelResults::kCompositeN}, {"ChannelCrossSection"});
   AddDeclared(channel, std::array{&ChannelResults::kVegetativeN}, {"ChannelVegetative"});
 
-  kinds[ZovCalcs::WEIR];
+  using WeirCalcs::WeirResults;
+  AddDeclared(kinds[ZovCalcs::WEIR], std::array{&WeirResults::kFlow}, {"WeirHeadGiven"});
+  AddDeclared(kinds[ZovCalcs::WEIR], std::array{&WeirResults::kHead}, {"WeirFlowGiven"});
 
   std::vector<DeclaredInput>& curb = kinds[ZovCalcs::CURB];
   using CurbCalcs::CurbResults;
