@@ -114,11 +114,11 @@ const ExpectedLines kExpected[] = {
       // The design it is checked for: the project channel's name, shape, section, slope and
       // flow.
       "Channel: Roadside ditch", "Channel Shape: Trapezoidal", "Channel Width: 4.0000 ft",
-      "Channel Slope: 0.020 ft/ft", "Design Flow: 50.000 cfs",
+      "Channel Slope: 0.0200 ft/ft", "Design Flow: 50.0000 cfs",
       "Design flow: the flow the channel is given"},
      {"D50: 0.1524 m", "Manning's n method: Blodgett", "Name of Selected Channel: Roadside ditch",
       "Channel: Roadside ditch", "Channel Shape: Trapezoidal", "Channel Width: 1.2192 m",
-      "Channel Slope: 0.020 m/m"}},
+      "Channel Slope: 0.0200 m/m"}},
     {"Grass swale",
      {"Channel Lining Type: Vegetation", "Vegetation Condition is good",
       "Growth Form of Vegetation is mixed", "soil is noncohesive", "D75: 0.100 in", "Cf: 0.750 ",
@@ -177,8 +177,9 @@ TEST_F(LiningReportTest, TheRiprapPrintsCaseRsResultsInOrder) {
   // Printed with three decimals: within half a unit of the last.
   EXPECT_NEAR(ValueAfter(section, "Manning's n: "), 0.066263, 0.0005);
   EXPECT_NEAR(ValueAfter(section, "Relative Flow Depth: "), 2.168, 0.005);
-  EXPECT_NEAR(ValueAfter(section, "shear stress on channel bottom: "), 2.10882, 2.10882 * 0.005);
-  EXPECT_NEAR(ValueAfter(section, "Permissible shear stress for channel bottom: "), 2.50549,
+  EXPECT_NEAR(ValueAfter(section, "Maximum Shear Stress on the Channel Bottom: "), 2.10882,
+              2.10882 * 0.005);
+  EXPECT_NEAR(ValueAfter(section, "Permissible Shear Stress on the Channel Bottom: "), 2.50549,
               2.50549 * 0.005);
   const std::vector<std::string> order = {"channel bottom is stable",
                                           "Channel Side Shear Results",
@@ -216,8 +217,8 @@ TEST_F(LiningReportTest, TheGabionPrintsThePermissibleShearOfItsRockAndOfItsMatt
   const double mattress = gabion.Gabion().m_mattressPermissibleShear;
   ASSERT_GT(std::abs(rock - mattress), 0.01);
   const std::vector<std::string> section = Section(ReportFormat::kPdf, "Gabion mattress");
-  EXPECT_NEAR(ValueAfter(section, "Permissible shear stress on Riprap: "), rock, 0.0005);
-  EXPECT_NEAR(ValueAfter(section, "Permissible shear stress on Mat Thickness: "), mattress, 0.0005);
+  EXPECT_NEAR(ValueAfter(section, "Permissible Shear Stress on Riprap: "), rock, 0.0005);
+  EXPECT_NEAR(ValueAfter(section, "Permissible Shear Stress on Mat Thickness: "), mattress, 0.0005);
 }
 
 // The product's user-supplied n is printed once, among the inputs, in both formats; a
@@ -430,8 +431,8 @@ TEST_P(LiningReportFormats, EachLiningPrintsTheFlowAtItsOwnNOrWhyItHasNone) {
       double factor;
       const char* unit;
     } values[] = {
-        {"Channel Depth: ", lining.m_depth, length, c.si ? "m" : "ft"},
-        {"Area: ", lining.m_area, length * length, c.si ? "m^2" : "ft^2"},
+        {"Depth: ", lining.m_depth, length, c.si ? "m" : "ft"},
+        {"Area of Flow: ", lining.m_area, length * length, c.si ? "m^2" : "ft^2"},
         {"Top Width: ", lining.m_topWidth, length, c.si ? "m" : "ft"},
         {"Wetted Perimeter: ", lining.m_wettedPerimeter, length, c.si ? "m" : "ft"},
         {"Average Velocity: ", lining.m_velocity, length, c.si ? "m/s" : "ft/s"},
@@ -454,8 +455,8 @@ TEST_P(LiningReportFormats, EachLiningPrintsTheFlowAtItsOwnNOrWhyItHasNone) {
   ASSERT_NE(at, std::string::npos);
   const std::string failed = text.substr(at, text.find("Channel Summary", at) - at);
   EXPECT_NE(failed.find("The stone is too large for this flow"), std::string::npos) << failed;
-  for (const char* result : {"Calculated Safety Factor",
-                             "Channel Depth: ", "Manning's n: ", "Relative Flow Depth", "stable"}) {
+  for (const char* result :
+       {"Calculated Safety Factor", "Depth: ", "Manning's n: ", "Relative Flow Depth", "stable"}) {
     EXPECT_EQ(failed.find(result), std::string::npos) << result;
   }
 }
@@ -485,7 +486,7 @@ TEST_P(LiningReportFormats, ARefusedLiningPrintsNothingOfAnEarlierResult) {
   const std::string lining = text.substr(at, summary - at);
   EXPECT_NE(lining.find("The stone is too large for this flow"), std::string::npos) << lining;
   for (const char* result :
-       {"Channel Depth: ", "Area: ", "Average Velocity: ", "shear stress", "Manning's n: "}) {
+       {"Depth: ", "Area of Flow: ", "Average Velocity: ", "Shear Stress", "Manning's n: "}) {
     EXPECT_EQ(lining.find(result), std::string::npos) << result;
   }
   const std::string channel =
@@ -611,8 +612,9 @@ TEST_F(LiningReportTest, TheDesignBlockPrintsTheSectionAndWhereItsFlowComesFrom)
   const Block blocks[] = {
       {"Ditch of two depths",
        {"Channel Shape: Trapezoidal", "Side Slope 1 (Z1): 3.0000 ft/ft",
-        "Side Slope 2 (Z2): 3.0000 ft/ft", "Channel Width: 4.0000 ft", "Channel Slope: 0.050 ft/ft",
-        "Design Flow: 35.000 cfs", "Design flow: the flow the channel is given"},
+        "Side Slope 2 (Z2): 3.0000 ft/ft", "Channel Width: 4.0000 ft",
+        "Channel Slope: 0.0500 ft/ft", "Design Flow: 35.0000 cfs",
+        "Design flow: the flow the channel is given"},
        {"Pipe Diameter", "given depth"}},
       {"Rectangle given its depth",
        {"Channel Shape: Rectangular", "Channel Width: 6.0000 ft",
@@ -655,8 +657,8 @@ TEST_F(LiningReportTest, TheDesignBlockPrintsTheSectionAndWhereItsFlowComesFrom)
     ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Channel Width: ", width, unit));
     ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Side Slope 1 (Z1): ", z1, unit));
     ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Side Slope 2 (Z2): ", z2, unit));
-    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Channel Depth: ", depth, unit));
-    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Area: ", area, unit));
+    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Depth: ", depth, unit));
+    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Area of Flow: ", area, unit));
     EXPECT_NEAR(depth, 1.211, 0.0006);
     EXPECT_NEAR(area, width * depth + 0.5 * (z1 + z2) * depth * depth,
                 0.0005 * (width + (z1 + z2) * depth) + 0.0005);
