@@ -461,6 +461,31 @@ TEST_P(LiningReportFormats, EachLiningPrintsTheFlowAtItsOwnNOrWhyItHasNone) {
   }
 }
 
+// The riprap's shear velocity is a velocity: (g d S)^0.5 from the depth at the lining's n
+// (case R: 1.6898 ft on 0.02), 1.0432 ft/s or 0.3180 m/s, printed with its unit.
+TEST_P(LiningReportFormats, TheShearVelocityPrintsAsAVelocity) {
+  const ReportTest::FormatCase c = GetParam();
+  ReadFixture();
+  EKorvaneProject::SetUnits(c.si);
+  ELiningCalcs riprap;
+  for (const ZovCalcs::EZovCalcs* analysis : ReportTest::ProjectAnalyses()) {
+    if (analysis->GetName() == "Riprap on the ditch") {
+      riprap = *static_cast<const ELiningCalcs*>(analysis);
+    }
+  }
+  ASSERT_TRUE(LiningCalcs::ComputeCollectingMessages(riprap).computed);
+  const double depth = riprap.Riprap().m_depth;
+  ASSERT_NEAR(depth, 1.6898, 0.0001);
+  const double shearVelocity = std::sqrt(32.2 * depth * 0.02) * (c.si ? 0.3048 : 1.0);
+  double printed = 0.0;
+  std::string unit;
+  ASSERT_TRUE(ReportTest::ReadValue(DocumentText(c.format),
+                                    "Channel Lining Analysis: Riprap on the ditch", "V*: ", printed,
+                                    unit));
+  EXPECT_NEAR(printed, shearVelocity, 0.0005);
+  EXPECT_EQ(unit, c.si ? "m/s" : "ft/s");
+}
+
 // A steep ditch (B 2 ft, Z 3, S 0.08, typed n 0.035) with 1-ft riprap computed at 10 cfs
 // and then given 1 cfs, which the stone is too large for: the report prints the reason, no
 // depth or shear of the lining, and the channel with the n it was entered with, never the

@@ -10,6 +10,7 @@
 #include <QTableWidgetItem>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -220,6 +221,10 @@ TEST_F(DlgLiningTest, TheRiprapPageInSIConvertsTheChannelAndShears) {
                 100.971 * 0.005);
     EXPECT_EQ(Shown(dialog, "  Maximum Shear Stress on the Channel Bottom", 2), "N/m^2");
     EXPECT_EQ(Shown(dialog, "  Channel Slope", 2), "m/m");
+    // The shear velocity (g d S)^0.5 = (32.2 ft/s^2 x 1.6898 ft x 0.02)^0.5 = 1.0432 ft/s is a
+    // velocity: 0.3180 m/s.
+    EXPECT_NEAR(ShownValue(dialog, "  V*"), std::sqrt(32.2 * 1.6898 * 0.02) * 0.3048, 0.0006);
+    EXPECT_EQ(Shown(dialog, "  V*", 2), "m/s");
   });
 }
 
