@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -458,6 +459,31 @@ TEST_P(LiningReportFormats, EachLiningPrintsTheFlowAtItsOwnNOrWhyItHasNone) {
   for (const char* result :
        {"Calculated Safety Factor", "Depth: ", "Manning's n: ", "Relative Flow Depth", "stable"}) {
     EXPECT_EQ(failed.find(result), std::string::npos) << result;
+  }
+}
+
+// A lining on its own channel prints the channel at the lining's depth twice, above its
+// results and in its channel summary: each value one line alike in both, in either format
+// and unit system.
+TEST_F(LiningReportTest, TheChannelSummarySaysTheLiningsChannelValuesAlike) {
+  ReadFixture();
+  for (const bool si : {false, true}) {
+    EKorvaneProject::SetUnits(si);
+    for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+      SCOPED_TRACE(std::string(si ? "SI " : "U.S. ") +
+                   (format == ReportFormat::kPdf ? "PDF" : "RTF"));
+      const std::vector<std::string> section = Section(format, "Grass swale");
+      ASSERT_TRUE(ReportTest::Has(section, "Report for channel: Channel Analysis"));
+      for (const std::string label :
+           {"Depth: ", "Area of Flow: ", "Top Width: ", "Wetted Perimeter: ", "Hydraulic Radius: ",
+            "Average Velocity: "}) {
+        std::vector<std::string> lines;
+        std::copy_if(section.begin(), section.end(), std::back_inserter(lines),
+                     [&label](const std::string& line) { return line.rfind(label, 0) == 0; });
+        ASSERT_EQ(lines.size(), 2u) << label;
+        EXPECT_EQ(lines[0], lines[1]);
+      }
+    }
   }
 }
 
