@@ -36,6 +36,7 @@
 #include "calcs/channel/ChannelResults.h"
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/CurbInputs.h"
+#include "calcs/channel/CurbResults.h"
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/DitchInletInputs.h"
 #include "calcs/channel/DitchInletResults.h"
@@ -81,6 +82,7 @@
 #include "calcs/protection/ui/DlgWave.h"
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourInputs.h"
+#include "calcs/scour/ScourResults.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
@@ -715,6 +717,17 @@ const std::vector<Variant>& Variants() {
          curb.SetPercentClogging(15.0);
        },
        3},
+      // A grate 2 ft by 3 ft, 30 % clogged.
+      {"CurbGrateInSag",
+       [] {
+         CurbCalcs::ECurbCalcs& curb = AddReferenceGutter();
+         curb.SetLocation(CurbCalcs::kInSag);
+         curb.SetInletType(CurbCalcs::kGrate);
+         curb.SetGrateWidth(2.0);
+         curb.SetGrateLength(3.0);
+         curb.SetPercentClogging(30.0);
+       },
+       3},
       {"CurbOpeningInSag",
        [] {
          CurbCalcs::ECurbCalcs& curb = AddReferenceGutter();
@@ -848,8 +861,17 @@ const std::vector<Variant>& Variants() {
       {"ScourLongTermBoth",
        [] { AddScour(BridgeScour::kLongTerm).m_longTerm = ScourCases::L1AndL3(); }, 3},
       {"ScourPierHec18", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P1(); }, 3},
-      {"ScourPierComplex", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P3(); }, 3},
+      {"ScourPierComplexCapInBed", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P3(); },
+       3},
       {"ScourPierComplexExposedCap", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P4(); },
+       3},
+      // P4's pile cap in 30 ft of water, shallow beside its 53-ft width: a wide pier.
+      {"ScourPierComplexWideCap",
+       [] {
+         BridgeScour::EBSCPier& pier = AddScour(BridgeScour::kPier).m_pier;
+         pier = ScourCases::P4();
+         pier.m_y1 = 30.0;
+       },
        3},
       {"ScourPierFloridaDot",
        [] {
@@ -1043,6 +1065,52 @@ const std::vector<Variant>& Variants() {
        15},
       {"ScourPressureFlow", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S3(); },
        3},
+      // A finer bed that the approach moves, and a deck that the flow overtops by 1 ft.
+      {"ScourPressureFlowLiveBedOvertopped",
+       [] {
+         BridgeScour::EBSCSpecial& special = AddScour(BridgeScour::kSpecial).m_special;
+         special = ScourCases::S3();
+         special.m_y1 = special.m_contraction.m_y1 = 12.0;
+         special.m_d50 = special.m_contraction.m_d50 = 0.00328;
+         special.m_contraction.m_q1 = 2000.0;
+         special.m_contraction.m_w1 = 40.0;
+         special.m_contraction.m_s1 = 0.002;
+       },
+       3},
+      {"ScourCohesiveTimeRate",
+       [] {
+         BridgeScour::EBSCSpecial& special = AddScour(BridgeScour::kSpecial).m_special;
+         special = ScourCases::S2();
+         special.m_flowDuration = 24.0;
+         special.m_erosionRate = 0.5;
+       },
+       3},
+      // A skewed group of three cylinders 20 ft apart: s/a and a HEC-18 depth with no maximum.
+      {"ScourPierSkewedGroup",
+       [] {
+         BridgeScour::EBSCPier& pier = AddScour(BridgeScour::kPier).m_pier;
+         pier = ScourCases::P1();
+         pier.m_noseShape = BridgeScour::kGroupOfCylinders;
+         pier.m_columns = 3;
+         pier.m_s = 20.0;
+         pier.m_theta = 30.0;
+       },
+       3},
+      // L1's armoring beside the slope at which transport equals the supply of a 0.5 mm sand.
+      {"ScourLongTermBothTransportEqualsSupply",
+       [] {
+         BridgeScour::EBSClongTerm& longTerm = AddScour(BridgeScour::kLongTerm).m_longTerm;
+         longTerm = ScourCases::L1();
+         longTerm.m_methodIndex = 2;
+         longTerm.m_slopeEquation = 2;
+         longTerm.m_n = 0.025;
+         longTerm.m_y = 5.0;
+         longTerm.m_q = 15.0;
+         longTerm.m_d50 = 0.00164;
+         longTerm.m_s0 = 0.002;
+         longTerm.m_distance = 1000.0;
+       },
+       3},
   };
   return variants;
 }
@@ -1232,7 +1300,33 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
 
   kinds[ZovCalcs::WEIR];
 
-  kinds[ZovCalcs::CURB];
+  std::vector<DeclaredInput>& curb = kinds[ZovCalcs::CURB];
+  using CurbCalcs::CurbResults;
+  const std::vector<std::string> onGrade = {
+      "CurbGrateOnGrade", "CurbOpeningOnGrade", "CurbSweeperComboOnGrade",
+      "CurbEqualLengthComboOnGrade", "CurbSlottedDrainOnGrade"};
+  const std::vector<std::string> withGrateOnGrade = {"CurbGrateOnGrade", "CurbSweeperComboOnGrade",
+                                                     "CurbEqualLengthComboOnGrade"};
+  const std::vector<std::string> inSag = {"CurbGrateInSag", "CurbOpeningInSag",
+                                          "CurbSlottedDrainInSag"};
+  AddDeclared(curb,
+              std::array{&CurbResults::kGutterDepression, &CurbResults::kFlowArea,
+                         &CurbResults::kESubO, &CurbResults::kCurbDepth, &CurbResults::kEfficiency},
+              {"Curb"});
+  AddDeclared(curb,
+              std::array{&CurbResults::kFlow, &CurbResults::kInterceptedFlow,
+                         &CurbResults::kBypassFlow, &CurbResults::kApproachVelocity},
+              onGrade);
+  AddDeclared(curb, std::array{&CurbResults::kInletEo, &CurbResults::kSplashOverVelocity},
+              withGrateOnGrade);
+  AddDeclared(curb,
+              std::array{&CurbResults::kSpread, &CurbResults::kPerimeter,
+                         &CurbResults::kEffectivePerimeter, &CurbResults::kOpeningArea,
+                         &CurbResults::kEffectiveArea, &CurbResults::kSagSpread},
+              inSag);
+  AddDeclared(curb, std::array{&CurbResults::kDepthAtGrateCentre}, {"CurbGrateInSag"});
+  AddDeclared(curb, std::array{&CurbResults::kDepthAtCurbFace}, {"CurbSlottedDrainInSag"});
+  AddDeclared(curb, std::array{&CurbResults::kDepthUpstreamOfDepression}, {"CurbOpeningInSag"});
 
   std::vector<DeclaredInput>& ditchInlet = kinds[ZovCalcs::DITCHINLET];
   using DitchInletCalcs::DitchInletResults;
@@ -1352,7 +1446,98 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
 
   kinds[ZovCalcs::CULVERTASSESSMENT];
 
-  kinds[ZovCalcs::BRIDGESCOUR];
+  std::vector<DeclaredInput>& scour = kinds[ZovCalcs::BRIDGESCOUR];
+  using BridgeScour::AbutmentResults;
+  AddDeclared(scour,
+              std::array{&AbutmentResults::kProjectedLength, &AbutmentResults::kFloodplainDepth,
+                         &AbutmentResults::kAverageVelocity, &AbutmentResults::kFroudeFroehlich,
+                         &AbutmentResults::kRatioFroehlich, &AbutmentResults::kDepthFroehlich,
+                         &AbutmentResults::kFroudeHire, &AbutmentResults::kRatioHire,
+                         &AbutmentResults::kDepthHire, &AbutmentResults::kDischargeRatio,
+                         &AbutmentResults::kVelocityUpstream, &AbutmentResults::kCriticalVelocity,
+                         &AbutmentResults::kLengthWidthRatio, &AbutmentResults::kAmplification,
+                         &AbutmentResults::kDepthWithContraction, &AbutmentResults::kMaximumDepth,
+                         &AbutmentResults::kDepthNchrp},
+              {"ScourAbutment"});
+  using BridgeScour::ContractionResults;
+  AddDeclared(
+      scour,
+      std::array{&ContractionResults::kCriticalVelocity, &ContractionResults::kK1,
+                 &ContractionResults::kShearVelocity, &ContractionResults::kFallVelocity,
+                 &ContractionResults::kLiveDepthAfterScour, &ContractionResults::kLiveScourDepth},
+      {"ScourContraction"});
+  AddDeclared(
+      scour,
+      std::array{&ContractionResults::kSmallestParticle, &ContractionResults::kClearDepthAfterScour,
+                 &ContractionResults::kClearScourDepth, &ContractionResults::kAppliedShear,
+                 &ContractionResults::kRequiredShear, &ContractionResults::kRecommendedDepth},
+      {"ScourContractionClearWater"});
+  using BridgeScour::LongTermResults;
+  AddDeclared(scour,
+              std::array{&LongTermResults::kBoundaryShear, &LongTermResults::kCriticalSize,
+                         &LongTermResults::kArmoringDegradation, &LongTermResults::kArmorThickness},
+              {"ScourLongTerm"});
+  AddDeclared(scour,
+              std::array{&LongTermResults::kEquilibriumSlope, &LongTermResults::kSlopeDegradation},
+              {"ScourLongTermBoth"});
+  AddDeclared(scour,
+              std::array{&LongTermResults::kCoefficientA, &LongTermResults::kCoefficientB,
+                         &LongTermResults::kCoefficientC, &LongTermResults::kTransportCapacity},
+              {"ScourLongTermBothTransportEqualsSupply"});
+  using BridgeScour::PierResults;
+  AddDeclared(
+      scour, std::array{&PierResults::kNoseFactor, &PierResults::kBedFactor},
+      {"ScourPierHec18", "ScourPierAllMethods", "ScourPierSkewedGroup", "ScourPierComplex"});
+  AddDeclared(scour,
+              std::array{&PierResults::kAngleFactor, &PierResults::kHeightCoefficient,
+                         &PierResults::kPierStemScour, &PierResults::kFroude,
+                         &PierResults::kFootingDistance, &PierResults::kPileCapScour,
+                         &PierResults::kComplexDepth},
+              {"ScourPierComplex"});
+  AddDeclared(scour, std::array{&PierResults::kFootingVelocity}, {"ScourPierComplexCapInBed"});
+  AddDeclared(scour,
+              std::array{&PierResults::kPileGroupWidth, &PierResults::kSpacingCoefficient,
+                         &PierResults::kAlignedRowsCoefficient, &PierResults::kEquivalentPierWidth,
+                         &PierResults::kPileGroupFactor, &PierResults::kPileGroupScour},
+              {"ScourPierComplexExposedCap"});
+  AddDeclared(scour, std::array{&PierResults::kFroudeUpstream, &PierResults::kAttackFactor},
+              {"ScourPierHec18", "ScourPierAllMethods", "ScourPierSkewedGroup"});
+  AddDeclared(scour, std::array{&PierResults::kLengthRatio, &PierResults::kMaximumDepth},
+              {"ScourPierHec18", "ScourPierAllMethods"});
+  AddDeclared(scour, std::array{&PierResults::kHec18ComputedDepth}, {"ScourPierHec18"});
+  AddDeclared(scour, std::array{&PierResults::kHec18Depth},
+              {"ScourPierHec18", "ScourPierSkewedGroup"});
+  AddDeclared(scour,
+              std::array{&PierResults::kHec18ComputedDepthOfAll, &PierResults::kHec18DepthOfAll,
+                         &PierResults::kFloridaDotDepthOfAll},
+              {"ScourPierAllMethods"});
+  AddDeclared(scour, std::array{&PierResults::kSpacingRatio}, {"ScourPierSkewedGroup"});
+  AddDeclared(scour, std::array{&PierResults::kEffectiveCapWidth}, {"ScourPierComplexExposedCap"});
+  AddDeclared(scour, std::array{&PierResults::kCriticalVelocity, &PierResults::kWidePierFactor},
+              {"ScourPierComplexWideCap"});
+  AddDeclared(scour,
+              std::array{&PierResults::kF1, &PierResults::kF2, &PierResults::kF3,
+                         &PierResults::kShapeFactor, &PierResults::kCriticalVelocity,
+                         &PierResults::kLiveBedPeakVelocity, &PierResults::kProjectedWidth,
+                         &PierResults::kEffectiveWidth},
+              {"ScourPierFloridaDot", "ScourPierAllMethods"});
+  AddDeclared(scour, std::array{&PierResults::kFloridaDotDepth}, {"ScourPierFloridaDot"});
+  using BridgeScour::SpecialResults;
+  AddDeclared(scour, std::array{&SpecialResults::kScourDepth},
+              {"ScourCoarseBed", "ScourCohesive", "ScourPressureFlow"});
+  AddDeclared(scour,
+              std::array{&SpecialResults::kGradation, &SpecialResults::kSpecificGravity,
+                         &SpecialResults::kParticleFroude},
+              {"ScourCoarseBed"});
+  AddDeclared(scour, std::array{&SpecialResults::kDepthAfterEvent}, {"ScourCohesiveTimeRate"});
+  AddDeclared(scour,
+              std::array{&SpecialResults::kCriticalVelocity, &SpecialResults::kSmallestParticle,
+                         &SpecialResults::kContractedDepth, &SpecialResults::kSeparationThickness},
+              {"ScourPressureFlow"});
+  AddDeclared(scour,
+              std::array{&SpecialResults::kK1, &SpecialResults::kEffectiveDepth,
+                         &SpecialResults::kEffectiveDischarge},
+              {"ScourPressureFlowLiveBedOvertopped"});
   return kinds;
 }
 
