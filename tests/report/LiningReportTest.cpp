@@ -550,8 +550,8 @@ TEST_P(LiningReportFormats, ARefusedLiningPrintsNothingOfAnEarlierResult) {
   EXPECT_NEAR(n, 0.035, 1e-9);
 
   EXPECT_NE(ReportTest::Collapsed(text).find(
-                c.si ? "A shallower depth also satisfies the lining's relations: 0.304 m"
-                     : "A shallower depth also satisfies the lining's relations: 0.998 ft"),
+                c.si ? "A shallower depth also satisfies the lining's relations: 0.3041 m"
+                     : "A shallower depth also satisfies the lining's relations: 0.9979 ft"),
             std::string::npos);
 }
 

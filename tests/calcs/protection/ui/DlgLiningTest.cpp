@@ -810,7 +810,7 @@ TEST_F(DlgLiningTest, TheDeeperOfTwoDepthsIsShownAndTheShallowerNamed) {
     const int results = RowOf(dialog, "Results");
     ASSERT_GE(results, 0);
     EXPECT_EQ(GridOf(dialog).GetItemText(results + 1, 0),
-              "A shallower depth also satisfies the lining's relations: 0.998 ft; the deepest "
+              "A shallower depth also satisfies the lining's relations: 0.9979 ft; the deepest "
               "is used.");
     EXPECT_TRUE(HasRow(dialog, "  Calculated Safety Factor"));
     GridOf(dialog).verticalScrollBar()->setValue(results);
