@@ -31,6 +31,7 @@
 #include "calcs/assessment/AssessmentInputs.h"
 #include "calcs/assessment/AssessmentReferenceCases.h"
 #include "calcs/assessment/CulvertAssessmentCalc.h"
+#include "calcs/assessment/ui/DlgCulvertAssessment.h"
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelResults.h"
@@ -45,6 +46,7 @@
 #include "calcs/channel/NoSlopeInletResults.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
+#include "calcs/gradation/GradationResults.h"
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
@@ -588,6 +590,22 @@ culvert_assessment::ECulvertAssessmentCalc& AddAssessment() {
   return *assessment;
 }
 
+using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
+
+// A gradation analysis holding one standard riprap gradation of the riprap index (-1: a band
+// of its own curves).
+EParticleCountCalcs& AddBandGradation(int riprapIndex) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
+  auto* gradation =
+      EKorvaneProject::GetCalc<WolmanCountCalcs::EWolmanCountCalcs>(index, ZovCalcs::WOLMANCOUNT);
+  gradation->SetName("Band");
+  gradation->m_particleCounts.clear();
+  gradation->AddRiprapGradation();
+  EParticleCountCalcs& band = gradation->m_particleCounts.back();
+  band.SetRiprapIndex(riprapIndex);
+  return band;
+}
+
 // Presses the dialog's button with the control id.
 std::function<void(QWidget*)> PressingButton(int id) {
   return [id](QWidget* dialog) {
@@ -1010,6 +1028,18 @@ const std::vector<Variant>& Variants() {
          gradation->m_particleCounts.push_back(pebbles);
        },
        5},
+      // A riprap class of the profile, and a band of its own curves, whose sizes need more
+      // than the dialog's former two decimals.
+      {"BandGradationClass", [] { AddBandGradation(2); }, 4},
+      {"BandGradationUserDefined",
+       [] {
+         EParticleCountCalcs& band = AddBandGradation(-1);
+         band.m_upperRange.SetXValues({3.21987, 7.65432, 12.34567, 19.87654});
+         band.m_upperRange.SetYValues({15.0, 50.0, 85.0, 100.0});
+         band.m_lowerRange.SetXValues({1.23457, 4.56789, 8.76543, 14.13579});
+         band.m_lowerRange.SetYValues({15.0, 50.0, 85.0, 100.0});
+       },
+       4},
       {"CulvertAssessment", [] { AddAssessment(); }, 3},
       {"CulvertAssessmentCircular",
        [] {
@@ -1442,8 +1472,12 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
   AddDeclared(kinds[ZovCalcs::RIPRAP], std::array{&RiprapCalcs::kSizingCoefficientResult},
               {"RiprapEmbankment"});
 
-  kinds[ZovCalcs::WOLMANCOUNT];
+  std::vector<DeclaredInput>& gradation = kinds[ZovCalcs::WOLMANCOUNT];
+  AddDeclared(gradation, WolmanCountCalcs::ParticleCountCalcs::kCountResults, {"Gradation"});
+  AddDeclared(gradation, WolmanCountCalcs::ParticleCountCalcs::kBandResults, {"BandGradation"});
 
+  // Its results are words (ratings, recommendations, the walk's status), no number:
+  // EveryAssessmentWordIsShownAndPrintedAlike.
   kinds[ZovCalcs::CULVERTASSESSMENT];
 
   std::vector<DeclaredInput>& scour = kinds[ZovCalcs::BRIDGESCOUR];
@@ -2100,6 +2134,120 @@ TEST_F(DeclaredInputsAlikeTest, EveryStormValueIsARowAndALineAlike) {
             CaptionText(FindControl(&dialog, RationalDlg::CDlgIDFInput::kLabelIds[i])), inputs[i],
             si, printed);
       }
+    }
+  }
+}
+
+// The second cell of each printed two-column row by its first: a table's rows (the
+// condition ratings) as printed.
+std::map<std::string, std::string> PrintedRows(const std::string& trace) {
+  std::map<std::string, std::string> rows;
+  std::istringstream lines(trace);
+  std::string first;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("TextOutC 0 ", 0) == 0) {
+      first = QuotedText(line);
+    } else if (line.rfind("TextOutC 1 ", 0) == 0) {
+      rows[first] = QuotedText(line);
+    }
+  }
+  return rows;
+}
+
+// The words of a culvert assessment, said alike by its dialog and its report in either unit
+// system: each condition rating and the overall rating computed from them, the choices of the
+// culvert's information, each recommendation of the results page, each step of the walk with
+// its answer and the walk's status. The reference cases, one of them a pipe arch whose walk
+// waits for an answer.
+TEST_F(DeclaredInputsAlikeTest, EveryAssessmentWordIsShownAndPrintedAlike) {
+  using culvert_assessment::CDlgCulvertAssessment;
+  using culvert_assessment::ECulvertAssessmentData;
+  const std::function<void(ECulvertAssessmentData&)> cases[] = {
+      culvert_assessment::FillReferenceCase1, culvert_assessment::FillReferenceCase2,
+      culvert_assessment::FillReferenceCase3, [](ECulvertAssessmentData& data) {
+        culvert_assessment::FillReferenceCase3(data);
+        data.m_culvertInfo.m_barrelShape = culvert_assessment::kPipeArch;
+        data.m_furtherInfo = culvert_assessment::ECulvertFurtherInfo();
+      }};
+  const char* const choices[] = {"Barrel Slope:", "Barrel Shape:", "Pipe Material:",
+                                 "Upstream Appurtenance:", "Downstream Appurtenance:"};
+  for (std::size_t c = 0; c < std::size(cases); ++c) {
+    for (const int si : {0, 1}) {
+      SCOPED_TRACE("case " + std::to_string(c + 1) + (si != 0 ? " SI" : " U.S."));
+      EKorvaneProject::ResetAll();
+      EKorvaneProject::SetUnits(si != 0);
+      culvert_assessment::ECulvertAssessmentCalc& assessment = AddAssessment();
+      assessment.m_data = ECulvertAssessmentData();
+      cases[c](assessment.m_data);
+      while (assessment.m_data.m_photos.RemovePhoto(0)) {
+      }
+      const std::string trace = Printed();
+      const std::map<std::string, std::string> rows = PrintedRows(trace);
+      const std::vector<std::string> printed = ReportTest::TracedTexts(trace);
+      const auto isPrinted = [&printed](const std::string& text) {
+        return std::any_of(printed.begin(), printed.end(), [&text](const std::string& line) {
+          return line == text || line.rfind(text + "  ", 0) == 0;
+        });
+      };
+      int ratings = 0;
+      int statuses = 0;
+      AnswerNextDialog([&](QWidget* widget) {
+        auto* dialog = qobject_cast<CDlgCulvertAssessment*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        auto* pages =
+            qobject_cast<QListWidget*>(FindControl(dialog, CDlgCulvertAssessment::kPageListId));
+        ASSERT_NE(pages, nullptr);
+        const CSpreadSheetTavik& grid = *dialog->Grid();
+        pages->setCurrentRow(CDlgCulvertAssessment::kCulvertCondition);
+        SettleEventLoop();
+        for (int row = 1; row < grid.GetRowCount(); ++row) {
+          const std::string label = Trimmed(grid.GetItemText(row, 0));
+          std::string printedName = label == "Overall Rating" ? label : std::string();
+          for (const culvert_assessment::ECulvertRatingName& rating :
+               culvert_assessment::GetConditionRatingNames()) {
+            printedName = label == rating.label ? rating.reportName : printedName;
+          }
+          if (printedName.empty()) {
+            continue;
+          }
+          ++ratings;
+          const auto line = rows.find(printedName);
+          ASSERT_NE(line, rows.end()) << printedName;
+          EXPECT_EQ(line->second, grid.GetItemText(row, 1)) << label;
+        }
+        pages->setCurrentRow(CDlgCulvertAssessment::kCulvertInformation);
+        SettleEventLoop();
+        for (const char* choice : choices) {
+          int at = -1;
+          for (int row = 0; row < grid.GetRowCount(); ++row) {
+            at = Trimmed(grid.GetItemText(row, 0)) == choice ? row : at;
+          }
+          ASSERT_GE(at, 0) << choice;
+          const std::string line = std::string(choice) + " " + grid.GetItemText(at, 1);
+          EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << line;
+        }
+        pages->setCurrentRow(CDlgCulvertAssessment::kResults);
+        SettleEventLoop();
+        for (int row = 1; row < grid.GetRowCount(); ++row) {
+          const std::string text = grid.GetItemText(row, 0);
+          EXPECT_TRUE(isPrinted(text)) << "not printed: " << text;
+          statuses += text == culvert_assessment::kResultsCompleteText ||
+                      text == dialog->WorkingCopy().m_data.m_results.m_message;
+        }
+        // Every step of the walk with its answer, as the intermediate results print it.
+        pages->setCurrentRow(CDlgCulvertAssessment::kDetailedResults);
+        SettleEventLoop();
+        const std::size_t steps = dialog->WorkingCopy().m_data.m_results.m_steps.size();
+        ASSERT_GT(grid.GetRowCount(), static_cast<int>(steps));
+        for (int row = 1; row <= static_cast<int>(steps); ++row) {
+          const std::string line = grid.GetItemText(row, 0) + "  " + grid.GetItemText(row, 1);
+          EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << line;
+        }
+        PressButton(*dialog, QDialogButtonBox::Cancel);
+      });
+      KorvaneEditors::EditCalc(EKorvaneProject::GetNumCalcs() - 1, nullptr);
+      EXPECT_EQ(ratings, 14);
+      EXPECT_EQ(statuses, 1);
     }
   }
 }
