@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelNames.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningNames.h"
@@ -24,8 +25,8 @@ namespace {
 using LiningCalcs::ELiningBaseCalcs;
 using LiningCalcs::ELiningCalcs;
 
-// The decimals of the lining dialog's values that are not declared (the given depth, the
-// entered n and cover factor).
+// The decimals of the lining dialog's values that are not declared (the entered n and cover
+// factor).
 constexpr int kLiningDecimals = 3;
 
 // The line forms of the section, through the report's line writers. Results print from their
@@ -41,10 +42,6 @@ class LiningLines {
   void Heading(const std::string& text) { m_report.WriteHeading(text); }
   void RestoreBody() { m_engine.RestoreEngineState(m_states.body); }
 
-  std::string ValueText(const std::string& label, double usValue, int unit) const {
-    return label + NumberText(m_report.Shown(usValue, unit), kLiningDecimals, m_kind) + " " +
-           m_report.Unit(unit);
-  }
   void TrailingBlank(const std::string& label, double value) {
     Tab(label + NumberText(value, kLiningDecimals, m_kind) + " ");
   }
@@ -300,6 +297,15 @@ void WriteGabionLayout(LiningLines& lines, const LiningCalcs::ELiningGabion& gab
   lines.Paragraph(LiningCalcs::kRevetmentExtentNote);
 }
 
+// The depth a channel is given, as the channel's own line prints it.
+std::string GivenDepthText(const EReportGenerator& report, double depth) {
+  const ChannelCalcs::ChannelInput& input = ChannelCalcs::ChannelInputs::kDepth;
+  const KeywordCards::ShownQuantity line = KeywordCards::ReportLine(input, report.IsSI());
+  return NumberText(KeywordCards::ShownOf(input, depth, report.IsSI()), line.decimals,
+                    ValueKind::kEntered) +
+         " " + line.unit;
+}
+
 // The design the lining is checked for: the channel's name, shape, section (as the dialog
 // shows it above the depth, so that the area at the lining's depth can be checked) and
 // slope, and the design flow with where it comes from.
@@ -322,7 +328,7 @@ void WriteDesign(LiningLines& lines, const ELiningCalcs& lining, const ELiningBa
   lines.Declared(LiningCalcs::LiningChannelResults::kDesignFlow, base);
   lines.Tab(lining.DesignFlowFromDepth()
                 ? "Design flow: the flow the channel carries at its given depth of " +
-                      lines.ValueText("", lining.GivenDepth(), kLengthUnit)
+                      GivenDepthText(lines.Report(), lining.GivenDepth())
                 : std::string("Design flow: the flow the channel is given"));
 }
 

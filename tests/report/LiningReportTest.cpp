@@ -669,7 +669,7 @@ TEST_F(LiningReportTest, TheDesignBlockPrintsTheSectionAndWhereItsFlowComesFrom)
        {"Pipe Diameter", "given depth"}},
       {"Rectangle given its depth",
        {"Channel Shape: Rectangular", "Channel Width: 6.0000 ft",
-        "Design flow: the flow the channel carries at its given depth of 1.500 ft"},
+        "Design flow: the flow the channel carries at its given depth of 1.5000 ft"},
        {"Side Slope", "Pipe Diameter", "the flow the channel is given"}},
       {"Cross section",
        {"Channel Shape: Custom Cross Section", "Design flow: the flow the channel is given"},
@@ -713,12 +713,18 @@ TEST_F(LiningReportTest, TheDesignBlockPrintsTheSectionAndWhereItsFlowComesFrom)
     EXPECT_NEAR(depth, 1.211, 0.0006);
     EXPECT_NEAR(area, width * depth + 0.5 * (z1 + z2) * depth * depth,
                 0.0005 * (width + (z1 + z2) * depth) + 0.0005);
+
+    // The depth the rectangle is given reads as its channel summary prints it.
+    double given = 0.0;
+    ASSERT_TRUE(ReportTest::ReadValue(text.substr(text.find("Analysis: Rectangle given its depth")),
+                                      "Report for channel", "Depth: ", given, unit));
+    EXPECT_EQ(TextHelpers::FixedToText(given, 4), "1.5000");
   }
   // Both formats print the same words and numbers (a page break aside).
   ASSERT_EQ(designs.size(), 2u);
   for (const std::string& line : {std::string("Channel Width: 4.0000 ft"),
                                   std::string("Design flow: the flow the channel carries at its "
-                                              "given depth of 1.500 ft")}) {
+                                              "given depth of 1.5000 ft")}) {
     EXPECT_EQ(ReportTest::CountOccurrences(designs[0], line),
               ReportTest::CountOccurrences(designs[1], line))
         << line;
