@@ -332,4 +332,24 @@ std::vector<std::string> EDetentionCalcs::RoutingWarnings() const {
                                : std::vector<std::string>{};
 }
 
+double EDetentionCalcs::MaximumStorage() const {
+  const std::vector<double> storages = PointValues(m_xyDetStorageCurve, false);  // ac-ft
+  return storages.empty() ? 0.0
+                          : std::max(0.0, *std::max_element(storages.begin(), storages.end()));
+}
+
+double EDetentionCalcs::MaximumElevation() const {
+  const std::vector<double>& elevations = m_storageCap.m_elevationCurve;  // ft
+  const std::vector<double>& storages = m_storageCap.m_storageCurve;      // ac-ft
+  const std::size_t count = std::min(elevations.size(), storages.size());
+  if (count == 0) {
+    return 0.0;
+  }
+  // The storage rises with the elevation; beyond the table's ends the end's elevation.
+  const XYInterpolate::EXYInterpolate elevationAtStorage(
+      std::vector<double>(storages.begin(), storages.begin() + count),
+      std::vector<double>(elevations.begin(), elevations.begin() + count), false, false);
+  return elevationAtStorage.At(MaximumStorage());
+}
+
 }  // namespace DetentionCalcs

@@ -364,7 +364,7 @@ void WriteHydrograph(EReportGenerator& report,
     report.WriteWarnings({refusal});
     return;
   }
-  const std::string summary = HydrographSummary(report, series, std::string());
+  const std::string summary = HydrographSummary(report, series, HydrographResults::kRunoff);
   report.WriteParagraph(periodShown ? period + " recurrence Interval, " + summary : summary);
   report.BeginTable(90, {"Time (minutes)", "Flow " + report.Unit(kFlowUnit)});
   const int rows = std::min(series.GetXSize(), series.GetYSize());

@@ -157,7 +157,7 @@ TEST_F(RationalReportTest, AHydrographThatCannotBeBuiltSaysWhy) {
   ASSERT_NE(heading + 1, lines.end());
   EXPECT_EQ(*(heading + 1), "The hydrograph cannot be computed from these values.");
   EXPECT_FALSE(ReportTest::Has(lines,
-                               "Peak Discharge: 0.000 cfs, Time to Peak: 0.00 (min), "
+                               "Peak Discharge: 0.000 cfs, Time to Peak: 0.00 min, "
                                "Total Volume: 0.00 ft^3"));
 }
 
@@ -183,8 +183,8 @@ TEST_P(RationalReportFormats, AnAnalysisWithoutIdfPrintsItsInputsFlowAndHydrogra
   });
   ASSERT_NE(heading, lines.end());
   EXPECT_EQ(*(heading + 1),
-            c.si ? "Peak Discharge: 0.600 cms, Time to Peak: 2.00 (min), Total Volume: 71.95 m^3"
-                 : "Peak Discharge: 21.175 cfs, Time to Peak: 2.00 (min), Total Volume: 2541.00 "
+            c.si ? "Peak Discharge: 0.600 cms, Time to Peak: 2.00 min, Total Volume: 71.95 m^3"
+                 : "Peak Discharge: 21.175 cfs, Time to Peak: 2.00 min, Total Volume: 2541.00 "
                    "ft^3");
   // The hydrograph starts a page.
   const std::size_t page = trace.rfind("NewPage\n", trace.find("Hydrograph - "));
@@ -735,8 +735,8 @@ TEST_P(RationalReportFormats, TheDocumentShowsTheSectionsLines) {
       "Rational Analysis: Lot 4",
       c.si ? "Flowrate: 0.60 cms" : "Flowrate: 21.2 cfs",
       c.si ? "Basin Area: 2.02343 hectares" : "Basin Area: 5.00 acres",
-      c.si ? "Peak Discharge: 0.600 cms, Time to Peak: 2.00 (min), Total Volume: 71.95 m^3"
-           : "Peak Discharge: 21.175 cfs, Time to Peak: 2.00 (min), Total Volume: 2541.00 ft^3",
+      c.si ? "Peak Discharge: 0.600 cms, Time to Peak: 2.00 min, Total Volume: 71.95 m^3"
+           : "Peak Discharge: 21.175 cfs, Time to Peak: 2.00 min, Total Volume: 2541.00 ft^3",
       c.si ? "Time (minutes) Flow cms" : "Time (minutes) Flow cfs",
       "Rational Analysis: Lot 10",
       "Recurrence Year: 25 year",
