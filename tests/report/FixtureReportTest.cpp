@@ -1100,10 +1100,10 @@ const UsedCase kUsedCases[] = {
      {"Design Channel and Flow Channel: Roadside ditch Channel Shape: Custom Cross Section "},
      {"Station ft Elevation ft",
       "0.00 3.00 0.061281 11.525 1.542 0.061281 13.067 0.00 0.061281 18.564 0.00 0.061281 "
-      "20.106 1.542 0.061281 31.631 3.00 ----- Channel Slope: 0.005 ft/ft"},
+      "20.106 1.542 0.061281 31.631 3.00 ----- Channel Slope: 0.0050 ft/ft"},
      {"Station m Elevation m",
       "0.00 0.9144 0.061281 3.51282 0.470002 0.061281 3.98282 0.00 0.061281 5.65831 0.00 "
-      "0.061281 6.12831 0.470002 0.061281 9.64113 0.9144 ----- Channel Slope: 0.005 m/m"},
+      "0.061281 6.12831 0.470002 0.061281 9.64113 0.9144 ----- Channel Slope: 0.0050 m/m"},
      {}},
     {"OwnCrossSection",
      "lining/two_linings.kvn",
@@ -1112,10 +1112,10 @@ const UsedCase kUsedCases[] = {
      {"Design Channel and Flow Channel: Channel Analysis Channel Shape: Custom Cross Section "},
      {"Station ft Elevation ft",
       "0.00 3.00 0.0523417 11.525 1.542 0.0523417 13.067 0.00 0.0523417 18.564 0.00 0.0523417 "
-      "20.106 1.542 0.0523417 31.631 3.00 ----- Channel Slope: 0.005 ft/ft"},
+      "20.106 1.542 0.0523417 31.631 3.00 ----- Channel Slope: 0.0050 ft/ft"},
      {"Station m Elevation m",
       "0.00 0.9144 0.0523417 3.51282 0.470002 0.0523417 3.98282 0.00 0.0523417 5.65831 0.00 "
-      "0.0523417 6.12831 0.470002 0.0523417 9.64113 0.9144 ----- Channel Slope: 0.005 m/m"},
+      "0.0523417 6.12831 0.470002 0.0523417 9.64113 0.9144 ----- Channel Slope: 0.0050 m/m"},
      {}},
     // The culvert outlet's channel block, naming the channel chosen, and its D50 in ft, as its
     // dialog lists them: 250 cfs in a 12 ft trapezoid of 3:1 sides, 1.7388 ft deep, has

@@ -71,6 +71,7 @@
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
+#include "calcs/protection/LiningResults.h"
 #include "calcs/protection/RiprapBendwaySpursWeirs.h"
 #include "calcs/protection/RiprapBottomlessCulvert.h"
 #include "calcs/protection/RiprapCheckDamsDrop.h"
@@ -1455,7 +1456,71 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
   AddDeclared(detention, HydrographResults::kOutflow.Results(), {"DetentionRouted"});
   AddDeclared(detention, DetentionCalcs::kBasinResults, {"DetentionRouted"});
 
-  kinds[ZovCalcs::LINING];
+  std::vector<DeclaredInput>& lining = kinds[ZovCalcs::LINING];
+  using LiningCalcs::LiningChannelResults;
+  AddDeclared(lining,
+              std::array{&LiningChannelResults::kDesignFlow, &LiningChannelResults::kSlope,
+                         &LiningChannelResults::kDepth},
+              {"Lining"});
+  AddDeclared(lining, LiningCalcs::kLiningFlowResults, {"Lining"});
+  using LiningCalcs::LiningBaseResults;
+  AddDeclared(
+      lining,
+      std::array{&LiningBaseResults::kMaxShear, &LiningBaseResults::kBendShear,
+                 &LiningBaseResults::kBendProtectionLength, &LiningBaseResults::kSuperelevation},
+      {"Lining"});
+  AddDeclared(lining, std::array{&LiningBaseResults::kManningsN},
+              {"LiningRiprap", "LiningGabion", "LiningVegetation", "LiningProductMaker"});
+  AddDeclared(lining, std::array{&LiningBaseResults::kPermissibleSoilShear},
+              {"LiningVegetation", "LiningProduct"});
+  std::vector<const LiningCalcs::Result<LiningCalcs::ELiningBaseCalcs>*> coefficients;
+  for (const auto& coefficient : LiningCalcs::kSoilCoefficientResults) {
+    coefficients.push_back(&coefficient);
+  }
+  AddDeclared(lining, coefficients, {"LiningVegetationCohesive", "LiningProductCohesive"});
+  using LiningCalcs::StoneResults;
+  AddDeclared(lining,
+              std::array{&StoneResults::kCalculatedSafetyFactor, &StoneResults::kRelativeDepth,
+                         &StoneResults::kShearVelocity, &StoneResults::kReynoldsNumber},
+              {"LiningRiprap", "LiningGabion"});
+  AddDeclared(lining, std::array{&StoneResults::kShieldsParameter}, {"LiningRiprap"});
+  AddDeclared(lining, std::array{&StoneResults::kGabionShieldsParameter}, {"LiningGabion"});
+  using LiningCalcs::RiprapLiningResults;
+  AddDeclared(
+      lining,
+      std::array{&RiprapLiningResults::kAngleOfRepose, &RiprapLiningResults::kPermissibleShear,
+                 &RiprapLiningResults::kStableD50, &RiprapLiningResults::kK1,
+                 &RiprapLiningResults::kK2, &RiprapLiningResults::kBendFactor,
+                 &RiprapLiningResults::kSideShear, &RiprapLiningResults::kPermissibleSideShear,
+                 &RiprapLiningResults::kStableSideD50, &RiprapLiningResults::kBendSideShear},
+      {"LiningRiprap"});
+  using LiningCalcs::GabionLiningResults;
+  AddDeclared(lining,
+              std::array{&GabionLiningResults::kRockPermissibleShear,
+                         &GabionLiningResults::kMattressPermissibleShear},
+              {"LiningGabion"});
+  std::vector<const LiningCalcs::Result<LiningCalcs::ELiningGabion>*> layout;
+  for (const auto& result : LiningCalcs::kGabionExtentResults) {
+    layout.push_back(&result);
+  }
+  for (const auto& result : LiningCalcs::kGabionFreeboardResults) {
+    layout.push_back(&result);
+  }
+  AddDeclared(lining, layout, {"LiningGabion"});
+  using LiningCalcs::VegetationLiningResults;
+  AddDeclared(lining,
+              std::array{&VegetationLiningResults::kCn, &VegetationLiningResults::kSoilRoughness,
+                         &VegetationLiningResults::kPermissibleShear},
+              {"LiningVegetation"});
+  AddDeclared(lining,
+              std::array{&LiningCalcs::kMeanBoundaryShearResult<LiningCalcs::ELiningVegetation>,
+                         &LiningCalcs::kEffectiveShearResult<LiningCalcs::ELiningVegetation>},
+              {"LiningVegetation"});
+  AddDeclared(lining,
+              std::array{&LiningCalcs::kMeanBoundaryShearResult<LiningCalcs::ELiningRECP>,
+                         &LiningCalcs::kEffectiveShearResult<LiningCalcs::ELiningRECP>,
+                         &LiningCalcs::ProductLiningResults::kPermissibleShear},
+              {"LiningProduct"});
 
   AddDeclared(kinds[ZovCalcs::RIPRAP], std::array{&RiprapCalcs::kSizingCoefficientResult},
               {"RiprapEmbankment"});
