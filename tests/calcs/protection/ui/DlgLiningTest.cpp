@@ -815,6 +815,8 @@ TEST_F(DlgLiningTest, TheDeeperOfTwoDepthsIsShownAndTheShallowerNamed) {
     EXPECT_TRUE(HasRow(dialog, "  Calculated Safety Factor"));
     GridOf(dialog).verticalScrollBar()->setValue(results);
     SaveScreenshot(*dialog, "lining_riprap_two_depths.png");
+    // Its results fit the width as the page's inputs do.
+    EXPECT_EQ(GridOf(dialog).horizontalScrollBar()->maximum(), 0);
   }));
 }
 
