@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calcs/protection/RiprapResults.h"
+#include "calcs/protection/RiprapStructureResults.h"
 #include "calcs/protection/RiprapTakenValues.h"
 #include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
@@ -170,7 +171,7 @@ void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
   lines.BodyState();
   lines.Input(kSlopeInclinationInput, attack);
   lines.Input(kFreeboardInput, attack);
-  lines.Number(Texts::kArmorRoughness, attack.GetArmorRoughness());
+  lines.ResultLine(WaveAttackResults::kArmorRoughness, attack);
   lines.Input(kSpecificGravityInput, attack);
   lines.Paragraph(Texts::kCoastalGravityNote);
   lines.Input(kWaterSpecificGravityInput, attack);
@@ -182,13 +183,13 @@ void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
     lines.Paragraph(
         std::string(Texts::kDesignWaveHeightNote) + ": " +
         TextHelpers::DoubleToText(lines.Report().Shown(attack.Wave().GetHeight10(), kLengthUnit)));
-    lines.Number(Texts::kEmpiricalCoeff, attack.GetHudsonCoeff());
+    lines.ResultLine(WaveAttackResults::kHudsonCoeff, attack);
   } else if (attack.GetMethod() != ERiprapWaveAttack::PILARCZYK) {
     lines.Paragraph("Method: " + KeywordCards::UnknownCodeText(attack.GetMethod()));
   } else {
     lines.Paragraph(Texts::kPilarczykSelected);
-    lines.Number(Texts::kPilarczykCoeff, attack.GetPilarczykCoeff());
-    lines.Number(Texts::kStabilityUpgrade, attack.GetStabilityUpgrade());
+    lines.ResultLine(WaveAttackResults::kPilarczykCoeff, attack);
+    lines.ResultLine(WaveAttackResults::kStabilityUpgrade, attack);
     lines.Input(kStabilityFactorInput, attack);
   }
 }
@@ -212,10 +213,10 @@ void WriteBendway(RiprapLines& lines, ERiprapBendwaySpursWeirs& bendway) {
   const EBendwaySpurs& spurs = bendway.Spurs();
   lines.Input(kBendwaySpurWidthInput, spurs);
   lines.Input(kBendwaySpurExpansionAngleInput, spurs);
-  lines.Quoted(Texts::kSpurOrientation, spurs.m_orientation, Texts::kDegrees);
+  lines.ResultLine(BendwaySpurResults::kOrientation, spurs);
   lines.Input(kBendwaySpurPermeabilityInput, spurs);
   lines.Input(kBendwaySpurBankHeightInput, spurs);
-  lines.Value(Texts::kSpurTopWidth, spurs.m_topWidth, kLengthUnit);
+  lines.ResultLine(BendwaySpurResults::kTopWidth, spurs);
 }
 
 }  // namespace

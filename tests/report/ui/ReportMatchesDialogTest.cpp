@@ -75,6 +75,7 @@
 #include "calcs/protection/RiprapResults.h"
 #include "calcs/protection/RiprapRevetment.h"
 #include "calcs/protection/RiprapSpur.h"
+#include "calcs/protection/RiprapStructureResults.h"
 #include "calcs/protection/RiprapWaveAttack.h"
 #include "calcs/protection/Wave.h"
 #include "calcs/protection/ui/DlgWave.h"
@@ -820,6 +821,9 @@ const std::vector<Variant>& Variants() {
        3},
       {"RiprapAbutment", [] { KeepLastRiprap("Abutment"); }, 3},
       {"RiprapEmbankment", [] { KeepLastRiprap("Steep embankment"); }, 3},
+      // A flat slope whose 2*d50 layer is too thin for the interstitial flow and 4*d50 not.
+      {"RiprapEmbankmentThickLayer", [] { RiprapReportTest::AddEmbankment("Embankment", 4, 24); },
+       3},
       {"RiprapCulvertApron", [] { KeepLastRiprap("Culvert outlet"); }, 3},
       {"RiprapOpenBottomCulvert", [] { KeepLastRiprap("Open-bottom culvert"); }, 3},
       {"RiprapHudsonWave", [] { KeepLastRiprap("Hudson wave"); }, 3},
@@ -995,7 +999,7 @@ const std::vector<Variant>& Variants() {
          info.m_rise = 36.0;
        },
        3},
-      {"RiprapBendway",
+      {"RiprapBendwayWeirs",
        [] {
          RiprapCalcs::ERiprapCalcs& riprap =
              AddRiprapAlone("Bendway", RiprapCalcs::ERiprapCalcs::BENDWAY);
@@ -1176,7 +1180,7 @@ std::map<int, std::vector<DeclaredInput>> DeclaredInputsByKind() {
   AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kAbutmentInputs, {"RiprapAbutment"});
   AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kCheckDamInputs, {"RiprapCheckDams"});
   AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kCheckDropInputs, {"RiprapStillingBasin"});
-  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kBendwayWeirInputs, {"RiprapBendway"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kBendwayWeirInputs, {"RiprapBendwayWeirs"});
   AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kBendwaySpurInputs, {"RiprapBendwaySpurs"});
   AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kCulvertApronInputs, {"RiprapCulvertApron"});
   AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kBottomlessCulvertInputs,
@@ -1282,6 +1286,34 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
 
   AddDeclared(kinds[ZovCalcs::RIPRAP], std::array{&RiprapCalcs::kSizingCoefficientResult},
               {"RiprapEmbankment"});
+
+  // The results particular to one structure.
+  std::vector<DeclaredInput>& structures = kinds[ZovCalcs::RIPRAP];
+  AddDeclared(structures, RiprapCalcs::kEmbankmentResults, {"RiprapEmbankment"});
+  AddDeclared(structures, std::array{&RiprapCalcs::EmbankmentResults::kCapacity4D50},
+              {"RiprapEmbankmentThickLayer"});
+  AddDeclared(structures, RiprapCalcs::kCulvertApronResults, {"RiprapCulvertApron"});
+  using RiprapCalcs::WaveAttackResults;
+  AddDeclared(
+      structures,
+      std::array{&WaveAttackResults::kArmorRoughness, &WaveAttackResults::kBreakerParameter},
+      {"RiprapHudsonWave", "RiprapPilarczykWave"});
+  AddDeclared(structures,
+              std::array{&WaveAttackResults::kHudsonCoeff, &WaveAttackResults::kRiprapUnitWeight,
+                         &WaveAttackResults::kMedianWeight},
+              {"RiprapHudsonWave"});
+  AddDeclared(structures,
+              std::array{&WaveAttackResults::kPilarczykCoeff, &WaveAttackResults::kStabilityUpgrade,
+                         &WaveAttackResults::kRelativeUnitWeight},
+              {"RiprapPilarczykWave"});
+  AddDeclared(structures, RiprapCalcs::kCheckDamResults, {"RiprapCheckDams"});
+  AddDeclared(structures, RiprapCalcs::kCheckDropResults, {"RiprapStillingBasin"});
+  AddDeclared(structures, RiprapCalcs::kBendwayWeirResults, {"RiprapBendwayWeirs"});
+  AddDeclared(structures,
+              std::array{&RiprapCalcs::BendwaySpurResults::kOrientation,
+                         &RiprapCalcs::BendwaySpurResults::kTopWidth},
+              {"RiprapBendwaySpurs"});
+  AddDeclared(structures, RiprapCalcs::kBendwaySpurResults, {"RiprapBendwaySpurs"});
 
   kinds[ZovCalcs::WOLMANCOUNT];
 
