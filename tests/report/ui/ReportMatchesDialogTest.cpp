@@ -824,6 +824,13 @@ const std::vector<Variant>& Variants() {
       // A flat slope whose 2*d50 layer is too thin for the interstitial flow and 4*d50 not.
       {"RiprapEmbankmentThickLayer", [] { RiprapReportTest::AddEmbankment("Embankment", 4, 24); },
        3},
+      // q = 100 cfs/ft over classes of D50 40 and 50 in: neither layer carries it.
+      {"RiprapEmbankmentNoLayerSuffices",
+       [] {
+         RiprapTest::UseProfileOfClasses({{40.0, 60.0}, {50.0, 70.0}});
+         RiprapReportTest::AddEmbankment("Embankment", 4, 1000);
+       },
+       3},
       {"RiprapCulvertApron", [] { KeepLastRiprap("Culvert outlet"); }, 3},
       {"RiprapOpenBottomCulvert", [] { KeepLastRiprap("Open-bottom culvert"); }, 3},
       {"RiprapHudsonWave", [] { KeepLastRiprap("Hudson wave"); }, 3},
