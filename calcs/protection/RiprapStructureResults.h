@@ -13,6 +13,7 @@
 #include "calcs/protection/RiprapEmbankment.h"
 #include "calcs/protection/RiprapUnits.h"
 #include "calcs/protection/RiprapWaveAttack.h"
+#include "calcs/protection/Wave.h"
 #include "core/ResultField.h"
 
 namespace RiprapCalcs {
@@ -139,6 +140,51 @@ struct WaveAttackResults {
   static constexpr WaveAttackResult kBreakerParameter = StructureResult<ERiprapWaveAttack>(
       "Dimensionless Breaker Parameter",
       [](const ERiprapWaveAttack& a) { return a.GetBreakerParameter(); }, RiprapUnits::kNone);
+};
+
+// The design wave the wave attack takes, as its own dialog and the riprap grid show it.
+using WaveResult = KeywordCards::ResultField<WaveCalcs::EWave>;
+// The wind velocity coefficient is held per ft/s; per m/s it is this much larger.
+inline double WindCoefficientPerMetre(double perFoot) {
+  return perFoot * 3.27102803739;
+}
+struct DesignWaveResults {
+  static constexpr WaveResult kWindVelocityCoeff =
+      WaveResult{"Wind Velocity Coefficient",
+                 [](const WaveCalcs::EWave& w) { return w.GetWindVelocityCoeff(); }}
+          .Decimals(4)
+          .ConvertedBy(WindCoefficientPerMetre);
+  static constexpr WaveResult kDragCoeff = StructureResult<WaveCalcs::EWave>(
+      "Coefficient of Drag", [](const WaveCalcs::EWave& w) { return w.GetDragCoeff(); },
+      RiprapUnits::kNone);
+  static constexpr WaveResult kFrictionVelocity = StructureResult<WaveCalcs::EWave>(
+      "Friction Velocity", [](const WaveCalcs::EWave& w) { return w.GetFrictionVelocity(); },
+      RiprapUnits::kVelocity);
+  static constexpr WaveResult kDimensionlessFetch = StructureResult<WaveCalcs::EWave>(
+      "Dimensionless Fetch Length",
+      [](const WaveCalcs::EWave& w) { return w.GetDimensionlessFetch(); }, RiprapUnits::kNone);
+  static constexpr WaveResult kDimensionlessHeight = StructureResult<WaveCalcs::EWave>(
+      "Dimensionless Wave Height",
+      [](const WaveCalcs::EWave& w) { return w.GetDimensionlessHeight(); }, RiprapUnits::kNone);
+  static constexpr WaveResult kHeight10 = StructureResult<WaveCalcs::EWave>(
+      "10% Wave Height", [](const WaveCalcs::EWave& w) { return w.GetHeight10(); },
+      RiprapUnits::kLength);
+  static constexpr WaveResult kHeight5 = StructureResult<WaveCalcs::EWave>(
+      "5% Wave Height", [](const WaveCalcs::EWave& w) { return w.GetHeight5(); },
+      RiprapUnits::kLength);
+  static constexpr WaveResult kHeight1 = StructureResult<WaveCalcs::EWave>(
+      "1% Wave Height", [](const WaveCalcs::EWave& w) { return w.GetHeight1(); },
+      RiprapUnits::kLength);
+  static constexpr WaveResult kDimensionlessPeriod = StructureResult<WaveCalcs::EWave>(
+      "Dimensionless Wave Period",
+      [](const WaveCalcs::EWave& w) { return w.GetDimensionlessPeriod(); }, RiprapUnits::kNone);
+  // A calculated wave's; an entered one's are its inputs.
+  static constexpr WaveResult kSignificantHeight = StructureResult<WaveCalcs::EWave>(
+      "Significant Wave Height", [](const WaveCalcs::EWave& w) { return w.GetSignificantHeight(); },
+      RiprapUnits::kLength);
+  static constexpr WaveResult kPeriod = StructureResult<WaveCalcs::EWave>(
+      "Wave Period", [](const WaveCalcs::EWave& w) { return w.GetPeriod(); },
+      RiprapUnits::kSeconds);
 };
 
 // A check dam.

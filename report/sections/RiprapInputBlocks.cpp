@@ -136,27 +136,28 @@ void WriteWave(RiprapLines& lines, const WaveCalcs::EWave& wave) {
     results.Report().WriteWarnings({Texts::kWaveResultsMissing});
     return;
   }
-  results.Number(Texts::kWindVelocityCoeff, wave.GetWindVelocityCoeff());
-  results.Number(Texts::kDragCoeff, wave.GetDragCoeff());
-  results.Value(Texts::kFrictionVelocity, wave.GetFrictionVelocity(), kVelocityUnit);
-  results.Number(Texts::kDimensionlessFetch, wave.GetDimensionlessFetch());
-  results.Number(Texts::kDimensionlessHeight, wave.GetDimensionlessHeight());
-  results.Value(Texts::kHeight10, wave.GetHeight10(), kLengthUnit);
+  using Results = DesignWaveResults;
+  for (const WaveResult* result :
+       {&Results::kWindVelocityCoeff, &Results::kDragCoeff, &Results::kFrictionVelocity,
+        &Results::kDimensionlessFetch, &Results::kDimensionlessHeight}) {
+    results.ResultLine(*result, wave);
+  }
+  results.ResultLine(Results::kHeight10, wave);
   results.Paragraph(Texts::kHeight10Note);
-  results.Value(Texts::kHeight5, wave.GetHeight5(), kLengthUnit);
+  results.ResultLine(Results::kHeight5, wave);
   results.Paragraph(Texts::kHeight5Note);
-  results.Value(Texts::kHeight1, wave.GetHeight1(), kLengthUnit);
+  results.ResultLine(Results::kHeight1, wave);
   results.Paragraph(Texts::kHeight1Note);
-  results.Number(Texts::kDimensionlessPeriod, wave.GetDimensionlessPeriod());
+  results.ResultLine(Results::kDimensionlessPeriod, wave);
   // An entered wave's height and period print as entered values, as its dialog shows them.
   if (wave.IsCalculated()) {
-    results.Value(Texts::kSignificantHeight, wave.GetSignificantHeight(), kLengthUnit);
+    results.ResultLine(Results::kSignificantHeight, wave);
   } else {
     lines.Input(WaveCalcs::kSignificantHeightInput, wave);
   }
   results.Paragraph(Texts::kSignificantHeightNote);
   if (wave.IsCalculated()) {
-    results.Quoted(Texts::kWavePeriod, wave.GetPeriod(), Texts::kSeconds);
+    results.ResultLine(Results::kPeriod, wave);
   } else {
     lines.Input(WaveCalcs::kPeriodInput, wave);
   }

@@ -82,23 +82,11 @@ inline constexpr const char* kWaveSourceNote =
 inline constexpr const char* kWaveResults = "Wave Result Parameters";
 inline constexpr const char* kWaveResultsMissing =
     "Wave Results will be shown when all the input is entered";
-inline constexpr const char* kWindVelocityCoeff = "Wind Velocity Coefficient: ";
-inline constexpr const char* kDragCoeff = "Coefficient of Drag: ";
-inline constexpr const char* kFrictionVelocity = "Friction Velocity: ";
-inline constexpr const char* kDimensionlessFetch = "Dimensionless Fetch Length: ";
-inline constexpr const char* kDimensionlessHeight = "Dimensionless Wave Height: ";
-inline constexpr const char* kHeight10 = "10% Wave Height: ";
 inline constexpr const char* kHeight10Note = "10% Wave Height = 1.27 * Significant Wave Height";
-inline constexpr const char* kHeight5 = "5% Wave Height: ";
 inline constexpr const char* kHeight5Note = "5% Wave Height = 1.38 * Significant Wave Height";
-inline constexpr const char* kHeight1 = "1% Wave Height: ";
 inline constexpr const char* kHeight1Note = "1% Wave Height = 1.67 * Significant Wave Height";
-inline constexpr const char* kDimensionlessPeriod = "Dimensionless Wave Period: ";
-inline constexpr const char* kSignificantHeight = "Significant Wave Height: ";
 inline constexpr const char* kSignificantHeightNote =
     "This is the lesser of the calculated value or 0.8 * still water depth";
-inline constexpr const char* kWavePeriod = "Wave Period: ";
-inline constexpr const char* kSeconds = "s";
 inline constexpr const char* kWaveAttackInputs = "Wave Attack Input Parameters";
 inline constexpr const char* kCoastalGravityNote =
     "A lot of riprap used in coastal areas have specific gravity values less than 2.65, "

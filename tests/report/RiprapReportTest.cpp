@@ -133,7 +133,9 @@ const ExpectedLines kExpected[] = {
      {"Riprap Thickness above footing: 1409.700 mm", "Top Width of the Riprap: 1524.000 mm",
       "Distance Riprap Extends from Culvert Walls and Wing Walls: 5829.300 mm",
       "Computed D50: 399.009 mm"}},
-    // The engine's design wave and Hudson stone: W50 225.886 lb, D50 1.17133 ft.
+    // The engine's design wave and Hudson stone: W50 225.886 lb, D50 1.17133 ft. The drag
+    // coefficient 0.001 (1.1 + 0.0107 x 50) = 0.001635 prints two significant digits; the wind
+    // coefficient 0.0107 per ft/s is 0.0107 x 3.27103 = 0.0350 per m/s.
     {"Hudson wave",
      {"Riprap Type: Wave Attack",
       "Wave Input Parameters",
@@ -141,7 +143,8 @@ const ExpectedLines kExpected[] = {
       "Wind Speed: 50.000 ft/s",
       "Fetch Length: 10000.000 ft",
       "Wave Result Parameters",
-      "Coefficient of Drag: 0.002",
+      "Wind Velocity Coefficient: 0.0107",
+      "Coefficient of Drag: 0.0016",
       "Friction Velocity: 2.022 ft/s",
       "10% Wave Height: 1.869 ft",
       "Significant Wave Height: 1.471 ft",
@@ -155,7 +158,8 @@ const ExpectedLines kExpected[] = {
       "Weight of Median Riprap Particle Size: 225.886 lb",
       "Computed D50: 14.056 in",
       "No channel used in calculations"},
-     {"Significant Wave Height: 0.449 m", "Wave Period: 1.947 s",
+     {"Wind Velocity Coefficient: 0.0350", "Coefficient of Drag: 0.0016",
+      "Significant Wave Height: 0.449 m", "Wave Period: 1.947 s",
       "Angle of Slope Inclination: 2.000:1 (H:V)",
       "Weight of Median Riprap Particle Size: 102.460 kg", "Computed D50: 357.022 mm"}},
     {"Pilarczyk wave",

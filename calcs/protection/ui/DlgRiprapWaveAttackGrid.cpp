@@ -14,12 +14,6 @@ namespace RiprapDlg {
 
 using namespace GridUnits;
 
-namespace {
-
-constexpr DisplayUnit kSeconds{"s", "s", "", ""};
-
-}  // namespace
-
 void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
   ERiprapWaveAttack& attack = m_calc.WaveAttack();
   const WaveCalcs::EWave& wave = attack.Wave();
@@ -34,8 +28,8 @@ void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
     const std::string heightNote =
         "This is the lesser of the calculated value or 0.8 * still water depth";
     if (wave.IsCalculated()) {
-      page.Result("  Significant Wave Height", wave.GetSignificantHeight(), kLength, heightNote);
-      page.Result("  Wave Period", wave.GetPeriod(), kSeconds);
+      page.ResultRow(RiprapCalcs::DesignWaveResults::kSignificantHeight, wave, heightNote);
+      page.ResultRow(RiprapCalcs::DesignWaveResults::kPeriod, wave);
     } else {
       page.DeclaredRow(WaveCalcs::kSignificantHeightInput, wave, heightNote, true);
       page.DeclaredRow(WaveCalcs::kPeriodInput, wave, std::string(), true);

@@ -619,6 +619,19 @@ void AddTimeSegments(bool sheet, bool shallow, bool channel) {
   idf.m_timeConc = rational->m_timeOfConc;
 }
 
+// Presses the button of the dialog's grid that carries the text.
+void PressGridButton(QWidget& dialog, const std::string& text) {
+  for (CSpreadSheetTavik* grid : dialog.findChildren<CSpreadSheetTavik*>()) {
+    for (int row = 0; row < grid->GetRowCount(); ++row) {
+      if (grid->GetItemText(row, 1) == text) {
+        emit grid->cellButtonPressed(row, 1);
+        return;
+      }
+    }
+  }
+  ADD_FAILURE() << "no button " << text;
+}
+
 // A riprap analysis of the structure alone in the project.
 RiprapCalcs::ERiprapCalcs& AddRiprapAlone(const std::string& name, int type) {
   return RiprapReportTest::AddRiprap(name, type);
@@ -835,6 +848,9 @@ const std::vector<Variant>& Variants() {
       {"RiprapOpenBottomCulvert", [] { KeepLastRiprap("Open-bottom culvert"); }, 3},
       {"RiprapHudsonWave", [] { KeepLastRiprap("Hudson wave"); }, 3},
       {"RiprapPilarczykWave", [] { KeepLastRiprap("Pilarczyk wave"); }, 3},
+      // The wave's own dialog, opened over the riprap grid, with the wave's results.
+      {"RiprapHudsonWaveCalculator", [] { KeepLastRiprap("Hudson wave"); }, 3,
+       [](QWidget* dialog) { PressGridButton(*dialog, "Design Wave Calculator..."); }},
       // A wave entered at values that show more decimals in SI than the grid's three.
       {"RiprapEnteredWave",
        [] {
@@ -1313,6 +1329,18 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
               std::array{&WaveAttackResults::kPilarczykCoeff, &WaveAttackResults::kStabilityUpgrade,
                          &WaveAttackResults::kRelativeUnitWeight},
               {"RiprapPilarczykWave"});
+  using RiprapCalcs::DesignWaveResults;
+  AddDeclared(structures,
+              std::array{&DesignWaveResults::kSignificantHeight, &DesignWaveResults::kPeriod},
+              {"RiprapHudsonWave", "RiprapPilarczykWave"});
+  AddDeclared(
+      structures,
+      std::array{&DesignWaveResults::kWindVelocityCoeff, &DesignWaveResults::kDragCoeff,
+                 &DesignWaveResults::kFrictionVelocity, &DesignWaveResults::kDimensionlessFetch,
+                 &DesignWaveResults::kDimensionlessHeight, &DesignWaveResults::kHeight10,
+                 &DesignWaveResults::kHeight5, &DesignWaveResults::kHeight1,
+                 &DesignWaveResults::kDimensionlessPeriod},
+      {"RiprapHudsonWaveCalculator"});
   AddDeclared(structures, RiprapCalcs::kCheckDamResults, {"RiprapCheckDams"});
   AddDeclared(structures, RiprapCalcs::kCheckDropResults, {"RiprapStillingBasin"});
   AddDeclared(structures, RiprapCalcs::kBendwayWeirResults, {"RiprapBendwayWeirs"});
