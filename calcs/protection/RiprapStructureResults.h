@@ -18,69 +18,69 @@
 
 namespace RiprapCalcs {
 
-inline constexpr int kResultDecimals = 3;
+inline constexpr int kOwnResultDecimals = 3;
 
 // One result of the owner, at the riprap grid's decimals.
 template <typename Owner>
-constexpr KeywordCards::ResultField<Owner> StructureResult(const char* label,
-                                                           double (*value)(const Owner&),
-                                                           DisplayUnit unit) {
-  return KeywordCards::ResultField<Owner>{label, value, unit}.Decimals(kResultDecimals);
+constexpr KeywordCards::ResultField<Owner> OwnResult(const char* label,
+                                                     double (*value)(const Owner&),
+                                                     DisplayUnit unit) {
+  return KeywordCards::ResultField<Owner>{label, value, unit}.Decimals(kOwnResultDecimals);
 }
 
 // Embankment overtopping.
 using EmbankmentResult = KeywordCards::ResultField<ERiprapEmbankment>;
 struct EmbankmentResults {
-  static constexpr EmbankmentResult kManningStrickler = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kManningStrickler = OwnResult<ERiprapEmbankment>(
       "Manning-Strickler Coefficient",
       [](const ERiprapEmbankment& e) { return e.GetManningStrickler(); }, RiprapUnits::kNone);
-  static constexpr EmbankmentResult kOvertopDepth = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kOvertopDepth = OwnResult<ERiprapEmbankment>(
       "Overtopping Depth", [](const ERiprapEmbankment& e) { return e.GetOvertopHead(); },
       RiprapUnits::kLength);
-  static constexpr EmbankmentResult kUnitDischarge = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kUnitDischarge = OwnResult<ERiprapEmbankment>(
       "Unit Discharge", [](const ERiprapEmbankment& e) { return e.GetUnitDischarge(); },
       RiprapUnits::kUnitDischarge);
   // A ratio of lengths, the same in both unit systems.
-  static constexpr EmbankmentResult kSlope = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kSlope = OwnResult<ERiprapEmbankment>(
       "Slope", [](const ERiprapEmbankment& e) { return e.GetSlope(); }, RiprapUnits::kSlope);
-  static constexpr EmbankmentResult kSlopeAngle = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kSlopeAngle = OwnResult<ERiprapEmbankment>(
       "Slope Angle", [](const ERiprapEmbankment& e) { return e.GetSlopeAngle(); },
       RiprapUnits::kDegrees);
   // The median size in inches (mm), and in ft (m) as its row below shows it too.
-  static constexpr EmbankmentResult kSmallestMedianSize = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kSmallestMedianSize = OwnResult<ERiprapEmbankment>(
       "Smallest Possible Median Rock Size",
       [](const ERiprapEmbankment& e) { return e.GetD50() * 12.0; }, RiprapUnits::kSmallLength);
-  static constexpr EmbankmentResult kSmallestMedianSizeInFeet = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kSmallestMedianSizeInFeet = OwnResult<ERiprapEmbankment>(
       "Smallest Possible Median Rock Size", [](const ERiprapEmbankment& e) { return e.GetD50(); },
       RiprapUnits::kLength);
-  static constexpr EmbankmentResult kInterstitialVelocity = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kInterstitialVelocity = OwnResult<ERiprapEmbankment>(
       "Interstitial Velocity",
       [](const ERiprapEmbankment& e) { return e.GetInterstitialVelocity(); },
       RiprapUnits::kVelocity);
-  static constexpr EmbankmentResult kAverageVelocity = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kAverageVelocity = OwnResult<ERiprapEmbankment>(
       "Average Velocity", [](const ERiprapEmbankment& e) { return e.GetAverageVelocity(); },
       RiprapUnits::kVelocity);
-  static constexpr EmbankmentResult kFullFlowThickness = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kFullFlowThickness = OwnResult<ERiprapEmbankment>(
       "Thickness required for all flow to pass thru Riprap",
       [](const ERiprapEmbankment& e) { return e.GetFullFlowThickness(); }, RiprapUnits::kLength);
-  static constexpr EmbankmentResult kAllowableDepth = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kAllowableDepth = OwnResult<ERiprapEmbankment>(
       "Allowable Flow Depth over the Riprap",
       [](const ERiprapEmbankment& e) { return e.GetAllowableDepth(); }, RiprapUnits::kLength);
-  static constexpr EmbankmentResult kSurfaceN = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kSurfaceN = OwnResult<ERiprapEmbankment>(
       "Manning's Roughness Coefficient (n)",
       [](const ERiprapEmbankment& e) { return e.GetSurfaceN(); }, RiprapUnits::kNone);
-  static constexpr EmbankmentResult kSurfaceDischarge = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kSurfaceDischarge = OwnResult<ERiprapEmbankment>(
       "Unit Discharge over Riprap using Manning's Equation",
       [](const ERiprapEmbankment& e) { return e.GetSurfaceDischarge(); },
       RiprapUnits::kUnitDischarge);
-  static constexpr EmbankmentResult kInterstitialDischarge = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kInterstitialDischarge = OwnResult<ERiprapEmbankment>(
       "Required Interstitial Flow through the Riprap",
       [](const ERiprapEmbankment& e) { return e.GetInterstitialDischarge(); },
       RiprapUnits::kUnitDischarge);
-  static constexpr EmbankmentResult kCapacity2D50 = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kCapacity2D50 = OwnResult<ERiprapEmbankment>(
       "Flow Provided by a riprap thickness of 2*d50",
       [](const ERiprapEmbankment& e) { return e.GetCapacity2D50(); }, RiprapUnits::kUnitDischarge);
-  static constexpr EmbankmentResult kCapacity4D50 = StructureResult<ERiprapEmbankment>(
+  static constexpr EmbankmentResult kCapacity4D50 = OwnResult<ERiprapEmbankment>(
       "Flow Provided by a riprap thickness of 4*d50",
       [](const ERiprapEmbankment& e) { return e.GetCapacity4D50(); }, RiprapUnits::kUnitDischarge);
 };
@@ -104,10 +104,10 @@ inline constexpr std::array kEmbankmentResults{&EmbankmentResults::kManningStric
 
 // Culvert outlet apron: the tailwater and the diameter its equations took.
 using CulvertApronResult = KeywordCards::ResultField<ERiprapCulvertApron>;
-inline constexpr CulvertApronResult kTailwaterUsedResult = StructureResult<ERiprapCulvertApron>(
+inline constexpr CulvertApronResult kTailwaterUsedResult = OwnResult<ERiprapCulvertApron>(
     "Tailwater Depth Used in Computations",
     [](const ERiprapCulvertApron& a) { return a.GetTailwaterUsed(); }, RiprapUnits::kLength);
-inline constexpr CulvertApronResult kDiameterUsedResult = StructureResult<ERiprapCulvertApron>(
+inline constexpr CulvertApronResult kDiameterUsedResult = OwnResult<ERiprapCulvertApron>(
     "Culvert Diameter Used in Computations",
     [](const ERiprapCulvertApron& a) { return a.GetDiameterUsed(); }, RiprapUnits::kLength);
 inline constexpr std::array kCulvertApronResults{&kTailwaterUsedResult, &kDiameterUsedResult};
@@ -115,29 +115,29 @@ inline constexpr std::array kCulvertApronResults{&kTailwaterUsedResult, &kDiamet
 // Wave attack: the coefficients the method holds, shown among the inputs, and its results.
 using WaveAttackResult = KeywordCards::ResultField<ERiprapWaveAttack>;
 struct WaveAttackResults {
-  static constexpr WaveAttackResult kArmorRoughness = StructureResult<ERiprapWaveAttack>(
+  static constexpr WaveAttackResult kArmorRoughness = OwnResult<ERiprapWaveAttack>(
       "Armor Roughness Coefficient",
       [](const ERiprapWaveAttack& a) { return a.GetArmorRoughness(); }, RiprapUnits::kNone);
-  static constexpr WaveAttackResult kHudsonCoeff = StructureResult<ERiprapWaveAttack>(
+  static constexpr WaveAttackResult kHudsonCoeff = OwnResult<ERiprapWaveAttack>(
       "Empirical Riprap Coefficient", [](const ERiprapWaveAttack& a) { return a.GetHudsonCoeff(); },
       RiprapUnits::kNone);
-  static constexpr WaveAttackResult kPilarczykCoeff = StructureResult<ERiprapWaveAttack>(
+  static constexpr WaveAttackResult kPilarczykCoeff = OwnResult<ERiprapWaveAttack>(
       "Pilarczyk Coefficient", [](const ERiprapWaveAttack& a) { return a.GetPilarczykCoeff(); },
       RiprapUnits::kNone);
-  static constexpr WaveAttackResult kStabilityUpgrade = StructureResult<ERiprapWaveAttack>(
+  static constexpr WaveAttackResult kStabilityUpgrade = OwnResult<ERiprapWaveAttack>(
       "Stability Upgrade Factor",
       [](const ERiprapWaveAttack& a) { return a.GetStabilityUpgrade(); }, RiprapUnits::kNone);
-  static constexpr WaveAttackResult kRiprapUnitWeight = StructureResult<ERiprapWaveAttack>(
+  static constexpr WaveAttackResult kRiprapUnitWeight = OwnResult<ERiprapWaveAttack>(
       "Unit Weight of Riprap", [](const ERiprapWaveAttack& a) { return a.GetUnitWeightRiprap(); },
       RiprapUnits::kUnitWeight);
-  static constexpr WaveAttackResult kMedianWeight = StructureResult<ERiprapWaveAttack>(
+  static constexpr WaveAttackResult kMedianWeight = OwnResult<ERiprapWaveAttack>(
       "Weight of Median Riprap Particle Size",
       [](const ERiprapWaveAttack& a) { return a.GetW50(); }, RiprapUnits::kStoneWeight);
   // The submerged unit weight relative to the water's: a ratio, the same in SI.
-  static constexpr WaveAttackResult kRelativeUnitWeight = StructureResult<ERiprapWaveAttack>(
+  static constexpr WaveAttackResult kRelativeUnitWeight = OwnResult<ERiprapWaveAttack>(
       "Relative Unit Weight of Riprap",
       [](const ERiprapWaveAttack& a) { return a.GetRelativeUnitWeight(); }, RiprapUnits::kNone);
-  static constexpr WaveAttackResult kBreakerParameter = StructureResult<ERiprapWaveAttack>(
+  static constexpr WaveAttackResult kBreakerParameter = OwnResult<ERiprapWaveAttack>(
       "Dimensionless Breaker Parameter",
       [](const ERiprapWaveAttack& a) { return a.GetBreakerParameter(); }, RiprapUnits::kNone);
 };
@@ -154,35 +154,35 @@ struct DesignWaveResults {
                  [](const WaveCalcs::EWave& w) { return w.GetWindVelocityCoeff(); }}
           .Decimals(4)
           .ConvertedBy(WindCoefficientPerMetre);
-  static constexpr WaveResult kDragCoeff = StructureResult<WaveCalcs::EWave>(
+  static constexpr WaveResult kDragCoeff = OwnResult<WaveCalcs::EWave>(
       "Coefficient of Drag", [](const WaveCalcs::EWave& w) { return w.GetDragCoeff(); },
       RiprapUnits::kNone);
-  static constexpr WaveResult kFrictionVelocity = StructureResult<WaveCalcs::EWave>(
+  static constexpr WaveResult kFrictionVelocity = OwnResult<WaveCalcs::EWave>(
       "Friction Velocity", [](const WaveCalcs::EWave& w) { return w.GetFrictionVelocity(); },
       RiprapUnits::kVelocity);
-  static constexpr WaveResult kDimensionlessFetch = StructureResult<WaveCalcs::EWave>(
+  static constexpr WaveResult kDimensionlessFetch = OwnResult<WaveCalcs::EWave>(
       "Dimensionless Fetch Length",
       [](const WaveCalcs::EWave& w) { return w.GetDimensionlessFetch(); }, RiprapUnits::kNone);
-  static constexpr WaveResult kDimensionlessHeight = StructureResult<WaveCalcs::EWave>(
+  static constexpr WaveResult kDimensionlessHeight = OwnResult<WaveCalcs::EWave>(
       "Dimensionless Wave Height",
       [](const WaveCalcs::EWave& w) { return w.GetDimensionlessHeight(); }, RiprapUnits::kNone);
-  static constexpr WaveResult kHeight10 = StructureResult<WaveCalcs::EWave>(
+  static constexpr WaveResult kHeight10 = OwnResult<WaveCalcs::EWave>(
       "10% Wave Height", [](const WaveCalcs::EWave& w) { return w.GetHeight10(); },
       RiprapUnits::kLength);
-  static constexpr WaveResult kHeight5 = StructureResult<WaveCalcs::EWave>(
+  static constexpr WaveResult kHeight5 = OwnResult<WaveCalcs::EWave>(
       "5% Wave Height", [](const WaveCalcs::EWave& w) { return w.GetHeight5(); },
       RiprapUnits::kLength);
-  static constexpr WaveResult kHeight1 = StructureResult<WaveCalcs::EWave>(
+  static constexpr WaveResult kHeight1 = OwnResult<WaveCalcs::EWave>(
       "1% Wave Height", [](const WaveCalcs::EWave& w) { return w.GetHeight1(); },
       RiprapUnits::kLength);
-  static constexpr WaveResult kDimensionlessPeriod = StructureResult<WaveCalcs::EWave>(
+  static constexpr WaveResult kDimensionlessPeriod = OwnResult<WaveCalcs::EWave>(
       "Dimensionless Wave Period",
       [](const WaveCalcs::EWave& w) { return w.GetDimensionlessPeriod(); }, RiprapUnits::kNone);
   // A calculated wave's; an entered one's are its inputs.
-  static constexpr WaveResult kSignificantHeight = StructureResult<WaveCalcs::EWave>(
+  static constexpr WaveResult kSignificantHeight = OwnResult<WaveCalcs::EWave>(
       "Significant Wave Height", [](const WaveCalcs::EWave& w) { return w.GetSignificantHeight(); },
       RiprapUnits::kLength);
-  static constexpr WaveResult kPeriod = StructureResult<WaveCalcs::EWave>(
+  static constexpr WaveResult kPeriod = OwnResult<WaveCalcs::EWave>(
       "Wave Period", [](const WaveCalcs::EWave& w) { return w.GetPeriod(); },
       RiprapUnits::kSeconds);
 };
@@ -190,15 +190,15 @@ struct DesignWaveResults {
 // A check dam.
 using CheckDamResult = KeywordCards::ResultField<ECheckDams>;
 struct CheckDamResults {
-  static constexpr CheckDamResult kUnitDischarge = StructureResult<ECheckDams>(
+  static constexpr CheckDamResult kUnitDischarge = OwnResult<ECheckDams>(
       "Discharge Per Unit Width", [](const ECheckDams& d) { return d.m_unitDischarge; },
       RiprapUnits::kUnitDischarge);
-  static constexpr CheckDamResult kScourDepth = StructureResult<ECheckDams>(
+  static constexpr CheckDamResult kScourDepth = OwnResult<ECheckDams>(
       "Local Scour Depth for a free overfall", [](const ECheckDams& d) { return d.m_scourDepth; },
       RiprapUnits::kLength);
-  static constexpr CheckDamResult kHeadDrop = StructureResult<ECheckDams>(
+  static constexpr CheckDamResult kHeadDrop = OwnResult<ECheckDams>(
       "Total Head Drop", [](const ECheckDams& d) { return d.m_headDrop; }, RiprapUnits::kLength);
-  static constexpr CheckDamResult kUnsupportedHeight = StructureResult<ECheckDams>(
+  static constexpr CheckDamResult kUnsupportedHeight = OwnResult<ECheckDams>(
       "Unsupported Height of Structure", [](const ECheckDams& d) { return d.m_unsupportedHeight; },
       RiprapUnits::kLength);
 };
@@ -209,45 +209,45 @@ inline constexpr std::array kCheckDamResults{
 // A drop into a stilling basin: every result a length, in its order.
 using CheckDropResult = KeywordCards::ResultField<ECheckDrop>;
 struct CheckDropResults {
-  static constexpr CheckDropResult kSpecificHead = StructureResult<ECheckDrop>(
+  static constexpr CheckDropResult kSpecificHead = OwnResult<ECheckDrop>(
       "Specific head in the approach channel", [](const ECheckDrop& d) { return d.m_specificHead; },
       RiprapUnits::kLength);
-  static constexpr CheckDropResult kCriticalDepth = StructureResult<ECheckDrop>(
+  static constexpr CheckDropResult kCriticalDepth = OwnResult<ECheckDrop>(
       "Critical Depth", [](const ECheckDrop& d) { return d.m_criticalDepth; },
       RiprapUnits::kLength);
-  static constexpr CheckDropResult kMinTailwater = StructureResult<ECheckDrop>(
+  static constexpr CheckDropResult kMinTailwater = OwnResult<ECheckDrop>(
       "Minimum Height for Tailwater Surface above the Floor of the Basin",
       [](const ECheckDrop& d) { return d.m_minTailwater; }, RiprapUnits::kLength);
-  static constexpr CheckDropResult kTailwaterBelowCrest = StructureResult<ECheckDrop>(
+  static constexpr CheckDropResult kTailwaterBelowCrest = OwnResult<ECheckDrop>(
       "Vertical Distance of Tailwater Below the Crest",
       [](const ECheckDrop& d) { return d.m_tailwaterBelowCrest; }, RiprapUnits::kLength);
-  static constexpr CheckDropResult kCrestToFloor = StructureResult<ECheckDrop>(
+  static constexpr CheckDropResult kCrestToFloor = OwnResult<ECheckDrop>(
       "Height from Crest to Stilling Basin Floor",
       [](const ECheckDrop& d) { return d.m_crestToFloor; }, RiprapUnits::kLength);
-  static constexpr CheckDropResult kNappeDistance = StructureResult<ECheckDrop>(
+  static constexpr CheckDropResult kNappeDistance = OwnResult<ECheckDrop>(
       "Distance from the Headwall to the Point where the Surface of the Upper Nappe Strikes the "
       "Stilling Basin Floor",
       [](const ECheckDrop& d) { return d.m_nappeDistance; }, RiprapUnits::kLength);
-  static constexpr CheckDropResult kDistanceToBlocks = StructureResult<ECheckDrop>(
+  static constexpr CheckDropResult kDistanceToBlocks = OwnResult<ECheckDrop>(
       "Distance from the Point at which the Surface of the Upper Nappe Strikes the Stilling "
       "Basin Floor to the Upstream Face of the Floor Blocks",
       [](const ECheckDrop& d) { return d.m_distanceToBlocks; }, RiprapUnits::kLength);
-  static constexpr CheckDropResult kDistanceToEnd = StructureResult<ECheckDrop>(
+  static constexpr CheckDropResult kDistanceToEnd = OwnResult<ECheckDrop>(
       "Distance between the Upstream Face of the Floor Blocks and the End of the Stilling Basin",
       [](const ECheckDrop& d) { return d.m_distanceToEnd; }, RiprapUnits::kLength);
-  static constexpr CheckDropResult kBasinLength = StructureResult<ECheckDrop>(
+  static constexpr CheckDropResult kBasinLength = OwnResult<ECheckDrop>(
       "Minimum Length of the Stilling Basin", [](const ECheckDrop& d) { return d.m_basinLength; },
       RiprapUnits::kLength);
-  static constexpr CheckDropResult kBlockHeight = StructureResult<ECheckDrop>(
+  static constexpr CheckDropResult kBlockHeight = OwnResult<ECheckDrop>(
       "Height of Floor Blocks", [](const ECheckDrop& d) { return d.m_blockHeight; },
       RiprapUnits::kLength);
-  static constexpr CheckDropResult kBlockWidth = StructureResult<ECheckDrop>(
+  static constexpr CheckDropResult kBlockWidth = OwnResult<ECheckDrop>(
       "Recommended Width and Spacing of Floor Blocks",
       [](const ECheckDrop& d) { return d.m_blockWidth; }, RiprapUnits::kLength);
-  static constexpr CheckDropResult kEndSillHeight = StructureResult<ECheckDrop>(
+  static constexpr CheckDropResult kEndSillHeight = OwnResult<ECheckDrop>(
       "End Sill Height", [](const ECheckDrop& d) { return d.m_endSillHeight; },
       RiprapUnits::kLength);
-  static constexpr CheckDropResult kSidewallHeight = StructureResult<ECheckDrop>(
+  static constexpr CheckDropResult kSidewallHeight = OwnResult<ECheckDrop>(
       "Sidewall Height above the Tailwater Level",
       [](const ECheckDrop& d) { return d.m_sidewallHeight; }, RiprapUnits::kLength);
 };
@@ -263,37 +263,37 @@ inline constexpr std::array kCheckDropResults{
 // Bendway weirs: every result a length, in its order.
 using BendwayWeirResult = KeywordCards::ResultField<EBendwayWeirs>;
 struct BendwayWeirResults {
-  static constexpr BendwayWeirResult kMaxHeight = StructureResult<EBendwayWeirs>(
+  static constexpr BendwayWeirResult kMaxHeight = OwnResult<EBendwayWeirs>(
       "Maximum Bendway Weir Height", [](const EBendwayWeirs& w) { return w.m_maxHeight; },
       RiprapUnits::kLength);
-  static constexpr BendwayWeirResult kMinHeight = StructureResult<EBendwayWeirs>(
+  static constexpr BendwayWeirResult kMinHeight = OwnResult<EBendwayWeirs>(
       "Minimum Bendway Weir Height", [](const EBendwayWeirs& w) { return w.m_minHeight; },
       RiprapUnits::kLength);
-  static constexpr BendwayWeirResult kHeightAtBankline = StructureResult<EBendwayWeirs>(
+  static constexpr BendwayWeirResult kHeightAtBankline = OwnResult<EBendwayWeirs>(
       "Height of Bendway Weir Structure at Bankline",
       [](const EBendwayWeirs& w) { return w.m_bankHeightAtLine; }, RiprapUnits::kLength);
-  static constexpr BendwayWeirResult kMinKeyDepth = StructureResult<EBendwayWeirs>(
+  static constexpr BendwayWeirResult kMinKeyDepth = OwnResult<EBendwayWeirs>(
       "Minimum Key Depth in Stream Bed", [](const EBendwayWeirs& w) { return w.m_minKeyDepth; },
       RiprapUnits::kLength);
-  static constexpr BendwayWeirResult kMaxLength = StructureResult<EBendwayWeirs>(
+  static constexpr BendwayWeirResult kMaxLength = OwnResult<EBendwayWeirs>(
       "Maximum Bendway Weir Length", [](const EBendwayWeirs& w) { return w.m_maxLength; },
       RiprapUnits::kLength);
-  static constexpr BendwayWeirResult kMinLength = StructureResult<EBendwayWeirs>(
+  static constexpr BendwayWeirResult kMinLength = OwnResult<EBendwayWeirs>(
       "Minimum Bendway Weir Length", [](const EBendwayWeirs& w) { return w.m_minLength; },
       RiprapUnits::kLength);
-  static constexpr BendwayWeirResult kMaxSpacing = StructureResult<EBendwayWeirs>(
+  static constexpr BendwayWeirResult kMaxSpacing = OwnResult<EBendwayWeirs>(
       "Maximum Bendway Weir Spacing", [](const EBendwayWeirs& w) { return w.m_maxSpacing; },
       RiprapUnits::kLength);
-  static constexpr BendwayWeirResult kMinSpacing = StructureResult<EBendwayWeirs>(
+  static constexpr BendwayWeirResult kMinSpacing = OwnResult<EBendwayWeirs>(
       "Minimum Bendway Weir Spacing", [](const EBendwayWeirs& w) { return w.m_minSpacing; },
       RiprapUnits::kLength);
-  static constexpr BendwayWeirResult kMinKeyLength = StructureResult<EBendwayWeirs>(
+  static constexpr BendwayWeirResult kMinKeyLength = OwnResult<EBendwayWeirs>(
       "Minimum Key Length into Bank", [](const EBendwayWeirs& w) { return w.m_minKeyLength; },
       RiprapUnits::kLength);
-  static constexpr BendwayWeirResult kMaxTopWidth = StructureResult<EBendwayWeirs>(
+  static constexpr BendwayWeirResult kMaxTopWidth = OwnResult<EBendwayWeirs>(
       "Maximum Weir Top Width", [](const EBendwayWeirs& w) { return w.m_maxTopWidth; },
       RiprapUnits::kLength);
-  static constexpr BendwayWeirResult kMinTopWidth = StructureResult<EBendwayWeirs>(
+  static constexpr BendwayWeirResult kMinTopWidth = OwnResult<EBendwayWeirs>(
       "Minimum Weir Top Width", [](const EBendwayWeirs& w) { return w.m_minTopWidth; },
       RiprapUnits::kLength);
 };
@@ -309,23 +309,23 @@ inline constexpr std::array kBendwayWeirResults{
 // the layout results.
 using BendwaySpurResult = KeywordCards::ResultField<EBendwaySpurs>;
 struct BendwaySpurResults {
-  static constexpr BendwaySpurResult kOrientation = StructureResult<EBendwaySpurs>(
+  static constexpr BendwaySpurResult kOrientation = OwnResult<EBendwaySpurs>(
       "Spur Orientation Relative to Bank Tangent",
       [](const EBendwaySpurs& s) { return s.m_orientation; }, RiprapUnits::kDegrees);
-  static constexpr BendwaySpurResult kTopWidth = StructureResult<EBendwaySpurs>(
+  static constexpr BendwaySpurResult kTopWidth = OwnResult<EBendwaySpurs>(
       "Minimum Top Width of Embankment Spurs", [](const EBendwaySpurs& s) { return s.m_topWidth; },
       RiprapUnits::kLength);
-  static constexpr BendwaySpurResult kEffectiveLength = StructureResult<EBendwaySpurs>(
+  static constexpr BendwaySpurResult kEffectiveLength = OwnResult<EBendwaySpurs>(
       "Effective Length of Spur, or the Distance between Arcs Describing the Toe of Spurs and "
       "the Desired Bank Line",
       [](const EBendwaySpurs& s) { return s.m_effectiveLength; }, RiprapUnits::kLength);
-  static constexpr BendwaySpurResult kNoseSpacing = StructureResult<EBendwaySpurs>(
+  static constexpr BendwaySpurResult kNoseSpacing = OwnResult<EBendwaySpurs>(
       "Spacing between Spurs at the Nose", [](const EBendwaySpurs& s) { return s.m_noseSpacing; },
       RiprapUnits::kLength);
-  static constexpr BendwaySpurResult kMaxHeight = StructureResult<EBendwaySpurs>(
+  static constexpr BendwaySpurResult kMaxHeight = OwnResult<EBendwaySpurs>(
       "Maximum Spur Height", [](const EBendwaySpurs& s) { return s.m_maxHeight; },
       RiprapUnits::kLength);
-  static constexpr BendwaySpurResult kMaxSideSlope = StructureResult<EBendwaySpurs>(
+  static constexpr BendwaySpurResult kMaxSideSlope = OwnResult<EBendwaySpurs>(
       "Maximum Side Slopes of the Spur", [](const EBendwaySpurs& s) { return s.m_maxSideSlope; },
       RiprapUnits::kSlope);
 };
