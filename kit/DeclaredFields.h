@@ -8,6 +8,7 @@
 
 #include "core/InputField.h"
 #include "core/NumberFormat.h"
+#include "core/ResultField.h"
 #include "core/ShownQuantity.h"
 #include "kit/DisplayUnits.h"
 #include "kit/TypedFields.h"
@@ -24,6 +25,18 @@ void ShowDeclared(CTypedFields& fields, CEditTavikFloat& box,
               entered ? DecimalsShowingValue(row.value, row.decimals) : row.decimals);
 }
 
+// Shows the owner's value of the result in its box as its declaration has it: at its decimals,
+// more where a small value needs them to show two significant digits, converted by its unit
+// (a result shown in a box has no SI form of its own). The box stands for the kept value,
+// which it hands back untouched when it later takes an entry.
+template <typename Owner>
+void ShowDeclared(CTypedFields& fields, CEditTavikFloat& box,
+                  const KeywordCards::ResultField<Owner>& result, const Owner& owner) {
+  const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(result, owner, ShowsSI());
+  fields.Show(box, result.ShownValue(owner), result.Unit(),
+              DecimalsShowingResult(row.value, row.decimals));
+}
+
 // The unit text beside the input's box: the row's own text as it stands, else its unit in
 // brackets.
 template <typename Owner>
@@ -32,8 +45,8 @@ QString DeclaredUnitText(const KeywordCards::InputField<Owner>& input) {
   return input.rowUnit != nullptr ? unit : QStringLiteral("(%1)").arg(unit);
 }
 
-// The caption of the input's row: its label and a colon.
-template <typename Owner>
-std::string DeclaredCaption(const KeywordCards::InputField<Owner>& input) {
-  return KeywordCards::DialogRow(input, ShowsSI()).label + ":";
+// The caption of a declared input's or result's row: its label and a colon.
+template <typename Declared>
+std::string DeclaredCaption(const Declared& declared) {
+  return KeywordCards::DialogRow(declared, ShowsSI()).label + ":";
 }

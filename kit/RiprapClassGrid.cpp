@@ -66,10 +66,6 @@ void AddRiprapClassSummaryRows(CSpreadSheetTavik& grid, int& row, const ERiprapC
   }
 }
 
-int GetRiprapClassRangeRowCount() {
-  return 8;
-}
-
 void AddRiprapClassRangeRows(CSpreadSheetTavik& grid, int& row, const ERiprapClass& riprapClass) {
   for (const SizeFraction& fraction : kFractions) {
     AddSizeRow(grid, row, std::string(fraction.caption) + " Lower",

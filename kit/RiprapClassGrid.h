@@ -1,8 +1,8 @@
 // A riprap class in parameter grids: the short summary that the riprap and filter grids
-// append, the eight limit sizes that the gradation grids append, and the class grid of
-// the profile dialog with its cell reader and its buttons that open a limit curve in the
-// x/y series editor. Every row is added with the grid row helpers, so the caller sets
-// their column count and SI flag first (the class grid sets its own column count).
+// append, the eight limit sizes, and the class grid of the profile dialog with its cell reader and
+// its buttons that open a limit curve in the x/y series editor. Every row is added with the grid
+// row helpers, so the caller sets their column count and SI flag first (the class grid sets its own
+// column count).
 #pragma once
 
 #include <vector>
@@ -20,10 +20,8 @@ int GetRiprapClassSummaryRowCount(const ERiprapClass& riprapClass);
 // the average D15, D50, D85 and D100.
 void AddRiprapClassSummaryRows(CSpreadSheetTavik& grid, int& row, const ERiprapClass& riprapClass);
 
-// The eight limit sizes: 8 rows.
-int GetRiprapClassRangeRowCount();
-// Read-only rows "D15 Lower", "D15 Upper" to "D100 Upper" after `row`: the lower limit
-// from the lower curve, the upper from the upper curve.
+// The eight limit sizes, read-only rows "D15 Lower", "D15 Upper" to "D100 Upper" after
+// `row`: the lower limit from the lower curve, the upper from the upper curve.
 void AddRiprapClassRangeRows(CSpreadSheetTavik& grid, int& row, const ERiprapClass& riprapClass);
 
 // Rows of the class grid, header included: 14 for any class.

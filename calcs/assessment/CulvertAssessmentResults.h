@@ -8,6 +8,9 @@
 
 namespace culvert_assessment {
 
+// What the results pages and the report say once the walk is complete.
+inline constexpr const char* kResultsCompleteText = "Results Complete.";
+
 enum DecisionStepType : int {
   kQuestion = 0,
   kIntermediateResult = 1,

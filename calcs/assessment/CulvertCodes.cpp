@@ -50,4 +50,12 @@ std::string GetBarrelSlopeText(int code) {
   return CodeText(kTexts, code, "");
 }
 
+std::vector<std::string> CodeTexts(std::string (*text)(int code), int count) {
+  std::vector<std::string> texts;
+  for (int code = 0; code < count; ++code) {
+    texts.push_back(text(code));
+  }
+  return texts;
+}
+
 }  // namespace culvert_assessment

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace culvert_assessment {
 
@@ -77,5 +78,9 @@ std::string GetConditionRatingText(int code);
 std::string GetYesNoText(bool flag);
 // Empty for a code outside the list.
 std::string GetBarrelSlopeText(int code);
+
+// The texts of the codes 0 to count - 1 of a list, in code order: the options of its
+// drop-down list in the dialog, so that the dialog and the report say each code alike.
+std::vector<std::string> CodeTexts(std::string (*text)(int code), int count);
 
 }  // namespace culvert_assessment

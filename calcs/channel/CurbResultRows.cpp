@@ -2,14 +2,13 @@
 
 #include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/GrateTypes.h"
+#include "core/ShownQuantity.h"
 
 namespace CurbCalcs {
 namespace {
 
 using ZovCalcs::EResultRow;
-using ZovCalcs::RatioResultRow;
-using ZovCalcs::ValueResultRow;
-namespace ResultUnits = ZovCalcs::ResultUnits;
+using Results = CurbResults;
 
 bool HasCurbOpeningOnly(int inletType) {
   return inletType == kCurbOpening || inletType == kSlottedDrain;
@@ -19,62 +18,20 @@ bool HasGrate(int inletType) {
   return inletType == kGrate || inletType == kSweeperCombo || inletType == kEqualLengthCombo;
 }
 
-std::vector<EResultRow> OnGradeRows(const ECurbCalcs& curb, bool si) {
-  const bool warning = HasSplashOverWarning(curb);
-  std::vector<EResultRow> rows;
-  if (curb.GetDefineGutterSlope() && !HasCurbOpeningOnly(curb.GetInletType())) {
-    rows.push_back(RatioResultRow("Eo'", curb.GetInletEo()));
-  }
-  rows.push_back(
-      ValueResultRow("Intercepted Flow", curb.GetInterceptedFlow(), ResultUnits::kFlow, si));
-  rows.push_back(ValueResultRow("Bypass Flow", curb.GetBypassFlow(), ResultUnits::kFlow, si));
-  rows.push_back(
-      ValueResultRow("Approach Velocity", curb.GetVelocity(), ResultUnits::kVelocity, si, warning));
-  if (HasGrate(curb.GetInletType())) {
-    rows.push_back(ValueResultRow("Splash-over Velocity", curb.GetSplashOverVelocity(),
-                                  ResultUnits::kVelocity, si, warning));
-  }
-  rows.push_back(RatioResultRow("Efficiency", curb.GetEfficiency()));
-  if (warning) {
-    rows.push_back({GrateTypes::kSplashOverWarning, "", "", true});
-  }
-  return rows;
-}
-
-std::vector<EResultRow> SagRows(const ECurbCalcs& curb, bool si) {
-  std::vector<EResultRow> rows{
-      ValueResultRow("Perimeter", curb.GetPerimeter(), ResultUnits::kLength, si),
-      ValueResultRow("Effective Perimeter", curb.GetEffPerimeter(), ResultUnits::kLength, si),
-      ValueResultRow("Area", curb.GetOpeningArea(), ResultUnits::kArea, si),
-      ValueResultRow("Effective Area", curb.GetEffOpeningArea(), ResultUnits::kArea, si),
-  };
-  const EResultRow flowType{
-      "Flow type", curb.GetSagFlowType() == kOrificeFlow ? "Orifice Flow" : "Weir Flow", "", false};
-  // A flow that the inlet does not drain ponds to no depth or spread worth a number.
-  if (!ShowsEfficiency(curb)) {
-    rows.push_back({SagSpreadWarning(curb), "", "", true});
-    rows.push_back(flowType);
-    return rows;
-  }
-  rows.push_back(
-      ValueResultRow(SagDepthLabel(curb), curb.GetComputedGrateDepth(), ResultUnits::kLength, si));
-  rows.push_back(ValueResultRow("Computed Width of Spread at Sag", curb.GetSagSpreadWidth(),
-                                ResultUnits::kLength, si));
-  rows.push_back(flowType);
-  rows.push_back(RatioResultRow("Efficiency", curb.GetEfficiency()));
-  return rows;
+bool IsVelocity(const CurbResult* result) {
+  return result == &Results::kApproachVelocity || result == &Results::kSplashOverVelocity;
 }
 
 }  // namespace
 
-std::string SagDepthLabel(const ECurbCalcs& curb) {
+const CurbResult& SagDepth(const ECurbCalcs& curb) {
   if (curb.GetInletType() == kGrate || curb.GetInletType() == kEqualLengthCombo) {
-    return "Depth at center of grate";
+    return Results::kDepthAtGrateCentre;
   }
   if (curb.GetSagFlowType() == kOrificeFlow || !(curb.GetLocalDepression() > 0.0)) {
-    return "Depth at curb face";
+    return Results::kDepthAtCurbFace;
   }
-  return "Depth at curb face (upstream of local depression)";
+  return Results::kDepthUpstreamOfDepression;
 }
 
 std::string SagSpreadWarning(const ECurbCalcs& curb) {
@@ -95,8 +52,56 @@ bool HasSplashOverWarning(const ECurbCalcs& curb) {
          !(curb.GetVelocity() < curb.GetSplashOverVelocity());
 }
 
+std::vector<const CurbResult*> GutterResults() {
+  return {&Results::kGutterDepression, &Results::kFlowArea, &Results::kESubO, &Results::kCurbDepth};
+}
+
+std::vector<const CurbResult*> InletResults(const ECurbCalcs& curb) {
+  if (curb.GetLocation() == kInSag) {
+    std::vector<const CurbResult*> results{&Results::kPerimeter, &Results::kEffectivePerimeter,
+                                           &Results::kOpeningArea, &Results::kEffectiveArea};
+    // A flow that the inlet does not drain ponds to no depth or spread worth a number.
+    if (ShowsEfficiency(curb)) {
+      results.push_back(&SagDepth(curb));
+      results.push_back(&Results::kSagSpread);
+    }
+    return results;
+  }
+  std::vector<const CurbResult*> results;
+  if (curb.GetDefineGutterSlope() && !HasCurbOpeningOnly(curb.GetInletType())) {
+    results.push_back(&Results::kInletEo);
+  }
+  results.insert(results.end(),
+                 {&Results::kInterceptedFlow, &Results::kBypassFlow, &Results::kApproachVelocity});
+  if (HasGrate(curb.GetInletType())) {
+    results.push_back(&Results::kSplashOverVelocity);
+  }
+  return results;
+}
+
 std::vector<EResultRow> CurbResultRows(const ECurbCalcs& curb, bool si) {
-  return curb.GetLocation() == kInSag ? SagRows(curb, si) : OnGradeRows(curb, si);
+  const bool splashOver = HasSplashOverWarning(curb);
+  std::vector<EResultRow> rows;
+  for (const CurbResult* result : InletResults(curb)) {
+    rows.push_back(ZovCalcs::DeclaredResultRow(KeywordCards::DialogRow(*result, curb, si),
+                                               splashOver && IsVelocity(result)));
+  }
+  if (curb.GetLocation() == kInSag) {
+    if (!ShowsEfficiency(curb)) {
+      rows.push_back({SagSpreadWarning(curb), "", "", true});
+    }
+    rows.push_back({"Flow type",
+                    curb.GetSagFlowType() == kOrificeFlow ? "Orifice Flow" : "Weir Flow", "",
+                    false});
+  }
+  if (ShowsEfficiency(curb)) {
+    rows.push_back(
+        ZovCalcs::DeclaredResultRow(KeywordCards::DialogRow(Results::kEfficiency, curb, si)));
+  }
+  if (splashOver) {
+    rows.push_back({GrateTypes::kSplashOverWarning, "", "", true});
+  }
+  return rows;
 }
 
 }  // namespace CurbCalcs

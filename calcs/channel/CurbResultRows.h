@@ -1,19 +1,21 @@
-// The inlet results of a curb and gutter analysis as the rows of its results table, and
-// the label of the controlling depth of an inlet in a sag, which the report prints too.
+// The results of a curb and gutter analysis that its dialog shows and its report prints, read
+// from their declarations (CurbResults.h): which of them an analysis's case shows, and the
+// inlet's as the rows of the dialog's results table.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "calcs/channel/CurbCalcs.h"
+#include "calcs/channel/CurbResults.h"
 #include "core/ResultRow.h"
 
 namespace CurbCalcs {
 
-// Where the depth at a sag inlet stands: at the centre of a grate (grate, equal-length
-// combination), else at the curb face; the weir depth of a depressed opening is measured
-// above the normal cross-slope, upstream of the local depression.
-std::string SagDepthLabel(const ECurbCalcs& curb);
+// The depth at a sag inlet, declared where it stands: at the centre of a grate (grate,
+// equal-length combination), else at the curb face; the weir depth of a depressed opening is
+// measured above the normal cross-slope, upstream of the local depression.
+const CurbResult& SagDepth(const ECurbCalcs& curb);
 
 // Whether the approach velocity reaches the splash-over velocity of the grate of an
 // inlet on grade, so that water splashes over it.
@@ -30,12 +32,20 @@ std::string SagSpreadWarning(const ECurbCalcs& curb);
 // values either).
 bool ShowsEfficiency(const ECurbCalcs& curb);
 
-// The inlet results that the calculator holds, three decimals, converted to SI when si
-// is set: on grade the intercepted and bypass flows, the velocities and the efficiency
-// (with Eo' for a grate in a gutter of its own cross-slope, and a warning when water
-// splashes over the grate); in a sag the weir lengths, orifice areas, depth, spread,
-// flow type and efficiency, with the sag's spread warning in place of the depth, the
-// spread and the efficiency.
+// The gutter's results after the computed one of flow and spread: the depression, the area of
+// flow, Eo and the depth at the curb.
+std::vector<const CurbResult*> GutterResults();
+
+// The inlet's results before its flow type (in a sag) and its efficiency: on grade Eo' (a
+// grate in a gutter of its own cross-slope), the intercepted and bypass flows, the approach
+// velocity and a grate's splash-over velocity; in a sag the perimeters and areas, then the
+// depth and the spread unless the sag's spread warning stands in their place.
+std::vector<const CurbResult*> InletResults(const ECurbCalcs& curb);
+
+// The inlet results that the calculator holds as their declarations show them, converted to
+// SI when si is set: the inlet's results above (on grade the velocities bold when water
+// splashes over the grate), in a sag the spread warning where it holds and the flow type,
+// the efficiency where it shows, and on grade the splash-over warning where it holds.
 std::vector<ZovCalcs::EResultRow> CurbResultRows(const ECurbCalcs& curb, bool si);
 
 }  // namespace CurbCalcs

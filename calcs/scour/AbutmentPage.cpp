@@ -2,12 +2,14 @@
 
 #include "calcs/scour/ScourInputs.h"
 #include "calcs/scour/ScourResultNotes.h"
+#include "calcs/scour/ScourResults.h"
 
 namespace BridgeScour {
 namespace {
 
 using Abutment = EBSCAbutment;
 using Field = AbutmentInput;
+using Results = AbutmentResults;
 
 constexpr std::array<int, 4> kAbutmentColumnWidths = {300, 140, 50, 175};
 
@@ -78,8 +80,8 @@ EScourPage AbutmentInputRows(const Abutment& a) {
 void AddInputNotes(EScourPageRows& rows, Abutment& abutment, bool nchrp) {
   const Abutment& a = abutment;
   if (a.m_theta > 0.0 && a.m_lc > 0.0) {
-    rows.Result("Projected Length of Embankment", abutment.ComputeProjectedLength(), "ft", "m", 2,
-                "projected normal to flow");
+    abutment.ComputeProjectedLength();
+    AddResultRow(rows, Results::kProjectedLength, a, "projected normal to flow");
   }
   if (nchrp) {
     for (const std::string& warning : AbutmentD50Warnings(a)) {
@@ -92,44 +94,33 @@ void AddInputNotes(EScourPageRows& rows, Abutment& abutment, bool nchrp) {
 }
 
 void AddFroehlichResults(EScourPageRows& rows, const Abutment& a, bool all) {
-  rows.Section("Results");
-  rows.Result("Average Depth of Flow on the Floodplain", a.m_ya, "ft", "m", 2);
-  rows.Result("Average Velocity", a.GetVe(), "ft/s", "m/s", 2, "determined in approach flow (Q/A)");
-  rows.Result(std::string("Froude Number") + (all ? "(Froehlich's method)" : ""),
-              a.GetFroudeNumberOfApproachFlow(), "", "", 2, "determined of approach flow");
-  rows.Result(std::string("Length to Depth Ratio") + (all ? " for use in Froehlich's method" : ""),
-              a.GetLengthDepthRatioFroehlich(), "", "", 2, kFroehlichRatioNote);
+  rows.Section(all ? "Results of Froehlich's Method" : "Results");
+  AddResultRow(rows, Results::kFloodplainDepth, a);
+  AddResultRow(rows, Results::kAverageVelocity, a, "determined in approach flow (Q/A)");
+  AddResultRow(rows, Results::kFroudeFroehlich, a, "determined of approach flow");
+  AddResultRow(rows, Results::kRatioFroehlich, a, kFroehlichRatioNote);
+  AddResultRow(rows, Results::kDepthFroehlich, a);
 }
 
 void AddHireResults(EScourPageRows& rows, const Abutment& a, bool all) {
-  if (!all) {
-    rows.Section("Results");
-  }
-  rows.Result(std::string("Froude Number") + (all ? "(the HIRE method)" : ""),
-              a.GetFroudeNumberAtAbutment(), "", "", 2, "determined at Abutment Tip");
-  rows.Result(std::string("Length to Depth Ratio") + (all ? " for use in the HIRE method" : ""),
-              a.GetLengthDepthRatioHIRE(), "", "", 2, kHireRatioNote);
+  rows.Section(all ? "Results of the HIRE Method" : "Results");
+  AddResultRow(rows, Results::kFroudeHire, a, "determined at Abutment Tip");
+  AddResultRow(rows, Results::kRatioHire, a, kHireRatioNote);
+  AddResultRow(rows, Results::kDepthHire, a);
 }
 
 void AddNchrpResults(EScourPageRows& rows, const Abutment& a, bool all) {
-  if (!all) {
-    rows.Section("Results");
-  }
-  rows.Result("q2 / q1", a.m_q2OverQ1, "", "", 2);
-  rows.Result("Average Velocity Upstream", a.m_contraction.GetVelocityAverageUpstream(), "ft/s",
-              "m/s", 2);
-  rows.Result(
-      "Critical Velocity above which Bed Material of Size D and Smaller will be Transported",
-      a.m_contraction.GetVelocityCriticalForSedimentTransport(), "ft/s", "m/s", 2);
+  rows.Section(all ? "Results of the NCHRP Method" : "Results");
+  AddResultRow(rows, Results::kDischargeRatio, a);
+  AddResultRow(rows, Results::kVelocityUpstream, a);
+  AddResultRow(rows, Results::kCriticalVelocity, a);
   rows.Text("Scour Condition", a.m_contraction.IsClearWater() ? "Clear Water" : "Live Bed");
-  rows.Result("Embankment Length/Floodplain Width Ratio",
-              a.GetEmbankmentLengthFloodPlainWidthRatio(), "", "", 2);
+  AddResultRow(rows, Results::kLengthWidthRatio, a);
   rows.Text("Scour Condition", a.m_conditionA ? "a (Main Channel)" : "b (overbank)");
-  rows.Result("Amplification Factor", a.GetAmplificationFactor(), "", "", 2);
-  rows.Result("Flow depth including contraction scour", a.GetFlowDepthIncludingScour(), "ft", "m",
-              2);
-  rows.Result("Maximum Flow Depth including Abutment Scour", a.GetMaxFlowDepthFromAbutScour(), "ft",
-              "m", 2);
+  AddResultRow(rows, Results::kAmplification, a);
+  AddResultRow(rows, Results::kDepthWithContraction, a);
+  AddResultRow(rows, Results::kMaximumDepth, a);
+  AddResultRow(rows, Results::kDepthNchrp, a, kZeroScourNote);
 }
 
 }  // namespace
@@ -156,19 +147,6 @@ EScourPage AbutmentPageRows(EBSCAbutment& abutment, bool si) {
     }
     if (nchrp) {
       AddNchrpResults(rows, a, all);
-    }
-    if (froehlich) {
-      rows.Result(
-          std::string("Scour Hole Depth") + (all ? " determined by Froehlich's method" : ""),
-          a.GetScourDepthFroehlich(), "ft", "m", 2);
-    }
-    if (hire) {
-      rows.Result(std::string("Scour Hole Depth") + (all ? " determined by the HIRE method" : ""),
-                  a.GetScourDepthHIRE(), "ft", "m", 2);
-    }
-    if (nchrp) {
-      rows.Result(std::string("Scour Hole Depth") + (all ? " determined by the NCHRP method" : ""),
-                  a.GetScourDepthNCHRP(), "ft", "m", 2, kZeroScourNote);
     }
     for (const std::string& note : AbutmentResultNotes(a, si)) {
       rows.Warning(note);

@@ -2,11 +2,13 @@
 
 #include "calcs/scour/ScourInputs.h"
 #include "calcs/scour/ScourResultNotes.h"
+#include "calcs/scour/ScourResults.h"
 
 namespace BridgeScour {
 namespace {
 
 using Contraction = EBSCContraction;
+using Results = ContractionResults;
 
 constexpr std::array<int, 4> kContractionColumnWidths = {300, 140, 60, 155};
 
@@ -51,31 +53,26 @@ EScourPage ContractionInputRows(const Contraction& c) {
 
 void AddClearWaterResults(EScourPageRows& rows, const Contraction& c, bool all) {
   rows.Section(all ? "Results of Clear Water Method" : "Results");
-  rows.Result("Diameter of the smallest nontransportable particle in the bed material",
-              c.GetDiameterOfSmallestNonmovingParticle(), "ft", "mm", rows.SizeDecimals());
-  rows.Result("Average Depth in Contracted Section after Scour", c.GetDepthAverageContractedClear(),
-              "ft", "m", 2);
-  rows.Result("Scour Depth", c.GetScourDepthClear(), "ft", "m", 2, kZeroScourNote);
+  AddResultRow(rows, Results::kSmallestParticle, c);
+  AddResultRow(rows, Results::kClearDepthAfterScour, c);
+  AddResultRow(rows, Results::kClearScourDepth, c, kZeroScourNote);
 }
 
 void AddLiveBedResults(EScourPageRows& rows, const Contraction& c, bool clearWater, bool all) {
   rows.Section(all ? "Results of Live Bed Method" : "Results");
-  rows.Result("k1", c.m_k1, "", "", rows.SizeDecimals());
-  rows.Result("Shear Velocity", c.GetShearVelocity(), "ft/s", "m/s", 2);
-  rows.Result("Fall Velocity", c.GetFallVelocity(), "ft/s", "m/s", 2);
-  rows.Result("Average Depth in Contracted Section after Scour", c.GetDepthAverageContractedLive(),
-              "ft", "m", 2);
-  rows.Result("Scour Depth", c.GetScourDepthLive(), "ft", "m", 2, kZeroScourNote);
+  AddResultRow(rows, Results::kK1, c);
+  AddResultRow(rows, Results::kShearVelocity, c);
+  AddResultRow(rows, Results::kFallVelocity, c);
+  AddResultRow(rows, Results::kLiveDepthAfterScour, c);
+  AddResultRow(rows, Results::kLiveScourDepth, c, kZeroScourNote);
   if (all) {
-    rows.Result("Shear Applied to Bed by Live-Bed Scour", c.GetAppliedShear(), "lb/ft^2", "Pa", 4);
-    rows.Result("Shear Required for Movement of D50 Particle", c.GetCriticalShear(), "lb/ft^2",
-                "Pa", 4);
+    AddResultRow(rows, Results::kAppliedShear, c);
+    AddResultRow(rows, Results::kRequiredShear, c);
     if (!clearWater && c.GetAppliedShear() < c.GetCriticalShear()) {
       rows.Warning("Scour is limited by armoring. Use Clear-Water estimate.");
     }
     rows.Section("Recommendations");
-    rows.Result("Recommended Scour Depth", c.GetGoverningScourDepth(), "ft", "m", 2,
-                kZeroScourNote);
+    AddResultRow(rows, Results::kRecommendedDepth, c, kZeroScourNote);
   } else {
     rows.Warning("Scour may be limited by armoring. Select ‘All Methods’ option to check.");
   }
@@ -101,10 +98,7 @@ EScourPage ContractionPageRows(EBSCContraction& contraction, bool si) {
   }
   if (conditionInput) {
     rows.Subsection("Results of Scour Condition");
-    rows.Result(
-        "  Critical velocity above which bed material of size D and smaller will be "
-        "transported",
-        c.GetVelocityCriticalForSedimentTransport(), "ft/s", "m/s", 2);
+    AddResultRow(rows, Results::kCriticalVelocity, c, {}, true);
     rows.Text("  Contraction Scour Condition", clearWater ? "Clear Water" : "Live Bed");
   }
   if (complete) {

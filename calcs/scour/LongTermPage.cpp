@@ -1,12 +1,14 @@
 #include "calcs/scour/LongTermPage.h"
 
 #include "calcs/scour/ScourInputs.h"
+#include "calcs/scour/ScourResults.h"
 #include "core/UnitConverter.h"
 
 namespace BridgeScour {
 namespace {
 
 using LongTerm = EBSClongTerm;
+using Results = LongTermResults;
 
 constexpr std::array<int, 4> kSlopeColumnWidths = {250, 250, 50, 100};
 constexpr std::array<int, 4> kArmoringColumnWidths = {300, 140, 50, 175};
@@ -103,13 +105,12 @@ EScourPage LongTermInputRows(const LongTerm& c) {
 
 void AddArmoringResults(EScourPageRows& rows, const LongTerm& c, bool all) {
   rows.Section(all ? "Results of Armoring" : "Results");
-  rows.Result("Boundary Shear Stress", c.m_tau, "lb/ft2", "Pa", 4);
-  rows.Result("Critical Bed Material Size", c.GetD50CriticalForMovement(), "ft", "m", 4);
+  AddResultRow(rows, Results::kBoundaryShear, c);
+  AddResultRow(rows, Results::kCriticalSize, c);
   AddInputRow(rows, kLongTermPercentCoarser, c);
   if (c.m_percentCoarser > 0.0) {
-    rows.Result("Depth of Degradation until Armor is Expected to Develop",
-                c.GetArmoringDegradation(), "ft", "m", 2);
-    rows.Result("Armor Thickness", c.GetArmorThickness(), "ft", "m", 2);
+    AddResultRow(rows, Results::kArmoringDegradation, c);
+    AddResultRow(rows, Results::kArmorThickness, c);
   } else {
     rows.Section(kMorePending);
   }
@@ -119,16 +120,16 @@ void AddSlopeResults(EScourPageRows& rows, const LongTerm& c, bool all) {
   const int s = c.m_slopeEquation;
   rows.Section(all ? "Results of Slope" : "Results");
   if (s == 2 || s == 3) {
-    rows.Result("Coefficient A", c.m_a, "", "", 6);
-    rows.Result("Coefficient B", c.m_b, "", "", 6);
-    rows.Result("Coefficient C", c.m_c, "", "", 6);
+    AddResultRow(rows, Results::kCoefficientA, c);
+    AddResultRow(rows, Results::kCoefficientB, c);
+    AddResultRow(rows, Results::kCoefficientC, c);
   }
   if (s == 2 && !c.m_userDefinedQs) {
-    rows.Result("Sediment Transport Capacity Per Unit Width", c.m_qs, "cfs/ft", "cms/m", 6);
+    AddResultRow(rows, Results::kTransportCapacity, c);
   }
-  rows.Result("Equilibrium Slope", c.GetSlopeStable(), "ft/ft", "m/m", 6);
+  AddResultRow(rows, Results::kEquilibriumSlope, c);
   if (c.m_s0 > 0.0 && c.m_distance > 0.0) {
-    rows.Result("Ultimate Degradation Amount", c.GetSlopeDegradation(), "ft", "m", 2);
+    AddResultRow(rows, Results::kSlopeDegradation, c);
   } else {
     rows.Section(kMorePending);
   }

@@ -5,6 +5,7 @@
 
 #include "calcs/scour/ScourInputs.h"
 #include "calcs/scour/ScourResultNotes.h"
+#include "calcs/scour/ScourResults.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
@@ -12,6 +13,7 @@ namespace BridgeScour {
 namespace {
 
 using Pier = EBSCPier;
+using Results = PierResults;
 
 // The inputs with a range that the page checks: those the pier's own check leaves (it holds
 // the approach, the width and the angle whatever the method shows).
@@ -75,8 +77,8 @@ void AddComplexInputs(EScourPageRows& rows, Pier& pier) {
   }
   // After every input, so that it moves none as it appears.
   if (!inBed && p.m_pileWidth > 0.0 && p.m_columns > 0) {
-    rows.Result("  Total width of non-overlapping Piles", pier.ComputeProjectedPileGroupWidth(),
-                "ft", "m", 2);
+    pier.ComputeProjectedPileGroupWidth();
+    AddResultRow(rows, Results::kPileGroupWidth, p, {}, true);
   }
 }
 
@@ -121,49 +123,42 @@ void AddComplexResults(EScourPageRows& rows, const Pier& p) {
     return;
   }
   const bool inBed = IsPileCapInBed(p);
+  const auto indented = [&rows, &p](const PierResults::Result& result) {
+    AddResultRow(rows, result, p, {}, true);
+  };
   rows.Section("Results");
   rows.Subsection("Pier Parameters");
-  rows.Result("  Correction Factor for Pier Nose Shape (K1)", p.m_k1, "", "", 2);
-  rows.Result("  Correction Factor for Angle of Attack (K2)", p.GetFactorForAngleOfAttackOfFlow(),
-              "", "", 2);
-  rows.Result("  Correction Factor for Bed Condition (K3)", p.m_k3, "", "", 2);
-  rows.Result("  Coefficient for Pier Stem Height Above Bed (Kh)",
-              p.GetCoefficientForHeightAboveBed(), "", "", 2);
-  rows.Result("  Scour Component for Pier Stem", p.GetScourComponentForPierStem(), "ft", "m", 2);
+  indented(Results::kNoseFactor);
+  indented(Results::kAngleFactor);
+  indented(Results::kBedFactor);
+  indented(Results::kHeightCoefficient);
+  indented(Results::kPierStemScour);
   rows.Subsection("Pile cap (Footing) Parameters");
-  rows.Result("  Froude Number", p.GetFroudeNumberUpstream(), "", "", 2);
+  indented(Results::kFroude);
   if (p.GetVelocityCriticalForMovement() > 0.0) {
-    rows.Result("  Critical Velocity For Movement of D50", p.GetVelocityCriticalForMovement(),
-                "ft/s", "m/s", 2);
-    rows.Result("  Wide Pier Correction Factor (Kw)", p.GetWidePierCorrectionFactor(), "", "", 2);
+    indented(Results::kCriticalVelocity);
+    indented(Results::kWidePierFactor);
   }
   if (p.GetPileCapWidthEffective() > 0.0) {
-    rows.Result("  Effective Pile Cap Width", p.GetPileCapWidthEffective(), "ft", "m", 2);
+    indented(Results::kEffectiveCapWidth);
   }
-  rows.Result("  Distance from Bed to Top of Footing", p.GetDistanceFromBedToTopOfFooting(), "ft",
-              "m", 2);
+  indented(Results::kFootingDistance);
   if (inBed) {
-    rows.Result("  Average Velocity on the Exposed Footing",
-                p.GetAverageVelocityFlowAtExposedFooting(), "ft/s", "m/s", 2);
+    indented(Results::kFootingVelocity);
   }
-  rows.Result("  Scour Component for Pile Cap or Footing", p.GetScourComponentForPileCapOrFooting(),
-              "ft", "m", 2);
+  indented(Results::kPileCapScour);
   if (!inBed) {
     rows.Subsection("Pile Group Parameters");
-    rows.Result("  Coefficient for Pile Spacing (Ksp)", p.GetCoefficientForPileSpacing(), "", "",
-                2);
+    indented(Results::kSpacingCoefficient);
     if (!p.m_staggered) {
-      rows.Result("  Coefficient for Aligned Rows (Km)", p.GetCoefficientForNumberOfAlignedRows(),
-                  "", "", 2);
-      rows.Result("  Effective Width of an Equivalent Full Depth Pier",
-                  p.GetPileFullDepthWidthEffective(), "ft", "m", 2);
-      rows.Result("  Pile Group Factor", p.GetPileGroupFactor(), "", "", 2);
+      indented(Results::kAlignedRowsCoefficient);
+      indented(Results::kEquivalentPierWidth);
+      indented(Results::kPileGroupFactor);
     }
-    rows.Result("  Scour Component for Pile Group", p.GetScourComponentForPileGroup(), "ft", "m",
-                2);
+    indented(Results::kPileGroupScour);
   }
   rows.Subsection("Total Scour");
-  rows.Result("  Scour Depth", p.GetScourDepthForComplex(), "ft", "m", 2);
+  indented(Results::kComplexDepth);
 }
 
 void AddHec18Results(EScourPageRows& rows, const Pier& p, bool all) {
@@ -171,25 +166,18 @@ void AddHec18Results(EScourPageRows& rows, const Pier& p, bool all) {
     rows.Warning(kNoScourDepth);
     return;
   }
-  const std::string suffix = all ? " for HEC18 method" : "";
   const bool aligned = p.IsAlignedRoundNose();
   rows.Section(all ? "Results of HEC-18 Method" : "Results");
-  rows.Result("Froude Number Upstream", p.GetFroudeNumberUpstream(), "", "", 2);
-  rows.Result("Correction Factor for Pier Nose Shape (K1)", p.m_k1, "", "", 2);
-  rows.Result("Correction Factor of Angle of Attack (K2)", p.GetFactorForAngleOfAttackOfFlow(), "",
-              "", 2);
-  if (IsSkewedCylinderGroup(p)) {
-    rows.Result("Spacing to Pier Width (s/a)", p.m_sOverA, "", "", 2);
-  } else {
-    rows.Result("Pier Length to Pier Width (L/a)", p.m_lOverA, "", "", 2);
-  }
-  rows.Result("Correction Factor for Bed Condition (K3)", p.m_k3, "", "", 2);
-  rows.Result((aligned ? "Computed Scour Depth" : "Scour Depth") + suffix,
-              p.GetScourDepthForHec18(), "ft", "m", 2);
+  AddResultRow(rows, Results::kFroudeUpstream, p);
+  AddResultRow(rows, Results::kNoseFactor, p);
+  AddResultRow(rows, Results::kAttackFactor, p);
+  AddResultRow(rows, IsSkewedCylinderGroup(p) ? Results::kSpacingRatio : Results::kLengthRatio, p);
+  AddResultRow(rows, Results::kBedFactor, p);
   if (aligned) {
-    rows.Result("Maximum Scour Depth Check", p.GetMaxScourDepth(), "ft", "m", 2);
-    rows.Result("Scour Depth" + suffix, p.GetFinalScourDepthForHec18(), "ft", "m", 2);
+    AddResultRow(rows, all ? Results::kHec18ComputedDepthOfAll : Results::kHec18ComputedDepth, p);
+    AddResultRow(rows, Results::kMaximumDepth, p);
   }
+  AddResultRow(rows, all ? Results::kHec18DepthOfAll : Results::kHec18Depth, p);
 }
 
 void AddFloridaDotResults(EScourPageRows& rows, const Pier& p, bool all) {
@@ -199,17 +187,13 @@ void AddFloridaDotResults(EScourPageRows& rows, const Pier& p, bool all) {
     return;
   }
   rows.Section(all ? "Results of Florida DOT Method" : "Results");
-  rows.Result("f1", p.m_f1, "", "", 2);
-  rows.Result("f2", p.m_f2, "", "", 2);
-  rows.Result("f3", p.m_f3, "", "", 2);
-  rows.Result("Shape Factor (Ksf)", p.m_ks, "", "", 2);
-  rows.Result("Critical Velocity for Movement of D50", p.GetVelocityCriticalForMovement(), "ft/s",
-              "m/s", 2);
-  rows.Result("Velocity of the live-bed peak scour", p.GetVelocityLiveBedPeak(), "ft/s", "m/s", 2);
-  rows.Result("Projected Pier Width in Direction of Flow", p.GetProjectedWidth(), "ft", "m", 2);
-  rows.Result("Effective Pier Width", p.GetEffectivePierWidth(), "ft", "m", 2);
-  rows.Result(std::string("Scour Depth") + (all ? " for FDOT method" : ""),
-              p.GetScourDepthForFDOT(), "ft", "m", 2);
+  for (const PierResults::Result* result :
+       {&Results::kF1, &Results::kF2, &Results::kF3, &Results::kShapeFactor,
+        &Results::kCriticalVelocity, &Results::kLiveBedPeakVelocity, &Results::kProjectedWidth,
+        &Results::kEffectiveWidth,
+        all ? &Results::kFloridaDotDepthOfAll : &Results::kFloridaDotDepth}) {
+    AddResultRow(rows, *result, p);
+  }
 }
 
 void AddPierInputs(EScourPageRows& rows, Pier& pier) {

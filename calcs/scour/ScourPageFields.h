@@ -13,6 +13,7 @@
 #include "calcs/scour/ScourPageRows.h"
 #include "core/InputField.h"
 #include "core/MessageReporter.h"
+#include "core/ResultField.h"
 #include "core/ShownQuantity.h"
 #include "core/UnitConverter.h"
 #include "core/ValueRange.h"
@@ -130,6 +131,18 @@ void AddInputRow(EScourPageRows& rows, const EScourField<Component>& field,
   rows.Value(row.label, field.Value(component), field.usUnits, field.siUnits, note, true,
              row.decimals)
       .input = &field;
+}
+
+// The row of a declared result of the component as its dialog row shows it, indented under a
+// subsection where asked.
+template <typename Component>
+void AddResultRow(EScourPageRows& rows, const KeywordCards::ResultField<Component>& result,
+                  const Component& component, const std::string& note = {}, bool indented = false) {
+  KeywordCards::ShownQuantity row = KeywordCards::DialogRow(result, component, rows.IsSI());
+  if (indented) {
+    row.label = "  " + row.label;
+  }
+  rows.Result(row, result.ShownValue(component), result.Unit(), note);
 }
 
 // The row of a list, showing the option the component holds (or `unlisted` outside them).

@@ -43,9 +43,12 @@ EScourPageRow& EScourPageRows::Value(const std::string& label, double value,
   return row;
 }
 
-void EScourPageRows::Result(const std::string& label, double value, const std::string& usUnits,
-                            const std::string& siUnits, int decimals, const std::string& note) {
-  Value(label, value, usUnits, siUnits, note, false, decimals);
+void EScourPageRows::Result(const KeywordCards::ShownQuantity& shown, double stored,
+                            const DisplayUnit& unit, const std::string& note) {
+  EScourPageRow& row =
+      Value(shown.label, stored, unit.usText, unit.siText, note, false, shown.decimals);
+  row.kind = PageRowKind::kResult;
+  row.shown = shown;
 }
 
 void EScourPageRows::Text(const std::string& label, const std::string& text) {

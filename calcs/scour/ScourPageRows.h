@@ -1,13 +1,16 @@
 // What one page of the bridge scour dialog shows for a component's state: its rows, top
 // to bottom, in the four columns parameter, value, units and notes, and the widths of
-// those columns. Values are held in U.S. customary units; the dialog converts them for
-// an SI project by the row's unit pair. No widget is involved, so the pages' layouts
-// can be tested headless.
+// those columns. Values are held in U.S. customary units; the dialog converts an entry's
+// for an SI project by the row's unit pair, and shows a declared result as its declaration
+// gives it in the page's unit system. No widget is involved, so the pages' layouts can be
+// tested headless.
 #pragma once
 
 #include <array>
 #include <string>
 #include <vector>
+
+#include "core/ShownQuantity.h"
 
 namespace BridgeScour {
 
@@ -17,6 +20,7 @@ enum class PageRowKind {
   kSubsection,
   kWarning,
   kValue,    // a real number with its unit pair
+  kResult,   // a declared result as its row shows it, `shown`
   kText,     // a read-only text value
   kChoice,   // a list of options; `selected` is the option shown
   kInteger,  // a whole number, `integer`
@@ -38,6 +42,8 @@ struct EScourPageRow {
   std::string unlisted;  // what a choice shows for a selection outside its options
   int integer = 0;
   bool checked = false;
+  // A result's label, number, decimals and unit in the unit system shown.
+  KeywordCards::ShownQuantity shown;
   // The declaration of the input that the row edits (ScourInputs.h); null for a row that
   // edits nothing.
   const void* input = nullptr;
@@ -68,9 +74,10 @@ class EScourPageRows {
   EScourPageRow& Value(const std::string& label, double value, const std::string& usUnits,
                        const std::string& siUnits, const std::string& note, bool editable,
                        int decimals);
-  // A read-only value.
-  void Result(const std::string& label, double value, const std::string& usUnits,
-              const std::string& siUnits, int decimals, const std::string& note = {});
+  // A declared result as its dialog row shows it, with its stored (U.S. customary) value and
+  // its unit in both systems.
+  void Result(const KeywordCards::ShownQuantity& shown, double stored, const DisplayUnit& unit,
+              const std::string& note);
   void Text(const std::string& label, const std::string& text);
   // A selection outside the options shows `unlisted`.
   EScourPageRow& Choice(const std::string& label, const std::vector<std::string>& options,

@@ -1,6 +1,8 @@
 #include "calcs/scour/ScourResultNotes.h"
 
 #include "calcs/scour/ScourRanges.h"
+#include "calcs/scour/ScourResults.h"
+#include "core/ShownQuantity.h"
 
 namespace BridgeScour {
 
@@ -10,10 +12,13 @@ void AddNotes(std::vector<std::string>& notes, std::initializer_list<ScourResult
               const ValueRanges::ValueRange& bound, const char* beyond, bool si) {
   for (const ScourResult& result : results) {
     if (result.value > bound.maximum) {
-      notes.push_back(std::string(result.label) + " of " +
-                      ValueRanges::QuantityText(result.value, bound.unit, si) +
-                      " lies beyond every real channel, none of which " + beyond + " " +
-                      ValueRanges::QuantityText(bound.maximum, bound.unit, si) +
+      // The value as the result's row and line show it.
+      const KeywordCards::ShownQuantity shown{
+          result.label, KeywordCards::ShownIn(result.value, bound.unit, si), kResultDecimals,
+          si ? bound.unit.siText : bound.unit.usText};
+      notes.push_back(std::string(result.label) + " of " + KeywordCards::ResultNumber(shown) + " " +
+                      shown.unit + " lies beyond every real channel, none of which " + beyond +
+                      " " + ValueRanges::QuantityText(bound.maximum, bound.unit, si) +
                       ": check the inputs");
     }
   }

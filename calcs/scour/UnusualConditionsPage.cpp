@@ -2,12 +2,14 @@
 
 #include "calcs/scour/ScourInputs.h"
 #include "calcs/scour/ScourResultNotes.h"
+#include "calcs/scour/ScourResults.h"
 
 namespace BridgeScour {
 namespace {
 
 using Special = EBSCSpecial;
 using Contraction = EBSCContraction;
+using Results = SpecialResults;
 
 constexpr std::array<int, 4> kUnusualConditionsColumnWidths = {300, 140, 50, 175};
 
@@ -69,10 +71,7 @@ void AddUnusualConditionsInputs(EScourPageRows& rows, const Special& s) {
   // What the inputs give comes after every input, so that it moves none as it appears.
   if (c == kPressureFlow && s.m_contraction.CheckConditionInput()) {
     rows.Subsection("Results of Scour Condition");
-    rows.Result(
-        "  Critical velocity above which bed material of size D and smaller will be "
-        "transported",
-        s.m_contraction.GetVelocityCriticalForSedimentTransport(), "ft/s", "m/s", 2);
+    AddResultRow(rows, Results::kCriticalVelocity, s, {}, true);
     rows.Text("  Contraction Scour Condition", SpecialIsClearWater(s) ? "Clear Water" : "Live Bed");
   }
   for (const std::string& warning : SpecialGradationWarnings(s)) {
@@ -92,35 +91,33 @@ void AddResults(EScourPageRows& rows, Special& special) {
   rows.Section("Results");
   switch (s.m_caseIndex) {
     case kCoarseBed:
-      rows.Result("Sediment Gradation Coefficient (Sigma)", s.m_sigma, "", "", 2,
-                  "This value needs to be 1.5 or greater for this method to apply");
-      rows.Result("Specific Gravity of Sediment", s.GetSgSediment(), "", "", 2);
-      rows.Result("Densimetric Particle Froude Number", s.GetParticleFroudeNumber(), "", "", 2);
-      rows.Result("Scour Depth", s.GetScourDepth(), "ft", "m", 2);
+      AddResultRow(rows, Results::kGradation, s,
+                   "This value needs to be 1.5 or greater for this method to apply");
+      AddResultRow(rows, Results::kSpecificGravity, s);
+      AddResultRow(rows, Results::kParticleFroude, s);
+      AddResultRow(rows, Results::kScourDepth, s);
       break;
     case kCohesive:
-      rows.Result("Scour Depth", s.GetScourDepth(), "ft", "m", 2);
+      AddResultRow(rows, Results::kScourDepth, s);
       if (special.ComputeTimeRateOfScour()) {
         rows.Subsection("Results for Time Rate of Scour");
-        rows.Result("  Depth of Scour After Flow Event", s.m_scourAfterEvent, "ft", "m", 2);
+        AddResultRow(rows, Results::kDepthAfterEvent, s, {}, true);
       } else {
         rows.Subsection("Time Rate of Scour Needs more Input");
       }
       break;
     default:
       if (!SpecialIsClearWater(s)) {
-        rows.Result("K1", s.m_contraction.m_k1, "", "", 2);
+        AddResultRow(rows, Results::kK1, s);
       }
       if (s.m_hw > 0.0) {
-        rows.Result("Effective Upstream Channel Flow Depth (hue)", s.m_hue, "ft", "m", 2);
-        rows.Result("Effective Upstream Channel Discharge (Que)", s.m_que, "cfs", "cms", 2);
+        AddResultRow(rows, Results::kEffectiveDepth, s);
+        AddResultRow(rows, Results::kEffectiveDischarge, s);
       }
-      rows.Result("Diameter of Smallest Non-moving Particle",
-                  s.GetDiameterOfSmallestNonmovingParticle(), "ft", "mm", rows.SizeDecimals());
-      rows.Result("Average Depth In Contracted Section", s.GetDepthAverageContracted(), "ft", "m",
-                  2);
-      rows.Result("Flow Separation Thickness", s.GetFlowSeparationThickness(), "ft", "m", 2);
-      rows.Result("Scour Depth", s.GetScourDepth(), "ft", "m", 2);
+      AddResultRow(rows, Results::kSmallestParticle, s);
+      AddResultRow(rows, Results::kContractedDepth, s);
+      AddResultRow(rows, Results::kSeparationThickness, s);
+      AddResultRow(rows, Results::kScourDepth, s);
       break;
   }
 }

@@ -9,6 +9,7 @@
 #include "calcs/scour/PierPage.h"
 #include "calcs/scour/ScourInputs.h"
 #include "calcs/scour/ScourPageRows.h"
+#include "calcs/scour/ScourResults.h"
 #include "calcs/scour/UnusualConditionsPage.h"
 #include "core/MessageReporter.h"
 #include "core/ZovCalcs.h"
@@ -109,11 +110,8 @@ class ScourLines {
   }
   // A value held in the U.S. unit of the unit-label entry, shown in the report's units.
   void Value(const std::string& label, double value, int entry, int decimals) {
-    WriteValue(label, value, entry, decimals, m_kind);
-  }
-  // A value computed from the inputs, printed among them as a result.
-  void Computed(const std::string& label, double value, int entry, int decimals) {
-    WriteValue(label, value, entry, decimals, ValueKind::kResult);
+    m_report.WriteValueLine(label, value, UnitLabelText(entry, false), m_report.Unit(entry),
+                            decimals, m_kind);
   }
   // A declared input of the component: its label and a colon, its value as its row shows it and
   // its unit's word.
@@ -123,6 +121,17 @@ class ScourLines {
         KeywordCards::ReportLine(field, component, m_report.IsSI());
     m_report.WriteParagraph(line.label + ": " + NumberText(line.value, line.decimals, m_kind) +
                             " " + line.unit);
+  }
+  // A declared result of the component: its report label and a colon, its number as its row
+  // shows it and its unit's word; indented where its row is.
+  template <typename Component>
+  void Result(const KeywordCards::ResultField<Component>& result, const Component& component,
+              bool indented = false) {
+    const KeywordCards::ShownQuantity line =
+        KeywordCards::ReportLine(result, component, m_report.IsSI());
+    m_report.WriteParagraph((indented ? "  " : "") + line.label + ": " +
+                            KeywordCards::ResultNumber(line) +
+                            (line.unit.empty() ? "" : " " + line.unit));
   }
   void Length(const std::string& label, double feet) { Value(label, feet, kLengthUnit, 2); }
   void Velocity(const std::string& label, double feetPerSecond) {
@@ -160,11 +169,6 @@ class ScourLines {
   void NewPage() { m_report.Engine().NewPage(); }
 
  private:
-  void WriteValue(const std::string& label, double value, int entry, int decimals, ValueKind kind) {
-    m_report.WriteValueLine(label, value, UnitLabelText(entry, false), m_report.Unit(entry),
-                            decimals, kind);
-  }
-
   EReportGenerator& m_report;
   ValueKind m_kind = ValueKind::kResult;
 };
@@ -193,8 +197,7 @@ void WriteAbutmentCommonLines(ScourLines& lines, const EBSCAbutment& a) {
   lines.Text(Label(kAbutmentType), NameFromList(kAbutmentTypes, a.m_abutmentType, ""));
   lines.Quoted(Label(kAbutmentAngle), a.m_theta, "Degrees", 2);
   lines.Length(Label(kAbutmentEmbankmentLength), a.m_lc);
-  lines.Computed("Projected Length of Embankment:", a.GetLengthOfEmbankmentProjectedNormalToFlow(),
-                 kLengthUnit, 2);
+  lines.Result(AbutmentResults::kProjectedLength, a);
 }
 
 void WriteFroehlichLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
@@ -209,12 +212,12 @@ void WriteFroehlichLines(ScourLines& lines, const EBSCAbutment& a, bool complete
     return;
   }
   lines.Results("Result Parameters");
-  lines.Length("Average Depth of Flow on the Floodplain:", a.m_ya);
-  lines.Velocity("Average Velocity:", a.GetVe());
-  lines.Plain("Froude Number:", a.GetFroudeNumberOfApproachFlow());
-  lines.Plain("Length to Depth Ratio:", a.GetLengthDepthRatioFroehlich());
+  lines.Result(AbutmentResults::kFloodplainDepth, a);
+  lines.Result(AbutmentResults::kAverageVelocity, a);
+  lines.Result(AbutmentResults::kFroudeFroehlich, a);
+  lines.Result(AbutmentResults::kRatioFroehlich, a);
   lines.Text(BridgeScour::kFroehlichRatioNote);
-  lines.Length("Scour Hole Depth from Froehlich Method:", a.GetScourDepthFroehlich());
+  lines.Result(AbutmentResults::kDepthFroehlich, a);
 }
 
 void WriteHireLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
@@ -228,10 +231,10 @@ void WriteHireLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
     return;
   }
   lines.Results("Result Parameters");
-  lines.Plain("Froude Number:", a.GetFroudeNumberAtAbutment());
-  lines.Plain("Length to Depth Ratio:", a.GetLengthDepthRatioHIRE());
+  lines.Result(AbutmentResults::kFroudeHire, a);
+  lines.Result(AbutmentResults::kRatioHire, a);
   lines.Text(BridgeScour::kHireRatioNote);
-  lines.Length("Scour Hole Depth from HIRE Method:", a.GetScourDepthHIRE());
+  lines.Result(AbutmentResults::kDepthHire, a);
 }
 
 void WriteNchrpLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
@@ -257,20 +260,16 @@ void WriteNchrpLines(ScourLines& lines, const EBSCAbutment& a, bool complete,
     return;
   }
   lines.Results("Result Parameters");
-  lines.Plain("q2/q1:", a.m_q2OverQ1);
-  const EBSCContraction& c = a.m_contraction;
-  lines.Velocity("Average Velocity Upstream:", c.GetVelocityAverageUpstream());
-  lines.Velocity(
-      "Critical Velocity above which Bed Material of Size D and Smaller will be Transported:",
-      c.GetVelocityCriticalForSedimentTransport());
-  lines.Text("Scour Condition:", c.IsClearWater() ? "Clear Water" : "Live Bed");
-  lines.Plain("Embankment Length/Floodplain Width Ratio:",
-              a.GetEmbankmentLengthFloodPlainWidthRatio());
+  lines.Result(AbutmentResults::kDischargeRatio, a);
+  lines.Result(AbutmentResults::kVelocityUpstream, a);
+  lines.Result(AbutmentResults::kCriticalVelocity, a);
+  lines.Text("Scour Condition:", a.m_contraction.IsClearWater() ? "Clear Water" : "Live Bed");
+  lines.Result(AbutmentResults::kLengthWidthRatio, a);
   lines.Text("Scour Condition:", a.m_conditionA ? "a (Main Channel)" : "b (overbank)");
-  lines.Plain("Amplification Factor:", a.GetAmplificationFactor());
-  lines.Length("Flow Depth including contraction Scour:", a.GetFlowDepthIncludingScour());
-  lines.Length("Maximum Flow Depth including Abutment Scour:", a.GetMaxFlowDepthFromAbutScour());
-  lines.Length("Scour Hole Depth from NCHRP Method:", a.GetScourDepthNCHRP());
+  lines.Result(AbutmentResults::kAmplification, a);
+  lines.Result(AbutmentResults::kDepthWithContraction, a);
+  lines.Result(AbutmentResults::kMaximumDepth, a);
+  lines.Result(AbutmentResults::kDepthNchrp, a);
 }
 
 void WriteContractionInputs(ScourLines& lines, const EBSCContraction& c, bool clearWater,
@@ -280,9 +279,7 @@ void WriteContractionInputs(ScourLines& lines, const EBSCContraction& c, bool cl
   lines.Warnings(BridgeScour::ContractionD50Warnings(c));
   lines.Velocity(Indented(kContractionVelocityUpstream), c.m_v1);
   lines.Results("Results of Scour Condition");
-  lines.Velocity(
-      "  Critical velocity above which bed material of size D and smaller will be transported:",
-      c.GetVelocityCriticalForSedimentTransport());
+  lines.Result(ContractionResults::kCriticalVelocity, c, true);
   lines.Text("  Contraction Scour Condition:", clearWater ? "Clear-Water" : "Live-Bed");
   lines.Inputs("Live Bed and/or Clear Water Input Parameters");
   if (clearWater) {
@@ -308,27 +305,22 @@ void WriteLiveBedResults(ScourLines& lines, const EBSCContraction& c, bool clear
     lines.NewPage();
   }
   lines.Results("Results of Live Bed Method");
-  // The exponent the live-bed relation took for the bed material's mode of transport, at the
-  // decimals the dialog shows it with.
-  lines.Plain("  k1:", c.m_k1,
-              lines.IsSI() ? BridgeScour::kSizeDecimalsSI : BridgeScour::kSizeDecimals);
-  lines.Velocity("  Shear Velocity:", c.GetShearVelocity());
-  lines.Velocity("  Fall Velocity:", c.GetFallVelocity());
-  lines.Length("  Average Depth in Contracted Section after Scour:",
-               c.GetDepthAverageContractedLive());
-  lines.Length("  Scour Depth for Live Bed:", c.GetScourDepthLive());
+  lines.Result(ContractionResults::kK1, c, true);
+  lines.Result(ContractionResults::kShearVelocity, c, true);
+  lines.Result(ContractionResults::kFallVelocity, c, true);
+  lines.Result(ContractionResults::kLiveDepthAfterScour, c, true);
+  lines.Result(ContractionResults::kLiveScourDepth, c, true);
   if (!all) {
     lines.Text("  Scour may be limited by armoring. Select ‘All Methods’ option to check.");
     return;
   }
-  lines.Value("  Shear Applied to Bed by Live-Bed Scour:", c.GetAppliedShear(), kShearUnit, 4);
-  lines.Value("  Shear Required for Movement of D50 Particle:", c.GetCriticalShear(), kShearUnit,
-              4);
+  lines.Result(ContractionResults::kAppliedShear, c, true);
+  lines.Result(ContractionResults::kRequiredShear, c, true);
   if (!clearWater && !c.IsShearAboveCritical()) {
     lines.Text("  Scour is limited by armoring. Use Clear-Water estimate.");
   }
   lines.Text("Recommendations");
-  lines.Length("  Recommended Scour Depth:", c.GetGoverningScourDepth());
+  lines.Result(ContractionResults::kRecommendedDepth, c, true);
 }
 
 void WriteLongTermInputs(ScourLines& lines, const EBSClongTerm& t) {
@@ -343,6 +335,9 @@ void WriteLongTermInputs(ScourLines& lines, const EBSClongTerm& t) {
   if (slope && equation == kTransportEqualsSupply) {
     lines.Velocity(Label(kLongTermVelocity), t.m_v);
     lines.Length(Label(kLongTermDepth), t.m_y);
+    if (t.m_userDefinedQs) {
+      lines.Input(kLongTermTransportCapacity, t);
+    }
   }
   if (slope && equation == kReducedSupply) {
     lines.Flow(Label(kLongTermSupplyCurrent), t.m_supplyCurrent);
@@ -394,18 +389,13 @@ void WriteLongTermInputs(ScourLines& lines, const EBSClongTerm& t) {
 void WriteArmoringResults(ScourLines& lines, const EBSClongTerm& t) {
   lines.Results(t.m_methodIndex == kAllLongTermMethods ? "Result Parameters of Armoring"
                                                        : "Result Parameters");
-  lines.Value("Boundary Shear Stress:", t.m_tau, kShearUnit, 4);
-  lines.Value("Critical Bed Material Size:", t.GetD50CriticalForMovement(), kLengthUnit, 4);
+  lines.Result(LongTermResults::kBoundaryShear, t);
+  lines.Result(LongTermResults::kCriticalSize, t);
   lines.Quoted(Label(kLongTermPercentCoarser), t.m_percentCoarser, "%", 2);
   if (t.m_percentCoarser > 0.0) {
-    lines.Length("Depth of Degradation until Armor is Expected to Develop:",
-                 t.GetArmoringDegradation());
-    lines.Length("Armor Thickness:", t.GetArmorThickness());
+    lines.Result(LongTermResults::kArmoringDegradation, t);
+    lines.Result(LongTermResults::kArmorThickness, t);
   }
-}
-
-void WriteTransportCapacity(ScourLines& lines, const EBSClongTerm& t) {
-  lines.Computed("Sediment Transport Capacity Per Unit Width:", t.m_qs, kFlowPerWidthUnit, 6);
 }
 
 void WriteSlopeResults(ScourLines& lines, const EBSClongTerm& t) {
@@ -413,16 +403,17 @@ void WriteSlopeResults(ScourLines& lines, const EBSClongTerm& t) {
   lines.Results(t.m_methodIndex == kAllLongTermMethods ? "Result Parameters of Slope"
                                                        : "Result Parameters");
   if (equation == kTransportEqualsSupply || equation == kReducedSupply) {
-    lines.Plain("Coefficient A:", t.m_a);
-    lines.Plain("Coefficient B:", t.m_b);
-    lines.Plain("Coefficient C:", t.m_c);
+    lines.Result(LongTermResults::kCoefficientA, t);
+    lines.Result(LongTermResults::kCoefficientB, t);
+    lines.Result(LongTermResults::kCoefficientC, t);
   }
-  if (equation == kTransportEqualsSupply) {
-    WriteTransportCapacity(lines, t);
+  // A capacity the user gave prints among the inputs.
+  if (equation == kTransportEqualsSupply && !t.m_userDefinedQs) {
+    lines.Result(LongTermResults::kTransportCapacity, t);
   }
-  lines.Value("Equilibrium Slope:", t.GetSlopeStable(), kSlopeUnit, 6);
+  lines.Result(LongTermResults::kEquilibriumSlope, t);
   if (t.m_s0 > 0.0 && t.m_distance > 0.0) {
-    lines.Length("Ultimate Degradation Amount:", t.GetSlopeDegradation());
+    lines.Result(LongTermResults::kSlopeDegradation, t);
   }
 }
 
@@ -456,8 +447,8 @@ void WriteComplexPierInputs(ScourLines& lines, EBSCPier& p) {
     lines.Integer(Label(kPierPileColumns), p.m_columns);
     lines.Text(p.m_staggered ? "  Rows are staggered" : "  Rows are NOT staggered");
     if (p.m_pileWidth > 0.0 && p.m_columns > 0) {
-      lines.Computed("  Total width of non-overlapping Piles:", p.ComputeProjectedPileGroupWidth(),
-                     kLengthUnit, 2);
+      p.ComputeProjectedPileGroupWidth();
+      lines.Result(PierResults::kPileGroupWidth, p, true);
     }
   }
   lines.Text("Bed Material Parameters");
@@ -502,41 +493,37 @@ void WriteComplexPierResults(ScourLines& lines, const EBSCPier& p) {
   const bool inBed = BridgeScour::IsPileCapInBed(p);
   lines.Results("Result Parameters");
   lines.Text("Pier Parameters");
-  lines.Plain("  Correction Factor for Pier Nose Shape (K1):", p.m_k1);
-  lines.Plain("  Correction Factor for Angle of Attack (K2):", p.GetFactorForAngleOfAttackOfFlow());
-  lines.Plain("  Correction Factor for Bed Condition (K3):", p.m_k3);
-  lines.Plain("  Coefficient for Pier Stem Height Above Bed (Kh):",
-              p.GetCoefficientForHeightAboveBed());
-  lines.Length("  Scour Component for Pier Stem:", p.GetScourComponentForPierStem());
+  lines.Result(PierResults::kNoseFactor, p, true);
+  lines.Result(PierResults::kAngleFactor, p, true);
+  lines.Result(PierResults::kBedFactor, p, true);
+  lines.Result(PierResults::kHeightCoefficient, p, true);
+  lines.Result(PierResults::kPierStemScour, p, true);
   lines.Text("Pile Cap (footing) Result Parameters");
-  lines.Plain("  Froude Number:", p.GetFroudeNumberUpstream());
+  lines.Result(PierResults::kFroude, p, true);
   if (p.GetVelocityCriticalForMovement() > 0.0) {
-    lines.Velocity("  Critical Velocity For Movement of D50:", p.GetVelocityCriticalForMovement());
-    lines.Plain("  Wide Pier Correction Factor:", p.GetWidePierCorrectionFactor());
+    lines.Result(PierResults::kCriticalVelocity, p, true);
+    lines.Result(PierResults::kWidePierFactor, p, true);
   }
   if (p.GetPileCapWidthEffective() > 0.0) {
-    lines.Length("  Effective Pile Cap Width:", p.GetPileCapWidthEffective());
+    lines.Result(PierResults::kEffectiveCapWidth, p, true);
   }
-  lines.Length("  Distance from Bed to Top of Footing:", p.GetDistanceFromBedToTopOfFooting());
+  lines.Result(PierResults::kFootingDistance, p, true);
   if (inBed) {
-    lines.Velocity("  Average Velocity on the Exposed Footing:",
-                   p.GetAverageVelocityFlowAtExposedFooting());
+    lines.Result(PierResults::kFootingVelocity, p, true);
   }
-  lines.Length("  Scour Component for Pier Cap or Footing:",
-               p.GetScourComponentForPileCapOrFooting());
+  lines.Result(PierResults::kPileCapScour, p, true);
   if (!inBed) {
     lines.Text("Pile Group Result Parameters");
-    lines.Plain("  Coefficient for Pile Spacing (Ksp):", p.GetCoefficientForPileSpacing());
+    lines.Result(PierResults::kSpacingCoefficient, p, true);
     if (!p.m_staggered) {
-      lines.Plain("  Coefficient for Aligned Rows (Km):", p.GetCoefficientForNumberOfAlignedRows());
-      lines.Length("  Effective Width of an Equivalent Full Depth Pier:",
-                   p.GetPileFullDepthWidthEffective());
-      lines.Plain("  Pile Group Factor:", p.GetPileGroupFactor());
+      lines.Result(PierResults::kAlignedRowsCoefficient, p, true);
+      lines.Result(PierResults::kEquivalentPierWidth, p, true);
+      lines.Result(PierResults::kPileGroupFactor, p, true);
     }
-    lines.Length("  Scour Component for Pile Group:", p.GetScourComponentForPileGroup());
+    lines.Result(PierResults::kPileGroupScour, p, true);
   }
   lines.Text("Total Scour");
-  lines.Length("Scour Depth:", p.GetScourDepthForComplex());
+  lines.Result(PierResults::kComplexDepth, p);
 }
 
 // Under "All Methods" each block and depth label names its method.
@@ -545,24 +532,20 @@ void WriteHec18Results(ScourLines& lines, const EBSCPier& p, bool all) {
     lines.Warnings({BridgeScour::kNoScourDepth});
     return;
   }
-  const std::string method = all ? " for HEC18 method" : "";
   const bool aligned = p.IsAlignedRoundNose();
   lines.Results(all ? "Result Parameters of HEC-18 Method" : "Result Parameters");
-  lines.Plain("Froude Number Upstream:", p.GetFroudeNumberUpstream());
-  lines.Plain("Correction Factor for Pier Nose Shape (K1):", p.m_k1);
-  lines.Plain("Correction Factor of Angle of Attack (K2):", p.GetFactorForAngleOfAttackOfFlow());
-  if (BridgeScour::IsSkewedCylinderGroup(p)) {
-    lines.Plain("Spacing to Pier Width (s/a):", p.m_sOverA);
-  } else {
-    lines.Plain("Pier Length to Pier Width (L/a):", p.m_lOverA);
-  }
-  lines.Plain("Correction Factor for Bed Condition (K3):", p.m_k3);
-  lines.Length((aligned ? "Computed Scour Depth" : "Scour Depth") + method + ":",
-               p.GetScourDepthForHec18());
+  lines.Result(PierResults::kFroudeUpstream, p);
+  lines.Result(PierResults::kNoseFactor, p);
+  lines.Result(PierResults::kAttackFactor, p);
+  lines.Result(BridgeScour::IsSkewedCylinderGroup(p) ? PierResults::kSpacingRatio
+                                                     : PierResults::kLengthRatio,
+               p);
+  lines.Result(PierResults::kBedFactor, p);
   if (aligned) {
-    lines.Length("Maximum Scour Depth Check:", p.GetMaxScourDepth());
-    lines.Length("Scour Depth" + method + ":", p.GetFinalScourDepthForHec18());
+    lines.Result(all ? PierResults::kHec18ComputedDepthOfAll : PierResults::kHec18ComputedDepth, p);
+    lines.Result(PierResults::kMaximumDepth, p);
   }
+  lines.Result(all ? PierResults::kHec18DepthOfAll : PierResults::kHec18Depth, p);
 }
 
 void WriteFloridaDotResults(ScourLines& lines, const EBSCPier& p, bool all) {
@@ -572,16 +555,13 @@ void WriteFloridaDotResults(ScourLines& lines, const EBSCPier& p, bool all) {
     return;
   }
   lines.Results(all ? "Result Parameters of Florida DOT Method" : "Result Parameters");
-  lines.Plain("f1:", p.m_f1);
-  lines.Plain("f2:", p.m_f2);
-  lines.Plain("f3:", p.m_f3);
-  lines.Plain("Shape Factor (Ksf):", p.m_ks);
-  lines.Velocity("Critical Velocity for Movement of D50:", p.GetVelocityCriticalForMovement());
-  lines.Velocity("Velocity of the live-bed peak scour:", p.GetVelocityLiveBedPeak());
-  lines.Length("Projected Pier Width in Direction of Flow:", p.GetProjectedWidth());
-  lines.Length("Effective Pier Width:", p.GetEffectivePierWidth());
-  lines.Length(std::string("Scour Depth") + (all ? " for FDOT method" : "") + ":",
-               p.GetScourDepthForFDOT());
+  for (const PierResults::Result* result :
+       {&PierResults::kF1, &PierResults::kF2, &PierResults::kF3, &PierResults::kShapeFactor,
+        &PierResults::kCriticalVelocity, &PierResults::kLiveBedPeakVelocity,
+        &PierResults::kProjectedWidth, &PierResults::kEffectiveWidth,
+        all ? &PierResults::kFloridaDotDepthOfAll : &PierResults::kFloridaDotDepth}) {
+    lines.Result(*result, p);
+  }
 }
 
 void WriteSpecialInputs(ScourLines& lines, EBSCSpecial& s) {
@@ -604,10 +584,7 @@ void WriteSpecialInputs(ScourLines& lines, EBSCSpecial& s) {
   if (index == kPressureFlow && c.CheckConditionInput()) {
     lines.Results("Results of Scour Condition");
     c.Compute();
-    lines.Velocity(
-        "  Critical velocity above which bed material of size D and smaller will be "
-        "transported:",
-        c.GetVelocityCriticalForSedimentTransport());
+    lines.Result(SpecialResults::kCriticalVelocity, s, true);
     lines.Text("  Contraction Scour Condition:",
                BridgeScour::SpecialIsClearWater(s) ? "Clear Water" : "Live Bed");
   }
@@ -644,36 +621,36 @@ void WriteSpecialInputs(ScourLines& lines, EBSCSpecial& s) {
   }
 }
 
-void WriteSpecialResults(ScourLines& lines, EBSCSpecial& s) {
+void WriteSpecialResults(ScourLines& lines, EBSCSpecial& special) {
+  const EBSCSpecial& s = special;
   lines.Results("Result Parameters");
   switch (s.m_caseIndex) {
     case kCoarseBed:
-      lines.Plain("Sediment Gradation Coefficient (Sigma):", s.m_sigma);
+      lines.Result(SpecialResults::kGradation, s);
       lines.Warnings(BridgeScour::SpecialGradationWarnings(s));
-      lines.Plain("Specific Gravity of Sediment:", s.GetSgSediment());
-      lines.Plain("Densimetric Particle Froude Number:", s.GetParticleFroudeNumber());
-      lines.Length("Scour Depth:", s.GetScourDepth());
+      lines.Result(SpecialResults::kSpecificGravity, s);
+      lines.Result(SpecialResults::kParticleFroude, s);
+      lines.Result(SpecialResults::kScourDepth, s);
       break;
     case kCohesive:
-      lines.Length("Scour Depth:", s.GetScourDepth());
-      if (s.ComputeTimeRateOfScour()) {
+      lines.Result(SpecialResults::kScourDepth, s);
+      if (special.ComputeTimeRateOfScour()) {
         lines.Text("Results for Time Rate of Scour");
-        lines.Length("  Depth of Scour After Flow Event:", s.m_scourAfterEvent);
+        lines.Result(SpecialResults::kDepthAfterEvent, s, true);
       }
       break;
     default:
       if (!BridgeScour::SpecialIsClearWater(s)) {
-        lines.Plain("K1:", s.m_contraction.m_k1);
+        lines.Result(SpecialResults::kK1, s);
       }
       if (s.m_hw > 0.0) {
-        lines.Length("Effective Upstream Channel Flow Depth (hue):", s.m_hue);
-        lines.Flow("Effective Upstream Channel Discharge (Que):", s.m_que);
+        lines.Result(SpecialResults::kEffectiveDepth, s);
+        lines.Result(SpecialResults::kEffectiveDischarge, s);
       }
-      lines.Size("Diameter of Smallest Non-moving Particle:",
-                 s.GetDiameterOfSmallestNonmovingParticle());
-      lines.Length("Average Depth In Contracted Section:", s.GetDepthAverageContracted());
-      lines.Length("Flow Separation Thickness:", s.GetFlowSeparationThickness());
-      lines.Length("Scour Depth:", s.GetScourDepth());
+      lines.Result(SpecialResults::kSmallestParticle, s);
+      lines.Result(SpecialResults::kContractedDepth, s);
+      lines.Result(SpecialResults::kSeparationThickness, s);
+      lines.Result(SpecialResults::kScourDepth, s);
       break;
   }
 }
@@ -718,11 +695,9 @@ void WriteContractionScourSection(EReportGenerator& report, EBridgeScourCalc& sc
   }
   if (clearWater || all) {
     lines.Results("Results of Clear Water Method");
-    lines.Size("  Diameter of the smallest nontransportable particle in the bed material:",
-               c.GetDiameterOfSmallestNonmovingParticle());
-    lines.Length("  Average Depth in Contracted Section after Scour:",
-                 c.GetDepthAverageContractedClear());
-    lines.Length("  Scour Depth:", c.GetScourDepthClear());
+    lines.Result(ContractionResults::kSmallestParticle, c, true);
+    lines.Result(ContractionResults::kClearDepthAfterScour, c, true);
+    lines.Result(ContractionResults::kClearScourDepth, c, true);
   }
   if (!clearWater || all) {
     WriteLiveBedResults(lines, c, clearWater, all);
@@ -743,9 +718,6 @@ void WriteLongTermScourSection(EReportGenerator& report, EBridgeScourCalc& scour
   const bool checked = t.CheckInput() && outOfRange.empty();
   if (armoring && checked) {
     WriteArmoringResults(lines, t);
-  }
-  if (slope && t.m_slopeEquation == kTransportEqualsSupply) {
-    WriteTransportCapacity(lines, t);
   }
   if (!checked) {
     lines.Refusal(outOfRange.empty() ? BridgeScour::LongTermInputRefusal(t) : outOfRange);

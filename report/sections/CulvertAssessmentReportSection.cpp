@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calcs/assessment/AssessmentInputs.h"
+#include "calcs/assessment/CulvertAssessmentResults.h"
 #include "calcs/assessment/CulvertCodes.h"
 #include "calcs/assessment/CulvertPageNotes.h"
 #include "core/ShownQuantity.h"
@@ -286,8 +287,13 @@ void WritePhotographs(EReportGenerator& report, AssessmentLines& lines,
 void WriteResults(EReportGenerator& report, AssessmentLines& lines,
                   const ECulvertAssessmentData& data) {
   lines.Heading("Results");
+  // Under the inputs that contradict each other, the walk's status as the results page says it.
   report.WriteWarnings(data.InputConflicts());
-  report.WriteWarnings(data.m_results.IncompleteWarnings());
+  if (data.m_results.areComplete()) {
+    lines.Paragraph(culvert_assessment::kResultsCompleteText);
+  } else {
+    report.WriteWarnings(data.m_results.IncompleteWarnings());
+  }
   WriteStepsWithNotes(lines, data.m_results.m_steps, true);
   WriteNotes(lines, data.m_assessmentNotes);
   report.Engine().NewPage();

@@ -17,46 +17,20 @@ namespace Report {
 
 namespace {
 
+using CurbCalcs::CurbResults;
 using CurbCalcs::ECurbCalcs;
 
 constexpr const char* kInletTypeLines[] = {"Inlet Type: Grate", "Inlet Type: Curb Opening",
                                            "Inlet Type: Slotted Drain", "Inlet Type: Sweeper Combo",
                                            "Inlet Type: Equal-length Combo"};
 
-constexpr int kRatioDecimals = 4;
-
 bool HasGrate(int inletType) {
   return inletType == CurbCalcs::kGrate || inletType == CurbCalcs::kSweeperCombo ||
          inletType == CurbCalcs::kEqualLengthCombo;
 }
 
-// The line forms of the section's results: a label and a value with its unit, converted from
-// the U.S. label to the SI one in an SI report; a bare ratio. They print as the dialog shows
-// results.
-class CurbLines {
- public:
-  explicit CurbLines(EReportGenerator& report) : m_report(report) {}
-
-  void Value(const std::string& label, double value, int unit, const char* usLabel,
-             const char* siLabel) {
-    m_report.WriteLine(label + ": " +
-                       ValueText(m_report.Shown(value, usLabel, siLabel), m_report.Unit(unit)));
-  }
-  void Length(const std::string& label, double feet) { Value(label, feet, kLengthUnit, "ft", "m"); }
-  void Depth(const std::string& label, double inches) {
-    Value(label, inches, kSmallLengthUnit, "in", "mm");
-  }
-  void Flow(const std::string& label, double cfs) { Value(label, cfs, kFlowUnit, "cfs", "cms"); }
-  void Ratio(const std::string& label, double ratio) {
-    m_report.WriteLine(label + ": " + NumberText(ratio, kRatioDecimals));
-  }
-
- private:
-  EReportGenerator& m_report;
-};
-
 // The results give way to what the dialog refuses or asks for.
-void WriteGutter(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& curb,
+void WriteGutter(EReportGenerator& report, const ECurbCalcs& curb,
                  const std::vector<std::string>& refusals) {
   using CurbCalcs::CurbInputs;
   // The given one of flow and spread among the inputs, the computed one among the results.
@@ -78,15 +52,10 @@ void WriteGutter(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& c
     report.WriteWarnings(refusals);
     return;
   }
-  if (flowGiven) {
-    lines.Length(CurbInputs::kSpread.ReportLabel(), curb.GetSpreadWidth());
-  } else {
-    lines.Flow(CurbInputs::kFlow.ReportLabel(), curb.GetFlow());
+  report.WriteResult(flowGiven ? CurbResults::kSpread : CurbResults::kFlow, curb);
+  for (const CurbCalcs::CurbResult* result : CurbCalcs::GutterResults()) {
+    report.WriteResult(*result, curb);
   }
-  lines.Depth("Gutter Depression", curb.GetGutterDepression());
-  lines.Value("Area of Flow", curb.GetFlowArea(), kAreaUnit, "ft^2", "m^2");
-  lines.Ratio("Eo (Gutter Flow to Total Flow)", curb.GetESubO());
-  lines.Depth("Gutter Depth at Curb", curb.GetCurbDepth());
 }
 
 void WriteInletInputs(EReportGenerator& report, const ECurbCalcs& curb) {
@@ -118,7 +87,7 @@ void WriteInletInputs(EReportGenerator& report, const ECurbCalcs& curb) {
   report.WriteInput(CurbInputs::kLocalDepression, curb);
 }
 
-void WriteInletResults(EReportGenerator& report, CurbLines& lines, const ECurbCalcs& curb,
+void WriteInletResults(EReportGenerator& report, const ECurbCalcs& curb,
                        const std::vector<std::string>& refusals) {
   const int location = curb.GetLocation();
   report.WriteHeading("Inlet Result Parameters");
@@ -126,32 +95,21 @@ void WriteInletResults(EReportGenerator& report, CurbLines& lines, const ECurbCa
     report.WriteWarnings(refusals);
     return;
   }
+  for (const CurbCalcs::CurbResult* result : CurbCalcs::InletResults(curb)) {
+    report.WriteResult(*result, curb);
+  }
   if (location == CurbCalcs::kInSag) {
-    lines.Length("Perimeter", curb.GetPerimeter());
-    lines.Length("Effective Perimeter", curb.GetEffPerimeter());
-    lines.Value("Area", curb.GetOpeningArea(), kAreaUnit, "ft^2", "m^2");
-    lines.Value("Effective Area", curb.GetEffOpeningArea(), kAreaUnit, "ft^2", "m^2");
-    if (CurbCalcs::ShowsEfficiency(curb)) {
-      lines.Length(CurbCalcs::SagDepthLabel(curb), curb.GetComputedGrateDepth());
-      lines.Length("Computed Width of Spread at Sag", curb.GetSagSpreadWidth());
-    } else {
+    if (!CurbCalcs::ShowsEfficiency(curb)) {
       report.WriteLine(CurbCalcs::SagSpreadWarning(curb));
     }
     report.WriteLine(curb.GetSagFlowType() == CurbCalcs::kOrificeFlow ? "Flow type: Orifice Flow"
                                                                       : "Flow type: Weir Flow");
-  } else {
-    lines.Flow("Intercepted Flow", curb.GetInterceptedFlow());
-    lines.Flow("Bypass Flow", curb.GetBypassFlow());
   }
-  if (location == CurbCalcs::kOnGrade && HasGrate(curb.GetInletType())) {
-    lines.Value("Approach Velocity", curb.GetVelocity(), kVelocityUnit, "ft", "m");
-    lines.Value("Splash-over Velocity", curb.GetSplashOverVelocity(), kVelocityUnit, "ft", "m");
-    if (CurbCalcs::HasSplashOverWarning(curb)) {
-      report.WriteWarnings({GrateTypes::kSplashOverWarning});
-    }
+  if (CurbCalcs::HasSplashOverWarning(curb)) {
+    report.WriteWarnings({GrateTypes::kSplashOverWarning});
   }
   if (CurbCalcs::ShowsEfficiency(curb)) {
-    lines.Ratio("Efficiency", curb.GetEfficiency());
+    report.WriteResult(CurbResults::kEfficiency, curb);
   }
 }
 
@@ -159,7 +117,6 @@ void WriteInletResults(EReportGenerator& report, CurbLines& lines, const ECurbCa
 
 void WriteCurbReport(EReportGenerator& report, const ECurbCalcs& source) {
   ECurbCalcs curb = source;
-  CurbLines lines(report);
   report.WriteHeading("\n\nCurb and Gutter Analysis: " + curb.GetName());
   report.WriteNotes(curb.GetNotes());
   std::vector<std::string> gutterRefusals = InletInputWarnings::GutterWarnings(curb);
@@ -173,13 +130,13 @@ void WriteCurbReport(EReportGenerator& report, const ECurbCalcs& source) {
       inletRefusals = gutterRefusals.empty() ? std::move(outcome.inlet) : gutterRefusals;
     }
   }
-  WriteGutter(report, lines, curb, gutterRefusals);
+  WriteGutter(report, curb, gutterRefusals);
   if (curb.GetGutterOnly()) {
     return;
   }
   WriteInletInputs(report, curb);
   // An inlet on a gutter without results has none either.
-  WriteInletResults(report, lines, curb, inletRefusals);
+  WriteInletResults(report, curb, inletRefusals);
 }
 
 void RegisterCurbReportSection() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calcs/gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/GradationResults.h"
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/CardTable.h"
@@ -45,10 +46,14 @@ class GradationWriter {
                    ValueKind kind = ValueKind::kResult) const {
     return NumberText(m_report.Shown(inches, "in", "mm"), decimals, kind);
   }
-  // "label: value unit", left out for a value below 0 (not determined).
-  void DValue(const std::string& label, double inches) {
-    if (inches >= 0.0) {
-      m_report.WriteParagraph(label + ": " + Size(inches) + " " + m_report.Unit(kSmallLengthUnit));
+  // The declared sizes' lines, each left out when its size was not determined.
+  template <typename List>
+  void SizeLines(const List& results, const EParticleCountCalcs& gradation) {
+    for (const Counts::GradationResult* result : results) {
+      if (Counts::IsDetermined(*result, gradation)) {
+        m_report.WriteParagraph(EReportGenerator::ResultText(
+            KeywordCards::ReportLine(*result, gradation, m_report.IsSI())));
+      }
     }
   }
   std::string SizeTitle(const std::string& name) const {
@@ -138,13 +143,7 @@ void GradationWriter::WriteRiprapClass(const EParticleCountCalcs& count) {
   WriteRangeTable(tag + "  Lower Range Gradation", count.m_lowerRange);
   m_engine.NewPage();
   Body();
-  DValue("D15 Lower", count.m_d15Lower);
-  DValue("D15 Upper", count.m_d15);
-  DValue("D50  Lower", count.m_d50Lower);
-  DValue("D50 Upper", count.m_d50);
-  DValue("D85 Lower", count.m_d85Lower);
-  DValue("D85 Upper", count.m_d85);
-  DValue("D100 Upper", count.m_d100);
+  SizeLines(Counts::kBandResults, count);
 }
 
 void GradationWriter::WriteRangeTable(const std::string& heading,
@@ -201,11 +200,7 @@ void GradationWriter::WriteParticleCount(const EParticleCountCalcs& count, int p
   if (image) {
     m_report.WriteWarnings(PhotoDoubts(*photos));
   }
-  DValue("D5", source.m_d5);
-  DValue("D15", source.m_d15);
-  DValue("D50", source.m_d50);
-  DValue("D85", source.m_d85);
-  DValue("D100", source.m_d100);
+  SizeLines(Counts::kCountResults, source);
 }
 
 std::vector<std::string> GradationWriter::PhotoDoubts(

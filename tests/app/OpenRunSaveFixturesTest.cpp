@@ -183,13 +183,13 @@ const Case kCases[] = {
      {{"FLOWDEPTHINCSCOUR", 2311.50, 0.01}, {"MAXFLOWDEPTH", 2311.50, 0.01}},
      false,
      {"Bridge Scour Analysis \"Abutment at Sta. 3+20\": Flow Depth including Contraction Scour "
-      "of 2311.5 ft lies beyond every real channel, none of which is deeper than 1000 ft: check "
+      "of 2311.50 ft lies beyond every real channel, none of which is deeper than 1000 ft: check "
       "the inputs",
       "Bridge Scour Analysis \"Abutment at Sta. 3+20\": Maximum Flow Depth including Abutment "
-      "Scour of 2311.5 ft lies beyond every real channel, none of which is deeper than 1000 ft: "
+      "Scour of 2311.50 ft lies beyond every real channel, none of which is deeper than 1000 ft: "
       "check the inputs",
       "Bridge Scour Analysis \"Abutment at Sta. 3+20\": Scour Hole Depth by the NCHRP method of "
-      "2211.5 ft lies beyond every real channel, none of which is deeper than 1000 ft: check the "
+      "2211.50 ft lies beyond every real channel, none of which is deeper than 1000 ft: check the "
       "inputs"}},
     {"BridgeScourPierAndUnusualConditions",
      "scour/pier_and_unusual.kvn",

@@ -96,7 +96,6 @@ TEST_F(RiprapClassGridTest, AnUnnamedClassHasNoNameRow) {
 }
 
 TEST_F(RiprapClassGridTest, RangeRowsGiveEachLimitSize) {
-  ASSERT_EQ(Profiles::GetRiprapClassRangeRowCount(), 8);
   StartGrid(9, false);
   int row = 0;
   Profiles::AddRiprapClassRangeRows(grid, row, classOne);

@@ -84,6 +84,23 @@ BridgeScour::EBSCSpecial S2WithEvent() {
   return s;
 }
 
+// The equilibrium slope at which the transport of a 0.5 mm sand equals its supply: qs 0.000497
+// cfs/ft, a slope of 0.000298 and 1.70 ft of degradation (as the component's test has them).
+BridgeScour::EBSClongTerm TransportEqualsSupply() {
+  BridgeScour::EBSClongTerm t;
+  t.m_methodIndex = 1;
+  t.m_slopeEquation = 2;
+  t.m_n = 0.025;
+  t.m_v = 3.0;
+  t.m_y = 5.0;
+  t.m_r = 7.0;
+  t.m_q = 15.0;
+  t.m_d50 = 0.5 / 304.8;
+  t.m_s0 = 0.002;
+  t.m_distance = 1000.0;
+  return t;
+}
+
 std::vector<std::string> SectionLines(const std::string& trace, const std::string& name) {
   return ReportTest::SectionTexts(trace, kHeadingPrefix, name);
 }
@@ -148,6 +165,25 @@ const std::vector<LineCase>& LineCases() {
        false,
        {std::string(BridgeScour::kNoScourDepth)},
        {"Result Parameters", "Scour Depth:", "Total Scour"}},
+      // The capacity prints once, where its page shows it: among the inputs when the user gives
+      // it, among the slope's results when computed.
+      {"TransportCapacityGivenByTheUser",
+       [] {
+         BridgeScour::EBSClongTerm t = TransportEqualsSupply();
+         t.m_userDefinedQs = true;
+         t.m_qs = 0.0125;
+         AddLongTerm("Case", t);
+       },
+       false,
+       {"Sediment Transport Capacity Per Unit Width (qs): 0.012500 cfs/ft", "Coefficient B: 5.15",
+        "Coefficient C: -0.66"},
+       {"Sediment Transport Capacity Per Unit Width:"}},
+      {"TransportCapacityComputed",
+       [] { AddLongTerm("Case", TransportEqualsSupply()); },
+       false,
+       {"Sediment Transport Capacity Per Unit Width: 0.000497 cfs/ft",
+        "Equilibrium Slope: 0.000298 ft/ft", "Ultimate Degradation Amount: 1.70 ft"},
+       {"Sediment Transport Capacity Per Unit Width (qs):"}},
       {"CohesiveWithoutDuration",
        [] { AddSpecial("Case", ScourCases::S2()); },
        false,
@@ -421,10 +457,10 @@ constexpr ShownText kShown[] = {
     {"C1", "Contraction Scour Condition: Live-Bed", "Contraction Scour Condition: Live-Bed"},
     {"C1", "D50: 0.002300 ft", "D50: 0.70104 mm"},
     {"C1", "Scour Depth for Live Bed: 10.07 ft", "Scour Depth for Live Bed: 3.07 m"},
-    // The live-bed exponent as the dialog's results show it: V* = (g y1 S1)^0.5 = 1.05 ft/s
-    // over a fall velocity of some 0.3 ft/s (0.7-mm sand at 60 F) is above 2: mostly
-    // suspended bed material discharge, k1 = 0.69.
-    {"C1", "k1: 0.690000 Shear Velocity: 1.05 ft/s", "k1: 0.69 Shear Velocity: 0.32 m/s"},
+    // The live-bed exponent as the dialog's results show it, the same in both systems:
+    // V* = (g y1 S1)^0.5 = 1.05 ft/s over a fall velocity of some 0.3 ft/s (0.7-mm sand at
+    // 60 F) is above 2: mostly suspended bed material discharge, k1 = 0.69.
+    {"C1", "k1: 0.69 Shear Velocity: 1.05 ft/s", "k1: 0.69 Shear Velocity: 0.32 m/s"},
     {"C1", "Scour may be limited by armoring. Select", "Scour may be limited by armoring. Select"},
     {"C2", "Scour Depth: 16.34 ft", "Scour Depth: 4.98 m"},
     {"C2", "Recommendations", "Recommendations"},

@@ -122,25 +122,32 @@ TEST_F(CurbReportTest, EachInletPrintsItsOwnLines) {
       "Inlet Input Parameters",      "Inlet Location: Inlet on Grade", "Inlet Type: Grate",
       "Grate Type: P - 1-7/8",       "Grate Width: 1.0000 ft",         "Grate Length: 1.0000 ft",
       "Local Depression: 0.0000 in", "Inlet Result Parameters"};
-  ASSERT_EQ(grate.size(), 16u + grateInlet.size() + 5);
+  ASSERT_EQ(grate.size(), 16u + grateInlet.size() + 6);
   EXPECT_EQ(std::vector<std::string>(grate.begin() + 16, grate.begin() + 24), grateInlet);
-  EXPECT_EQ(grate[24].rfind("Intercepted Flow: 2.56", 0), 0u) << grate[24];
-  EXPECT_EQ(grate[25].rfind("Bypass Flow: 4.93", 0), 0u) << grate[25];
-  EXPECT_EQ(grate[26].rfind("Approach Velocity: 4.68", 0), 0u) << grate[26];
-  EXPECT_EQ(grate[27].rfind("Splash-over Velocity: 5.65", 0), 0u) << grate[27];
-  EXPECT_EQ(grate[28].rfind("Efficiency: 0.34", 0), 0u) << grate[28];
+  // The grate as wide as the gutter takes the gutter's share of the flow over its width:
+  // Eo' is the gutter's Eo.
+  const std::string eo = "Eo (Gutter Flow to Total Flow): ";
+  ASSERT_EQ(grate[14].rfind(eo, 0), 0u) << grate[14];
+  EXPECT_EQ(grate[24], "Eo': " + grate[14].substr(eo.size()));
+  EXPECT_EQ(grate[25].rfind("Intercepted Flow: 2.56", 0), 0u) << grate[25];
+  EXPECT_EQ(grate[26].rfind("Bypass Flow: 4.93", 0), 0u) << grate[26];
+  EXPECT_EQ(grate[27].rfind("Approach Velocity: 4.68", 0), 0u) << grate[27];
+  EXPECT_EQ(grate[28].rfind("Splash-over Velocity: 5.65", 0), 0u) << grate[28];
+  EXPECT_EQ(grate[29].rfind("Efficiency: 0.34", 0), 0u) << grate[29];
 
-  // The suite's case 19: the spread given, the flow computed; no grate, no velocities.
+  // The suite's case 19: the spread given, the flow computed; no grate, so the approach
+  // velocity without a splash-over velocity.
   const std::vector<std::string> opening = SectionLines(trace, "Curb Opening On Grade");
   EXPECT_EQ(opening[9], "Width of Spread: 8.0000 ft");
   EXPECT_EQ(opening[11].rfind("Design Flow: 1.96", 0), 0u) << opening[11];
   const std::vector<std::string> openingInlet = {
       "Inlet Input Parameters",      "Inlet Location: Inlet on Grade", "Inlet Type: Curb Opening",
       "Length of Inlet: 10.0000 ft", "Local Depression: 0.0000 in",    "Inlet Result Parameters"};
-  ASSERT_EQ(opening.size(), 16u + openingInlet.size() + 3);
+  ASSERT_EQ(opening.size(), 16u + openingInlet.size() + 4);
   EXPECT_EQ(std::vector<std::string>(opening.begin() + 16, opening.begin() + 22), openingInlet);
   EXPECT_EQ(opening[22].rfind("Intercepted Flow: 1.85", 0), 0u) << opening[22];
-  EXPECT_EQ(opening[24].rfind("Efficiency: 0.94", 0), 0u) << opening[24];
+  EXPECT_EQ(opening[24].rfind("Approach Velocity: 2.56", 0), 0u) << opening[24];
+  EXPECT_EQ(opening[25].rfind("Efficiency: 0.94", 0), 0u) << opening[25];
 
   // The slotted drain: P = L = 10 ft, Pe = 0.85 P; Ao = L h / 12 = 1.4583 ft^2, Ae = 0.85
   // Ao; the orifice head (7.5 / (0.8 Ae))^2 / 64.32 = 0.8893 ft exceeds the weir depth

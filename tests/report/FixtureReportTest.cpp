@@ -1213,11 +1213,11 @@ const DialogTextCase kDialogTextCases[] = {
      {}},
     // The storage dialog shows 0.9275 ac-ft where the report printed 0.93.
     {"DetentionStorage", "fuzz/project_reader/detention.kvn", {"20.00 22.4058 590.15"}, {"22.41 "}},
-    // The gradation dialog shows D-values at two decimals.
+    // The gradation dialog shows D-values at the paper's four decimals, under one label.
     {"GradationSizes",
      "gradation/gradation_project.kvn",
-     {"D50: 2.83 in", "D15 Lower: 6.00 in"},
-     {"D50: 2.8284", "D15 Lower: 6.0000"}},
+     {"D50: 2.8284 in", "D15 Lower: 6.0000 in", "D50 Lower: 8.0000 in"},
+     {"D50: 2.83 in", "D15 Lower: 6.00 in", "D50  Lower"}},
 };
 
 void PrintTo(const DialogTextCase& c, std::ostream* out) {

@@ -85,7 +85,7 @@ struct Expected {
 };
 
 // The pebble count's bins are powers of the square root of 2 (in); its D50 lies between
-// the 2.6 and 3.1 in particles: 2^1.5 = 2.8284 in, printed at the dialog's 2.83 in. The riprap
+// the 2.6 and 3.1 in particles: 2^1.5 = 2.8284 in, printed with four decimals. The riprap
 // count's D5 and D15 fall below its smallest bin of 3 in and are not determined.
 const Expected kTexts[] = {
     // unrtf writes the degree sign in a form of its own.
@@ -105,13 +105,12 @@ const Expected kTexts[] = {
     {"Name: Pebbles Gradation Type: Gradation Gradation Count Type: Streambed Pebble Count",
      "Name: Pebbles Gradation Type: Gradation Gradation Count Type: Streambed Pebble Count"},
     {"1.41", "35.92"},
-    {"D50: 2.83 in", "D50: 71.84 mm"},
+    {"D50: 2.8284 in", "D50: 71.8420 mm"},
     {"Name: Rocks Gradation Type: Gradation Gradation Count Type: Riprap Count",
      "Name: Rocks Gradation Type: Gradation Gradation Count Type: Riprap Count"},
     {"Larger", "Larger"},
-    // 5.125 in and 130.175 mm at two decimals: the exact tie rounds to even, the millimetres
-    // stand a hair below their tie as a double.
-    {"Gradation Result Parameters D50: 5.12 in", "Gradation Result Parameters D50: 130.17 mm"},
+    // 5.125 in, 130.175 mm.
+    {"Gradation Result Parameters D50: 5.1250 in", "Gradation Result Parameters D50: 130.1750 mm"},
     {"Individual Image Results:", "Individual Image Results:"},
     {"Results from Image: ", "Results from Image: "},
     {"Number Intermediate Dimension in", "Number Intermediate Dimension mm"},
@@ -149,7 +148,7 @@ TEST_F(GradationReportTest, TheReportComputesACopyAndLeavesTheProjectUnchanged) 
   OpenTestAnalysis();
   const std::string before = ReportTest::WrittenProject();
   const std::string trace = Trace(ReportFormat::kPdf);
-  EXPECT_NE(trace.find("TextOut \"D50: 2.83 in\""), std::string::npos);
+  EXPECT_NE(trace.find("TextOut \"D50: 2.8284 in\""), std::string::npos);
   EXPECT_EQ(ReportTest::WrittenProject(), before);
 }
 
@@ -209,8 +208,8 @@ const EdgeCase kEdgeCases[] = {
        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                [](const std::string& line) { return line.rfind("D5: ", 0) == 0; }),
                  0);
-       EXPECT_NE(std::find(lines.begin(), lines.end(), "D15 Lower: 0.00 in"), lines.end());
-       EXPECT_NE(std::find(lines.begin(), lines.end(), "D15 Upper: 0.00 in"), lines.end());
+       EXPECT_NE(std::find(lines.begin(), lines.end(), "D15 Lower: 0.0000 in"), lines.end());
+       EXPECT_NE(std::find(lines.begin(), lines.end(), "D15 Upper: 0.0000 in"), lines.end());
      }},
     // A pebble or riprap count whose transects hold no stone has no size classes and no
     // sizes: each says so once, with no class bound made up, no class of 0 stones and no
@@ -253,7 +252,7 @@ const EdgeCase kEdgeCases[] = {
      },
      [](const std::string& trace) {
        const std::vector<std::string> lines = SectionLines(trace);
-       EXPECT_NE(std::find(lines.begin(), lines.end(), "D50: 2.83 in"), lines.end());
+       EXPECT_NE(std::find(lines.begin(), lines.end(), "D50: 2.8284 in"), lines.end());
        const std::size_t empty = trace.find("TextOut \"Transects from Gradation: Empty\"");
        const std::size_t next = trace.find("TextOut \"Transects from Gradation: Pebbles\"");
        ASSERT_LT(empty, next);

@@ -22,6 +22,8 @@
 #include <string>
 
 #include "calcs/assessment/AssessmentInputs.h"
+#include "calcs/assessment/CulvertAssessmentResults.h"
+#include "calcs/assessment/CulvertCodes.h"
 #include "calcs/assessment/CulvertPageNotes.h"
 #include "calcs/assessment/CulvertPerformanceMatrices.h"
 #include "calcs/assessment/CulvertRepairMatrices.h"
@@ -46,21 +48,20 @@ using Strings = std::vector<std::string>;
 namespace culvert_assessment {
 namespace {
 
-// The option lists of the drop-down cells; an option's position is its stored code.
-const Strings kShapeNames = {"Circular", "Box", "Elliptical", "Pipe Arch", "Arch"};
-const Strings kSlopeNames = {"Unknown", "Mild", "Steep"};
-const Strings kMaterialNames = {"Concrete/RCP", "Metal", "Plastic", "Timber", "Masonry"};
-const Strings kAppurtenanceNames = {"N/A",      "Projecting",           "Mitered",
-                                    "Headwall", "Headwall & Wingwalls", "Flared End Section"};
-const Strings kAnswerNames = {"Unknown", "Yes", "No"};
-const Strings kRatingNames = {"N/A", "Unknown", "Critical", "Poor", "Fair", "Good"};
+// The option lists of the drop-down cells; an option's position is its stored code, its text
+// the one the report prints.
+const Strings kShapeNames = CodeTexts(GetBarrelShapeText, kBarrelShapeCount);
+const Strings kSlopeNames = CodeTexts(GetBarrelSlopeText, kBarrelSlopeCount);
+const Strings kMaterialNames = CodeTexts(GetPipeMaterialText, kPipeMaterialCount);
+const Strings kAppurtenanceNames = CodeTexts(GetAppurtenanceText, kAppurtenanceCount);
+const Strings kAnswerNames = CodeTexts(GetYesNoUnknownText, kAnswerCodeCount);
+const Strings kRatingNames = CodeTexts(GetConditionRatingText, kRatingCodeCount);
 
 constexpr int kFixedEntries = 10;
 constexpr int kPageListWidth = 220;
 constexpr int kCellMargins = 12;
 constexpr int kLineHeight = 19;
 constexpr GridColour kInapplicableColour = GridRGB(200, 200, 200);
-const char* const kComplete = "Results Complete.";
 
 struct MatrixEntry {
   const char* text;
@@ -603,8 +604,8 @@ void CDlgCulvertAssessment::FillCulvertConditionPage() {
     m_rows.Mark(row, ratings[rating]);
   }
   // Computed from the ratings: shown, never edited.
-  AddGridTextRow(*m_grid, row, "  Overall Rating", kRatingNames.at(condition.GetOverallRating()),
-                 "", true);
+  AddGridTextRow(*m_grid, row, "  Overall Rating",
+                 GetConditionRatingText(condition.GetOverallRating()), "", true);
   SetColumnWidths(*m_grid, {TextColumnWidth(*m_grid, 150), 150}, 1);
 }
 
@@ -666,7 +667,7 @@ void CDlgCulvertAssessment::AddResultsStatusRow(int& row, const std::string& inc
     m_grid->SetItemFormat(row, 0, GridFormat::kWordBreak);
   }
   if (m_calc.m_data.m_results.areComplete()) {
-    AddGridStatusRow(*m_grid, row, kComplete);
+    AddGridStatusRow(*m_grid, row, kResultsCompleteText);
   } else {
     AddGridWarningRow(*m_grid, row, incompleteText);
   }

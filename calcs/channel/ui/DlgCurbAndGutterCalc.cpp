@@ -14,6 +14,7 @@
 
 #include "calcs/channel/CurbComputeOutcome.h"
 #include "calcs/channel/CurbResultRows.h"
+#include "calcs/channel/CurbResults.h"
 #include "calcs/channel/GrateTypes.h"
 #include "calcs/channel/InletInputWarnings.h"
 #include "core/KorvaneProject.h"
@@ -29,6 +30,8 @@
 
 using CurbCalcs::CurbInput;
 using CurbCalcs::CurbInputs;
+using CurbCalcs::CurbResult;
+using CurbCalcs::CurbResults;
 using CurbCalcs::ECurbCalcs;
 using KorvaneProject::EKorvaneProject;
 using ZovCalcs::ShowMessageBox;
@@ -38,12 +41,6 @@ namespace CurbDlg {
 
 namespace {
 
-// The gutter depression and the depth at the curb.
-constexpr DisplayUnit kInches = DisplayUnits::kSmallLength;
-constexpr DisplayUnit kSquareFeet{"ft^2", "m^2", "ft^2", "m^2"};
-
-// The gutter's results show the paper's four decimals.
-constexpr int kDecimals = 4;
 // Columns of the results grid (pixels) before they fit their texts.
 const std::vector<int> kHeadingWidths{110, 50, 42};
 const std::vector<int> kResultWidths{160, 30, 12};
@@ -59,6 +56,13 @@ constexpr const char* kInletTypeNames[] = {"Grate", "Curb opening", "Slotted dra
 UnitField AddInputField(QGridLayout* grid, int row, QWidget* caption, int id, int unitLabelId,
                         const CurbInput& input) {
   return AddUnitField(grid, row, caption, id, unitLabelId, input.Unit());
+}
+
+// The row of a declared result: its caption, read-only field and unit.
+UnitField AddResultField(QGridLayout* grid, int row, QWidget* parent, int id, int unitLabelId,
+                         const CurbResult& result) {
+  return AddUnitField(grid, row, MakeDialogLabel(DeclaredCaption(result).c_str(), parent), id,
+                      unitLabelId, result.Unit());
 }
 
 }  // namespace
@@ -106,14 +110,11 @@ QGroupBox* CDlgCurbAndGutterCalc::BuildGutterGroup() {
   m_spread = AddInputField(grid, row++, m_spreadRadio, kSpreadId, 77, CurbInputs::kSpread);
   m_computeUnknown = MakeCommandButton("Compute unknown", group, kComputeUnknownId);
   grid->addWidget(m_computeUnknown, row++, 0, 1, 3, Qt::AlignHCenter);
-  m_gutterDepression = AddUnitField(grid, row++, MakeDialogLabel("Gutter Depression:", group),
-                                    kGutterDepressionId, 2340, kInches);
-  m_flowArea = AddUnitField(grid, row++, MakeDialogLabel("Area of Flow:", group), kFlowAreaId, 2341,
-                            kSquareFeet);
-  m_eSubO = AddUnitField(grid, row++, MakeDialogLabel("Eo (Gutter Flow to Total Flow):", group),
-                         kESubOId, 0, DisplayUnits::kNone);
-  m_curbDepth = AddUnitField(grid, row++, MakeDialogLabel("Gutter Depth at Curb:", group),
-                             kCurbDepthId, 2342, kInches);
+  m_gutterDepression =
+      AddResultField(grid, row++, group, kGutterDepressionId, 2340, CurbResults::kGutterDepression);
+  m_flowArea = AddResultField(grid, row++, group, kFlowAreaId, 2341, CurbResults::kFlowArea);
+  m_eSubO = AddResultField(grid, row++, group, kESubOId, 0, CurbResults::kESubO);
+  m_curbDepth = AddResultField(grid, row++, group, kCurbDepthId, 2342, CurbResults::kCurbDepth);
   grid->setRowStretch(row, 1);
   return group;
 }
@@ -283,10 +284,6 @@ void CDlgCurbAndGutterCalc::ReadFields() {
   m_curb.SetUnknown(unknown);
 }
 
-void CDlgCurbAndGutterCalc::ShowField(const UnitField& field, double stored) {
-  m_typedFields.Show(field, stored, kDecimals);
-}
-
 void CDlgCurbAndGutterCalc::ShowInput(const CurbInput& input) {
   ShowDeclared(m_typedFields, *FieldOf(input).box, input, m_curb);
 }
@@ -294,15 +291,22 @@ void CDlgCurbAndGutterCalc::ShowInput(const CurbInput& input) {
 // The computed one of flow and spread as a result, the other inputs as entered.
 void CDlgCurbAndGutterCalc::ShowFields() {
   const ECurbCalcs& c = m_curb;
-  const CurbInput* computed =
-      c.GetUnknown() == CurbCalcs::kFlowFromSpread ? &CurbInputs::kFlow : &CurbInputs::kSpread;
+  const bool flowComputed = c.GetUnknown() == CurbCalcs::kFlowFromSpread;
+  const CurbInput* computed = flowComputed ? &CurbInputs::kFlow : &CurbInputs::kSpread;
   for (const InputRow& row : InputRows()) {
-    ShowDeclared(m_typedFields, *row.field->box, *row.input, c, row.input != computed);
+    if (row.input == computed) {
+      ShowDeclared(m_typedFields, *row.field->box,
+                   flowComputed ? CurbResults::kFlow : CurbResults::kSpread, c);
+    } else {
+      ShowDeclared(m_typedFields, *row.field->box, *row.input, c);
+    }
   }
-  ShowField(m_gutterDepression, c.GetGutterDepression());
-  ShowField(m_flowArea, c.GetFlowArea());
-  ShowField(m_curbDepth, c.GetCurbDepth());
-  ShowField(m_eSubO, c.GetESubO());
+  for (const auto& [field, result] :
+       {std::pair{&m_gutterDepression, &CurbResults::kGutterDepression},
+        std::pair{&m_flowArea, &CurbResults::kFlowArea}, std::pair{&m_eSubO, &CurbResults::kESubO},
+        std::pair{&m_curbDepth, &CurbResults::kCurbDepth}}) {
+    ShowDeclared(m_typedFields, *field->box, *result, c);
+  }
   if (!m_gutterResultsCurrent) {
     ClearGutterResults();
   }

@@ -119,8 +119,6 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   // The inputs as the calculator holds them, and the gutter's results only while they
   // belong to those inputs.
   void ShowFields();
-  // A gutter's result.
-  void ShowField(const UnitField& field, double stored);
   // An input as the calculator holds it.
   void ShowInput(const CurbCalcs::CurbInput& input);
   // The gutter's results and the computed one of flow and spread left empty (after a

@@ -12,12 +12,12 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cmath>
 #include <iterator>
 #include <utility>
 
 #include "calcs/gradation/GradationPlotData.h"
 #include "calcs/gradation/GradationRanges.h"
+#include "calcs/gradation/GradationResults.h"
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
 #include "calcs/gradation/ui/DlgRecomputeProgress.h"
 #include "calcs/gradation/ui/GradationPlot.h"
@@ -28,6 +28,7 @@
 #include "core/ImageFiles.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogControls.h"
 #include "kit/DisplayUnits.h"
@@ -61,7 +62,6 @@ constexpr int kCorrectionDecimals = 3;
 constexpr int kPhotoColumns = 6;
 constexpr int kFileNameWidth = 300;
 constexpr int kResultColumns = 3;
-constexpr int kSizeDecimals = 2;
 constexpr int kBold = 700;
 constexpr int kButtonMargin = 30;
 constexpr int kParticleTableWidth = 400;
@@ -81,17 +81,8 @@ constexpr int kMenuFlags = -10;
 const char kPlotTitle[] = "Semi-log Gradation Plot";
 const char kNoPhotographs[] = "Please select and complete at least one photograph";
 
-// The D-values of a count, with their labels.
-struct DValue {
-  const char* label;
-  double EParticleCountCalcs::*size;
-};
-constexpr DValue kDValues[] = {{"D5", &EParticleCountCalcs::m_d5},
-                               {"D15", &EParticleCountCalcs::m_d15},
-                               {"D50", &EParticleCountCalcs::m_d50},
-                               {"D85", &EParticleCountCalcs::m_d85},
-                               {"D100", &EParticleCountCalcs::m_d100}};
-static_assert(std::size(kDValues) + 1 == kResultRows, "a heading row, then one per D-value");
+static_assert(std::size(WolmanCountCalcs::ParticleCountCalcs::kCountResults) + 1 == kResultRows,
+              "a heading row, then one per D-value");
 
 bool IsRelative(const std::string& name) {
   return !name.empty() && name[0] != '/' && name[0] != '\\';
@@ -391,12 +382,15 @@ void CDlgDigitalGradationMain::FillResultsGrid() {
     grid.SetRowCount(kResultRows);
     grid.SetFixedRowCount(1);
     SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units"}, GridTextColor, true, false);
-    for (const DValue& dValue : kDValues) {
-      double size = count.*dValue.size;
-      if (std::isfinite(size) && size > 0.0) {
-        AddGridValueRow(grid, row, dValue.label, size, "in", "mm", "", true, kSizeDecimals);
+    // As the gradation's dialog and the report show them; a size not above 0 shows none.
+    for (const WolmanCountCalcs::ParticleCountCalcs::GradationResult* result :
+         WolmanCountCalcs::ParticleCountCalcs::kCountResults) {
+      const KeywordCards::ShownQuantity shown =
+          KeywordCards::DialogRow(*result, count, GridUnitsSI);
+      if (result->ShownValue(count) > 0.0) {
+        AddGridResultRow(grid, row, shown, "");
       } else {
-        AddGridTextRow(grid, row, dValue.label, "", "", true);
+        AddGridTextRow(grid, row, shown.label, "", "", true);
       }
     }
   } else {

@@ -16,17 +16,18 @@
 #include <vector>
 
 #include "calcs/gradation/GradationPlotData.h"
+#include "calcs/gradation/GradationResults.h"
 #include "calcs/gradation/ui/DlgDigitalGradationMain.h"
 #include "calcs/gradation/ui/DlgParticleCount.h"
 #include "calcs/gradation/ui/GradationPlot.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
+#include "core/ShownQuantity.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogControls.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
-#include "kit/RiprapClassGrid.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
@@ -40,7 +41,6 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kBold = 700;
 constexpr int kBoldSectionColumns = 3;
-constexpr int kSizePrecision = 2;
 // Room for the longest page; the rows a page does not use are cut afterwards.
 constexpr int kMaxRows = 24;
 constexpr int kUnitsColumnWidth = 50;
@@ -57,28 +57,6 @@ const std::vector<std::string> kCountTypes{"Riprap Count", "Streambed Pebble Cou
 // The gradation kinds in code order, named as their add buttons name them.
 const std::vector<std::string> kKinds{"Gradation", "Standard Riprap Gradation", "Image Gradation"};
 
-// The D-values of a count, with their labels.
-struct DValue {
-  const char* label;
-  double Particle::EParticleCountCalcs::*size;
-};
-constexpr DValue kDValues[] = {{"  D5", &Particle::EParticleCountCalcs::m_d5},
-                               {"  D15", &Particle::EParticleCountCalcs::m_d15},
-                               {"  D50", &Particle::EParticleCountCalcs::m_d50},
-                               {"  D85", &Particle::EParticleCountCalcs::m_d85},
-                               {"  D100", &Particle::EParticleCountCalcs::m_d100}};
-// The band's own range: lower and upper size at each percent.
-struct BandRange {
-  const char* caption;
-  double Particle::EParticleCountCalcs::*lower;
-  double Particle::EParticleCountCalcs::*upper;
-};
-constexpr BandRange kBandRanges[] = {
-    {"D15", &Particle::EParticleCountCalcs::m_d15Lower, &Particle::EParticleCountCalcs::m_d15},
-    {"D50", &Particle::EParticleCountCalcs::m_d50Lower, &Particle::EParticleCountCalcs::m_d50},
-    {"D85", &Particle::EParticleCountCalcs::m_d85Lower, &Particle::EParticleCountCalcs::m_d85},
-    {"D100", &Particle::EParticleCountCalcs::m_d100Lower, &Particle::EParticleCountCalcs::m_d100}};
-
 // A section row with its title and the next two cells in bold.
 void AddBoldSectionRow(CSpreadSheetTavik& grid, int& row, const std::string& title) {
   AddGridSectionRow(grid, row, title);
@@ -87,12 +65,15 @@ void AddBoldSectionRow(CSpreadSheetTavik& grid, int& row, const std::string& tit
   }
 }
 
-// A read-only size (in, shown in mm in SI); a negative size shows an empty cell.
-void AddSizeRow(CSpreadSheetTavik& grid, int& row, const std::string& label, double size) {
-  double shown = size;
-  AddGridValueRow(grid, row, label, shown, "in", "mm", "", true, kSizePrecision);
-  if (size < 0.0) {
-    SetGridCellFloat(grid, row, 1, nullptr, kSizePrecision);
+// A declared size of the gradation, read-only under the results' heading; a size not
+// determined (below 0) shows an empty cell.
+void AddResultRow(CSpreadSheetTavik& grid, int& row, const Particle::GradationResult& result,
+                  const Particle::EParticleCountCalcs& gradation) {
+  KeywordCards::ShownQuantity shown = KeywordCards::DialogRow(result, gradation, GridUnitsSI);
+  shown.label = "  " + shown.label;
+  AddGridResultRow(grid, row, shown, "");
+  if (!Particle::IsDetermined(result, gradation)) {
+    SetGridCellFloat(grid, row, 1, nullptr, shown.decimals);
     SetGridCellReadOnly(grid, row, 1, GridReadOnlyColor);
   }
 }
@@ -329,17 +310,10 @@ void CDlgWolmanCount::AddResultRows(int& row, const Gradation& gradation) {
   CSpreadSheetTavik& grid = *m_grid;
   if (gradation.m_gradationType == Particle::kStandardRiprap) {
     AddBoldSectionRow(grid, row, "Results");
-    GridColumnCount = kColumns;
-    const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
-    const int position = Particle::RiprapClassPosition(profile, gradation.m_riprapIndex);
-    if (position >= 0) {
-      Profiles::AddRiprapClassRangeRows(
-          grid, row, profile.m_riprapClasses[static_cast<std::size_t>(position)]);
-      return;
-    }
-    for (const BandRange& range : kBandRanges) {
-      AddSizeRow(grid, row, std::string(range.caption) + " Lower", gradation.*range.lower);
-      AddSizeRow(grid, row, std::string(range.caption) + " Upper", gradation.*range.upper);
+    // A class of the profile and a band of the gradation's own curves alike: the sizes the
+    // gradation took from its curves.
+    for (const Particle::GradationResult* result : Particle::kBandResults) {
+      AddResultRow(grid, row, *result, gradation);
     }
     return;
   }
@@ -358,8 +332,8 @@ void CDlgWolmanCount::AddResultRows(int& row, const Gradation& gradation) {
     return;
   }
   AddBoldSectionRow(grid, row, "Results");
-  for (const DValue& dValue : kDValues) {
-    AddSizeRow(grid, row, dValue.label, gradation.*dValue.size);
+  for (const Particle::GradationResult* result : Particle::kCountResults) {
+    AddResultRow(grid, row, *result, gradation);
   }
 }
 

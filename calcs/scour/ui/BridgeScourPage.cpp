@@ -111,6 +111,9 @@ void AddRow(CSpreadSheetTavik& grid, int& row, const EScourPageRow& shown) {
                       !shown.editable, shown.decimals);
       break;
     }
+    case PageRowKind::kResult:
+      AddGridResultRow(grid, row, shown.shown, shown.note);
+      break;
     case PageRowKind::kText:
       AddGridTextRow(grid, row, shown.label, shown.text, shown.note, true);
       break;

@@ -56,8 +56,8 @@ const char* const kWarning =
     "grate or a different configuration.";
 
 // Conversions of the design manual's SI tables.
-// Values show three decimals.
-constexpr double kShown = 0.0005;
+// Values show four decimals, as the report prints them.
+constexpr double kShown = 0.00005;
 // The verification suite's tolerance.
 constexpr double kReference = 0.001;
 
@@ -173,8 +173,8 @@ TEST_P(CurbResultRowsTest, RowsFollowTheInletAndShowTheReferenceValues) {
     SCOPED_TRACE(expected.parameter);
     const EResultRow* row = Find(rows, expected.parameter);
     ASSERT_NE(row, nullptr);
-    // Three decimals, then the reference tolerance (converted in SI).
-    ASSERT_EQ(row->value.size() - row->value.find('.'), 4u) << row->value;
+    // Four decimals, then the reference tolerance (converted in SI).
+    ASSERT_EQ(row->value.size() - row->value.find('.'), 5u) << row->value;
     EXPECT_NEAR(std::stod(row->value), expected.value, kShown + kReference);
     EXPECT_EQ(row->unit, expected.unit);
     EXPECT_EQ(row->bold, expected.bold);
@@ -236,7 +236,7 @@ TEST(CurbResultRowsEdgeTest, ASpreadAtTheSagWiderThanTheAnalysisTakesIsWarnedWit
       ASSERT_EQ(rows.size(), 6u);
       EXPECT_EQ(Find(rows, "Efficiency"), nullptr);
       EXPECT_EQ(Find(rows, "Computed Width of Spread at Sag"), nullptr);
-      EXPECT_EQ(Find(rows, CurbCalcs::SagDepthLabel(curb)), nullptr);
+      EXPECT_EQ(Find(rows, CurbCalcs::SagDepth(curb).label), nullptr);
       EXPECT_EQ(rows[4].parameter, warning);
       EXPECT_TRUE(rows[4].bold);
       EXPECT_EQ(rows[4].value, "");
@@ -245,7 +245,7 @@ TEST(CurbResultRowsEdgeTest, ASpreadAtTheSagWiderThanTheAnalysisTakesIsWarnedWit
       ASSERT_EQ(rows.size(), 8u);
       EXPECT_EQ(rows[6].parameter, "Flow type");
       EXPECT_EQ(rows.back().parameter, "Efficiency");
-      EXPECT_EQ(rows.back().value, "1.000");
+      EXPECT_EQ(rows.back().value, "1.0000");
     }
   }
 }
@@ -308,7 +308,7 @@ TEST(CurbResultRowsEdgeTest, SagDepthLabelFollowsTheInletTheFlowAndTheDepression
     curb.SetPercentClogging(0.0);
     ASSERT_TRUE(curb.Calculate(true));
     ASSERT_EQ(curb.GetSagFlowType(), c.flowType);
-    EXPECT_EQ(CurbCalcs::SagDepthLabel(curb), c.label);
+    EXPECT_EQ(CurbCalcs::SagDepth(curb).label, std::string(c.label));
     // Both unit systems name the depth alike.
     for (const bool si : {false, true}) {
       EXPECT_EQ(CurbCalcs::CurbResultRows(curb, si)[4].parameter, c.label);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "calcs/gradation/GradationResults.h"
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/BusyCursor.h"
 #include "tests/calcs/gradation/CountOf.h"
@@ -229,6 +231,35 @@ TEST_F(ParticleCountTest, ProfileClassBand) {
     EXPECT_NEAR(count.m_d100, riprapClass.GetD100(true), kTolerance);
     EXPECT_GT(count.m_d50, count.m_d50Lower);
     ASSERT_EQ(count.m_transects.size(), 1U);  // SetRiprapIndex leaves one empty transect
+  }
+}
+
+// The band's declared limit sizes, which its dialog rows and report lines show, are the
+// class's own limit sizes for every class of the built-in profile.
+TEST_F(ParticleCountTest, EveryClassBandShowsTheClassLimitSizes) {
+  using WolmanCountCalcs::ParticleCountCalcs::GradationResults;
+  struct Limit {
+    const WolmanCountCalcs::ParticleCountCalcs::GradationResult* result;
+    bool upper;
+    double percent;
+  };
+  const Limit limits[] = {
+      {&GradationResults::kD15Lower, false, 15.0},   {&GradationResults::kD15Upper, true, 15.0},
+      {&GradationResults::kD50Lower, false, 50.0},   {&GradationResults::kD50Upper, true, 50.0},
+      {&GradationResults::kD85Lower, false, 85.0},   {&GradationResults::kD85Upper, true, 85.0},
+      {&GradationResults::kD100Lower, false, 100.0}, {&GradationResults::kD100Upper, true, 100.0}};
+  ASSERT_EQ(std::size(limits), std::size(WolmanCountCalcs::ParticleCountCalcs::kBandResults));
+  const Profiles::EProfile profile = ProfileDatabase::GetCurrentProfile();
+  for (std::size_t position = 0; position < profile.m_riprapClasses.size(); ++position) {
+    const Profiles::ERiprapClass& riprapClass = profile.m_riprapClasses[position];
+    EParticleCountCalcs band;
+    band.m_gradationType = WolmanCountCalcs::ParticleCountCalcs::kStandardRiprap;
+    band.SetRiprapIndex(static_cast<int>(position));
+    for (const Limit& limit : limits) {
+      EXPECT_NEAR(limit.result->ShownValue(band),
+                  riprapClass.GetSizeAtPercent(limit.upper, limit.percent), 1e-9)
+          << riprapClass.GetName() << " " << limit.result->label;
+    }
   }
 }
 

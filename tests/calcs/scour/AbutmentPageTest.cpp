@@ -25,6 +25,9 @@ namespace {
 const std::vector<std::string> kEmbankment = {"Abutment Type", "Angle of Embankment to Flow",
                                               "Centerline Length of Embankment"};
 const std::string kProjected = "Projected Length of Embankment";
+const std::string kFroehlichDepth = "Scour Hole Depth from Froehlich Method";
+const std::string kHireDepth = "Scour Hole Depth from HIRE Method";
+const std::string kNchrpDepth = "Scour Hole Depth from NCHRP Method";
 const std::vector<std::string> kFroehlichInputs = {
     "Length of Active Flow Obstructed By Embankment",
     "Flow Obstructed by Abutment and Approach Embankment", "Flow Area Obstructed by Embankment"};
@@ -33,14 +36,14 @@ const std::vector<std::string> kHireInputs = {"Velocity at Toe of Abutment",
 const std::string kOverbank = "Unit Discharge, Upstream in Active, Approach Overbank Area (q1)";
 const std::string kMainChannel = "Unit Discharge, Upstream in Main Channel (q1)";
 const std::vector<std::string> kNchrpResults = {
-    "q2 / q1",
+    "q2/q1",
     "Average Velocity Upstream",
     "Critical Velocity above which Bed Material of Size D and Smaller will be Transported",
     "Scour Condition",
     "Embankment Length/Floodplain Width Ratio",
     "Scour Condition",
     "Amplification Factor",
-    "Flow depth including contraction scour",
+    "Flow Depth including Contraction Scour",
     "Maximum Flow Depth including Abutment Scour"};
 
 std::vector<std::string> NchrpInputs(const std::string& q1Label, bool shear) {
@@ -86,7 +89,7 @@ const ScourCases::LayoutCase<EBSCAbutment> kLayoutCases[] = {
            kFroehlichInputs,
            {kProjected},
            {"Results", "Average Depth of Flow on the Floodplain", "Average Velocity",
-            "Froude Number", "Length to Depth Ratio", "Scour Hole Depth"}})},
+            "Froude Number", "Length to Depth Ratio", kFroehlichDepth}})},
     {"NoProjectedLengthWithoutAnAngle",
      With(ScourCases::A1, [](EBSCAbutment& a) { a.m_theta = 0; }),
      Join({{"Input Parameters"}, kEmbankment, kFroehlichInputs, {kPending}})},
@@ -99,7 +102,7 @@ const ScourCases::LayoutCase<EBSCAbutment> kLayoutCases[] = {
             "Warning: the length/depth ratio suggests the HIRE method will give more accurate "
             "results"},
            {"Results", "Average Depth of Flow on the Floodplain", "Average Velocity",
-            "Froude Number", "Length to Depth Ratio", "Scour Hole Depth"}})},
+            "Froude Number", "Length to Depth Ratio", kFroehlichDepth}})},
     {"HireAdvisesFroehlich", HireCase,
      Join({{"Input Parameters"},
            kEmbankment,
@@ -107,7 +110,7 @@ const ScourCases::LayoutCase<EBSCAbutment> kLayoutCases[] = {
            {kProjected,
             "Warning: the length/depth ratio suggests Froehlich's method will give more "
             "accurate results"},
-           {"Results", "Froude Number", "Length to Depth Ratio", "Scour Hole Depth"}})},
+           {"Results", "Froude Number", "Length to Depth Ratio", kHireDepth}})},
     {"NchrpConditionB", ScourCases::A4,
      Join({{"Input Parameters"},
            kEmbankment,
@@ -115,7 +118,7 @@ const ScourCases::LayoutCase<EBSCAbutment> kLayoutCases[] = {
            {kProjected},
            {"Results"},
            kNchrpResults,
-           {"Scour Hole Depth"}})},
+           {kNchrpDepth}})},
     {"NchrpConditionA", With(ScourCases::A4, [](EBSCAbutment& a) { a.m_lc = 900.0; }),
      Join({{"Input Parameters"},
            kEmbankment,
@@ -123,7 +126,7 @@ const ScourCases::LayoutCase<EBSCAbutment> kLayoutCases[] = {
            {kProjected},
            {"Results"},
            kNchrpResults,
-           {"Scour Hole Depth"}})},
+           {kNchrpDepth}})},
     {"NchrpShearDefined", ScourCases::A5,
      Join({{"Input Parameters"},
            kEmbankment,
@@ -131,7 +134,7 @@ const ScourCases::LayoutCase<EBSCAbutment> kLayoutCases[] = {
            {kProjected},
            {"Results"},
            kNchrpResults,
-           {"Scour Hole Depth"}})},
+           {kNchrpDepth}})},
     {"NchrpUpstreamLabelWithANegativeProjectedLength",
      With(ScourCases::A4, [](EBSCAbutment& a) { a.m_theta = -10.0; }),
      Join({{"Input Parameters"},
@@ -145,7 +148,7 @@ const ScourCases::LayoutCase<EBSCAbutment> kLayoutCases[] = {
                     NchrpInputs(kOverbank, false),
                     {kProjected, "Warning: the D50 is below the limits of this method", "Results"},
                     kNchrpResults,
-                    {"Scour Hole Depth"}});
+                    {kNchrpDepth}});
      }()},
     {"AllMethodsComplete", ScourCases::AbutmentAllMethods,
      Join({{"Input Parameters"},
@@ -154,14 +157,12 @@ const ScourCases::LayoutCase<EBSCAbutment> kLayoutCases[] = {
            kHireInputs,
            NchrpInputs(kOverbank, false),
            {kProjected},
-           {"Results", "Average Depth of Flow on the Floodplain", "Average Velocity",
-            "Froude Number(Froehlich's method)",
-            "Length to Depth Ratio for use in Froehlich's method", "Froude Number(the HIRE method)",
-            "Length to Depth Ratio for use in the HIRE method"},
+           {"Results of Froehlich's Method", "Average Depth of Flow on the Floodplain",
+            "Average Velocity", "Froude Number", "Length to Depth Ratio", kFroehlichDepth,
+            "Results of the HIRE Method", "Froude Number", "Length to Depth Ratio", kHireDepth,
+            "Results of the NCHRP Method"},
            kNchrpResults,
-           {"Scour Hole Depth determined by Froehlich's method",
-            "Scour Hole Depth determined by the HIRE method",
-            "Scour Hole Depth determined by the NCHRP method"}})},
+           {kNchrpDepth}})},
     {"AllMethodsIncomplete",
      With(ScourCases::AbutmentAllMethods, [](EBSCAbutment& a) { a.m_depthToe = 0.0; }),
      Join({{"Input Parameters"},
@@ -189,17 +190,17 @@ INSTANTIATE_TEST_SUITE_P(States, AbutmentPageLayout, ::testing::ValuesIn(kLayout
 // A1, A4 and A5 of the verification run.
 TEST(AbutmentPage, ScourDepthsOfTheReferenceCases) {
   EBSCAbutment a1 = ScourCases::A1();
-  EXPECT_NEAR(RowOf(AbutmentPageRows(a1, false), "Scour Hole Depth").value, 18.472, 0.01);
+  EXPECT_NEAR(RowOf(AbutmentPageRows(a1, false), kFroehlichDepth).value, 18.472, 0.01);
   EXPECT_NEAR(RowOf(AbutmentPageRows(a1, false), kProjected).value,
               80.0 * std::sin(70.0 * M_PI / 180.0), 1e-9);
   EBSCAbutment a4 = ScourCases::A4();
   const BridgeScour::EScourPage page = AbutmentPageRows(a4, false);
-  EXPECT_NEAR(RowOf(page, "Scour Hole Depth").value, 8.8696, 0.01);
+  EXPECT_NEAR(RowOf(page, kNchrpDepth).value, 8.8696, 0.01);
   EXPECT_EQ(RowOf(page, "Scour Condition").text, "Live Bed");
   EXPECT_EQ(RowOf(page, "Scour Condition", 1).text, "b (overbank)");
-  EXPECT_EQ(RowOf(page, "Scour Hole Depth").note, "Negative values imply ‘zero’ scour depth");
+  EXPECT_EQ(RowOf(page, kNchrpDepth).note, "Negative values imply ‘zero’ scour depth");
   EBSCAbutment a5 = ScourCases::A5();
-  EXPECT_NEAR(RowOf(AbutmentPageRows(a5, false), "Scour Hole Depth").value, 7.5668, 0.01);
+  EXPECT_NEAR(RowOf(AbutmentPageRows(a5, false), kNchrpDepth).value, 7.5668, 0.01);
 }
 
 TEST(AbutmentPage, RowsOfTheInputPart) {

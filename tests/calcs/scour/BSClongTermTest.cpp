@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/DisplayUnit.h"
 #include "core/UnitConverter.h"
 #include "tests/calcs/scour/ScourPageCases.h"
 #include "tests/common/TestSupport.h"
@@ -147,8 +148,11 @@ TEST(BSClongTerm, OverflowClearsTheSlopeResults) {
 }
 
 TEST(BSClongTerm, PoundsPerSquareFootConvertToPascals) {
-  // The long-term page labels shear in "lb/ft2".
   EXPECT_NEAR(UnitConverter::ConvertUnits("lb/ft2", "Pa", 1.0), 47.88, 0.01);
+  // The shear results (the boundary shear) convert by the labels of the shear's unit.
+  EXPECT_NEAR(UnitConverter::ConvertUnits(DisplayUnits::kShear.usConvert,
+                                          DisplayUnits::kShear.siConvert, 1.0),
+              47.88, 0.01);
 }
 
 // The armor thickness factor is one of the choices 1, 2 and 3; any other is refused

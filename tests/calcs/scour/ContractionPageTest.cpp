@@ -46,7 +46,7 @@ const std::vector<std::string> kClearWaterResults = {
     "Average Depth in Contracted Section after Scour", "Scour Depth"};
 const std::vector<std::string> kLiveBedResults = {"k1", "Shear Velocity", "Fall Velocity",
                                                   "Average Depth in Contracted Section after Scour",
-                                                  "Scour Depth"};
+                                                  "Scour Depth for Live Bed"};
 const std::vector<std::string> kShear = {"Shear Applied to Bed by Live-Bed Scour",
                                          "Shear Required for Movement of D50 Particle"};
 
@@ -142,8 +142,9 @@ TEST(ContractionPage, LiveBedResultsOfC1) {
   EXPECT_FALSE(RowOf(page, kVc).editable);
   EXPECT_EQ(RowOf(page, "  Contraction Scour Condition").text, "Live Bed");
   EXPECT_NEAR(RowOf(page, "Average Depth in Contracted Section after Scour").value, 17.17, 0.01);
-  EXPECT_NEAR(RowOf(page, "Scour Depth").value, 10.07, 0.01);
-  EXPECT_EQ(RowOf(page, "Scour Depth").note, "Negative values imply ‘zero’ scour depth");
+  EXPECT_NEAR(RowOf(page, "Scour Depth for Live Bed").value, 10.07, 0.01);
+  EXPECT_EQ(RowOf(page, "Scour Depth for Live Bed").note,
+            "Negative values imply ‘zero’ scour depth");
   EXPECT_EQ(page.columnWidths, (std::array<int, 4>{300, 140, 60, 155}));
 }
 
@@ -155,7 +156,7 @@ TEST(ContractionPage, AllMethodsResultsOfC2) {
   EXPECT_EQ(RowOf(page, "  Contraction Scour Condition").text, "Live Bed");
   EXPECT_NEAR(RowOf(page, "Average Depth in Contracted Section after Scour").value, 22.74, 0.01);
   EXPECT_NEAR(RowOf(page, "Scour Depth").value, 16.34, 0.01);
-  const double live = RowOf(page, "Scour Depth", 1).value;
+  const double live = RowOf(page, "Scour Depth for Live Bed").value;
   EXPECT_LT(live, 16.34);
   EXPECT_DOUBLE_EQ(RowOf(page, "Recommended Scour Depth").value, live);
   EXPECT_NEAR(live, -2.84, 0.01);
@@ -197,17 +198,23 @@ TEST(ContractionPage, UnitsAndDecimalsInBothSystems) {
          {Expect{"D50", "ft", "mm", 6, 2}, Expect{"Temperature of Water", "ºF", "ºC", 2, 2},
           Expect{"Slope of Energy Grade Line at Approach Section", "ft/ft", "m/m", 4, 4},
           Expect{"Unit Weight of Sediment", "lb/ft^3", "N/m^3", 2, 2},
-          Expect{"Shear Applied to Bed by Live-Bed Scour", "lb/ft^2", "Pa", 4, 4},
+          Expect{"Shear Applied to Bed by Live-Bed Scour", "lb/ft^2", "N/m^2", 4, 4},
           Expect{"Diameter of the smallest nontransportable particle in the "
                  "bed material",
                  "ft", "mm", 6, 2},
-          Expect{"k1", "", "", 6, 2}}) {
+          Expect{"k1", "", "", 2, 2}}) {
       const BridgeScour::EScourPageRow row = RowOf(page, e.label);
       EXPECT_EQ(row.usUnits, e.us) << e.label;
       EXPECT_EQ(row.siUnits, e.si) << e.label;
       EXPECT_EQ(row.decimals, si ? e.siDecimals : e.usDecimals) << e.label << si;
     }
     EXPECT_EQ(RowOf(page, "D50").note, si ? "0.0002 m < D50" : "0.0007 ft < D50");
+    // A result shows its value in the page's units: the shear in N/m^2 at 47.88 N/m^2 to the
+    // lb/ft^2, the exponent k1 as computed in both.
+    const BridgeScour::EScourPageRow shear = RowOf(page, "Shear Applied to Bed by Live-Bed Scour");
+    EXPECT_EQ(shear.shown.unit, si ? "N/m^2" : "lb/ft^2");
+    EXPECT_NEAR(shear.shown.value, shear.value * (si ? 47.88 : 1.0), 1e-4 * shear.value * 47.88);
+    EXPECT_DOUBLE_EQ(RowOf(page, "k1").shown.value, 0.69);
   }
 }
 

@@ -217,8 +217,8 @@ TEST(LongTermPage, UnitsAndDecimalsInBothSystems) {
       EXPECT_EQ(RowOf(page, size).decimals, si ? 2 : 6);
     }
     EXPECT_EQ(RowOf(page, "Unit Weight of Sediment").siUnits, "N/m^3");
-    EXPECT_EQ(RowOf(page, "Boundary Shear Stress").usUnits, "lb/ft2");
-    EXPECT_EQ(RowOf(page, "Boundary Shear Stress").siUnits, "Pa");
+    EXPECT_EQ(RowOf(page, "Boundary Shear Stress").usUnits, "lb/ft^2");
+    EXPECT_EQ(RowOf(page, "Boundary Shear Stress").siUnits, "N/m^2");
     EXPECT_EQ(RowOf(page, "Discharge Per Unit Width").siUnits, "cms/m");
     EXPECT_EQ(RowOf(page, "Critical Bed Material Size").decimals, 4);
   }

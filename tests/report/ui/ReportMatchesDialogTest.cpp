@@ -31,11 +31,13 @@
 #include "calcs/assessment/AssessmentInputs.h"
 #include "calcs/assessment/AssessmentReferenceCases.h"
 #include "calcs/assessment/CulvertAssessmentCalc.h"
+#include "calcs/assessment/ui/DlgCulvertAssessment.h"
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelResults.h"
 #include "calcs/channel/CurbCalcs.h"
 #include "calcs/channel/CurbInputs.h"
+#include "calcs/channel/CurbResults.h"
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/DitchInletInputs.h"
 #include "calcs/channel/DitchInletResults.h"
@@ -44,6 +46,7 @@
 #include "calcs/channel/NoSlopeInletResults.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
+#include "calcs/gradation/GradationResults.h"
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
@@ -81,6 +84,7 @@
 #include "calcs/protection/ui/DlgWave.h"
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourInputs.h"
+#include "calcs/scour/ScourResults.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
@@ -586,6 +590,22 @@ culvert_assessment::ECulvertAssessmentCalc& AddAssessment() {
   return *assessment;
 }
 
+using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
+
+// A gradation analysis holding one standard riprap gradation of the riprap index (-1: a band
+// of its own curves).
+EParticleCountCalcs& AddBandGradation(int riprapIndex) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WOLMANCOUNT);
+  auto* gradation =
+      EKorvaneProject::GetCalc<WolmanCountCalcs::EWolmanCountCalcs>(index, ZovCalcs::WOLMANCOUNT);
+  gradation->SetName("Band");
+  gradation->m_particleCounts.clear();
+  gradation->AddRiprapGradation();
+  EParticleCountCalcs& band = gradation->m_particleCounts.back();
+  band.SetRiprapIndex(riprapIndex);
+  return band;
+}
+
 // Presses the dialog's button with the control id.
 std::function<void(QWidget*)> PressingButton(int id) {
   return [id](QWidget* dialog) {
@@ -726,6 +746,17 @@ const std::vector<Variant>& Variants() {
          curb.SetInletLength(10.0);
          curb.SetOpening(1.75);
          curb.SetPercentClogging(15.0);
+       },
+       3},
+      // A grate 2 ft by 3 ft, 30 % clogged.
+      {"CurbGrateInSag",
+       [] {
+         CurbCalcs::ECurbCalcs& curb = AddReferenceGutter();
+         curb.SetLocation(CurbCalcs::kInSag);
+         curb.SetInletType(CurbCalcs::kGrate);
+         curb.SetGrateWidth(2.0);
+         curb.SetGrateLength(3.0);
+         curb.SetPercentClogging(30.0);
        },
        3},
       {"CurbOpeningInSag",
@@ -874,8 +905,17 @@ const std::vector<Variant>& Variants() {
       {"ScourLongTermBoth",
        [] { AddScour(BridgeScour::kLongTerm).m_longTerm = ScourCases::L1AndL3(); }, 3},
       {"ScourPierHec18", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P1(); }, 3},
-      {"ScourPierComplex", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P3(); }, 3},
+      {"ScourPierComplexCapInBed", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P3(); },
+       3},
       {"ScourPierComplexExposedCap", [] { AddScour(BridgeScour::kPier).m_pier = ScourCases::P4(); },
+       3},
+      // P4's pile cap in 30 ft of water, shallow beside its 53-ft width: a wide pier.
+      {"ScourPierComplexWideCap",
+       [] {
+         BridgeScour::EBSCPier& pier = AddScour(BridgeScour::kPier).m_pier;
+         pier = ScourCases::P4();
+         pier.m_y1 = 30.0;
+       },
        3},
       {"ScourPierFloridaDot",
        [] {
@@ -1014,6 +1054,18 @@ const std::vector<Variant>& Variants() {
          gradation->m_particleCounts.push_back(pebbles);
        },
        5},
+      // A riprap class of the profile, and a band of its own curves, whose sizes need more
+      // than the dialog's former two decimals.
+      {"BandGradationClass", [] { AddBandGradation(2); }, 4},
+      {"BandGradationUserDefined",
+       [] {
+         EParticleCountCalcs& band = AddBandGradation(-1);
+         band.m_upperRange.SetXValues({3.21987, 7.65432, 12.34567, 19.87654});
+         band.m_upperRange.SetYValues({15.0, 50.0, 85.0, 100.0});
+         band.m_lowerRange.SetXValues({1.23457, 4.56789, 8.76543, 14.13579});
+         band.m_lowerRange.SetYValues({15.0, 50.0, 85.0, 100.0});
+       },
+       4},
       {"CulvertAssessment", [] { AddAssessment(); }, 3},
       {"CulvertAssessmentCircular",
        [] {
@@ -1068,6 +1120,52 @@ const std::vector<Variant>& Variants() {
        },
        15},
       {"ScourPressureFlow", [] { AddScour(BridgeScour::kSpecial).m_special = ScourCases::S3(); },
+       3},
+      // A finer bed that the approach moves, and a deck that the flow overtops by 1 ft.
+      {"ScourPressureFlowLiveBedOvertopped",
+       [] {
+         BridgeScour::EBSCSpecial& special = AddScour(BridgeScour::kSpecial).m_special;
+         special = ScourCases::S3();
+         special.m_y1 = special.m_contraction.m_y1 = 12.0;
+         special.m_d50 = special.m_contraction.m_d50 = 0.00328;
+         special.m_contraction.m_q1 = 2000.0;
+         special.m_contraction.m_w1 = 40.0;
+         special.m_contraction.m_s1 = 0.002;
+       },
+       3},
+      {"ScourCohesiveTimeRate",
+       [] {
+         BridgeScour::EBSCSpecial& special = AddScour(BridgeScour::kSpecial).m_special;
+         special = ScourCases::S2();
+         special.m_flowDuration = 24.0;
+         special.m_erosionRate = 0.5;
+       },
+       3},
+      // A skewed group of three cylinders 20 ft apart: s/a and a HEC-18 depth with no maximum.
+      {"ScourPierSkewedGroup",
+       [] {
+         BridgeScour::EBSCPier& pier = AddScour(BridgeScour::kPier).m_pier;
+         pier = ScourCases::P1();
+         pier.m_noseShape = BridgeScour::kGroupOfCylinders;
+         pier.m_columns = 3;
+         pier.m_s = 20.0;
+         pier.m_theta = 30.0;
+       },
+       3},
+      // L1's armoring beside the slope at which transport equals the supply of a 0.5 mm sand.
+      {"ScourLongTermBothTransportEqualsSupply",
+       [] {
+         BridgeScour::EBSClongTerm& longTerm = AddScour(BridgeScour::kLongTerm).m_longTerm;
+         longTerm = ScourCases::L1();
+         longTerm.m_methodIndex = 2;
+         longTerm.m_slopeEquation = 2;
+         longTerm.m_n = 0.025;
+         longTerm.m_y = 5.0;
+         longTerm.m_q = 15.0;
+         longTerm.m_d50 = 0.00164;
+         longTerm.m_s0 = 0.002;
+         longTerm.m_distance = 1000.0;
+       },
        3},
   };
   return variants;
@@ -1258,7 +1356,33 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
 
   kinds[ZovCalcs::WEIR];
 
-  kinds[ZovCalcs::CURB];
+  std::vector<DeclaredInput>& curb = kinds[ZovCalcs::CURB];
+  using CurbCalcs::CurbResults;
+  const std::vector<std::string> onGrade = {
+      "CurbGrateOnGrade", "CurbOpeningOnGrade", "CurbSweeperComboOnGrade",
+      "CurbEqualLengthComboOnGrade", "CurbSlottedDrainOnGrade"};
+  const std::vector<std::string> withGrateOnGrade = {"CurbGrateOnGrade", "CurbSweeperComboOnGrade",
+                                                     "CurbEqualLengthComboOnGrade"};
+  const std::vector<std::string> inSag = {"CurbGrateInSag", "CurbOpeningInSag",
+                                          "CurbSlottedDrainInSag"};
+  AddDeclared(curb,
+              std::array{&CurbResults::kGutterDepression, &CurbResults::kFlowArea,
+                         &CurbResults::kESubO, &CurbResults::kCurbDepth, &CurbResults::kEfficiency},
+              {"Curb"});
+  AddDeclared(curb,
+              std::array{&CurbResults::kFlow, &CurbResults::kInterceptedFlow,
+                         &CurbResults::kBypassFlow, &CurbResults::kApproachVelocity},
+              onGrade);
+  AddDeclared(curb, std::array{&CurbResults::kInletEo, &CurbResults::kSplashOverVelocity},
+              withGrateOnGrade);
+  AddDeclared(curb,
+              std::array{&CurbResults::kSpread, &CurbResults::kPerimeter,
+                         &CurbResults::kEffectivePerimeter, &CurbResults::kOpeningArea,
+                         &CurbResults::kEffectiveArea, &CurbResults::kSagSpread},
+              inSag);
+  AddDeclared(curb, std::array{&CurbResults::kDepthAtGrateCentre}, {"CurbGrateInSag"});
+  AddDeclared(curb, std::array{&CurbResults::kDepthAtCurbFace}, {"CurbSlottedDrainInSag"});
+  AddDeclared(curb, std::array{&CurbResults::kDepthUpstreamOfDepression}, {"CurbOpeningInSag"});
 
   std::vector<DeclaredInput>& ditchInlet = kinds[ZovCalcs::DITCHINLET];
   using DitchInletCalcs::DitchInletResults;
@@ -1350,11 +1474,106 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
               {"RiprapBendwaySpurs"});
   AddDeclared(structures, RiprapCalcs::kBendwaySpurResults, {"RiprapBendwaySpurs"});
 
-  kinds[ZovCalcs::WOLMANCOUNT];
+  std::vector<DeclaredInput>& gradation = kinds[ZovCalcs::WOLMANCOUNT];
+  AddDeclared(gradation, WolmanCountCalcs::ParticleCountCalcs::kCountResults, {"Gradation"});
+  AddDeclared(gradation, WolmanCountCalcs::ParticleCountCalcs::kBandResults, {"BandGradation"});
 
+  // Its results are words (ratings, recommendations, the walk's status), no number:
+  // EveryAssessmentWordIsShownAndPrintedAlike.
   kinds[ZovCalcs::CULVERTASSESSMENT];
 
-  kinds[ZovCalcs::BRIDGESCOUR];
+  std::vector<DeclaredInput>& scour = kinds[ZovCalcs::BRIDGESCOUR];
+  using BridgeScour::AbutmentResults;
+  AddDeclared(scour,
+              std::array{&AbutmentResults::kProjectedLength, &AbutmentResults::kFloodplainDepth,
+                         &AbutmentResults::kAverageVelocity, &AbutmentResults::kFroudeFroehlich,
+                         &AbutmentResults::kRatioFroehlich, &AbutmentResults::kDepthFroehlich,
+                         &AbutmentResults::kFroudeHire, &AbutmentResults::kRatioHire,
+                         &AbutmentResults::kDepthHire, &AbutmentResults::kDischargeRatio,
+                         &AbutmentResults::kVelocityUpstream, &AbutmentResults::kCriticalVelocity,
+                         &AbutmentResults::kLengthWidthRatio, &AbutmentResults::kAmplification,
+                         &AbutmentResults::kDepthWithContraction, &AbutmentResults::kMaximumDepth,
+                         &AbutmentResults::kDepthNchrp},
+              {"ScourAbutment"});
+  using BridgeScour::ContractionResults;
+  AddDeclared(
+      scour,
+      std::array{&ContractionResults::kCriticalVelocity, &ContractionResults::kK1,
+                 &ContractionResults::kShearVelocity, &ContractionResults::kFallVelocity,
+                 &ContractionResults::kLiveDepthAfterScour, &ContractionResults::kLiveScourDepth},
+      {"ScourContraction"});
+  AddDeclared(
+      scour,
+      std::array{&ContractionResults::kSmallestParticle, &ContractionResults::kClearDepthAfterScour,
+                 &ContractionResults::kClearScourDepth, &ContractionResults::kAppliedShear,
+                 &ContractionResults::kRequiredShear, &ContractionResults::kRecommendedDepth},
+      {"ScourContractionClearWater"});
+  using BridgeScour::LongTermResults;
+  AddDeclared(scour,
+              std::array{&LongTermResults::kBoundaryShear, &LongTermResults::kCriticalSize,
+                         &LongTermResults::kArmoringDegradation, &LongTermResults::kArmorThickness},
+              {"ScourLongTerm"});
+  AddDeclared(scour,
+              std::array{&LongTermResults::kEquilibriumSlope, &LongTermResults::kSlopeDegradation},
+              {"ScourLongTermBoth"});
+  AddDeclared(scour,
+              std::array{&LongTermResults::kCoefficientA, &LongTermResults::kCoefficientB,
+                         &LongTermResults::kCoefficientC, &LongTermResults::kTransportCapacity},
+              {"ScourLongTermBothTransportEqualsSupply"});
+  using BridgeScour::PierResults;
+  AddDeclared(
+      scour, std::array{&PierResults::kNoseFactor, &PierResults::kBedFactor},
+      {"ScourPierHec18", "ScourPierAllMethods", "ScourPierSkewedGroup", "ScourPierComplex"});
+  AddDeclared(scour,
+              std::array{&PierResults::kAngleFactor, &PierResults::kHeightCoefficient,
+                         &PierResults::kPierStemScour, &PierResults::kFroude,
+                         &PierResults::kFootingDistance, &PierResults::kPileCapScour,
+                         &PierResults::kComplexDepth},
+              {"ScourPierComplex"});
+  AddDeclared(scour, std::array{&PierResults::kFootingVelocity}, {"ScourPierComplexCapInBed"});
+  AddDeclared(scour,
+              std::array{&PierResults::kPileGroupWidth, &PierResults::kSpacingCoefficient,
+                         &PierResults::kAlignedRowsCoefficient, &PierResults::kEquivalentPierWidth,
+                         &PierResults::kPileGroupFactor, &PierResults::kPileGroupScour},
+              {"ScourPierComplexExposedCap"});
+  AddDeclared(scour, std::array{&PierResults::kFroudeUpstream, &PierResults::kAttackFactor},
+              {"ScourPierHec18", "ScourPierAllMethods", "ScourPierSkewedGroup"});
+  AddDeclared(scour, std::array{&PierResults::kLengthRatio, &PierResults::kMaximumDepth},
+              {"ScourPierHec18", "ScourPierAllMethods"});
+  AddDeclared(scour, std::array{&PierResults::kHec18ComputedDepth}, {"ScourPierHec18"});
+  AddDeclared(scour, std::array{&PierResults::kHec18Depth},
+              {"ScourPierHec18", "ScourPierSkewedGroup"});
+  AddDeclared(scour,
+              std::array{&PierResults::kHec18ComputedDepthOfAll, &PierResults::kHec18DepthOfAll,
+                         &PierResults::kFloridaDotDepthOfAll},
+              {"ScourPierAllMethods"});
+  AddDeclared(scour, std::array{&PierResults::kSpacingRatio}, {"ScourPierSkewedGroup"});
+  AddDeclared(scour, std::array{&PierResults::kEffectiveCapWidth}, {"ScourPierComplexExposedCap"});
+  AddDeclared(scour, std::array{&PierResults::kCriticalVelocity, &PierResults::kWidePierFactor},
+              {"ScourPierComplexWideCap"});
+  AddDeclared(scour,
+              std::array{&PierResults::kF1, &PierResults::kF2, &PierResults::kF3,
+                         &PierResults::kShapeFactor, &PierResults::kCriticalVelocity,
+                         &PierResults::kLiveBedPeakVelocity, &PierResults::kProjectedWidth,
+                         &PierResults::kEffectiveWidth},
+              {"ScourPierFloridaDot", "ScourPierAllMethods"});
+  AddDeclared(scour, std::array{&PierResults::kFloridaDotDepth}, {"ScourPierFloridaDot"});
+  using BridgeScour::SpecialResults;
+  AddDeclared(scour, std::array{&SpecialResults::kScourDepth},
+              {"ScourCoarseBed", "ScourCohesive", "ScourPressureFlow"});
+  AddDeclared(scour,
+              std::array{&SpecialResults::kGradation, &SpecialResults::kSpecificGravity,
+                         &SpecialResults::kParticleFroude},
+              {"ScourCoarseBed"});
+  AddDeclared(scour, std::array{&SpecialResults::kDepthAfterEvent}, {"ScourCohesiveTimeRate"});
+  AddDeclared(scour,
+              std::array{&SpecialResults::kCriticalVelocity, &SpecialResults::kSmallestParticle,
+                         &SpecialResults::kContractedDepth, &SpecialResults::kSeparationThickness},
+              {"ScourPressureFlow"});
+  AddDeclared(scour,
+              std::array{&SpecialResults::kK1, &SpecialResults::kEffectiveDepth,
+                         &SpecialResults::kEffectiveDischarge},
+              {"ScourPressureFlowLiveBedOvertopped"});
   return kinds;
 }
 
@@ -1917,6 +2136,120 @@ TEST_F(DeclaredInputsAlikeTest, EveryStormValueIsARowAndALineAlike) {
             CaptionText(FindControl(&dialog, RationalDlg::CDlgIDFInput::kLabelIds[i])), inputs[i],
             si, printed);
       }
+    }
+  }
+}
+
+// The second cell of each printed two-column row by its first: a table's rows (the
+// condition ratings) as printed.
+std::map<std::string, std::string> PrintedRows(const std::string& trace) {
+  std::map<std::string, std::string> rows;
+  std::istringstream lines(trace);
+  std::string first;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("TextOutC 0 ", 0) == 0) {
+      first = QuotedText(line);
+    } else if (line.rfind("TextOutC 1 ", 0) == 0) {
+      rows[first] = QuotedText(line);
+    }
+  }
+  return rows;
+}
+
+// The words of a culvert assessment, said alike by its dialog and its report in either unit
+// system: each condition rating and the overall rating computed from them, the choices of the
+// culvert's information, each recommendation of the results page, each step of the walk with
+// its answer and the walk's status. The reference cases, one of them a pipe arch whose walk
+// waits for an answer.
+TEST_F(DeclaredInputsAlikeTest, EveryAssessmentWordIsShownAndPrintedAlike) {
+  using culvert_assessment::CDlgCulvertAssessment;
+  using culvert_assessment::ECulvertAssessmentData;
+  const std::function<void(ECulvertAssessmentData&)> cases[] = {
+      culvert_assessment::FillReferenceCase1, culvert_assessment::FillReferenceCase2,
+      culvert_assessment::FillReferenceCase3, [](ECulvertAssessmentData& data) {
+        culvert_assessment::FillReferenceCase3(data);
+        data.m_culvertInfo.m_barrelShape = culvert_assessment::kPipeArch;
+        data.m_furtherInfo = culvert_assessment::ECulvertFurtherInfo();
+      }};
+  const char* const choices[] = {"Barrel Slope:", "Barrel Shape:", "Pipe Material:",
+                                 "Upstream Appurtenance:", "Downstream Appurtenance:"};
+  for (std::size_t c = 0; c < std::size(cases); ++c) {
+    for (const int si : {0, 1}) {
+      SCOPED_TRACE("case " + std::to_string(c + 1) + (si != 0 ? " SI" : " U.S."));
+      EKorvaneProject::ResetAll();
+      EKorvaneProject::SetUnits(si != 0);
+      culvert_assessment::ECulvertAssessmentCalc& assessment = AddAssessment();
+      assessment.m_data = ECulvertAssessmentData();
+      cases[c](assessment.m_data);
+      while (assessment.m_data.m_photos.RemovePhoto(0)) {
+      }
+      const std::string trace = Printed();
+      const std::map<std::string, std::string> rows = PrintedRows(trace);
+      const std::vector<std::string> printed = ReportTest::TracedTexts(trace);
+      const auto isPrinted = [&printed](const std::string& text) {
+        return std::any_of(printed.begin(), printed.end(), [&text](const std::string& line) {
+          return line == text || line.rfind(text + "  ", 0) == 0;
+        });
+      };
+      int ratings = 0;
+      int statuses = 0;
+      AnswerNextDialog([&](QWidget* widget) {
+        auto* dialog = qobject_cast<CDlgCulvertAssessment*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        auto* pages =
+            qobject_cast<QListWidget*>(FindControl(dialog, CDlgCulvertAssessment::kPageListId));
+        ASSERT_NE(pages, nullptr);
+        const CSpreadSheetTavik& grid = *dialog->Grid();
+        pages->setCurrentRow(CDlgCulvertAssessment::kCulvertCondition);
+        SettleEventLoop();
+        for (int row = 1; row < grid.GetRowCount(); ++row) {
+          const std::string label = Trimmed(grid.GetItemText(row, 0));
+          std::string printedName = label == "Overall Rating" ? label : std::string();
+          for (const culvert_assessment::ECulvertRatingName& rating :
+               culvert_assessment::GetConditionRatingNames()) {
+            printedName = label == rating.label ? rating.reportName : printedName;
+          }
+          if (printedName.empty()) {
+            continue;
+          }
+          ++ratings;
+          const auto line = rows.find(printedName);
+          ASSERT_NE(line, rows.end()) << printedName;
+          EXPECT_EQ(line->second, grid.GetItemText(row, 1)) << label;
+        }
+        pages->setCurrentRow(CDlgCulvertAssessment::kCulvertInformation);
+        SettleEventLoop();
+        for (const char* choice : choices) {
+          int at = -1;
+          for (int row = 0; row < grid.GetRowCount(); ++row) {
+            at = Trimmed(grid.GetItemText(row, 0)) == choice ? row : at;
+          }
+          ASSERT_GE(at, 0) << choice;
+          const std::string line = std::string(choice) + " " + grid.GetItemText(at, 1);
+          EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << line;
+        }
+        pages->setCurrentRow(CDlgCulvertAssessment::kResults);
+        SettleEventLoop();
+        for (int row = 1; row < grid.GetRowCount(); ++row) {
+          const std::string text = grid.GetItemText(row, 0);
+          EXPECT_TRUE(isPrinted(text)) << "not printed: " << text;
+          statuses += text == culvert_assessment::kResultsCompleteText ||
+                      text == dialog->WorkingCopy().m_data.m_results.m_message;
+        }
+        // Every step of the walk with its answer, as the intermediate results print it.
+        pages->setCurrentRow(CDlgCulvertAssessment::kDetailedResults);
+        SettleEventLoop();
+        const std::size_t steps = dialog->WorkingCopy().m_data.m_results.m_steps.size();
+        ASSERT_GT(grid.GetRowCount(), static_cast<int>(steps));
+        for (int row = 1; row <= static_cast<int>(steps); ++row) {
+          const std::string line = grid.GetItemText(row, 0) + "  " + grid.GetItemText(row, 1);
+          EXPECT_NE(std::find(printed.begin(), printed.end(), line), printed.end()) << line;
+        }
+        PressButton(*dialog, QDialogButtonBox::Cancel);
+      });
+      KorvaneEditors::EditCalc(EKorvaneProject::GetNumCalcs() - 1, nullptr);
+      EXPECT_EQ(ratings, 14);
+      EXPECT_EQ(statuses, 1);
     }
   }
 }

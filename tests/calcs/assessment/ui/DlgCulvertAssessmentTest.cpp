@@ -489,7 +489,7 @@ TEST_F(DlgCulvertAssessmentTest, NewAssessmentConditionAndPerformance) {
     for (int row = 1; row < grid.GetRowCount(); ++row) {
       if (dynamic_cast<const CGridCellCombo*>(grid.GetCell(row, 1)) != nullptr) {
         ++choices;
-        EXPECT_EQ(grid.GetItemText(row, 1), "N/A") << row;
+        EXPECT_EQ(grid.GetItemText(row, 1), "Not Applicable") << row;
       }
     }
     EXPECT_EQ(choices, 13);

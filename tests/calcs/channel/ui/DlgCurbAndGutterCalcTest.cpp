@@ -39,8 +39,8 @@ namespace MessageBox = ZovCalcs::MessageBox;
 namespace {
 
 // Conversions of the design manual's SI tables.
-// The verification suite's tolerance, plus half the last of the three decimals shown.
-constexpr double kReference = 0.001 + 0.0005;
+// The verification suite's tolerance, plus half the last of the four decimals shown.
+constexpr double kReference = 0.001 + 0.00005;
 
 const char* const kWarning =
     "The approach velocity is greater than the splash over velocity!  Please consider a longer "

@@ -360,18 +360,18 @@ TEST_P(DigitalGradationMainTest, CombinedCountOfTwoCompletePhotographs) {
     EXPECT_EQ(PhotoGrid(dialog).GetItemText(1, Dialog::kFileNameColumn), "photos/bar.jpg");
     const CSpreadSheetTavik& results = ResultsGrid(dialog);
     EXPECT_EQ(RowTexts(results, 0, 3), (std::vector<std::string>{"Parameter", "Value", "Units"}));
-    // D5 0.54, D15 1.12, D50 2.83, D85 5.24 and D100 8.00 in; 25.4 mm to the inch.
+    // D5 0.5355, D15 1.1213, D50 2.8284, D85 5.2426 and D100 8.0000 in; 25.4 mm to the inch.
     const std::vector<std::vector<std::string>> expected =
-        SI() ? std::vector<std::vector<std::string>>{{"D5", "13.60", "mm"},
-                                                     {"D15", "28.48", "mm"},
-                                                     {"D50", "71.84", "mm"},
-                                                     {"D85", "133.16", "mm"},
-                                                     {"D100", "203.20", "mm"}}
-             : std::vector<std::vector<std::string>>{{"D5", "0.54", "in"},
-                                                     {"D15", "1.12", "in"},
-                                                     {"D50", "2.83", "in"},
-                                                     {"D85", "5.24", "in"},
-                                                     {"D100", "8.00", "in"}};
+        SI() ? std::vector<std::vector<std::string>>{{"D5", "13.6026", "mm"},
+                                                     {"D15", "28.4815", "mm"},
+                                                     {"D50", "71.8420", "mm"},
+                                                     {"D85", "133.1631", "mm"},
+                                                     {"D100", "203.2000", "mm"}}
+             : std::vector<std::vector<std::string>>{{"D5", "0.5355", "in"},
+                                                     {"D15", "1.1213", "in"},
+                                                     {"D50", "2.8284", "in"},
+                                                     {"D85", "5.2426", "in"},
+                                                     {"D100", "8.0000", "in"}};
     ASSERT_EQ(results.GetRowCount(), 6);
     for (int row = 1; row <= 5; ++row) {
       EXPECT_EQ(RowTexts(results, row, 3), expected[static_cast<std::size_t>(row - 1)]) << row;
@@ -408,7 +408,8 @@ TEST_P(DigitalGradationMainTest, RiprapCountShowsTheOpenClassAndSizesBelowIt) {
     ASSERT_EQ(results.GetRowCount(), 6);
     EXPECT_EQ(RowTexts(results, 1, 2), (std::vector<std::string>{"D5", ""}));
     EXPECT_EQ(RowTexts(results, 2, 2), (std::vector<std::string>{"D15", ""}));
-    EXPECT_EQ(RowTexts(results, 3, 2), (std::vector<std::string>{"D50", SI() ? "76.20" : "3.00"}));
+    EXPECT_EQ(RowTexts(results, 3, 2),
+              (std::vector<std::string>{"D50", SI() ? "76.2000" : "3.0000"}));
     TypePhotoCount(dialog, "1");
     EXPECT_EQ(RowTexts(results, 3, 2), (std::vector<std::string>{"D50", ""}));
     EXPECT_EQ(results.GetItemText(4, 0), "D85");

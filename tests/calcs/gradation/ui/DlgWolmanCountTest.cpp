@@ -180,7 +180,7 @@ TEST_F(GradationListTest, DeleteAndIncompleteGradation) {
 }
 
 // Pebble count: the D-values by straight lines between the class bounds at their
-// fractions finer (D50 is the 2.83 in bound at 50 %, D15 extends the first segment).
+// fractions finer (D50 is the 2^1.5 = 2.8284 in bound at 50 %, D15 extends the first segment).
 // As a riprap count the same stones fill the classes 3, 4.25, 6 and 8.5 in with 50, 70,
 // 90 and 100 %: D5 and D15 lie in the first class (empty), D50 3.00, D85 4.25 + 1.75 *
 // 0.15 / 0.2 = 5.5625, D100 8.50. A new image gradation without transects changes nothing.
@@ -192,23 +192,23 @@ TEST_P(WolmanCountDialogTest, CountTypeChangesTheClassesAtOnce) {
     using V = std::vector<std::string>;
     const std::string mm = Length();
     if (SI()) {
-      EXPECT_EQ(ValueAndUnits(dialog, "  D50"), (V{"71.84", mm}));
-      EXPECT_EQ(ValueAndUnits(dialog, "  D85"), (V{"133.16", mm}));
+      EXPECT_EQ(ValueAndUnits(dialog, "  D50"), (V{"71.8420", mm}));
+      EXPECT_EQ(ValueAndUnits(dialog, "  D85"), (V{"133.1631", mm}));
     } else {
-      EXPECT_EQ(ValueAndUnits(dialog, "  D15"), (V{"1.12", mm}));
-      EXPECT_EQ(ValueAndUnits(dialog, "  D50"), (V{"2.83", mm}));
-      EXPECT_EQ(ValueAndUnits(dialog, "  D85"), (V{"5.24", mm}));
-      EXPECT_EQ(ValueAndUnits(dialog, "  D100"), (V{"8.00", mm}));
+      EXPECT_EQ(ValueAndUnits(dialog, "  D15"), (V{"1.1213", mm}));
+      EXPECT_EQ(ValueAndUnits(dialog, "  D50"), (V{"2.8284", mm}));
+      EXPECT_EQ(ValueAndUnits(dialog, "  D85"), (V{"5.2426", mm}));
+      EXPECT_EQ(ValueAndUnits(dialog, "  D100"), (V{"8.0000", mm}));
     }
     CSpreadSheetTavik& grid = GridOf(dialog);
     ChooseInRow(grid, RowOf(grid, "  Gradation Count Type"), "Riprap Count");
     EXPECT_EQ(ValueAndUnits(dialog, "  D5"), (V{"", mm}));
     EXPECT_EQ(ValueAndUnits(dialog, "  D15"), (V{"", mm}));
-    EXPECT_EQ(ValueAndUnits(dialog, "  D50"), (V{SI() ? "76.20" : "3.00", mm}));
-    EXPECT_EQ(ValueAndUnits(dialog, "  D85"), (V{SI() ? "141.29" : "5.56", mm}));
-    EXPECT_EQ(ValueAndUnits(dialog, "  D100"), (V{SI() ? "215.90" : "8.50", mm}));
+    EXPECT_EQ(ValueAndUnits(dialog, "  D50"), (V{SI() ? "76.2000" : "3.0000", mm}));
+    EXPECT_EQ(ValueAndUnits(dialog, "  D85"), (V{SI() ? "141.2875" : "5.5625", mm}));
+    EXPECT_EQ(ValueAndUnits(dialog, "  D100"), (V{SI() ? "215.9000" : "8.5000", mm}));
     ChooseInRow(grid, RowOf(grid, "  Gradation Count Type"), "Streambed Pebble Count");
-    EXPECT_EQ(ValueAndUnits(dialog, "  D50"), (V{SI() ? "71.84" : "2.83", mm}));
+    EXPECT_EQ(ValueAndUnits(dialog, "  D50"), (V{SI() ? "71.8420" : "2.8284", mm}));
   });
   EXPECT_EQ(ProjectAnalysis(index).m_particleCounts[0].m_countType, 1);
 }
@@ -233,8 +233,8 @@ TEST_P(WolmanCountDialogTest, ParticleCountsAreDefinedInTheirDialog) {
     const std::string units = Length();
     EXPECT_EQ(ValueAndUnits(dialog, "  D5"), (V{"", units}));
     EXPECT_EQ(ValueAndUnits(dialog, "  D15"), (V{"", units}));
-    EXPECT_EQ(ValueAndUnits(dialog, "  D85"), (V{SI() ? "529.59" : "20.85", units}));
-    EXPECT_EQ(ValueAndUnits(dialog, "  D100"), (V{SI() ? "609.60" : "24.00", units}));
+    EXPECT_EQ(ValueAndUnits(dialog, "  D85"), (V{SI() ? "529.5900" : "20.8500", units}));
+    EXPECT_EQ(ValueAndUnits(dialog, "  D100"), (V{SI() ? "609.6000" : "24.0000", units}));
   });
   EXPECT_NEAR(ProjectAnalysis(index).m_particleCounts[0].m_d85, 20.85, 1e-9);
 }
@@ -250,9 +250,9 @@ TEST_P(WolmanCountDialogTest, RiprapClassAndUserDefinedBand) {
     using V = std::vector<std::string>;
     const std::string units = Length();
     // CLASS II: lower 6, 8, 11, 15 in and upper 8, 11, 15, 21 in.
-    EXPECT_EQ(ValueAndUnits(dialog, "D15 Lower"), (V{SI() ? "152.40" : "6.00", units}));
-    EXPECT_EQ(ValueAndUnits(dialog, "D100 Upper"), (V{SI() ? "533.40" : "21.00", units}));
-    EXPECT_EQ(grid.GetRowCount(), RowOf(grid, "D100 Upper") + 1);
+    EXPECT_EQ(ValueAndUnits(dialog, "  D15 Lower"), (V{SI() ? "152.4000" : "6.0000", units}));
+    EXPECT_EQ(ValueAndUnits(dialog, "  D100 Upper"), (V{SI() ? "533.4000" : "21.0000", units}));
+    EXPECT_EQ(grid.GetRowCount(), RowOf(grid, "  D100 Upper") + 1);
     if (!SI()) {
       SaveScreenshot(*dialog, "DlgWolmanCountClassII.png");
     }
@@ -286,10 +286,11 @@ TEST_P(WolmanCountDialogTest, RiprapClassAndUserDefinedBand) {
                     typeCurve(SI() ? std::vector<const char*>{"76.2", "127", "177.8", "228.6"}
                                    : std::vector<const char*>{"3", "5", "7", "9"}));
     const V expected =
-        SI() ? V{"76.20", "152.40", "127.00", "203.20", "177.80", "279.40", "228.60", "381.00"}
-             : V{"3.00", "6.00", "5.00", "8.00", "7.00", "11.00", "9.00", "15.00"};
-    const char* const labels[] = {"D15 Lower", "D15 Upper", "D50 Lower",  "D50 Upper",
-                                  "D85 Lower", "D85 Upper", "D100 Lower", "D100 Upper"};
+        SI() ? V{"76.2000",  "152.4000", "127.0000", "203.2000",
+                 "177.8000", "279.4000", "228.6000", "381.0000"}
+             : V{"3.0000", "6.0000", "5.0000", "8.0000", "7.0000", "11.0000", "9.0000", "15.0000"};
+    const char* const labels[] = {"  D15 Lower", "  D15 Upper", "  D50 Lower",  "  D50 Upper",
+                                  "  D85 Lower", "  D85 Upper", "  D100 Lower", "  D100 Upper"};
     for (std::size_t i = 0; i < 8; ++i) {
       EXPECT_EQ(ValueAndUnits(dialog, labels[i]), (V{expected[i], units})) << labels[i];
     }

@@ -545,8 +545,8 @@ TEST_F(DlgBridgeScourTest, FroehlichsMethodInBothUnitSystems) {
         Type(dialog, "Length of Active Flow Obstructed By Embankment", "75");
         Type(dialog, "Flow Obstructed by Abutment and Approach Embankment", "960");
         Type(dialog, "Flow Area Obstructed by Embankment", "262.5");
-        EXPECT_EQ(Shown(dialog, "Scour Hole Depth"), "18.48");
-        EXPECT_EQ(Shown(dialog, "Scour Hole Depth", 0, 2), "ft");
+        EXPECT_EQ(Shown(dialog, "Scour Hole Depth from Froehlich Method"), "18.48");
+        EXPECT_EQ(Shown(dialog, "Scour Hole Depth from Froehlich Method", 0, 2), "ft");
         EXPECT_EQ(Shown(dialog, "Projected Length of Embankment"), "75.18");
         // Angles at the limits are refused with a message; the old angle shows again.
         for (const char* angle : {"0", "180"}) {
@@ -567,8 +567,8 @@ TEST_F(DlgBridgeScourTest, FroehlichsMethodInBothUnitSystems) {
   EXPECT_TRUE(Run(
       index,
       [](QWidget* dialog) {
-        EXPECT_EQ(Shown(dialog, "Scour Hole Depth"), "5.63");
-        EXPECT_EQ(Shown(dialog, "Scour Hole Depth", 0, 2), "m");
+        EXPECT_EQ(Shown(dialog, "Scour Hole Depth from Froehlich Method"), "5.63");
+        EXPECT_EQ(Shown(dialog, "Scour Hole Depth from Froehlich Method", 0, 2), "m");
         EXPECT_EQ(Shown(dialog, "Flow Area Obstructed by Embankment", 0, 2), "m^2");
         Type(dialog, "Flow Area Obstructed by Embankment", "10");
         EXPECT_EQ(Shown(dialog, "Flow Area Obstructed by Embankment"), "10.00");
@@ -596,16 +596,16 @@ TEST_F(DlgBridgeScourTest, NchrpWithAndWithoutTheFloodplainShear) {
         Type(dialog, "D50", "0.001");
         EXPECT_EQ(Shown(dialog, "D50"), "0.001000");
         EXPECT_EQ(Shown(dialog, "D50", 0, 3), "0.0007 ft < D50");
-        EXPECT_EQ(Shown(dialog, "Scour Hole Depth"), "8.87");
+        EXPECT_EQ(Shown(dialog, "Scour Hole Depth from NCHRP Method"), "8.87");
         const int rows = GridOf(dialog)->GetRowCount();
         Toggle(dialog, "Define Shear Stress of floodplain");
-        EXPECT_EQ(RowWith(dialog, "Scour Hole Depth"), -1);
+        EXPECT_EQ(RowWith(dialog, "Scour Hole Depth from NCHRP Method"), -1);
         EXPECT_EQ(GridOf(dialog)->GetRowCount(), rows + 3 - 11 + 1);
         Type(dialog, "Manning's n", "0.025");
         Type(dialog, "Critical Shear Stress of Floodplain Material", "0.04");
         Type(dialog, "Unit Weight of Water", "62.4");
         EXPECT_EQ(GridOf(dialog)->GetRowCount(), rows + 3);
-        EXPECT_EQ(Shown(dialog, "Scour Hole Depth"), "7.57");
+        EXPECT_EQ(Shown(dialog, "Scour Hole Depth from NCHRP Method"), "7.57");
         SaveScreenshot(*dialog, "scour_abutment_nchrp.png");
       },
       true));
@@ -613,16 +613,21 @@ TEST_F(DlgBridgeScourTest, NchrpWithAndWithoutTheFloodplainShear) {
   EXPECT_EQ(ProjectScour(index).m_abutment.m_abutmentType, 2);
 }
 
-TEST_F(DlgBridgeScourTest, AbutmentAllMethodsShowsOneResultsHeadingAndThreeDepths) {
+// Each method's results under its own heading, ending with its depth, as the paper prints them.
+TEST_F(DlgBridgeScourTest, AbutmentAllMethodsShowsEachMethodsResultsAndDepth) {
   const int index = AddScour(0);
   EditableScour(index).m_abutment = ScourCases::AbutmentAllMethods();
   EXPECT_FALSE(Run(index, [](QWidget* dialog) {
     EXPECT_EQ(ListOf(dialog, CDlgBridgeScour::kMethodListId)->currentIndex(), 3);
-    EXPECT_GT(RowWith(dialog, "Results"), 0);
-    EXPECT_EQ(RowWith(dialog, "Results", 1), -1);
-    EXPECT_EQ(Shown(dialog, "Scour Hole Depth determined by Froehlich's method"), "18.48");
-    EXPECT_GT(RowWith(dialog, "Scour Hole Depth determined by the HIRE method"), 0);
-    EXPECT_GT(RowWith(dialog, "Scour Hole Depth determined by the NCHRP method"), 0);
+    EXPECT_EQ(RowWith(dialog, "Results"), -1);
+    const int froehlich = RowWith(dialog, "Results of Froehlich's Method");
+    const int hire = RowWith(dialog, "Results of the HIRE Method");
+    const int nchrp = RowWith(dialog, "Results of the NCHRP Method");
+    EXPECT_GT(froehlich, 0);
+    EXPECT_EQ(RowWith(dialog, "Scour Hole Depth from Froehlich Method"), hire - 1);
+    EXPECT_EQ(RowWith(dialog, "Scour Hole Depth from HIRE Method"), nchrp - 1);
+    EXPECT_GT(RowWith(dialog, "Scour Hole Depth from NCHRP Method"), nchrp);
+    EXPECT_EQ(Shown(dialog, "Scour Hole Depth from Froehlich Method"), "18.48");
     GridOf(dialog)->scrollToBottom();
     SaveScreenshot(*dialog, "scour_abutment_all_methods.png");
   }));
@@ -636,7 +641,7 @@ TEST_F(DlgBridgeScourTest, AnAbutmentDepthBeyondEveryChannelIsNamedUnderTheResul
   EXPECT_FALSE(Run(index, [](QWidget* dialog) {
     const double yc = ScourCases::AbutmentBeyondEveryChannelDepth();
     // Two decimals as the row shows them: within half a hundredth.
-    EXPECT_NEAR(std::stod(Shown(dialog, "Flow depth including contraction scour")), yc, 0.005);
+    EXPECT_NEAR(std::stod(Shown(dialog, "Flow Depth including Contraction Scour")), yc, 0.005);
     const CSpreadSheetTavik* grid = GridOf(dialog);
     const int last = grid->GetRowCount() - 1;
     EXPECT_NEAR(
@@ -770,10 +775,10 @@ TEST_F(DlgBridgeScourTest, AnInputReadOutsideItsRangeShowsItsRangeInPlaceOfResul
     EXPECT_EQ(Shown(dialog, "Width Upstream that is Transporting Sediment"), "123456.00");
     EXPECT_EQ(grid->GetItemText(grid->GetRowCount() - 1, 0),
               "Width Upstream that is Transporting Sediment must be from 0 to 100000 ft.");
-    EXPECT_EQ(RowWith(dialog, "Scour Depth"), -1);
+    EXPECT_EQ(RowWith(dialog, "Scour Depth for Live Bed"), -1);
     SaveScreenshot(*dialog, "scour_input_outside_its_range.png");
     Type(dialog, "Width Upstream that is Transporting Sediment", "322");
-    EXPECT_EQ(Shown(dialog, "Scour Depth"), "10.07");
+    EXPECT_EQ(Shown(dialog, "Scour Depth for Live Bed"), "10.07");
   }));
 }
 
@@ -819,7 +824,7 @@ TEST_F(DlgBridgeScourTest, ContractionLiveBedInBothUnitSystems) {
                         "  Critical velocity above which bed material of size D and smaller will "
                         "be transported"),
                   "2.11");
-        EXPECT_EQ(Shown(dialog, "Scour Depth"), "10.07");
+        EXPECT_EQ(Shown(dialog, "Scour Depth for Live Bed"), "10.07");
         const CSpreadSheetTavik* grid = GridOf(dialog);
         EXPECT_EQ(grid->GetItemText(grid->GetRowCount() - 1, 0),
                   "Scour may be limited by armoring. Select ‘All Methods’ option to check.");
@@ -830,7 +835,7 @@ TEST_F(DlgBridgeScourTest, ContractionLiveBedInBothUnitSystems) {
   EXPECT_TRUE(Run(
       index,
       [](QWidget* dialog) {
-        EXPECT_EQ(Shown(dialog, "Scour Depth"), "3.07");
+        EXPECT_EQ(Shown(dialog, "Scour Depth for Live Bed"), "3.07");
         EXPECT_EQ(Shown(dialog, "D50"), "0.70104");
         EXPECT_EQ(Shown(dialog, "D50", 0, 2), "mm");
         EXPECT_EQ(Shown(dialog, "D50", 0, 3), "0.0002 m < D50");
@@ -871,7 +876,7 @@ TEST_F(DlgBridgeScourTest, ContractionAllMethods) {
   }));
   EKorvaneProject::SetUnits(true);
   EXPECT_FALSE(Run(index, [](QWidget* dialog) {
-    EXPECT_EQ(Shown(dialog, "Shear Applied to Bed by Live-Bed Scour", 0, 2), "Pa");
+    EXPECT_EQ(Shown(dialog, "Shear Applied to Bed by Live-Bed Scour", 0, 2), "N/m^2");
     GridOf(dialog)->scrollToBottom();
     SaveScreenshot(*dialog, "scour_contraction_all_methods_si.png");
   }));
@@ -897,7 +902,7 @@ TEST_F(DlgBridgeScourTest, LongTermArmoringInBothUnitSystems) {
         EXPECT_EQ(Shown(dialog, "Critical Bed Material Size"), "0.5531");
         EXPECT_EQ(Shown(dialog, "Depth of Degradation until Armor is Expected to Develop"), "3.87");
         EXPECT_EQ(Shown(dialog, "Armor Thickness"), "1.66");
-        EXPECT_EQ(Shown(dialog, "Boundary Shear Stress", 0, 2), "lb/ft2");
+        EXPECT_EQ(Shown(dialog, "Boundary Shear Stress", 0, 2), "lb/ft^2");
         shearUS = Shown(dialog, "Boundary Shear Stress");
       },
       true));
@@ -909,7 +914,7 @@ TEST_F(DlgBridgeScourTest, LongTermArmoringInBothUnitSystems) {
     EXPECT_EQ(Shown(dialog, "Critical Bed Material Size"), "0.1686");
     EXPECT_EQ(Shown(dialog, "Depth of Degradation until Armor is Expected to Develop"), "1.18");
     EXPECT_EQ(Shown(dialog, "Armor Thickness"), "0.51");
-    EXPECT_EQ(Shown(dialog, "Boundary Shear Stress", 0, 2), "Pa");
+    EXPECT_EQ(Shown(dialog, "Boundary Shear Stress", 0, 2), "N/m^2");
     EXPECT_NEAR(ShownNumber(dialog, "Boundary Shear Stress"), std::stod(shearUS) * 47.88, 0.01);
     EXPECT_NEAR(ShownNumber(dialog, "Boundary Shear Stress"), 81.52, 0.01);
     EXPECT_EQ(Shown(dialog, "D84", 0, 2), "mm");
@@ -1375,10 +1380,9 @@ TEST_F(DlgBridgeScourTest, AChoiceInTheGridRecomputesAtOnceAndStaysChosen) {
   BridgeScour::EBSCAbutment vertical = ScourCases::AbutmentAllMethods();
   ASSERT_TRUE(vertical.Compute());
   const auto depths = [](const QWidget* dialog) {
-    return std::vector<std::string>{
-        Shown(dialog, "Scour Hole Depth determined by Froehlich's method"),
-        Shown(dialog, "Scour Hole Depth determined by the HIRE method"),
-        Shown(dialog, "Scour Hole Depth determined by the NCHRP method")};
+    return std::vector<std::string>{Shown(dialog, "Scour Hole Depth from Froehlich Method"),
+                                    Shown(dialog, "Scour Hole Depth from HIRE Method"),
+                                    Shown(dialog, "Scour Hole Depth from NCHRP Method")};
   };
   const std::vector<std::string> verticalDepths = {
       TextHelpers::FixedToText(vertical.GetScourDepthFroehlich(), 2),
