@@ -85,6 +85,22 @@ struct EmbankmentResults {
       [](const ERiprapEmbankment& e) { return e.GetCapacity4D50(); }, RiprapUnits::kUnitDischarge);
 };
 
+// The weir the embankment takes its overtopping from, as its grid lists it above the inputs:
+// the weir's coefficient in its SI form in SI, as the embankment's own coefficient shows.
+struct EmbankmentWeirResults {
+  static constexpr EmbankmentResult kFlow = OwnResult<ERiprapEmbankment>(
+      "Design Flow", [](const ERiprapEmbankment& e) { return e.GetWeirFlow(); },
+      RiprapUnits::kFlow);
+  static constexpr EmbankmentResult kCoefficient = OwnResult<ERiprapEmbankment>(
+      "Weir Coefficient", [](const ERiprapEmbankment& e) { return e.GetWeirCoeff(); },
+      RiprapUnits::kWeirCoefficient);
+  // A V-notch has no crest length.
+  static constexpr EmbankmentResult kLength = OwnResult<ERiprapEmbankment>(
+      "Length", [](const ERiprapEmbankment& e) { return e.GetWeirLength(); }, RiprapUnits::kLength);
+  static constexpr EmbankmentResult kHead = OwnResult<ERiprapEmbankment>(
+      "Head", [](const ERiprapEmbankment& e) { return e.GetWeirHead(); }, RiprapUnits::kLength);
+};
+
 // The embankment's results shown and printed whatever its thickness verdict, in their order.
 inline constexpr std::array kEmbankmentResults{&EmbankmentResults::kManningStrickler,
                                                &EmbankmentResults::kOvertopDepth,

@@ -24,13 +24,13 @@ void CDlgRiprap::FillEmbankmentGrid(ParameterGridPage& page) {
   AddSourceChoice(page, ZovCalcs::WEIR, "  Select Weir", "Weir Calculator...", m_marks.selectWeir,
                   m_marks.weirButton);
   if (embankment.IsWeirGeometryComputed()) {
-    page.Result("  Design Flow", embankment.GetWeirFlow(), kFlow);
-    page.Result("  Weir Coefficient", embankment.GetWeirCoeff(), kNone);
-    // A V-notch has no crest length.
+    using Weir = RiprapCalcs::EmbankmentWeirResults;
+    page.ResultRow(Weir::kFlow, embankment);
+    page.ResultRow(Weir::kCoefficient, embankment);
     if (m_calc.HandedWeirHasCrest()) {
-      page.Result("  Length", embankment.GetWeirLength(), kLength);
+      page.ResultRow(Weir::kLength, embankment);
     }
-    page.Result("  Head", embankment.GetWeirHead(), kLength);
+    page.ResultRow(Weir::kHead, embankment);
   } else {
     page.Section("Insufficient Information for Weir Calculator");
   }

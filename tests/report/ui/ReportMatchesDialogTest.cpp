@@ -79,6 +79,7 @@
 #include "calcs/protection/RiprapRevetment.h"
 #include "calcs/protection/RiprapSpur.h"
 #include "calcs/protection/RiprapStructureResults.h"
+#include "calcs/protection/RiprapTakenValues.h"
 #include "calcs/protection/RiprapWaveAttack.h"
 #include "calcs/protection/Wave.h"
 #include "calcs/protection/ui/DlgWave.h"
@@ -875,6 +876,26 @@ const std::vector<Variant>& Variants() {
          RiprapReportTest::AddEmbankment("Embankment", 4, 1000);
        },
        3},
+      // Overtopped as the project's 20-ft weir (C 3.1) at a head of 1.5 ft gives it.
+      {"RiprapEmbankmentProjectWeir",
+       [] {
+         auto& weir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+             EKorvaneProject::AddCalc(ZovCalcs::WEIR), ZovCalcs::WEIR);
+         weir.SetName("Project weir");
+         weir.SetCoeff(3.1);
+         weir.SetLength(20.0);
+         weir.SetHead(1.5);
+         weir.SetSolveFor(WeirCalcs::kSolveForFlow);
+         ASSERT_TRUE(weir.Compute());
+         RiprapCalcs::ERiprapCalcs& riprap =
+             AddRiprapAlone("Embankment", RiprapCalcs::ERiprapCalcs::EMBANKMENT);
+         riprap.SetSelWeir(RiprapCalcs::ERiprapCalcs::kFirstProjectSource);
+         riprap.Embankment().SetEmbankmentSlope(3.0);
+         riprap.TransferWeirValues();
+         RiprapCalcs::TakeSourceValues(riprap, RiprapCalcs::HandedSourceValues(riprap),
+                                       RiprapCalcs::TakenSource::kWeir, true);
+       },
+       3},
       {"RiprapCulvertApron", [] { KeepLastRiprap("Culvert outlet"); }, 3},
       {"RiprapOpenBottomCulvert", [] { KeepLastRiprap("Open-bottom culvert"); }, 3},
       {"RiprapHudsonWave", [] { KeepLastRiprap("Hudson wave"); }, 3},
@@ -1439,6 +1460,11 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
   AddDeclared(structures, RiprapCalcs::kEmbankmentResults, {"RiprapEmbankment"});
   AddDeclared(structures, std::array{&RiprapCalcs::EmbankmentResults::kCapacity4D50},
               {"RiprapEmbankmentThickLayer"});
+  using RiprapCalcs::EmbankmentWeirResults;
+  AddDeclared(structures,
+              std::array{&EmbankmentWeirResults::kFlow, &EmbankmentWeirResults::kCoefficient,
+                         &EmbankmentWeirResults::kLength, &EmbankmentWeirResults::kHead},
+              {"RiprapEmbankmentProjectWeir"});
   AddDeclared(structures, RiprapCalcs::kCulvertApronResults, {"RiprapCulvertApron"});
   using RiprapCalcs::WaveAttackResults;
   AddDeclared(
