@@ -1,8 +1,7 @@
 // Results particular to one riprap structure, each declared once where its dialog row and its
 // report line must say it alike: the label both carry (the paper's words where the two said
 // it differently), the value it reads, its unit and the riprap grid's three decimals. The
-// results every structure shares (its sizes, its design velocity, its layout) are declared
-// beside them in their own header.
+// results that several structures share are declared in calcs/protection/RiprapResults.h.
 #pragma once
 
 #include <array>
@@ -18,9 +17,10 @@
 
 namespace RiprapCalcs {
 
+// The riprap grid's decimals, which the paper prints too.
 inline constexpr int kOwnResultDecimals = 3;
 
-// One result of the owner, at the riprap grid's decimals.
+// One result of the owner, at those decimals.
 template <typename Owner>
 constexpr KeywordCards::ResultField<Owner> OwnResult(const char* label,
                                                      double (*value)(const Owner&),
