@@ -231,6 +231,7 @@ EXYSeries& EXYSeries::operator=(const EXYSeries& other) {
   m_enableX = other.m_enableX;
   m_namesColumn = other.m_namesColumn;
   m_viewOnly = other.m_viewOnly;
+  m_shownAtPrecision = other.m_shownAtPrecision;
   m_viewXOnly = other.m_viewXOnly;
   m_viewYOnly = other.m_viewYOnly;
   m_viewNameOnly = other.m_viewNameOnly;

@@ -131,6 +131,10 @@ class EXYSeries {
   bool HasNamesColumn() const { return m_namesColumn; }
   void SetViewOnly(bool viewOnly) { m_viewOnly = viewOnly; }
   bool IsViewOnly() const { return m_viewOnly; }
+  // A series of computed values that its editor shows at exactly its precisions, as the
+  // report's table of it prints them; kept in memory only.
+  void SetShownAtPrecision(bool shown) { m_shownAtPrecision = shown; }
+  bool IsShownAtPrecision() const { return m_shownAtPrecision; }
   void SetViewXOnly(bool viewOnly) { m_viewXOnly = viewOnly; }
   bool IsViewXOnly() const { return m_viewXOnly; }
   void SetViewYOnly(bool viewOnly) { m_viewYOnly = viewOnly; }
@@ -217,6 +221,7 @@ class EXYSeries {
   bool m_enableX = true;
   bool m_namesColumn = false;
   bool m_viewOnly = false;
+  bool m_shownAtPrecision = false;
   bool m_viewXOnly = false;
   bool m_viewYOnly = false;
   bool m_viewNameOnly = false;

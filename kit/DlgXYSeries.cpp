@@ -16,6 +16,7 @@
 
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/NumberFormat.h"
 #include "core/UnitConverter.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
@@ -213,12 +214,17 @@ void CDlgXYSeries::FillGrid() {
   if (namesColumn > 0) {
     grid.ChangeColumnType(new EColType(namesColumn, kColTypePlain));
   }
+  // Computed values are texts at their precision (SetCellValue), as their printed table has them.
+  const auto valueColumn = [this](int column, int precision) -> EColType* {
+    if (m_series.IsShownAtPrecision()) {
+      return new EColType(column, kColTypePlain);
+    }
+    return new EColTypeFLT(column, precision, false, precision + 2);
+  };
   if (xColumn > 0) {
-    const int precision = m_series.GetXPrecision();
-    grid.ChangeColumnType(new EColTypeFLT(xColumn, precision, false, precision + 2));
+    grid.ChangeColumnType(valueColumn(xColumn, m_series.GetXPrecision()));
   }
-  const int yPrecision = m_series.GetYPrecision();
-  grid.ChangeColumnType(new EColTypeFLT(yColumn, yPrecision, false, yPrecision + 2));
+  grid.ChangeColumnType(valueColumn(yColumn, m_series.GetYPrecision()));
   grid.SetRowCount(rows + 1);
   grid.setColumnWidth(0, kNumberColumnWidth);
   for (int column = 1; column < yColumn; ++column) {
@@ -278,6 +284,11 @@ void CDlgXYSeries::FillGrid() {
 
 void CDlgXYSeries::SetCellValue(Axis axis, int row, int column, double value) {
   const int precision = axis == Axis::kX ? m_series.GetXPrecision() : m_series.GetYPrecision();
+  if (m_series.IsShownAtPrecision()) {
+    constexpr int kDoubleDigits = 15;
+    m_grid->SetItemText(row, column, FormatFloatText(value, precision, kDoubleDigits, 0));
+    return;
+  }
   const double smallest = std::pow(10.0, -precision);
   auto* cell = dynamic_cast<CGridCellFltCtrl*>(m_grid->GetCell(row, column));
   if (cell == nullptr) {

@@ -51,10 +51,13 @@ void EDetentionCalcs::SetDefaults() {
   m_name = "Detention Basin Analysis";
   SetUpSeries(m_xyHydrograph, "Inflow Hydrograph", "Inflow Discharge", "cfs", "cms");
   SetUpSeries(m_xyRoutedHydrograph, "Routed Hydrograph", "Discharge", "cfs", "cms");
-  m_xyRoutedHydrograph.SetViewOnly(true);
   SetUpSeries(m_xyDetStorageCurve, "Storage Curve", "Storage", "ac-ft", "m^3");
-  m_xyDetStorageCurve.SetViewOnly(true);
   m_xyDetStorageCurve.SetYPrecision(6);
+  // The routing's output, shown as the report's routed table prints it.
+  for (XYSeries::EXYSeries* routed : {&m_xyRoutedHydrograph, &m_xyDetStorageCurve}) {
+    routed->SetViewOnly(true);
+    routed->SetShownAtPrecision(true);
+  }
 }
 
 EDetentionCalcs& EDetentionCalcs::operator=(const EDetentionCalcs& other) {

@@ -64,6 +64,12 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
   // The warnings of the last routing that the dialog shows and the report prints with the
   // routed hydrograph: the instability.
   std::vector<std::string> RoutingWarnings() const;
+  // The highest storage of the routing (ac-ft): the largest point of the storage curve, not
+  // below 0.
+  double MaximumStorage() const;
+  // The elevation (ft) at which the basin holds MaximumStorage, on its elevation-storage
+  // relation; the relation's top elevation where the storage rose above it (an overflow).
+  double MaximumElevation() const;
 
   // The base elevation (ft) of the storage relation, raised to the highest structure
   // base unless skipStructures; stored in the geometry and in every structure.

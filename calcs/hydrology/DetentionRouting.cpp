@@ -304,13 +304,12 @@ bool EDetentionCalcs::Route(bool quiet) {
   }
 
   // The tail: a stop within the inflow ends both series there; otherwise the points
-  // grown past the last step hold no outflow and continue the times.
+  // grown past the last step hold no outflow, keep the water the drawdown left and
+  // continue the times.
   const int count = stoppedEarly ? step + 1 : capacity;
   routed.Resize(count);
   for (int h = step + 1; h < count; ++h) {
-    if (started && routed.storage[h] < deadStorage) {
-      routed.storage[h] = deadStorage;
-    }
+    routed.storage[h] = routed.storage[step];
   }
   for (int h = 1; h < count; ++h) {
     routed.time[h] =
@@ -330,6 +329,26 @@ bool EDetentionCalcs::Route(bool quiet) {
 std::vector<std::string> EDetentionCalcs::RoutingWarnings() const {
   return m_instabilityDetected ? std::vector<std::string>{kInstabilityMessage}
                                : std::vector<std::string>{};
+}
+
+double EDetentionCalcs::MaximumStorage() const {
+  const std::vector<double> storages = PointValues(m_xyDetStorageCurve, false);  // ac-ft
+  return storages.empty() ? 0.0
+                          : std::max(0.0, *std::max_element(storages.begin(), storages.end()));
+}
+
+double EDetentionCalcs::MaximumElevation() const {
+  const std::vector<double>& elevations = m_storageCap.m_elevationCurve;  // ft
+  const std::vector<double>& storages = m_storageCap.m_storageCurve;      // ac-ft
+  const std::size_t count = std::min(elevations.size(), storages.size());
+  if (count == 0) {
+    return 0.0;
+  }
+  // The storage rises with the elevation; beyond the table's ends the end's elevation.
+  const XYInterpolate::EXYInterpolate elevationAtStorage(
+      std::vector<double>(storages.begin(), storages.begin() + count),
+      std::vector<double>(elevations.begin(), elevations.begin() + count), false, false);
+  return elevationAtStorage.At(MaximumStorage());
 }
 
 }  // namespace DetentionCalcs

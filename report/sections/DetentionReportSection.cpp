@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calcs/hydrology/DetentionInputs.h"
+#include "calcs/hydrology/DetentionResults.h"
 #include "calcs/hydrology/KnownDischarge.h"
 #include "calcs/hydrology/OutflowRows.h"
 #include "core/CardTable.h"
@@ -315,7 +316,7 @@ void WriteInflow(EReportGenerator& report, const EDetentionCalcs& basin) {
     report.WriteParagraph("Inflow Hydrograph");
     engine.BeginPara();
     engine.RestoreEngineState(report.GetStates().body);
-    engine.TextOut(HydrographSummary(report, basin.m_xyHydrograph, "Inflow"));
+    engine.TextOut(HydrographSummary(report, basin.m_xyHydrograph, HydrographResults::kInflow));
     engine.EndPara();
     WriteSeriesTable(report, kInflowTableY, basin.m_xyHydrograph, "Time (min)", kTime,
                      Title(report, "Discharge", kDischarge), kDischarge);
@@ -347,7 +348,11 @@ void WriteRouting(EReportGenerator& report, const EDetentionCalcs& basin, bool h
     report.WriteWarnings({why.empty() ? DetentionCalcs::kRouteFailureMessage : why});
     return;
   }
-  report.WriteParagraph(HydrographSummary(report, basin.m_xyRoutedHydrograph, "Outflow"));
+  report.WriteParagraph(
+      HydrographSummary(report, basin.m_xyRoutedHydrograph, HydrographResults::kOutflow));
+  for (const DetentionCalcs::BasinResult* result : DetentionCalcs::kBasinResults) {
+    report.WriteResult(*result, basin);
+  }
   report.WriteWarnings(basin.RoutingWarnings());
   const double tableY = basin.m_overflowed ? kOverflowedRoutedTableY : kRoutedTableY;
   const EXYSeries& routed = basin.m_xyRoutedHydrograph;

@@ -315,9 +315,9 @@ const Expected kReferenceTexts[] = {
     {"Elevation ft Storage ac-ft Discharge cfs", "Elevation m Storage m^3 Discharge cms"},
     // The suite's reference row at 20 ft, the storage at the storage dialog's four decimals.
     {"20.00 22.4058 590.15", "6.10 27637.2423 16.71"},
-    {"Peak Inflow Discharge: 100.000 cfs, Time to Peak: 10.00 (min), Total Inflow Volume: "
+    {"Peak Inflow Discharge: 100.000 cfs, Time to Peak: 10.00 min, Total Inflow Volume: "
      "60000.00 ft^3",
-     "Peak Inflow Discharge: 2.832 cms, Time to Peak: 10.00 (min), Total Inflow Volume: 1699.01 "
+     "Peak Inflow Discharge: 2.832 cms, Time to Peak: 10.00 min, Total Inflow Volume: 1699.01 "
      "m^3"},
     {"Initial Storage = 0.0000 ac-ft", "Initial Storage = 0.0000 m^3"},
     {"Time min Discharge cfs Storage ac-ft", "Time min Discharge cms Storage m^3"},
@@ -576,6 +576,7 @@ TEST_F(DetentionReportTest, AFailedRoutingPrintsWhy) {
           << routed;
       EXPECT_EQ(routed.find(DetentionCalcs::kRouteFailureMessage), std::string::npos);
       EXPECT_EQ(routed.find("BeginTable "), std::string::npos);
+      EXPECT_EQ(routed.find("Maximum Storage"), std::string::npos);
     }
   }
   const std::string text = DocumentText(ReportFormat::kPdf);
@@ -583,4 +584,39 @@ TEST_F(DetentionReportTest, AFailedRoutingPrintsWhy) {
                       "steps."),
             std::string::npos)
       << text;
+}
+
+// A basin whose weir, 1 ft above the base, lets nothing out keeps the whole inflow: 60,000 ft^3
+// = 1.377405 ac-ft (43,560.17 ft^3 each), at 100 + 1.377405 / 2 = 100.6887 ft; in SI
+// 1699.01 m^3 at 30.6899 m. The summaries print on one line each, the highest storage and its
+// water surface on lines of their own, in both formats.
+TEST_F(DetentionReportTest, TheRoutedBasinPrintsItsHighestStorageAndWaterSurface) {
+  AddWeir(AddSmallBasin("Keeps Its Inflow", 4.0), "Crest");
+  for (const bool si : {false, true}) {
+    EKorvaneProject::SetUnits(si);
+    const std::vector<std::string> lines =
+        si ? std::vector<std::string>{"Peak Inflow Discharge: 2.832 cms, Time to Peak: 10.00 min, "
+                                      "Total Inflow Volume: 1699.01 m^3",
+                                      "Peak Outflow Discharge: 0.000 cms, Time to Peak: 0.00 min, "
+                                      "Total Outflow Volume: 0.00 m^3",
+                                      "Maximum Storage: 1699.01 m^3",
+                                      "Maximum Water Surface Elevation: 30.69 m"}
+           : std::vector<std::string>{"Peak Inflow Discharge: 100.000 cfs, Time to Peak: 10.00 "
+                                      "min, Total Inflow Volume: 60000.00 ft^3",
+                                      "Peak Outflow Discharge: 0.000 cfs, Time to Peak: 0.00 min, "
+                                      "Total Outflow Volume: 0.00 ft^3",
+                                      "Maximum Storage: 1.3774 ac-ft",
+                                      "Maximum Water Surface Elevation: 100.69 ft"};
+    for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+      SCOPED_TRACE(std::string(format == ReportFormat::kRtf ? "RTF" : "PDF") +
+                   (si ? " SI" : " U.S."));
+      const std::string text = DocumentText(format);
+      std::size_t after = 0;
+      for (const std::string& line : lines) {
+        const std::size_t at = text.find(line, after);
+        EXPECT_NE(at, std::string::npos) << line << "\n" << text;
+        after = at == std::string::npos ? after : at + line.size();
+      }
+    }
+  }
 }

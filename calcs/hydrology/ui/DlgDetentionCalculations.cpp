@@ -14,12 +14,15 @@
 #include <vector>
 
 #include "calcs/hydrology/DetentionInputs.h"
+#include "calcs/hydrology/DetentionResults.h"
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/ui/DetentionPlots.h"
 #include "calcs/hydrology/ui/DlgDischarge.h"
 #include "calcs/hydrology/ui/DlgStorageCap.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/NumberFormat.h"
+#include "core/ResultRow.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DeclaredFields.h"
 #include "kit/DialogControls.h"
@@ -27,6 +30,7 @@
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
+#include "kit/ResultsGrid.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -51,16 +55,21 @@ constexpr int kNumberColumnWidth = 35;
 constexpr int kValueColumnWidth = 80;
 constexpr int kGridWidth = 380;
 constexpr int kGridHeight = 320;
+constexpr int kResultsWidth = 360;
+// Widths of the results grid's columns: parameter, value, unit.
+const std::vector<int> kResultsColumnWidths = {200, 80, 40};
 
 // A column heading: the quantity with the unit of the project's system.
 std::string Heading(const char* quantity, const DisplayUnit& unit) {
   return std::string(quantity) + " (" + ShownUnits(unit) + ")";
 }
 
+// A computed value of the table at the decimals the report's table prints it with.
 void SetShownValue(CSpreadSheetTavik& grid, int row, int column, double stored,
                    const DisplayUnit& unit, int precision) {
-  const double shown = ToShown(stored, unit);
-  SetGridCellFloat(grid, row, column, &shown, precision);
+  constexpr int kDoubleDigits = 15;
+  grid.SetItemText(row, column,
+                   FormatFloatText(ToShown(stored, unit), precision, kDoubleDigits, 0));
 }
 
 }  // namespace
@@ -90,6 +99,10 @@ void CDlgDetentionCalculations::BuildControls() {
   SetControlId(m_grid, kGridId);
   m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   m_grid->setMinimumSize(kGridWidth, kGridHeight);
+  m_results = new CSpreadSheetTavik(this);
+  SetControlId(m_results, kResultsGridId);
+  m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_results->setMinimumSize(kResultsWidth, kGridHeight);
   m_defineInflow = AddButton("Define Inflow Hydrograph...", kDefineInflowId,
                              &CDlgDetentionCalculations::OnDefineInflow);
   m_routeHydrograph = AddButton("Route Hydrograph...", kRouteHydrographId,
@@ -134,7 +147,10 @@ void CDlgDetentionCalculations::BuildControls() {
   routing->setColumnStretch(1, 1);
   auto* framed = new QVBoxLayout(frame);
   framed->addLayout(definitions);
-  framed->addWidget(m_grid, 1);
+  auto* tables = new QHBoxLayout;
+  tables->addWidget(m_grid, 1);
+  tables->addWidget(m_results, 1);
+  framed->addLayout(tables, 1);
   framed->addLayout(routing);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -162,6 +178,8 @@ void CDlgDetentionCalculations::OnInitDialog() {
   UpdateButtonStates();
   if (!m_calc.m_storageCap.m_elevationCurve.empty()) {
     FillGrid();
+  } else {
+    ShowRoutingResults();
   }
   ShowDeclared(m_typed, *m_initialStorage, kInitialStorage, m_calc);
   m_storageUnits->setText(QString::fromUtf8(kInitialStorage.RowUnit(ShowsSI())));
@@ -183,13 +201,10 @@ void CDlgDetentionCalculations::FillGrid() {
     m_calc.m_storageCap.m_changedCurve = 0;
     m_calc.m_discharge.ComputeData();
   }
-  // The routing rebuilds the curves the table shows; its own result is not needed here, nor
-  // a word of the inflow hydrograph not defined yet.
-  if (m_calc.m_xyHydrograph.IsDefined()) {
-    m_calc.Compute();
-  } else {
-    m_calc.RouteHydrograph(true);
-  }
+  // The routing rebuilds the curves the table shows and gives the results beside it; an
+  // inflow hydrograph not defined yet goes without a word.
+  m_routed = m_calc.m_xyHydrograph.IsDefined() ? m_calc.Compute() : m_calc.RouteHydrograph(true);
+  ShowRoutingResults();
   const std::vector<double> elevations = m_calc.m_storageCap.GetElevationCurve();  // ft
   const std::vector<double> storages = m_calc.m_storageCap.GetStorageCurve();      // ac-ft
   const XYSeries::EXYSeries& discharges = m_calc.m_discharge.m_xyDischarge;        // cfs
@@ -226,6 +241,49 @@ void CDlgDetentionCalculations::FillGrid() {
   grid.viewport()->update();
 }
 
+void CDlgDetentionCalculations::ShowRoutingResults() {
+  // A title, a failure or a warning is a row of words alone, across the grid.
+  const auto words = [](const std::string& text) {
+    return ZovCalcs::EResultRow{text, std::string(), std::string(), true};
+  };
+  std::vector<ZovCalcs::EResultRow> rows;
+  if (!m_routed) {
+    if (!m_calc.RouteFailure().empty()) {
+      rows.push_back(words(m_calc.RouteFailure()));
+    }
+    ShowResultRows(*m_results, rows, kResultsColumnWidths);
+    return;
+  }
+  // Each summary under the title of the paragraph that it follows on paper.
+  struct Titled {
+    const char* title;
+    const HydrographResults::Summary& summary;
+    const XYSeries::EXYSeries& hydrograph;
+  };
+  const Titled summaries[] = {
+      {"Inflow Hydrograph", HydrographResults::kInflow, m_calc.m_xyHydrograph},
+      {"Routed Hydrograph", HydrographResults::kOutflow, m_calc.m_xyRoutedHydrograph}};
+  const bool si = ShowsSI();
+  for (const Titled& titled : summaries) {
+    rows.push_back(words(titled.title));
+    for (const HydrographResults::HydrographResult* result : titled.summary.Results()) {
+      rows.push_back(
+          ZovCalcs::DeclaredResultRow(KeywordCards::DialogRow(*result, titled.hydrograph, si)));
+    }
+  }
+  for (const DetentionCalcs::BasinResult* result : DetentionCalcs::kBasinResults) {
+    rows.push_back(ZovCalcs::DeclaredResultRow(KeywordCards::DialogRow(*result, m_calc, si)));
+  }
+  // What the paper says of the routing beside its values.
+  if (m_calc.m_overflowed) {
+    rows.push_back(words("Basin Overflowed"));
+  }
+  for (const std::string& warning : m_calc.RoutingWarnings()) {
+    rows.push_back(words(warning));
+  }
+  ShowResultRows(*m_results, rows, kResultsColumnWidths);
+}
+
 void CDlgDetentionCalculations::accept() {
   // The basin is kept as a compute leaves it, so that a batch recompute of a save changes
   // nothing; what the routing says the buttons have shown.
@@ -240,10 +298,19 @@ void CDlgDetentionCalculations::accept() {
 void CDlgDetentionCalculations::OnInitialStorageChanged() {
   kInitialStorage.Store(m_calc, m_typed.ValueInRange(*m_initialStorage, kInitialStorage.Unit(),
                                                      *kInitialStorage.range));
+  // The results follow the storage typed, without a word while it is typed: the next routing
+  // asked for still warns of an overflow.
+  if (m_calc.m_xyHydrograph.IsDefined()) {
+    const bool warned = m_calc.m_overflowWarned;
+    m_routed = m_calc.RouteHydrograph(true);
+    m_calc.m_overflowWarned = warned;
+    ShowRoutingResults();
+  }
 }
 
 bool CDlgDetentionCalculations::Route(const char* failureMessage) {
-  const bool routed = m_calc.Compute();
+  const bool routed = m_routed = m_calc.Compute();
+  ShowRoutingResults();
   // A routing that said why it failed has said it: the button's own words stand only for
   // one that gave no reason.
   if (!routed && m_calc.RouteFailure().empty()) {
@@ -279,7 +346,8 @@ void CDlgDetentionCalculations::OnDefineOutflow() {
 void CDlgDetentionCalculations::OnDefineInflow() {
   EditXYSeries(m_calc.m_xyHydrograph, this);
   m_calc.m_overflowWarned = false;
-  m_calc.Compute();
+  m_routed = m_calc.Compute();
+  ShowRoutingResults();
   UpdateButtonStates();
 }
 

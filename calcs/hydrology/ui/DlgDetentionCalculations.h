@@ -27,6 +27,7 @@ class CDlgDetentionCalculations : public CDialogTavik {
   static constexpr int kPlotId = 1015;
   static constexpr int kStorageUnitsId = 1130;
   static constexpr int kGridId = 1153;
+  static constexpr int kResultsGridId = 1154;
   static constexpr int kDefineStorageId = 2171;
   static constexpr int kDefineOutflowId = 2172;
   static constexpr int kDefineInflowId = 2173;
@@ -40,6 +41,7 @@ class CDlgDetentionCalculations : public CDialogTavik {
 
   const DetentionCalcs::EDetentionCalcs& Basin() const { return m_calc; }
   CSpreadSheetTavik* Grid() const { return m_grid; }
+  CSpreadSheetTavik* ResultsGrid() const { return m_results; }
 
   // Computes the basin as a batch run does and says, before closing, that a basin without an
   // inflow hydrograph is not routed.
@@ -56,6 +58,10 @@ class CDlgDetentionCalculations : public CDialogTavik {
   // Recomputes the composite outflow curve when the storage changed, routes, and shows
   // the elevation-storage-discharge table.
   void FillGrid();
+  // The results of the last routing as the report prints them: the inflow's and the routed
+  // outflow's summaries, the basin's highest storage and water surface; after a routing that
+  // failed, why it failed and no values.
+  void ShowRoutingResults();
   // Routes with the initial storage as shown; false when the routing failed, which shows
   // one message: the routing's reason, or failureMessage where it gave none.
   bool Route(const char* failureMessage);
@@ -70,6 +76,9 @@ class CDlgDetentionCalculations : public CDialogTavik {
 
   DetentionCalcs::EDetentionCalcs m_calc;
   CSpreadSheetTavik* m_grid = nullptr;
+  CSpreadSheetTavik* m_results = nullptr;
+  // Whether the last routing gave the basin's results.
+  bool m_routed = false;
   CEditTavikFloat* m_initialStorage = nullptr;
   // What the initial storage was shown with: a refused entry keeps the stored value exactly.
   CTypedFields m_typed;

@@ -449,6 +449,22 @@ TEST(DetentionRoutingTest, DeadStorageIsAFloorOnceWaterStoodAboveIt) {
   EXPECT_TRUE(aboveDead);
 }
 
+// A basin that never discharges keeps what flowed in, 0.5 (0 + 30) + 0.5 (30 + 0) cfs over
+// 10-minute steps = 18,000 ft^3 = 0.41322 ac-ft (to 1e-5, whichever acre), to the last point
+// of its storage curve, those grown past the inflow too.
+TEST(DetentionRoutingTest, WaterThatNeverLeavesStaysToTheLastPoint) {
+  EDetentionCalcs basin = LinearBasin({0, 1, 2}, {0, 0, 20});
+  SetSeries(basin.m_xyHydrograph, {0, 10, 20, 30}, {0, 30, 0, 0});
+  ASSERT_TRUE(basin.RouteHydrograph(true));
+  const XYSeries::EXYSeries& storage = basin.m_xyDetStorageCurve;
+  ASSERT_GT(storage.GetNumPoints(), 4);
+  for (int i = 2; i < storage.GetNumPoints(); ++i) {
+    EXPECT_NEAR(storage.GetYValue(i), 18000.0 / 43560.0, 1e-5) << "at " << storage.GetXValue(i);
+    EXPECT_EQ(basin.m_xyRoutedHydrograph.GetYValue(i), 0.0) << i;
+  }
+  EXPECT_NEAR(basin.MaximumStorage(), 18000.0 / 43560.0, 1e-5);
+}
+
 TEST(DetentionRoutingTest, DrawdownTimeEndsBothSeriesAtTheStop) {
   EDetentionCalcs basin = LinearBasin();
   basin.m_maxTDrawdown = 10.0;
@@ -669,3 +685,63 @@ INSTANTIATE_TEST_SUITE_P(
                     [](EDetentionCalcs& basin) { AddWeir(basin, 3.1, 0.0); },
                     "Please define a length for weir: Weir"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// The routing's highest storage and the water surface that holds it, against a hand reading:
+// a basin that lets nothing out below its top keeps the whole inflow of LinearBasin,
+// 600 s x (30 + 45 + 15) cfs = 54,000 ft^3 = 1.239665 ac-ft (43,560.17 ft^3 each), on top of
+// its initial storage, at the elevation read linearly between the relation's points.
+struct MaximumCase {
+  const char* name;
+  std::vector<double> storages;  // ac-ft at 0, 1, 2, 3 ft
+  double initialStorage;         // ac-ft
+  double storage;                // ac-ft
+  double elevation;              // ft
+};
+
+constexpr double kWholeInflow = 54000.0 / 43560.17;  // ac-ft
+
+// LinearBasin's inflow into a basin of the storages at 0, 1, 2 and 3 ft that lets 100 cfs out
+// at its top and nothing below it.
+EDetentionCalcs BasinClosedBelowItsTop(const std::vector<double>& storages) {
+  EDetentionCalcs basin = LinearBasin();
+  SetSeries(basin.m_storageCap.m_xyVolume, {0, 1, 2, 3}, storages);
+  auto* known = dynamic_cast<DischargeCalcs::EKnownDischarge*>(basin.m_discharge.GetCalc(0));
+  SetSeries(known->m_xyKnownDischarge, {0, 1, 2, 3}, {0, 0, 0, 100});
+  return basin;
+}
+
+class DetentionMaximumTest : public ::testing::TestWithParam<MaximumCase> {};
+
+TEST_P(DetentionMaximumTest, TheHighestStorageStandsAtItsElevation) {
+  const MaximumCase& c = GetParam();
+  EDetentionCalcs basin = BasinClosedBelowItsTop(c.storages);
+  basin.m_initialStorage = c.initialStorage;
+  ASSERT_TRUE(basin.RouteHydrograph(true)) << basin.RouteFailure();
+  EXPECT_FALSE(basin.m_overflowed);
+  EXPECT_NEAR(basin.MaximumStorage(), c.storage, 1e-6);
+  EXPECT_NEAR(basin.MaximumElevation(), c.elevation, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DetentionMaximumTest,
+    ::testing::Values(
+        MaximumCase{"WholeInflowKept", {0, 1, 2, 3}, 0.0, kWholeInflow, kWholeInflow},
+        MaximumCase{
+            "AboveTheInitialStorage", {0, 1, 2, 3}, 0.25, 0.25 + kWholeInflow, 0.25 + kWholeInflow},
+        // 0.5 ac-ft at 1 ft, 2.5 at 2 ft: 1 + (1.239665 - 0.5) / 2 ft.
+        MaximumCase{"BetweenUnevenPoints",
+                    {0, 0.5, 2.5, 3},
+                    0.0,
+                    kWholeInflow,
+                    1.0 + (kWholeInflow - 0.5) / 2}),
+    [](const ::testing::TestParamInfo<MaximumCase>& info) { return std::string(info.param.name); });
+
+// A basin of 1 ac-ft overflows: its storage goes on above the top, which is as high as the
+// relation says the water stands.
+TEST(DetentionRoutingTest, AnOverflowedBasinStandsAtItsTop) {
+  EDetentionCalcs basin = LinearBasin({0, 0.5, 1.0}, {0, 0, 5});
+  ASSERT_TRUE(basin.RouteHydrograph(true));
+  EXPECT_TRUE(basin.m_overflowed);
+  EXPECT_GT(basin.MaximumStorage(), 1.0);
+  EXPECT_EQ(basin.MaximumElevation(), 2.0);
+}

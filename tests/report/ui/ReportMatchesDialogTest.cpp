@@ -46,12 +46,14 @@
 #include "calcs/channel/NoSlopeInletResults.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
+#include "calcs/channel/WeirResults.h"
 #include "calcs/gradation/GradationResults.h"
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/DetentionInputs.h"
+#include "calcs/hydrology/DetentionResults.h"
 #include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "calcs/hydrology/RationalInputs.h"
@@ -977,6 +979,31 @@ const std::vector<Variant>& Variants() {
          weir->Compute();
        },
        3},
+      // A flow of 2.8e-4 cfs (Q = 0.497 H^2.5 at H = 0.05 ft): shown and printed with the two
+      // significant digits a small result needs.
+      {"WeirHeadGivenSmallNotch",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+         auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(index, ZovCalcs::WEIR);
+         weir->SetName("Weir");
+         weir->SetWeirType(WeirCalcs::kVNotch22_5);
+         weir->SetSolveFor(0);
+         weir->SetHead(0.05);
+         weir->Compute();
+       },
+       2},
+      {"WeirFlowGiven",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+         auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(index, ZovCalcs::WEIR);
+         weir->SetName("Weir");
+         weir->SetWeirType(WeirCalcs::kCipolletti);
+         weir->SetLength(12.0);
+         weir->SetSolveFor(1);
+         weir->SetFlow(75.0);
+         weir->Compute();
+       },
+       3},
       {"Rational",
        [] {
          const int index = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
@@ -1022,6 +1049,27 @@ const std::vector<Variant>& Variants() {
          weir->m_weirInvert = 1.0;
          basin->m_discharge.AppendCalc(std::move(weir));
          // Stored as the dialog leaves it: with its curves.
+         basin->RouteHydrograph(true);
+       },
+       3},
+      // A basin whose weir discharges, at values that print with more digits than shown.
+      {"DetentionRouted",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+         auto* basin =
+             EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(index, ZovCalcs::DETENTION);
+         basin->SetName("Basin");
+         basin->m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+         basin->m_storageCap.m_xyVolume.SetXValues({100.0, 101.0, 102.0, 103.0});
+         basin->m_storageCap.m_xyVolume.SetYValues({0.0, 1.37, 2.91, 4.63});
+         basin->m_xyHydrograph.SetXValues({0.0, 10.0, 20.0, 30.0, 40.0, 50.0, 60.0});
+         basin->m_xyHydrograph.SetYValues({0.0, 47.3, 131.7, 96.2, 48.9, 17.1, 0.0});
+         auto weir = std::make_unique<DischargeCalcs::EWeirDischargeCalcs>();
+         weir->SetName("Spillway");
+         weir->m_weirLength = 6.0;
+         weir->m_weirInvert = 0.8;
+         basin->m_discharge.AppendCalc(std::move(weir));
+         basin->m_initialStorage = 0.25;
          basin->RouteHydrograph(true);
        },
        3},
@@ -1375,7 +1423,9 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
   AddDeclared(channel, std::array{&ChannelResults::kCompositeN}, {"ChannelCrossSection"});
   AddDeclared(channel, std::array{&ChannelResults::kVegetativeN}, {"ChannelVegetative"});
 
-  kinds[ZovCalcs::WEIR];
+  using WeirCalcs::WeirResults;
+  AddDeclared(kinds[ZovCalcs::WEIR], std::array{&WeirResults::kFlow}, {"WeirHeadGiven"});
+  AddDeclared(kinds[ZovCalcs::WEIR], std::array{&WeirResults::kHead}, {"WeirFlowGiven"});
 
   std::vector<DeclaredInput>& curb = kinds[ZovCalcs::CURB];
   using CurbCalcs::CurbResults;
@@ -1448,7 +1498,10 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
               std::array{&RationalResults::kIntensity, &RationalResults::kTimeOfConcentration},
               {"RationalFromCurves"});
 
-  kinds[ZovCalcs::DETENTION];
+  std::vector<DeclaredInput>& detention = kinds[ZovCalcs::DETENTION];
+  AddDeclared(detention, HydrographResults::kInflow.Results(), {"DetentionRouted"});
+  AddDeclared(detention, HydrographResults::kOutflow.Results(), {"DetentionRouted"});
+  AddDeclared(detention, DetentionCalcs::kBasinResults, {"DetentionRouted"});
 
   kinds[ZovCalcs::LINING];
 
@@ -1621,43 +1674,61 @@ std::vector<DeclaredInput> EveryDeclaredResult() {
   return results;
 }
 
-// The first printed line that begins with the label (after the blanks and tabs that indent
-// it) and goes on with a number (after a colon, an equals sign or neither) and its unit; unset
-// when none does.
+// The value of the text that begins with the label (after the blanks and tabs that indent it)
+// and goes on with a number (after a colon, an equals sign or neither) and its unit, which ends
+// the text or at the ", " before another result of the line; unset when it does not.
+std::optional<LabelledValue> LineValue(const std::string& text, const std::string& label) {
+  // A trace writes a tab as "\\t" and a line's start as "\\n".
+  std::size_t start = 0;
+  while (text.compare(start, 1, " ") == 0 || text.compare(start, 2, "\\t") == 0 ||
+         text.compare(start, 2, "\\n") == 0) {
+    start += text.compare(start, 1, " ") == 0 ? 1 : 2;
+  }
+  if (text.compare(start, label.size(), label) != 0) {
+    return std::nullopt;
+  }
+  std::string rest = text.substr(start + label.size());
+  if (!rest.empty() && rest.front() == ':') {
+    rest.erase(0, 1);
+  } else if (rest.compare(0, 2, " =") == 0) {
+    rest.erase(0, 2);
+  }
+  std::istringstream words(rest);
+  std::string number;
+  std::string unit;
+  words >> number;
+  std::getline(words, unit);
+  unit = unit.substr(0, unit.find(", "));
+  // A ratio's unit goes on from its number: "2.500:1 (H:V)".
+  if (const std::size_t colon = number.find(':'); colon != std::string::npos) {
+    unit = number.substr(colon) + unit;
+    number.erase(colon);
+  }
+  LabelledValue printed;
+  printed.label = LabelKey(label);
+  if (!ParseNumber(number, printed.value, printed.decimals)) {
+    return std::nullopt;
+  }
+  printed.unit = Trimmed(unit);
+  return printed;
+}
+
+// The value of the first printed line that begins with the label, or else of the first that
+// prints it after another result, as a hydrograph's summary prints its time to peak after its
+// peak ("Peak Discharge: 1.000 cfs, Time to Peak: 2.00 min"); unset when none does.
 // The inputs print before the results, which may carry the same label.
 std::optional<LabelledValue> PrintedLine(const std::vector<std::string>& texts,
                                          const std::string& label) {
   for (const std::string& text : texts) {
-    // A trace writes a tab as "\\t" and a line's start as "\\n".
-    std::size_t start = 0;
-    while (text.compare(start, 1, " ") == 0 || text.compare(start, 2, "\\t") == 0 ||
-           text.compare(start, 2, "\\n") == 0) {
-      start += text.compare(start, 1, " ") == 0 ? 1 : 2;
-    }
-    if (text.compare(start, label.size(), label) != 0) {
-      continue;
-    }
-    std::string rest = text.substr(start + label.size());
-    if (!rest.empty() && rest.front() == ':') {
-      rest.erase(0, 1);
-    } else if (rest.compare(0, 2, " =") == 0) {
-      rest.erase(0, 2);
-    }
-    std::istringstream words(rest);
-    std::string number;
-    std::string unit;
-    words >> number;
-    std::getline(words, unit);
-    // A ratio's unit goes on from its number: "2.500:1 (H:V)".
-    if (const std::size_t colon = number.find(':'); colon != std::string::npos) {
-      unit = number.substr(colon) + unit;
-      number.erase(colon);
-    }
-    LabelledValue printed;
-    printed.label = LabelKey(label);
-    if (ParseNumber(number, printed.value, printed.decimals)) {
-      printed.unit = Trimmed(unit);
+    if (std::optional<LabelledValue> printed = LineValue(text, label)) {
       return printed;
+    }
+  }
+  for (const std::string& text : texts) {
+    for (std::size_t at = text.find(", "); at != std::string::npos; at = text.find(", ", at + 2)) {
+      if (std::optional<LabelledValue> printed = LineValue(text.substr(at + 2), label)) {
+        return printed;
+      }
     }
   }
   return std::nullopt;

@@ -4,10 +4,12 @@
 
 #include <QRadioButton>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "calcs/hydrology/ui/DlgStorageCap.h"
 #include "calcs/hydrology/ui/EditDetentionCalcInBatch.h"
 #include "core/KorvaneProject.h"
@@ -122,7 +124,8 @@ TEST_F(DlgDetentionCalculationsTest, EachButtonWaitsForTheInputBeforeIt) {
 }
 
 // The reference basin's row at 20 ft, in U.S. customary units and in SI
-// (0.3048 m/ft, 1233.4818 m^3/ac-ft, 0.0283168 cms/cfs).
+// (0.3048 m/ft, 1233.4818 m^3/ac-ft, 0.0283168 cms/cfs), at the decimals of the report's table
+// (elevation 2, storage 4, discharge 2).
 TEST_F(DlgDetentionCalculationsTest, TheOutflowDialogsOkFillsTheTableInBothUnitSystems) {
   for (const bool si : {false, true}) {
     DetentionDialogTest::OpenReferenceBasin();
@@ -134,9 +137,8 @@ TEST_F(DlgDetentionCalculationsTest, TheOutflowDialogsOkFillsTheTableInBothUnitS
       ASSERT_EQ(grid.GetRowCount(), 22);
       EXPECT_EQ(grid.GetItemText(0, 2), si ? "Storage (m^3)" : "Storage (ac-ft)");
       EXPECT_EQ(grid.GetItemText(21, 0), "21");
-      EXPECT_EQ(LastGridRow(dialog),
-                si ? (std::vector<std::string>{"6.096", "27637.2423", "16.7113"})
-                   : (std::vector<std::string>{"20.00", "22.4058", "590.153"}));
+      EXPECT_EQ(LastGridRow(dialog), si ? (std::vector<std::string>{"6.10", "27637.2423", "16.71"})
+                                        : (std::vector<std::string>{"20.00", "22.4058", "590.15"}));
       EXPECT_EQ(Text(dialog, Dlg::kInitialStorageId), "0.0000");
       EXPECT_EQ(Find<QLabel>(dialog, Dlg::kStorageUnitsId)->text(), si ? "m^3" : "ac-ft");
       SaveScreenshot(*dialog, si ? "detention_dialog_si.png" : "detention_dialog_us.png");
@@ -411,4 +413,188 @@ TEST_F(DlgDetentionCalculationsTest, OkWithoutAnEditLeavesTheSavedProjectAsItWas
   EXPECT_TRUE(EditBasin(0, true, [](QWidget*) {}));
   ASSERT_TRUE(EKorvaneProject::SaveFile(path));
   EXPECT_EQ(TestSupport::ReadWholeFile(path), before);
+}
+
+namespace {
+
+// A basin of 2 ac-ft a foot above 100 ft, whose weir 1 ft above the base lets nothing out of
+// the triangular inflow of 100 cfs: it keeps 60,000 ft^3 = 1.377405 ac-ft (43,560.17 ft^3
+// each) at 100 + 1.377405 / 2 = 100.6887 ft.
+EDetentionCalcs& AddBasinKeepingItsInflow() {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+  auto* basin = EKorvaneProject::GetCalc<EDetentionCalcs>(index, ZovCalcs::DETENTION);
+  basin->m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+  basin->m_storageCap.m_xyVolume.SetXValues({100.0, 101.0, 102.0});
+  basin->m_storageCap.m_xyVolume.SetYValues({0.0, 2.0, 4.0});
+  SetTriangularInflow(*basin, 100.0);
+  auto weir = std::make_unique<DischargeCalcs::EWeirDischargeCalcs>();
+  weir->SetName("Spillway");
+  weir->m_weirLength = 4.0;
+  weir->m_weirInvert = 1.0;
+  basin->m_discharge.AppendCalc(std::move(weir));
+  basin->RouteHydrograph(true);
+  return *basin;
+}
+
+// Every row of the results grid below its heading: parameter, value and unit.
+std::vector<std::vector<std::string>> ResultRows(const QWidget* dialog) {
+  const CSpreadSheetTavik& grid = *qobject_cast<const Dlg*>(dialog)->ResultsGrid();
+  std::vector<std::vector<std::string>> rows;
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    rows.push_back({grid.GetItemText(row, 0), grid.GetItemText(row, 1), grid.GetItemText(row, 2)});
+  }
+  return rows;
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+}  // namespace
+
+// The summaries as the report prints them and the highest storage, in U.S. customary units and
+// in SI (0.0283168 cms/cfs and m^3/ft^3, 1233.4818 m^3/ac-ft, 0.3048 m/ft): nothing flows out,
+// so the outflow's peak and volume are 0 and it peaks at its first time.
+TEST_F(DlgDetentionCalculationsTest, TheResultsBesideTheTableAreTheRoutingsInBothUnitSystems) {
+  for (const bool si : {false, true}) {
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si);
+    AddBasinKeepingItsInflow();
+    MessageCollector messages;
+    EXPECT_TRUE(EditBasin(0, true, [si](QWidget* dialog) {
+      const Rows expected = si ? Rows{{"Inflow Hydrograph", "", ""},
+                                      {"Peak Inflow Discharge", "2.832", "cms"},
+                                      {"Time to Peak", "10.00", "min"},
+                                      {"Total Inflow Volume", "1699.01", "m^3"},
+                                      {"Routed Hydrograph", "", ""},
+                                      {"Peak Outflow Discharge", "0.000", "cms"},
+                                      {"Time to Peak", "0.00", "min"},
+                                      {"Total Outflow Volume", "0.00", "m^3"},
+                                      {"Maximum Storage", "1699.01", "m^3"},
+                                      {"Maximum Water Surface Elevation", "30.69", "m"}}
+                               : Rows{{"Inflow Hydrograph", "", ""},
+                                      {"Peak Inflow Discharge", "100.000", "cfs"},
+                                      {"Time to Peak", "10.00", "min"},
+                                      {"Total Inflow Volume", "60000.00", "ft^3"},
+                                      {"Routed Hydrograph", "", ""},
+                                      {"Peak Outflow Discharge", "0.000", "cfs"},
+                                      {"Time to Peak", "0.00", "min"},
+                                      {"Total Outflow Volume", "0.00", "ft^3"},
+                                      {"Maximum Storage", "1.3774", "ac-ft"},
+                                      {"Maximum Water Surface Elevation", "100.69", "ft"}};
+      EXPECT_EQ(ResultRows(dialog), expected);
+      SaveScreenshot(*dialog,
+                     si ? "detention_dialog_results_si.png" : "detention_dialog_results_us.png");
+    }));
+    EXPECT_TRUE(messages.Messages().empty());
+  }
+}
+
+// An initial storage typed is routed at once: 0.5 + 1.377405 ac-ft stand at 100.9387 ft.
+TEST_F(DlgDetentionCalculationsTest, TheResultsFollowTheInitialStorageTyped) {
+  AddBasinKeepingItsInflow();
+  MessageCollector messages;
+  EXPECT_FALSE(EditBasin(0, false, [](QWidget* dialog) {
+    Type(dialog, Dlg::kInitialStorageId, "0.5");
+    const CSpreadSheetTavik& grid = *qobject_cast<const Dlg*>(dialog)->ResultsGrid();
+    EXPECT_EQ(Shown(grid, "Maximum Storage"), "1.8774");
+    EXPECT_EQ(Shown(grid, "Maximum Water Surface Elevation"), "100.94");
+  }));
+  EXPECT_TRUE(messages.Messages().empty());
+}
+
+// A routing that fails shows its reason where the results stand, and no value.
+TEST_F(DlgDetentionCalculationsTest, AFailedRoutingShowsWhyInPlaceOfItsResults) {
+  EDetentionCalcs& basin = AddBasinKeepingItsInflow();
+  basin.m_xyHydrograph.SetXValues({0.0, 10.0, 25.0});
+  MessageCollector messages;
+  EXPECT_FALSE(EditBasin(0, false, [](QWidget* dialog) {
+    EXPECT_EQ(ResultRows(dialog), (Rows{{kUneven, "", ""}}));
+  }));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, kUneven);
+}
+
+// An overflowed basin says so below its results, as the paper does above them; its water
+// stands at the top of the reference basin, 20 ft.
+TEST_F(DlgDetentionCalculationsTest, AnOverflowedBasinSaysSoBesideItsResults) {
+  SetTriangularInflow(DetentionDialogTest::OpenReferenceBasin(), 5000.0);
+  MessageCollector messages;
+  EXPECT_FALSE(EditBasin(0, false, [](QWidget* dialog) {
+    const Rows rows = ResultRows(dialog);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back(), (std::vector<std::string>{"Basin Overflowed", "", ""}));
+    const CSpreadSheetTavik& grid = *qobject_cast<const Dlg*>(dialog)->ResultsGrid();
+    EXPECT_EQ(Shown(grid, "Maximum Water Surface Elevation"), "20.00");
+    SaveScreenshot(*dialog, "detention_dialog_overflowed.png");
+  }));
+}
+
+namespace {
+
+// The texts of the column of the series editor's grid, below its title row.
+std::vector<std::string> EditorColumn(const QWidget* editor, int column) {
+  std::vector<std::string> texts;
+  for (const CSpreadSheetTavik* grid : editor->findChildren<CSpreadSheetTavik*>()) {
+    for (int row = 1; row < grid->GetRowCount(); ++row) {
+      texts.push_back(grid->GetItemText(row, column));
+    }
+  }
+  return texts;
+}
+
+// The cells of the column of the trace's table that follows the text.
+std::vector<std::string> PrintedColumn(const std::string& trace, const std::string& after,
+                                       int column) {
+  std::vector<std::string> texts;
+  const std::size_t start = trace.find("BeginTable ", trace.find(after));
+  const std::string table = trace.substr(start, trace.find("EndTable", start) - start);
+  const std::string mark = "TextOutC " + std::to_string(column) + " \"";
+  for (std::size_t at = table.find(mark); at != std::string::npos; at = table.find(mark, at + 1)) {
+    const std::size_t text = at + mark.size();
+    texts.push_back(table.substr(text, table.find('"', text) - text));
+  }
+  return texts;
+}
+
+}  // namespace
+
+// "Route Hydrograph..." and "Storage Curve..." show the routing's times, discharges and
+// storages as the report's routed table prints them (2, 2 and 6 decimals), in both systems.
+TEST_F(DlgDetentionCalculationsTest, TheRoutedSeriesShowAsTheirPrintedTable) {
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    DetentionDialogTest::OpenReferenceBasin();
+    EKorvaneProject::SetUnits(si);
+    Report::ERecordingReportEngine engine(Report::ReportFormat::kPdf);
+    Report::EReportGenerator report(engine);
+    TestSupport::TempDir folder;
+    std::string path;
+    ASSERT_TRUE(
+        report.CreateReport({EKorvaneProject::GetCalcAt(0)}, folder.File("report"), false, path));
+    const std::string routedTable = "TextOut \"Routed Hydrograph\"";
+    const std::vector<std::string> times = PrintedColumn(engine.Trace(), routedTable, 0);
+    ASSERT_GT(times.size(), 2u);
+    EXPECT_EQ(times[1], "5.00");
+    std::vector<std::string> discharges;
+    std::vector<std::string> storages;
+    std::vector<std::string> storageTimes;
+    MessageCollector messages;
+    EditBasin(0, false, [&](QWidget* dialog) {
+      PressAnswering(dialog, Dlg::kRouteHydrographId, [&](QWidget* editor) {
+        EXPECT_EQ(EditorColumn(editor, 1), times);
+        discharges = EditorColumn(editor, 2);
+        AcceptNested(editor);
+      });
+      PressAnswering(dialog, Dlg::kStorageCurveId, [&](QWidget* editor) {
+        storageTimes = EditorColumn(editor, 1);
+        storages = EditorColumn(editor, 2);
+        AcceptNested(editor);
+      });
+    });
+    EXPECT_EQ(discharges, PrintedColumn(engine.Trace(), routedTable, 1));
+    EXPECT_EQ(storageTimes, times);
+    EXPECT_EQ(storages, PrintedColumn(engine.Trace(), routedTable, 2));
+    ASSERT_GT(storages.size(), 2u);
+    EXPECT_EQ(storages[1].size() - storages[1].find('.') - 1, 6u) << storages[1];
+  }
 }
