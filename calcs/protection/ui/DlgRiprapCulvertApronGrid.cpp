@@ -1,3 +1,4 @@
+#include "calcs/protection/RiprapStructureResults.h"
 #include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
@@ -32,8 +33,9 @@ void CDlgRiprap::FillCulvertApronGrid(ParameterGridPage& page) {
   page.Result("    Apron Depth", apron.GetApronDepth(), kLength);
   page.Result("    Apron Width (at apron end)", apron.GetApronWidth(), kLength);
   page.SubSection("Computation Variables");
-  page.Result("  Tailwater Depth Used in Computations", apron.GetTailwaterUsed(), kLength);
-  page.Result("  Culvert Diameter Used in Calculations", apron.GetDiameterUsed(), kLength);
+  for (const RiprapCalcs::CulvertApronResult* result : RiprapCalcs::kCulvertApronResults) {
+    page.ResultRow(*result, apron);
+  }
 }
 
 }  // namespace RiprapDlg
