@@ -1,8 +1,6 @@
 #include "core/TakenValueMarks.h"
 
 #include "core/ShownQuantity.h"
-#include "core/TextHelpers.h"
-#include "core/ValueRange.h"
 
 namespace TakenValues {
 
@@ -13,12 +11,13 @@ std::string NoLongerGivenNote(const std::string& source, const std::string& reas
 std::string TakenValuesMessage(const std::vector<TakenValueMark>& marks, bool si) {
   std::string message;
   for (const TakenValueMark& mark : marks) {
-    const std::string unit = si ? mark.unit.siText : mark.unit.usText;
+    const KeywordCards::ShownQuantity shown{
+        mark.caption, KeywordCards::ShownIn(mark.taken, mark.unit, si),
+        si && mark.siDecimals >= 0 ? mark.siDecimals : mark.decimals,
+        si ? mark.unit.siText : mark.unit.usText};
     const std::string taken =
-        mark.decimals < 0 ? ValueRanges::QuantityText(mark.taken, mark.unit, si)
-                          : TextHelpers::FixedToText(
-                                KeywordCards::ShownIn(mark.taken, mark.unit, si), mark.decimals) +
-                                (unit.empty() ? "" : " " + unit);
+        (mark.entered ? KeywordCards::EnteredNumber(shown) : KeywordCards::ResultNumber(shown)) +
+        (shown.unit.empty() ? "" : " " + shown.unit);
     message +=
         (message.empty() ? "" : " ") + mark.caption + " is " + taken + ": " + mark.note + ".";
   }

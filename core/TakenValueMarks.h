@@ -17,8 +17,12 @@ struct TakenValueMark {
   DisplayUnit unit;
   double taken;      // what the analysis keeps, U.S. customary units
   std::string note;  // "the channel no longer gives a value: it was deleted"
-  // The decimals its row shows it with; -1: six significant digits.
-  int decimals = -1;
+  // The decimals its row shows it with, and in SI where they differ (-1: the same); and how the
+  // row shows it: as entered (more decimals where it needs them to show as itself) or as a
+  // result (more where a small value needs them to show two significant digits).
+  int decimals;
+  int siDecimals = -1;
+  bool entered = false;
 };
 
 // The reason given for a value whose source was deleted.
@@ -28,9 +32,9 @@ inline constexpr const char* kDeletedReason = "it was deleted";
 // names the source as its analysis's words do ("the channel", "the weir").
 std::string NoLongerGivenNote(const std::string& source, const std::string& reason = std::string());
 
-// "Channel Flow Velocity is 3.20743 ft/s: the channel no longer gives a value: it was
-// deleted." for each mark, the value in SI units when si is set, joined by spaces; empty
-// when there is none.
+// "Channel Flow Velocity is 3.2074 ft/s: the channel no longer gives a value: it was
+// deleted." for each mark, the value as its row shows it (in SI units when si is set), joined
+// by spaces; empty when there is none.
 std::string TakenValuesMessage(const std::vector<TakenValueMark>& marks, bool si);
 
 }  // namespace TakenValues

@@ -161,10 +161,12 @@ std::vector<TakenValues::TakenValueMark> EDitchInletCalcs::SourceDeletedMarks() 
   }
   const DitchInput& given =
       GetChannelSolveFor() == kDepthFromFlow ? DitchInletInputs::kFlow : DitchInletInputs::kDepth;
+  // As its box shows the value, entered.
   return {{given.label, given.Unit(), given.Value(*this),
            TakenValues::NoLongerGivenNote("the channel",
                                           std::string(TakenValues::kDeletedReason) +
-                                              ", and the inlet takes its local channel data")}};
+                                              ", and the inlet takes its local channel data"),
+           given.decimals, given.siDecimals, true}};
 }
 
 void EDitchInletCalcs::ResolveProjectReferences() {

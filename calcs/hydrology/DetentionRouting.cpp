@@ -304,13 +304,12 @@ bool EDetentionCalcs::Route(bool quiet) {
   }
 
   // The tail: a stop within the inflow ends both series there; otherwise the points
-  // grown past the last step hold no outflow and continue the times.
+  // grown past the last step hold no outflow, keep the water the drawdown left and
+  // continue the times.
   const int count = stoppedEarly ? step + 1 : capacity;
   routed.Resize(count);
   for (int h = step + 1; h < count; ++h) {
-    if (started && routed.storage[h] < deadStorage) {
-      routed.storage[h] = deadStorage;
-    }
+    routed.storage[h] = routed.storage[step];
   }
   for (int h = 1; h < count; ++h) {
     routed.time[h] =

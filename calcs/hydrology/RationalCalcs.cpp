@@ -8,11 +8,13 @@
 #include <utility>
 
 #include "calcs/hydrology/RationalInputs.h"
+#include "calcs/hydrology/RationalResults.h"
+#include "calcs/hydrology/TimeResults.h"
 #include "core/KorvaneGuid.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
 #include "core/TakenValueMarks.h"
-#include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
 namespace RationalCalcs {
@@ -52,16 +54,11 @@ std::string NotCarriedMessage(const TimeOfConcentration::ETimeChannelFlow& chann
          "\" of the channel flow segment " + outcome;
 }
 
-// A velocity (ft/s) or a flow (cfs) as the project's units show it, at the report's decimals.
-std::string VelocityText(double feetPerSecond, bool si) {
-  using UnitConverter::ConvertUnits;
-  return TextHelpers::FixedToText(si ? ConvertUnits("ft", "m", feetPerSecond) : feetPerSecond, 4) +
-         (si ? " m/s" : " ft/s");
-}
-std::string FlowText(double cfs, bool si) {
-  using UnitConverter::ConvertUnits;
-  return TextHelpers::FixedToText(si ? ConvertUnits("cfs", "cms", cfs) : cfs, 2) +
-         (si ? " cms" : " cfs");
+// A declared result of the owner as its row and its line show it: its number and its unit.
+template <typename Result, typename Owner>
+std::string ShownResult(const Result& result, const Owner& owner, bool si) {
+  const KeywordCards::ShownQuantity shown = KeywordCards::ReportLine(result, owner, si);
+  return KeywordCards::ResultNumber(shown) + (shown.unit.empty() ? "" : " " + shown.unit);
 }
 
 }  // namespace
@@ -191,10 +188,12 @@ std::string ERationalCalcs::SettlingProblem() const {
     return std::string();
   }
   const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  // Each value as its row shows it: the segment's velocity, the rational method's flow.
+  using Velocity = TimeOfConcentration::SegmentResults<TimeOfConcentration::ETimeChannelFlow>;
   return "\"" + channel.GetSourceName() + "\" of the channel flow segment gives " +
-         VelocityText(pass.m_idfCalc.m_timeOfConcentration.m_channelFlow.m_velocity, si) +
-         " at the rational flow of " + FlowText(m_flow, si) + ", not the " +
-         VelocityText(channel.m_velocity, si) +
+         ShownResult(Velocity::kVelocity, pass.m_idfCalc.m_timeOfConcentration.m_channelFlow, si) +
+         " at the rational flow of " + ShownResult(RationalResults::kFlow, *this, si) +
+         ", not the " + ShownResult(Velocity::kVelocity, channel, si) +
          " the segment took: the time of concentration is not a final solution until the "
          "flowrate is optimized again.";
 }

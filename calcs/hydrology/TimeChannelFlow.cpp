@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calcs/hydrology/TimeInputs.h"
+#include "calcs/hydrology/TimeResults.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
@@ -202,7 +203,10 @@ std::vector<TakenValues::TakenValueMark> ETimeChannelFlow::KeptValueMarks() cons
   if (note.empty()) {
     return {};
   }
-  return {{"Channel Flow Velocity", DisplayUnits::kVelocity, m_velocity, note}};
+  // As the segment's velocity row shows it.
+  const auto& velocity = SegmentResults<ETimeChannelFlow>::kVelocity;
+  return {{"Channel Flow Velocity", velocity.Unit(), m_velocity, note, velocity.decimals,
+           velocity.siDecimals}};
 }
 
 std::string ETimeChannelFlow::KeptVelocityNote() const {

@@ -71,9 +71,11 @@ void WriteChannelGeometry(EReportGenerator& report, const EChannelCalcs& channel
 namespace {
 
 // The section; its title written as a heading of its own block, or as a sub-heading.
+// A flow given by the caller's computation prints as a computed one.
 void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
                          const std::string& title, bool subHeading,
-                         std::optional<double> solvedDepth = std::nullopt) {
+                         std::optional<double> solvedDepth = std::nullopt,
+                         bool flowComputed = false) {
   EChannelCalcs channel = source;
   const bool atSolvedDepth = solvedDepth && channel.GetSolveFor() != 0;
   if (atSolvedDepth) {
@@ -132,9 +134,13 @@ void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
                                    KeywordCards::UnknownCodeText(channel.GetLiningType())));
   }
   // The given value among the inputs, the computed one among the results.
-  report.WriteInput(
-      flowGiven ? ChannelCalcs::ChannelInputs::kFlow : ChannelCalcs::ChannelInputs::kDepth,
-      channel);
+  if (flowGiven && flowComputed) {
+    report.WriteResult(ChannelCalcs::ChannelResults::kFlow, channel);
+  } else {
+    report.WriteInput(
+        flowGiven ? ChannelCalcs::ChannelInputs::kFlow : ChannelCalcs::ChannelInputs::kDepth,
+        channel);
+  }
 
   report.WriteHeading("Result Parameters");
   if (!failure.empty()) {
@@ -167,6 +173,11 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel) 
 void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel,
                         const std::string& heading) {
   WriteChannelSection(report, channel, heading, false);
+}
+
+void WriteChannelReportAtComputedFlow(EReportGenerator& report, const EChannelCalcs& channel) {
+  WriteChannelSection(report, channel, "Channel Analysis: " + channel.GetName(), false,
+                      std::nullopt, true);
 }
 
 void WriteChannelReportUnder(EReportGenerator& report, const EChannelCalcs& channel,

@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelNames.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningNames.h"
+#include "calcs/protection/LiningResults.h"
 #include "calcs/protection/LiningWarnings.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
 #include "core/ShownQuantity.h"
-#include "core/TextHelpers.h"
-#include "core/UnitConverter.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/ChannelReportSection.h"
@@ -25,15 +25,13 @@ namespace {
 using LiningCalcs::ELiningBaseCalcs;
 using LiningCalcs::ELiningCalcs;
 
-// The lining dialog's decimals: three for every value and five for the soil coefficients
-// (an input prints with its declaration's).
+// The decimals of the lining dialog's values that are not declared (the entered n and cover
+// factor).
 constexpr int kLiningDecimals = 3;
-constexpr int kCoefficientDecimals = 5;
 
-// The line forms of the section, through the report's line writers. Values print with the
-// decimals the lining dialog shows them with, converted from the U.S. to the SI label of
-// their unit entry in an SI report. Lines of entered values print them as their fields
-// show them.
+// The line forms of the section, through the report's line writers. Results print from their
+// declarations as the lining dialog's rows show them; lines of entered values print them as
+// their fields show them.
 class LiningLines {
  public:
   explicit LiningLines(EReportGenerator& report, ValueKind kind = ValueKind::kResult)
@@ -44,16 +42,6 @@ class LiningLines {
   void Heading(const std::string& text) { m_report.WriteHeading(text); }
   void RestoreBody() { m_engine.RestoreEngineState(m_states.body); }
 
-  std::string ValueText(const std::string& label, double usValue, int unit) const {
-    return label + NumberText(m_report.Shown(usValue, unit), kLiningDecimals, m_kind) + " " +
-           m_report.Unit(unit);
-  }
-  void Value(const std::string& label, double usValue, int unit) {
-    m_report.WriteValue(label, usValue, unit, kLiningDecimals, m_kind);
-  }
-  void Bare(const std::string& label, double value, int decimals = kLiningDecimals) {
-    Tab(label + NumberText(value, decimals, m_kind));
-  }
   void TrailingBlank(const std::string& label, double value) {
     Tab(label + NumberText(value, kLiningDecimals, m_kind) + " ");
   }
@@ -70,6 +58,16 @@ class LiningLines {
         KeywordCards::ReportLine(input, owner, m_report.IsSI());
     Tab(line.label + ": " + NumberText(line.value, line.decimals, m_kind) +
         (line.unit.empty() ? "" : " " + line.unit));
+  }
+  // The line of a declared result, as its row shows it.
+  template <typename Result, typename Owner>
+  void Declared(const Result& result, const Owner& owner) {
+    m_report.WriteResult(result, owner);
+  }
+  template <typename Result, typename Owner>
+  void DeclaredParagraph(const Result& result, const Owner& owner) {
+    Paragraph(
+        EReportGenerator::ResultText(KeywordCards::ReportLine(result, owner, m_report.IsSI())));
   }
   void Verdict(const std::string& subject, bool stable) {
     Tab(subject + (stable ? " is stable" : " is NOT stable"));
@@ -138,13 +136,8 @@ void WriteLiningSoil(LiningLines& lines, const Lining& lining) {
                                             KeywordCards::UnknownCodeText(lining.m_soilClass)));
   lines.Input(LiningCalcs::kPlasticityIndexInput<Lining>, lining);
   lines.Input(LiningCalcs::kVoidRatioInput<Lining>, lining);
-  const double coefficients[] = {lining.m_c1, lining.m_c2, lining.m_c3,
-                                 lining.m_c4, lining.m_c5, lining.m_c6};
-  for (int i = 0; i < 6; ++i) {
-    std::string label(1, 'C');
-    label += std::to_string(i + 1);
-    label += ": ";
-    lines.Bare(label, coefficients[i], kCoefficientDecimals);
+  for (const auto& coefficient : LiningCalcs::kSoilCoefficientResults) {
+    lines.Declared(coefficient, lining);
   }
 }
 
@@ -177,69 +170,70 @@ void WriteStoneResults(LiningLines& lines, ELiningCalcs& lining, int type,
   LiningCalcs::ELiningStoneCalcs& stone =
       type == LiningCalcs::RIPRAP ? static_cast<LiningCalcs::ELiningStoneCalcs&>(lining.Riprap())
                                   : lining.Gabion();
+  using LiningCalcs::StoneResults;
   if (type == LiningCalcs::RIPRAP) {
-    const double degrees =
-        UnitConverter::ConvertUnits("RADIANS", "Degrees", lining.Riprap().m_angleOfRepose);
-    lines.Tab("Angle of Repose: " + TextHelpers::FixedToText(degrees, kLiningDecimals) +
-              " degrees");
+    lines.Declared(LiningCalcs::RiprapLiningResults::kAngleOfRepose, lining.Riprap());
     lines.Warnings(LiningCalcs::ReposeWarnings(lining, outcome));
   }
   // Blodgett above a relative depth of 1.5, Bathurst at or below it.
   const bool blodgett = stone.m_relativeDepth > 1.5;
-  lines.Bare("Relative Flow Depth: ", stone.m_relativeDepth);
+  lines.Declared(StoneResults::kRelativeDepth, stone);
   lines.Tab(blodgett ? "Manning's n method: Blodgett" : "Manning's n method: Bathurst");
-  lines.Bare("Manning's n: ", stone.m_manningsN);
+  lines.Declared(LiningCalcs::LiningBaseResults::kManningsN, stone);
 
   lines.Heading("Channel Bottom Shear Results");
-  lines.Bare("V*: ", stone.m_shearVelocity);
-  lines.Bare("Reynolds Number: ", stone.m_reynoldsNumber);
-  lines.Bare(type == LiningCalcs::RIPRAP ? "Shields Parameter: " : "F*: ",
-             stone.m_shieldsParameter);
+  lines.Declared(StoneResults::kShearVelocity, stone);
+  lines.Declared(StoneResults::kReynoldsNumber, stone);
+  lines.Declared(type == LiningCalcs::RIPRAP ? StoneResults::kShieldsParameter
+                                             : StoneResults::kGabionShieldsParameter,
+                 stone);
   lines.RestoreBody();
-  lines.Value("shear stress on channel bottom: ", stone.m_maxShear, kShearUnit);
+  lines.Declared(LiningCalcs::LiningBaseResults::kMaxShear, stone);
   if (type == LiningCalcs::RIPRAP) {
-    lines.Value("Permissible shear stress for channel bottom: ", stone.m_permissibleShear,
-                kShearUnit);
+    lines.Declared(LiningCalcs::RiprapLiningResults::kPermissibleShear, lining.Riprap());
   } else {
-    lines.Value("Permissible shear stress on Riprap: ", lining.Gabion().m_rockPermissibleShear,
-                kShearUnit);
-    lines.Value("Permissible shear stress on Mat Thickness: ",
-                lining.Gabion().m_mattressPermissibleShear, kShearUnit);
+    lines.Declared(LiningCalcs::GabionLiningResults::kRockPermissibleShear, lining.Gabion());
+    lines.Declared(LiningCalcs::GabionLiningResults::kMattressPermissibleShear, lining.Gabion());
   }
 }
 
 // The vegetation's or product's shears; the product's n among them only where the
 // manufacturer's data give it, as the dialog shows it.
 void WriteSoilLiningResults(LiningLines& lines, ELiningCalcs& lining, int type) {
+  using LiningCalcs::LiningBaseResults;
+  using LiningCalcs::VegetationLiningResults;
   const bool vegetation = type == LiningCalcs::VEGETATION;
-  ELiningBaseCalcs& base =
-      vegetation ? static_cast<ELiningBaseCalcs&>(lining.Vegetation()) : lining.Product();
-  const double meanBoundaryShear =
-      vegetation ? lining.Vegetation().m_meanBoundaryShear : lining.Product().m_meanBoundaryShear;
-  const double effectiveShear =
-      vegetation ? lining.Vegetation().m_effectiveShear : lining.Product().m_effectiveShear;
+  const LiningCalcs::ELiningVegetation& grass = lining.Vegetation();
+  const LiningCalcs::ELiningRECP& product = lining.Product();
+  const ELiningBaseCalcs& base = vegetation ? static_cast<const ELiningBaseCalcs&>(grass) : product;
   if (vegetation) {
-    lines.Bare("Cn: ", lining.Vegetation().m_cn);
+    lines.Declared(VegetationLiningResults::kCn, grass);
   }
-  lines.Value("Permissible Soil Shear Stress: ", base.m_permissibleShear, kShearUnit);
-  lines.Value("Mean Boundary Shear Stress: ", meanBoundaryShear, kShearUnit);
-  lines.Value("Maximum Shear Stress on the Channel Bottom: ", base.m_maxShear, kShearUnit);
-  if (vegetation || lining.Product().m_manningsRange) {
-    lines.Bare("Manning's n: ", base.m_manningsN);
+  lines.Declared(LiningBaseResults::kPermissibleSoilShear, base);
+  if (vegetation) {
+    lines.Declared(LiningCalcs::kMeanBoundaryShearResult<LiningCalcs::ELiningVegetation>, grass);
+  } else {
+    lines.Declared(LiningCalcs::kMeanBoundaryShearResult<LiningCalcs::ELiningRECP>, product);
+  }
+  lines.Declared(LiningBaseResults::kMaxShear, base);
+  if (vegetation || product.m_manningsRange) {
+    lines.Declared(LiningBaseResults::kManningsN, base);
   }
   if (vegetation) {
     lines.RestoreBody();
-    lines.Bare("Soil Grain Roughness: ", lining.Vegetation().m_soilRoughness);
+    lines.Declared(VegetationLiningResults::kSoilRoughness, grass);
   }
   lines.RestoreBody();
-  lines.Value("Effective Shear Stress: ", effectiveShear, kShearUnit);
+  if (vegetation) {
+    lines.Declared(LiningCalcs::kEffectiveShearResult<LiningCalcs::ELiningVegetation>, grass);
+  } else {
+    lines.Declared(LiningCalcs::kEffectiveShearResult<LiningCalcs::ELiningRECP>, product);
+  }
   lines.RestoreBody();
   if (vegetation) {
-    lines.Value("Permissible Shear Stress on Vegetation: ",
-                lining.Vegetation().m_vegetationPermissibleShear, kShearUnit);
+    lines.Declared(VegetationLiningResults::kPermissibleShear, grass);
   } else {
-    lines.Value("Permissible Shear Stress on RECP: ", lining.Product().m_recpPermissibleShear,
-                kShearUnit);
+    lines.Declared(LiningCalcs::ProductLiningResults::kPermissibleShear, product);
   }
   lines.Tab(LiningCalcs::kStabilityCompareNote);
   lines.Heading("Channel Bottom Shear Results");
@@ -253,14 +247,14 @@ void WriteBeyondEveryClass(LiningLines& lines, double d50) {
 }
 
 void WriteRiprapSide(LiningLines& lines, const LiningCalcs::ELiningRiprap& riprap) {
+  using LiningCalcs::RiprapLiningResults;
   lines.Heading("Channel Side Shear Results");
-  lines.Bare("K1: ", riprap.m_k1);
-  lines.Bare("K2: ", riprap.m_k2);
-  lines.Bare("Kb: ", riprap.m_bendFactor);
-  lines.Value("shear stress on side of channel: ", riprap.m_sideShear, kShearUnit);
-  lines.Value("Permissible shear stress for side of channel: ", riprap.m_permissibleSideShear,
-              kShearUnit);
-  lines.Paragraph(lines.ValueText("Stable Side D50: ", riprap.m_stableSideD50, kLengthUnit));
+  for (const auto* result :
+       {&RiprapLiningResults::kK1, &RiprapLiningResults::kK2, &RiprapLiningResults::kBendFactor,
+        &RiprapLiningResults::kSideShear, &RiprapLiningResults::kPermissibleSideShear}) {
+    lines.Declared(*result, riprap);
+  }
+  lines.DeclaredParagraph(RiprapLiningResults::kStableSideD50, riprap);
   WriteBeyondEveryClass(lines, riprap.m_stableSideD50);
   lines.Verdict("side of channel", riprap.m_sideStable);
 }
@@ -272,11 +266,11 @@ void WriteLiningBend(LiningLines& lines, ELiningCalcs& lining, const ELiningBase
   LiningLines(lines.Report(), ValueKind::kEntered)
       .Input(LiningCalcs::kCurvatureRadiusInput<ELiningBaseCalcs>, base);
   lines.Paragraph("No further correction will occur once R/T > 10");
-  lines.Value("shear stress on bottom of channel in bend: ", base.m_bendShear, kShearUnit);
+  using LiningCalcs::LiningBaseResults;
+  lines.Declared(LiningBaseResults::kBendShear, base);
   lines.Verdict("bottom of bend of the channel", base.m_bendStable);
-  lines.Value("Length of Protection beyond PT: ", base.m_bendProtectionLength, kLengthUnit);
-  lines.Value("Additional Freeboard required because of Superelevation: ", base.m_superelevation,
-              kLengthUnit);
+  lines.Declared(LiningBaseResults::kBendProtectionLength, base);
+  lines.Declared(LiningBaseResults::kSuperelevation, base);
   if (type != LiningCalcs::RIPRAP) {
     return;
   }
@@ -284,7 +278,7 @@ void WriteLiningBend(LiningLines& lines, ELiningCalcs& lining, const ELiningBase
   lines.Heading("Channel Bend Side Shear Results");
   if (riprap.m_trapezoidal) {
     lines.RestoreBody();
-    lines.Value("shear stress on side of channel in bend: ", riprap.m_bendSideShear, kShearUnit);
+    lines.Declared(LiningCalcs::RiprapLiningResults::kBendSideShear, riprap);
   }
   lines.Verdict("The side of the bend of the channel", riprap.m_bendSideStable);
 }
@@ -294,19 +288,22 @@ void WriteGabionLayout(LiningLines& lines, const LiningCalcs::ELiningGabion& gab
   lines.Paragraph(
       "Riprap should cover the region which experiences hydraulic forces severe enough to "
       "cause dislodging and/or transport of bed or bank material");
-  lines.Value("Minimum Distance to Extend Upstream of Region: ", gabion.m_upstreamExtent,
-              kLengthUnit);
-  lines.Value("Minimum Distance to Extend Downstream of Region: ", gabion.m_downstreamExtent,
-              kLengthUnit);
-  lines.Value("Minimum Freeboard for Unconstricted Channel: ", gabion.m_freeboardUnconstricted,
-              kLengthUnit);
-  lines.Value("Minimum Freeboard for Constricted Channel: ", gabion.m_freeboardConstricted,
-              kLengthUnit);
-  lines.Value("Minimum Freeboard for Unconstricted Channel under Supercritical Flow: ",
-              gabion.m_freeboardUnconstrictedSupercritical, kLengthUnit);
-  lines.Value("Minimum Freeboard for Constricted Channel under Supercritical Flow: ",
-              gabion.m_freeboardConstrictedSupercritical, kLengthUnit);
+  for (const auto& result : LiningCalcs::kGabionExtentResults) {
+    lines.Declared(result, gabion);
+  }
+  for (const auto& result : LiningCalcs::kGabionFreeboardResults) {
+    lines.Declared(result, gabion);
+  }
   lines.Paragraph(LiningCalcs::kRevetmentExtentNote);
+}
+
+// The depth a channel is given, as the channel's own line prints it.
+std::string GivenDepthText(const EReportGenerator& report, double depth) {
+  const ChannelCalcs::ChannelInput& input = ChannelCalcs::ChannelInputs::kDepth;
+  const KeywordCards::ShownQuantity line = KeywordCards::ReportLine(input, report.IsSI());
+  return NumberText(KeywordCards::ShownOf(input, depth, report.IsSI()), line.decimals,
+                    ValueKind::kEntered) +
+         " " + line.unit;
 }
 
 // The design the lining is checked for: the channel's name, shape, section (as the dialog
@@ -327,11 +324,11 @@ void WriteDesign(LiningLines& lines, const ELiningCalcs& lining, const ELiningBa
   if (shape == ChannelCalcs::CROSS_SECTION) {
     WriteCrossSectionTable(lines.Report(), *channel);
   }
-  lines.Value("Channel Slope: ", base.m_slope, kSlopeUnit);
-  lines.Value("Design Flow: ", base.m_flow, kFlowUnit);
+  lines.Declared(LiningCalcs::LiningChannelResults::kSlope, base);
+  lines.Declared(LiningCalcs::LiningChannelResults::kDesignFlow, base);
   lines.Tab(lining.DesignFlowFromDepth()
                 ? "Design flow: the flow the channel carries at its given depth of " +
-                      lines.ValueText("", lining.GivenDepth(), kLengthUnit)
+                      GivenDepthText(lines.Report(), lining.GivenDepth())
                 : std::string("Design flow: the flow the channel is given"));
 }
 
@@ -339,12 +336,10 @@ void WriteDesign(LiningLines& lines, const ELiningCalcs& lining, const ELiningBa
 // results that follow come from this depth, not from the one the channel's own n gives.
 void WriteLiningFlow(LiningLines& lines, const ELiningBaseCalcs& base) {
   lines.Heading("Channel Flow at the Lining's Manning's n");
-  lines.Value("Channel Depth: ", base.m_depth, kLengthUnit);
-  lines.Value("Area: ", base.m_area, kAreaUnit);
-  lines.Value("Top Width: ", base.m_topWidth, kLengthUnit);
-  lines.Value("Wetted Perimeter: ", base.m_wettedPerimeter, kLengthUnit);
-  lines.Value("Hydraulic Radius: ", base.m_hydraulicRadius, kLengthUnit);
-  lines.Value("Average Velocity: ", base.m_velocity, kVelocityUnit);
+  lines.Declared(LiningCalcs::LiningChannelResults::kDepth, base);
+  for (const auto* result : LiningCalcs::kLiningFlowResults) {
+    lines.Declared(*result, base);
+  }
 }
 
 // What stands in place of the results, as the dialog shows it: the note that the channel's
@@ -388,8 +383,8 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
   entered.Input(LiningCalcs::kSafetyFactorInput<ELiningBaseCalcs>, base);
   // The calculated factor is a result: a failed computation has none.
   if (stone && outcome.computed) {
-    lines.Bare("Calculated Safety Factor: ",
-               static_cast<LiningCalcs::ELiningStoneCalcs&>(base).m_reynoldsSafetyFactor);
+    lines.Declared(LiningCalcs::StoneResults::kCalculatedSafetyFactor,
+                   static_cast<LiningCalcs::ELiningStoneCalcs&>(base));
   }
   WriteDesign(lines, lining, base);
   if (outcome.computed) {
@@ -407,7 +402,7 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
   lines.Verdict("channel bottom", base.m_straightStable);
   const bool riprapSides = type == LiningCalcs::RIPRAP && lining.Riprap().m_trapezoidal;
   if (type == LiningCalcs::RIPRAP) {
-    lines.Value("Stable D50: ", lining.Riprap().m_stableD50, kLengthUnit);
+    lines.Declared(LiningCalcs::RiprapLiningResults::kStableD50, lining.Riprap());
     WriteBeyondEveryClass(lines, lining.Riprap().m_stableD50);
   }
   if (riprapSides) {

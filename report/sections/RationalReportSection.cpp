@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "calcs/channel/ChannelInputs.h"
+#include "calcs/channel/ChannelResults.h"
+#include "calcs/channel/CurbInputs.h"
+#include "calcs/channel/CurbResults.h"
 #include "calcs/hydrology/NOAAAtlas2.h"
 #include "calcs/hydrology/RationalInputs.h"
 #include "calcs/hydrology/RationalResults.h"
@@ -253,19 +257,22 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
   using KorvaneProject::EKorvaneProject;
   const bool local = channel.m_chanCurb == TimeOfConcentration::kLocalSource;
   const bool atRationalFlow = channel.m_solution && rationalFlow > 0.0;
-  // The rational method's flow as its Flowrate line prints it; the source's own as entered.
-  const auto flowLine = [&report, atRationalFlow](const std::string& source, double flow) {
+  // The rational method's flow as its Flowrate line prints it; the source's own as its own
+  // flow line prints it: as typed where it was given, else at its computed flow's decimals.
+  const auto flowLine = [&report, atRationalFlow](const std::string& source,
+                                                  const KeywordCards::ShownQuantity& own,
+                                                  bool given) {
     if (atRationalFlow) {
       KeywordCards::ShownQuantity rational =
           KeywordCards::ReportLine(RationalCalcs::RationalResults::kFlow, report.IsSI());
-      rational.value = report.Shown(flow, "cfs", "cms");
+      rational.value = own.value;
       report.WriteLine(source + " computed at the rational method's flow: " +
                        KeywordCards::ResultNumber(rational) + " " + report.Unit(kFlowUnit));
       return;
     }
-    report.WriteLine(
-        source + " shown at its own flow: " +
-        ValueText(report.Shown(flow, "cfs", "cms"), report.Unit(kFlowUnit), ValueKind::kEntered));
+    report.WriteLine(source + " shown at its own flow: " +
+                     (given ? KeywordCards::EnteredNumber(own) : KeywordCards::ResultNumber(own)) +
+                     " " + own.unit);
   };
   if (channel.m_method == TimeOfConcentration::kChannelSource) {
     report.WriteHeading("Report for channel used in Time of Concentration calculations");
@@ -280,8 +287,20 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
       } else {
         used.Calculate(true);
       }
-      flowLine("Channel", used.GetFlow());
-      WriteChannelReport(report, used);
+      const bool given = used.GetSolveFor() != 0;
+      flowLine(
+          "Channel",
+          given
+              ? KeywordCards::ReportLine(ChannelCalcs::ChannelInputs::kFlow, used, report.IsSI())
+              : KeywordCards::ReportLine(ChannelCalcs::ChannelResults::kFlow, used, report.IsSI()),
+          given);
+      // At the rational method's flow the channel is given a flow it did not have: that
+      // flow prints as the channel's computed one does.
+      if (atRationalFlow) {
+        WriteChannelReportAtComputedFlow(report, used);
+      } else {
+        WriteChannelReport(report, used);
+      }
     }
   } else if (channel.m_method == TimeOfConcentration::kCurbSource) {
     report.WriteHeading("Report for Curb and Gutter used in Time of Concentration calculations");
@@ -297,7 +316,12 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
       } else {
         gutter.ComputeGutterFlow(true);
       }
-      flowLine("Gutter", gutter.GetFlow());
+      const bool given = gutter.GetUnknown() == CurbCalcs::kSpreadFromFlow;
+      flowLine("Gutter",
+               given
+                   ? KeywordCards::ReportLine(CurbCalcs::CurbInputs::kFlow, gutter, report.IsSI())
+                   : KeywordCards::ReportLine(CurbCalcs::CurbResults::kFlow, gutter, report.IsSI()),
+               given);
       WriteCurbReport(report, gutter);
     }
   }

@@ -7,6 +7,7 @@
 
 #include "calcs/protection/RiprapBendResults.h"
 #include "calcs/protection/RiprapResults.h"
+#include "calcs/protection/RiprapStructureResults.h"
 #include "calcs/protection/RiprapTakenValues.h"
 #include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
@@ -138,27 +139,28 @@ void WriteWave(RiprapLines& lines, const WaveCalcs::EWave& wave) {
     results.Report().WriteWarnings({Texts::kWaveResultsMissing});
     return;
   }
-  results.Number(Texts::kWindVelocityCoeff, wave.GetWindVelocityCoeff());
-  results.Number(Texts::kDragCoeff, wave.GetDragCoeff());
-  results.Value(Texts::kFrictionVelocity, wave.GetFrictionVelocity(), kVelocityUnit);
-  results.Number(Texts::kDimensionlessFetch, wave.GetDimensionlessFetch());
-  results.Number(Texts::kDimensionlessHeight, wave.GetDimensionlessHeight());
-  results.Value(Texts::kHeight10, wave.GetHeight10(), kLengthUnit);
+  using Results = DesignWaveResults;
+  for (const WaveResult* result :
+       {&Results::kWindVelocityCoeff, &Results::kDragCoeff, &Results::kFrictionVelocity,
+        &Results::kDimensionlessFetch, &Results::kDimensionlessHeight}) {
+    results.ResultLine(*result, wave);
+  }
+  results.ResultLine(Results::kHeight10, wave);
   results.Paragraph(Texts::kHeight10Note);
-  results.Value(Texts::kHeight5, wave.GetHeight5(), kLengthUnit);
+  results.ResultLine(Results::kHeight5, wave);
   results.Paragraph(Texts::kHeight5Note);
-  results.Value(Texts::kHeight1, wave.GetHeight1(), kLengthUnit);
+  results.ResultLine(Results::kHeight1, wave);
   results.Paragraph(Texts::kHeight1Note);
-  results.Number(Texts::kDimensionlessPeriod, wave.GetDimensionlessPeriod());
+  results.ResultLine(Results::kDimensionlessPeriod, wave);
   // An entered wave's height and period print as entered values, as its dialog shows them.
   if (wave.IsCalculated()) {
-    results.Value(Texts::kSignificantHeight, wave.GetSignificantHeight(), kLengthUnit);
+    results.ResultLine(Results::kSignificantHeight, wave);
   } else {
     lines.Input(WaveCalcs::kSignificantHeightInput, wave);
   }
   results.Paragraph(Texts::kSignificantHeightNote);
   if (wave.IsCalculated()) {
-    results.Quoted(Texts::kWavePeriod, wave.GetPeriod(), Texts::kSeconds);
+    results.ResultLine(Results::kPeriod, wave);
   } else {
     lines.Input(WaveCalcs::kPeriodInput, wave);
   }
@@ -173,7 +175,7 @@ void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
   lines.BodyState();
   lines.Input(kSlopeInclinationInput, attack);
   lines.Input(kFreeboardInput, attack);
-  lines.Number(Texts::kArmorRoughness, attack.GetArmorRoughness());
+  lines.ResultLine(WaveAttackResults::kArmorRoughness, attack);
   lines.Input(kSpecificGravityInput, attack);
   lines.Paragraph(Texts::kCoastalGravityNote);
   lines.Input(kWaterSpecificGravityInput, attack);
@@ -185,13 +187,13 @@ void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
     lines.Paragraph(
         std::string(Texts::kDesignWaveHeightNote) + ": " +
         TextHelpers::DoubleToText(lines.Report().Shown(attack.Wave().GetHeight10(), kLengthUnit)));
-    lines.Number(Texts::kEmpiricalCoeff, attack.GetHudsonCoeff());
+    lines.ResultLine(WaveAttackResults::kHudsonCoeff, attack);
   } else if (attack.GetMethod() != ERiprapWaveAttack::PILARCZYK) {
     lines.Paragraph("Method: " + KeywordCards::UnknownCodeText(attack.GetMethod()));
   } else {
     lines.Paragraph(Texts::kPilarczykSelected);
-    lines.Number(Texts::kPilarczykCoeff, attack.GetPilarczykCoeff());
-    lines.Number(Texts::kStabilityUpgrade, attack.GetStabilityUpgrade());
+    lines.ResultLine(WaveAttackResults::kPilarczykCoeff, attack);
+    lines.ResultLine(WaveAttackResults::kStabilityUpgrade, attack);
     lines.Input(kStabilityFactorInput, attack);
   }
 }
@@ -215,10 +217,10 @@ void WriteBendway(RiprapLines& lines, ERiprapBendwaySpursWeirs& bendway) {
   const EBendwaySpurs& spurs = bendway.Spurs();
   lines.Input(kBendwaySpurWidthInput, spurs);
   lines.Input(kBendwaySpurExpansionAngleInput, spurs);
-  lines.Quoted(Texts::kSpurOrientation, spurs.m_orientation, Texts::kDegrees);
+  lines.ResultLine(BendwaySpurResults::kOrientation, spurs);
   lines.Input(kBendwaySpurPermeabilityInput, spurs);
   lines.Input(kBendwaySpurBankHeightInput, spurs);
-  lines.Value(Texts::kSpurTopWidth, spurs.m_topWidth, kLengthUnit);
+  lines.ResultLine(BendwaySpurResults::kTopWidth, spurs);
 }
 
 }  // namespace

@@ -26,10 +26,6 @@ void RiprapLines::Number(const std::string& label, double value, int decimals) {
   Paragraph(label + NumberText(value, decimals, m_kind));
 }
 
-void RiprapLines::Quoted(const std::string& label, double value, const std::string& unit) {
-  Paragraph(label + NumberText(value, kDecimals, m_kind) + " " + unit);
-}
-
 std::string RiprapLines::NoteOf(const void* declaration) const {
   for (const auto& [input, note] : m_notes) {
     if (input == declaration) {

@@ -71,8 +71,6 @@ class RiprapLines {
   void SizeFromFeet(const std::string& label, double feet);
   // label and value, without a unit.
   void Number(const std::string& label, double value, int decimals = kDecimals);
-  // label, value, a blank and a unit that is the same in both unit systems.
-  void Quoted(const std::string& label, double value, const std::string& unit);
 
   // Notes, each printed beside the line of the declared input it is given for, until others
   // replace them.

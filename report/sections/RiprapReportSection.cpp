@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calcs/channel/WeirCalcs.h"
+#include "calcs/protection/RiprapStructureResults.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "core/KorvaneProject.h"
 #include "report/ReportGenerator.h"
@@ -136,10 +137,14 @@ void WriteWeirParameters(RiprapLines& lines, ERiprapCalcs& riprap) {
     lines.Paragraph(Texts::kNoWeirGeometry);
     return;
   }
-  lines.Value(Texts::kWeirDesignFlow, embankment.GetWeirFlow(), kFlowUnit);
-  lines.Number(Texts::kWeirCoefficient, embankment.GetWeirCoeff());
-  lines.Value(Texts::kWeirLength, embankment.GetWeirLength(), kLengthUnit);
-  lines.Value(Texts::kWeirHead, embankment.GetWeirHead(), kLengthUnit);
+  using Weir = RiprapCalcs::EmbankmentWeirResults;
+  lines.ResultLine(Weir::kFlow, embankment);
+  lines.ResultLine(Weir::kCoefficient, embankment);
+  // A V-notch has no crest length.
+  if (riprap.HandedWeirHasCrest()) {
+    lines.ResultLine(Weir::kLength, embankment);
+  }
+  lines.ResultLine(Weir::kHead, embankment);
 }
 
 // The class placed, with the warning when the computed D50 exceeds every class.

@@ -63,8 +63,6 @@ inline constexpr const char* kDischargeNote =
 
 // Embankment inputs.
 inline constexpr const char* kUniformityNote = "Coefficient of Uniformity = D60/D10";
-// The unit of the embankment's slope angle and the spurs' orientation.
-inline constexpr const char* kDegrees = "degrees";
 
 // Culvert outlet inputs.
 inline constexpr const char* kTailwaterNote = "If tailwater is unknown, use 0.4D";
@@ -84,25 +82,12 @@ inline constexpr const char* kWaveSourceNote =
 inline constexpr const char* kWaveResults = "Wave Result Parameters";
 inline constexpr const char* kWaveResultsMissing =
     "Wave Results will be shown when all the input is entered";
-inline constexpr const char* kWindVelocityCoeff = "Wind Velocity Coefficient: ";
-inline constexpr const char* kDragCoeff = "Coefficient of Drag: ";
-inline constexpr const char* kFrictionVelocity = "Friction Velocity: ";
-inline constexpr const char* kDimensionlessFetch = "Dimensionless Fetch Length: ";
-inline constexpr const char* kDimensionlessHeight = "Dimensionless Wave Height: ";
-inline constexpr const char* kHeight10 = "10% Wave Height: ";
 inline constexpr const char* kHeight10Note = "10% Wave Height = 1.27 * Significant Wave Height";
-inline constexpr const char* kHeight5 = "5% Wave Height: ";
 inline constexpr const char* kHeight5Note = "5% Wave Height = 1.38 * Significant Wave Height";
-inline constexpr const char* kHeight1 = "1% Wave Height: ";
 inline constexpr const char* kHeight1Note = "1% Wave Height = 1.67 * Significant Wave Height";
-inline constexpr const char* kDimensionlessPeriod = "Dimensionless Wave Period: ";
-inline constexpr const char* kSignificantHeight = "Significant Wave Height: ";
 inline constexpr const char* kSignificantHeightNote =
     "This is the lesser of the calculated value or 0.8 * still water depth";
-inline constexpr const char* kWavePeriod = "Wave Period: ";
-inline constexpr const char* kSeconds = "s";
 inline constexpr const char* kWaveAttackInputs = "Wave Attack Input Parameters";
-inline constexpr const char* kArmorRoughness = "Armor Roughness Coefficient: ";
 inline constexpr const char* kCoastalGravityNote =
     "A lot of riprap used in coastal areas have specific gravity values less than 2.65, "
     "designers should not assume specific gravity equal to 2.65";
@@ -110,9 +95,6 @@ inline constexpr const char* kWaterSpecificGravityNote = "Fresh water = 1.0, sea
 inline constexpr const char* kHudsonSelected = "Hudson Method is Selected";
 inline constexpr const char* kPilarczykSelected = "Pilarczyk Method is Selected";
 inline constexpr const char* kDesignWaveHeightNote = "Minimum value is the Ten Percent Wave";
-inline constexpr const char* kEmpiricalCoeff = "Empirical Riprap Coefficient: ";
-inline constexpr const char* kPilarczykCoeff = "Pilarczyk Coefficient: ";
-inline constexpr const char* kStabilityUpgrade = "Stability Upgrade Factor: ";
 
 // Results, with their notes (the results declared in calcs/protection print their
 // declarations' labels).
@@ -121,39 +103,16 @@ inline constexpr const char* kDesignVelocityNote =
     "Design velocity never less than average channel velocity";
 inline constexpr const char* kSideSlopeVelocityNote =
     "Local velocity never less than average channel velocity";
-inline constexpr const char* kTailwaterUsed = "Tailwater Depth Used in Computations: ";
-inline constexpr const char* kDiameterUsed = "Culvert Diameter Used in Computations: ";
-inline constexpr const char* kRiprapUnitWeight = "Unit Weight of Riprap: ";
-inline constexpr const char* kMedianWeight = "Weight of Median Riprap Particle Size: ";
-inline constexpr const char* kRelativeUnitWeight = "Relative Unit Weight of Riprap: ";
-inline constexpr const char* kBreakerParameter = "Dimensionless Breaker Parameter: ";
 inline constexpr const char* kBreakerNote =
     "0-0.5: Spilling wave, 0.5-2.5: Plunging wave, 2.5-3.5: Collapsing Wave, >3.5: Surging wave";
 
 // Embankment results.
-inline constexpr const char* kOvertopDepth = "Overtopping Depth: ";
 inline constexpr const char* kOvertopDepthNote =
     "Depth determined from broad-crested weir equation";
-inline constexpr const char* kManningStrickler = "Manning-Strickler Coefficient: ";
 inline constexpr const char* kApronGravityNote =
     "The sizing equation assumes a rock s.g.=2.65.  If s.g. is not 2.65, rock size (D50) should "
     "be adjusted inversely using the actual s.g";
-inline constexpr const char* kUnitDischarge = "Unit Discharge: ";
 inline constexpr const char* kSlope = "Slope: ";
-inline constexpr const char* kSlopeAngle = "Slope Angle: ";
-inline constexpr const char* kSmallestMedianSize = "Smallest Possible Median Rock Size: ";
-inline constexpr const char* kInterstitialVelocity = "Interstitial Velocity: ";
-inline constexpr const char* kAverageVelocity = "Average Velocity: ";
-inline constexpr const char* kFullFlowThickness =
-    "Thickness required for all flow to pass thru Riprap: ";
-inline constexpr const char* kAllowableDepth = "Allowable Flow Depth over the Riprap: ";
-inline constexpr const char* kSurfaceN = "Manning's Roughness Coefficient (n): ";
-inline constexpr const char* kSurfaceDischarge =
-    "Unit Discharge over Riprap using Manning's Equation: ";
-inline constexpr const char* kInterstitialDischarge =
-    "Required Interstitial Flow through the Riprap: ";
-inline constexpr const char* kCapacity2D50 = "Flow Provided by a riprap thickness of 2*d50: ";
-inline constexpr const char* kCapacity4D50 = "Flow Provided by a riprap thickness of 4*d50: ";
 inline constexpr const char* kThickness2D50 = "Thickness required for Flow: 2*d50";
 inline constexpr const char* kThickness4D50 = "Thickness required for Flow: 4*d50";
 inline constexpr const char* kIterations = "Number of Iterations: ";
@@ -238,10 +197,6 @@ inline constexpr const char* kSelectChannel = "Select Channel: ";
 inline constexpr const char* kNoChannelGeometry = "Insufficient Information for Channel Calculator";
 inline constexpr const char* kWeirParameters = "Weir Parameters";
 inline constexpr const char* kSelectWeir = "Select Weir: ";
-inline constexpr const char* kWeirDesignFlow = "Design Flow: ";
-inline constexpr const char* kWeirCoefficient = "Weir Coefficient: ";
-inline constexpr const char* kWeirLength = "Length: ";
-inline constexpr const char* kWeirHead = "Head: ";
 inline constexpr const char* kNoWeirGeometry = "Insufficient Information for Weir Calculator";
 inline constexpr const char* kChannelDesignFlow = "Design Flow: ";
 inline constexpr const char* kChannelDepth = "Channel Depth: ";
@@ -261,63 +216,20 @@ inline constexpr const char* kWeirAtDischarge =
 inline constexpr const char* kSelectedWeir = "Name of Selected Weir: ";
 
 // Check dams or a drop into a stilling basin, with the captions of the riprap dialog (their
-// inputs print their declarations' labels).
+// inputs and results print their declarations' labels), and the notes beside their results.
 inline constexpr const char* kCheckDamsTypes[] = {"Structure Type: Check Dam (Unsubmerged)",
                                                   "Structure Type: Stilling Basin"};
-inline constexpr const char* kDischargePerWidth = "Discharge Per Unit Width: ";
-inline constexpr const char* kOverfallScour = "Local Scour Depth for a free overfall: ";
 inline constexpr const char* kOverfallScourNote =
     "measured from the streambed downstream of the drop";
-inline constexpr const char* kHeadDrop = "Total Head Drop: ";
 inline constexpr const char* kHeadDropNote =
     "measured from the upstream to the downstream energy grade line";
-inline constexpr const char* kUnsupportedHeight = "Unsupported Height of Structure: ";
-inline constexpr const char* kSpecificHead = "Specific head in the approach channel: ";
-inline constexpr const char* kCriticalDepth = "Critical Depth: ";
-inline constexpr const char* kMinTailwater =
-    "Minimum Height for Tailwater Surface above the Floor of the Basin: ";
-inline constexpr const char* kTailwaterBelowCrest =
-    "Vertical Distance of Tailwater Below the Crest: ";
-inline constexpr const char* kCrestToFloor = "Height from Crest to Stilling Basin Floor: ";
-inline constexpr const char* kNappeDistance =
-    "Distance from the Headwall to the Point where the Surface of the Upper Nappe Strikes the "
-    "Stilling Basin Floor: ";
-inline constexpr const char* kDistanceToBlocks =
-    "Distance from the Point at which the Surface of the Upper Nappe Strikes the Stilling Basin "
-    "Floor to the Upstream Face of the Floor Blocks: ";
-inline constexpr const char* kDistanceToEnd =
-    "Distance between the Upstream Face of the Floor Blocks and the End of the Stilling Basin: ";
-inline constexpr const char* kBasinLength = "Minimum Length of the Stilling Basin: ";
-inline constexpr const char* kBlockHeight = "Height of Floor Blocks: ";
-inline constexpr const char* kBlockWidth = "Recommended Width and Spacing of Floor Blocks: ";
-inline constexpr const char* kEndSillHeight = "End Sill Height: ";
-inline constexpr const char* kSidewallHeight = "Sidewall Height above the Tailwater Level: ";
 
-// Bendway weirs or spurs, with the captions of the riprap dialog (their inputs print their
-// declarations' labels).
+// Bendway weirs or spurs, with the captions of the riprap dialog (their inputs and results
+// print their declarations' labels), and the notes beside their results.
 inline constexpr const char* kBendwayTypes[] = {"Structure Type: Bendway Weir",
                                                 "Structure Type: Bendway Spur"};
-inline constexpr const char* kMaxWeirHeight = "Maximum Bendway Weir Height: ";
-inline constexpr const char* kMinWeirHeight = "Minimum Bendway Weir Height: ";
-inline constexpr const char* kHeightAtBankline = "Height of Bendway Weir Structure at Bankline: ";
-inline constexpr const char* kMinKeyDepth = "Minimum Key Depth in Stream Bed: ";
-inline constexpr const char* kMaxWeirLength = "Maximum Bendway Weir Length: ";
-inline constexpr const char* kMinWeirLength = "Minimum Bendway Weir Length: ";
-inline constexpr const char* kMaxWeirSpacing = "Maximum Bendway Weir Spacing: ";
-inline constexpr const char* kMinWeirSpacing = "Minimum Bendway Weir Spacing: ";
-inline constexpr const char* kMinKeyLength = "Minimum Key Length into Bank: ";
 inline constexpr const char* kMinKeyLengthNote =
     "These formulas compute minimum LK which should be extended in critical locations";
-inline constexpr const char* kMaxTopWidth = "Maximum Weir Top Width: ";
-inline constexpr const char* kMinTopWidth = "Minimum Weir Top Width: ";
-inline constexpr const char* kSpurOrientation = "Spur Orientation Relative to Bank Tangent: ";
-inline constexpr const char* kSpurTopWidth = "Minimum Top Width of Embankment Spurs: ";
-inline constexpr const char* kEffectiveLength =
-    "Effective Length of Spur, or the Distance between Arcs Describing the Toe of Spurs and the "
-    "Desired Bank Line: ";
-inline constexpr const char* kNoseSpacing = "Spacing between Spurs at the Nose: ";
 inline constexpr const char* kNoseSpacingNote = "Base Spacing on Site Conditions";
-inline constexpr const char* kMaxSpurHeight = "Maximum Spur Height: ";
-inline constexpr const char* kMaxSpurSideSlope = "Maximum Side Slopes of the Spur: ";
 
 }  // namespace Report::RiprapTexts

@@ -4,6 +4,7 @@
 #include "calcs/protection/RiprapBendResults.h"
 #include "calcs/protection/RiprapLayoutResults.h"
 #include "calcs/protection/RiprapResults.h"
+#include "calcs/protection/RiprapStructureResults.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
@@ -38,27 +39,17 @@ void WriteComputedSizes(RiprapLines& lines, const Part& structure) {
 }
 
 void WriteEmbankmentResults(RiprapLines& lines, ERiprapEmbankment& embankment) {
-  lines.Number(Texts::kManningStrickler, embankment.GetManningStrickler());
-  lines.Value(Texts::kOvertopDepth, embankment.GetOvertopHead(), kLengthUnit);
-  lines.Paragraph(Texts::kOvertopDepthNote);
-  lines.Value(Texts::kUnitDischarge, embankment.GetUnitDischarge(), kFlowPerWidthUnit);
-  // A slope is the same ratio in both unit systems.
-  lines.Quoted(Texts::kSlope, embankment.GetSlope(), lines.Report().Unit(kSlopeUnit));
-  lines.Quoted(Texts::kSlopeAngle, embankment.GetSlopeAngle(), Texts::kDegrees);
-  lines.SizeFromFeet(Texts::kSmallestMedianSize, embankment.GetD50());
-  lines.Value(Texts::kInterstitialVelocity, embankment.GetInterstitialVelocity(), kVelocityUnit);
-  lines.Value(Texts::kAverageVelocity, embankment.GetAverageVelocity(), kVelocityUnit);
-  lines.Value(Texts::kFullFlowThickness, embankment.GetFullFlowThickness(), kLengthUnit);
-  lines.Value(Texts::kAllowableDepth, embankment.GetAllowableDepth(), kLengthUnit);
-  lines.Number(Texts::kSurfaceN, embankment.GetSurfaceN());
-  lines.Value(Texts::kSurfaceDischarge, embankment.GetSurfaceDischarge(), kFlowPerWidthUnit);
-  lines.Value(Texts::kInterstitialDischarge, embankment.GetInterstitialDischarge(),
-              kFlowPerWidthUnit);
-  lines.Value(Texts::kCapacity2D50, embankment.GetCapacity2D50(), kFlowPerWidthUnit);
+  using Results = EmbankmentResults;
+  for (const EmbankmentResult* result : kEmbankmentResults) {
+    lines.ResultLine(*result, embankment);
+    if (result == &Results::kOvertopDepth) {
+      lines.Paragraph(Texts::kOvertopDepthNote);
+    }
+  }
   const bool twoD50 = embankment.IsThickness2D50Sufficient();
   const bool fourD50 = !twoD50 && embankment.IsThickness4D50Sufficient();
   if (fourD50) {
-    lines.Value(Texts::kCapacity4D50, embankment.GetCapacity4D50(), kFlowPerWidthUnit);
+    lines.ResultLine(Results::kCapacity4D50, embankment);
   }
   if (twoD50) {
     lines.Paragraph(Texts::kThickness2D50);
@@ -73,71 +64,59 @@ void WriteEmbankmentResults(RiprapLines& lines, ERiprapEmbankment& embankment) {
 }
 
 void WriteWaveAttackResults(RiprapLines& lines, const ERiprapWaveAttack& attack) {
+  using Results = WaveAttackResults;
   if (attack.GetMethod() == ERiprapWaveAttack::HUDSON) {
-    lines.Value(Texts::kRiprapUnitWeight, attack.GetUnitWeightRiprap(), kUnitWeightUnit);
-    lines.Value(Texts::kMedianWeight, attack.GetW50(), kMassUnit);
+    lines.ResultLine(Results::kRiprapUnitWeight, attack);
+    lines.ResultLine(Results::kMedianWeight, attack);
   } else {
-    // The submerged unit weight relative to the water's: a ratio, the same in SI.
-    lines.Number(Texts::kRelativeUnitWeight, attack.GetRelativeUnitWeight());
+    lines.ResultLine(Results::kRelativeUnitWeight, attack);
   }
-  lines.Number(Texts::kBreakerParameter, attack.GetBreakerParameter());
+  lines.ResultLine(Results::kBreakerParameter, attack);
   lines.Paragraph(Texts::kBreakerNote);
 }
 
 void WriteCheckDamsDropResults(RiprapLines& lines, ERiprapCheckDamsDrop& structure) {
   if (structure.GetSelType() == ERiprapCheckDamsDrop::CHECK_DAM) {
     const ECheckDams& dam = structure.CheckDams();
-    lines.Value(Texts::kDischargePerWidth, dam.m_unitDischarge, kFlowPerWidthUnit);
-    lines.Value(Texts::kOverfallScour, dam.m_scourDepth, kLengthUnit);
-    lines.Paragraph(Texts::kOverfallScourNote);
-    lines.Value(Texts::kHeadDrop, dam.m_headDrop, kLengthUnit);
-    lines.Paragraph(Texts::kHeadDropNote);
-    lines.Value(Texts::kUnsupportedHeight, dam.m_unsupportedHeight, kLengthUnit);
+    for (const CheckDamResult* result : kCheckDamResults) {
+      lines.ResultLine(*result, dam);
+      if (result == &CheckDamResults::kScourDepth) {
+        lines.Paragraph(Texts::kOverfallScourNote);
+      } else if (result == &CheckDamResults::kHeadDrop) {
+        lines.Paragraph(Texts::kHeadDropNote);
+      }
+    }
     return;
   }
   const ECheckDrop& drop = structure.CheckDrop();
-  lines.Value(Texts::kSpecificHead, drop.m_specificHead, kLengthUnit);
-  lines.Value(Texts::kCriticalDepth, drop.m_criticalDepth, kLengthUnit);
-  lines.Value(Texts::kMinTailwater, drop.m_minTailwater, kLengthUnit);
-  lines.Value(Texts::kTailwaterBelowCrest, drop.m_tailwaterBelowCrest, kLengthUnit);
-  lines.Report().WriteWarnings(
-      {RiprapCalcs::CrestLevelWarning(drop.m_tailwaterBelowCrest, "tailwater")});
-  lines.Value(Texts::kCrestToFloor, drop.m_crestToFloor, kLengthUnit);
-  lines.Report().WriteWarnings(
-      {RiprapCalcs::CrestLevelWarning(drop.m_crestToFloor, "basin floor")});
-  lines.Value(Texts::kNappeDistance, drop.m_nappeDistance, kLengthUnit);
-  lines.Value(Texts::kDistanceToBlocks, drop.m_distanceToBlocks, kLengthUnit);
-  lines.Value(Texts::kDistanceToEnd, drop.m_distanceToEnd, kLengthUnit);
-  lines.Value(Texts::kBasinLength, drop.m_basinLength, kLengthUnit);
-  lines.Value(Texts::kBlockHeight, drop.m_blockHeight, kLengthUnit);
-  lines.Value(Texts::kBlockWidth, drop.m_blockWidth, kLengthUnit);
-  lines.Value(Texts::kEndSillHeight, drop.m_endSillHeight, kLengthUnit);
-  lines.Value(Texts::kSidewallHeight, drop.m_sidewallHeight, kLengthUnit);
+  for (const CheckDropResult* result : kCheckDropResults) {
+    lines.ResultLine(*result, drop);
+    if (result == &CheckDropResults::kTailwaterBelowCrest) {
+      lines.Report().WriteWarnings(
+          {RiprapCalcs::CrestLevelWarning(drop.m_tailwaterBelowCrest, "tailwater")});
+    } else if (result == &CheckDropResults::kCrestToFloor) {
+      lines.Report().WriteWarnings(
+          {RiprapCalcs::CrestLevelWarning(drop.m_crestToFloor, "basin floor")});
+    }
+  }
 }
 
 void WriteBendwayResults(RiprapLines& lines, ERiprapBendwaySpursWeirs& bendway) {
   if (bendway.GetSelType() == ERiprapBendwaySpursWeirs::WEIRS) {
-    const EBendwayWeirs& weirs = bendway.Weirs();
-    lines.Value(Texts::kMaxWeirHeight, weirs.m_maxHeight, kLengthUnit);
-    lines.Value(Texts::kMinWeirHeight, weirs.m_minHeight, kLengthUnit);
-    lines.Value(Texts::kHeightAtBankline, weirs.m_bankHeightAtLine, kLengthUnit);
-    lines.Value(Texts::kMinKeyDepth, weirs.m_minKeyDepth, kLengthUnit);
-    lines.Value(Texts::kMaxWeirLength, weirs.m_maxLength, kLengthUnit);
-    lines.Value(Texts::kMinWeirLength, weirs.m_minLength, kLengthUnit);
-    lines.Value(Texts::kMaxWeirSpacing, weirs.m_maxSpacing, kLengthUnit);
-    lines.Value(Texts::kMinWeirSpacing, weirs.m_minSpacing, kLengthUnit);
-    lines.Value(Texts::kMinKeyLength, weirs.m_minKeyLength, kLengthUnit);
-    lines.Paragraph(Texts::kMinKeyLengthNote);
-    lines.Value(Texts::kMaxTopWidth, weirs.m_maxTopWidth, kLengthUnit);
-    lines.Value(Texts::kMinTopWidth, weirs.m_minTopWidth, kLengthUnit);
+    for (const BendwayWeirResult* result : kBendwayWeirResults) {
+      lines.ResultLine(*result, bendway.Weirs());
+      if (result == &BendwayWeirResults::kMinKeyLength) {
+        lines.Paragraph(Texts::kMinKeyLengthNote);
+      }
+    }
     return;
   }
-  const EBendwaySpurs& spurs = bendway.Spurs();
-  lines.Value(Texts::kEffectiveLength, spurs.m_effectiveLength, kLengthUnit);
-  lines.Value(Texts::kNoseSpacing, spurs.m_noseSpacing, kLengthUnit);
-  lines.Paragraph(Texts::kNoseSpacingNote);
-  lines.Value(Texts::kMaxSpurHeight, spurs.m_maxHeight, kLengthUnit);
-  lines.Value(Texts::kMaxSpurSideSlope, spurs.m_maxSideSlope, kSlopeUnit);
+  for (const BendwaySpurResult* result : kBendwaySpurResults) {
+    lines.ResultLine(*result, bendway.Spurs());
+    if (result == &BendwaySpurResults::kNoseSpacing) {
+      lines.Paragraph(Texts::kNoseSpacingNote);
+    }
+  }
 }
 
 }  // namespace
@@ -179,8 +158,9 @@ void WriteRiprapResults(RiprapLines& lines, ERiprapCalcs& riprap) {
       return;
     case ERiprapCalcs::CULVERT_APRON: {
       const ERiprapCulvertApron& apron = riprap.CulvertApron();
-      lines.Value(Texts::kTailwaterUsed, apron.GetTailwaterUsed(), kLengthUnit);
-      lines.Value(Texts::kDiameterUsed, apron.GetDiameterUsed(), kLengthUnit);
+      for (const CulvertApronResult* result : kCulvertApronResults) {
+        lines.ResultLine(*result, apron);
+      }
       WriteComputedD50(lines, apron);
       lines.Paragraph(Texts::kApronGravityNote);
       return;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "calcs/channel/WeirInputs.h"
+#include "calcs/channel/WeirResults.h"
 #include "core/CardTable.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -31,15 +32,6 @@ void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& sour
   const int type = weir.GetWeirType();
   const bool flowGiven = weir.GetSolveFor() != 0;
   using WeirCalcs::WeirInputs;
-  // The given value prints as its entry shows it, the computed one at fixed decimals.
-  const auto flowResult = [&] {
-    return std::string(WeirInputs::kFlow.ReportLabel()) + ": " +
-           ValueText(report.Shown(weir.GetFlow(), "cfs", "cms"), report.Unit(kFlowUnit));
-  };
-  const auto headResult = [&] {
-    return std::string(WeirInputs::kHead.ReportLabel()) + ": " +
-           ValueText(report.Shown(weir.GetHead(), "ft", "m"), report.Unit(kLengthUnit));
-  };
 
   report.WriteHeading("\n\nWeir Analysis: " + weir.GetName());
   report.WriteNotes(weir.GetNotes());
@@ -54,7 +46,11 @@ void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& sour
   // The given value among the inputs, the computed one among the results.
   report.WriteInput(flowGiven ? WeirInputs::kFlow : WeirInputs::kHead, weir);
   report.WriteHeading("Result Parameters");
-  report.WriteLine(computed ? (flowGiven ? headResult() : flowResult()) : weir.WhyNoResult());
+  if (computed) {
+    report.WriteResult(WeirCalcs::ComputedResult(weir), weir);
+  } else {
+    report.WriteLine(weir.WhyNoResult());
+  }
 }
 
 void RegisterWeirReportSection() {

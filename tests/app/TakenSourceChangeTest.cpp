@@ -178,11 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TakerCase{"DitchWidened", WriteSettledDitch, CDlgChannelCalculations::kWidth, "8",
                   "\"Roadside ditch\" of the channel flow segment gives 3.0236 ft/s at the "
-                  "rational flow of 35.56 cfs, not the 3.2074 ft/s the segment took: the time of "
+                  "rational flow of 35.6 cfs, not the 3.2074 ft/s the segment took: the time of "
                   "concentration is not a final solution until the flowrate is optimized again."},
         TakerCase{"DitchSmoother", WriteSettledDitch, CDlgChannelCalculations::kMannings, "0.015",
                   "\"Roadside ditch\" of the channel flow segment gives 5.3142 ft/s at the "
-                  "rational flow of 35.56 cfs, not the 3.2074 ft/s the segment took"},
+                  "rational flow of 35.6 cfs, not the 3.2074 ft/s the segment took"},
         TakerCase{"PipeNarrowed", WriteSettledPipe, CDlgChannelCalculations::kDiameter, "1.25",
                   "The channel capacity is less than the specified flow! \"Trunk Pipe\" of the "
                   "channel flow segment cannot carry the rational flow: the time of concentration "
@@ -208,7 +208,7 @@ TEST_F(TakenSourceReadTest, ABatchRunOfASegmentComputedWithAnotherChannelIsNoFin
   EXPECT_EQ(code, 1);
   EXPECT_NE(errors.find("Rational Method Analysis \"Rational Method Analysis\": \"Roadside ditch\" "
                         "of the channel flow segment gives 3.0236 ft/s at the rational flow of "
-                        "35.56 cfs, not the 3.2074 ft/s the segment took"),
+                        "35.6 cfs, not the 3.2074 ft/s the segment took"),
             std::string::npos)
       << errors;
   const std::string saved = TestSupport::ReadWholeFile(path);

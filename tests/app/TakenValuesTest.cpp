@@ -94,14 +94,6 @@ std::string Quantity(double value, const char* unit) {
   return std::string(text, end.ptr) + " " + unit;
 }
 
-// A value as six significant digits show it, with its unit: how the marks of the kinds
-// without rows of fixed decimals say it.
-std::string SixDigitQuantity(double value, const char* unit) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-  return std::string(text, end.ptr) + " " + unit;
-}
-
 // A value that a taker keeps and names: its caption, and what its source now gives.
 struct KeptValue {
   const char* caption;
@@ -558,8 +550,9 @@ const std::vector<SourceChange>& SourceChanges() {
         {"Check Dam", "Upstream Velocity", kChannelGives}},
        // Manning's equation by hand at the optimised 36.54 cfs: the 4-ft trapezoid runs
        // 0.9720 ft deep at 6.3246 ft/s, the section (b 10 ft, z 0.2) 0.6442 ft at 5.6001 ft/s.
+       // The flow is named as the Flowrate line prints it.
        {{"Rational Method Analysis \"North Basin\"",
-         "of the channel flow segment gives 5.6002 ft/s at the rational flow of 36.54 cfs, not "
+         "of the channel flow segment gives 5.6002 ft/s at the rational flow of 36.5 cfs, not "
          "the 6.3247 ft/s the segment took"}}},
   };
   return changes;
@@ -973,7 +966,8 @@ TEST_F(DeletedSourceTest, EachValueKeptFromADeletedChannelIsMarkedWithItsReason)
     EKorvaneProject::ResetAll();
   }
   const std::string inletSaid =
-      "Design Flow is 1 cfs: the channel no longer gives a value: it was deleted, and the inlet "
+      "Design Flow is 1.0000 cfs: the channel no longer gives a value: it was deleted, and the "
+      "inlet "
       "takes its local channel data.";
   const std::string segmentNote = "the channel no longer gives a value: it was deleted";
   const std::string totalSaid =
@@ -1003,11 +997,14 @@ TEST_F(DeletedSourceTest, EachValueKeptFromADeletedChannelIsMarkedWithItsReason)
     const TimeOfConcentration::ETimeChannelFlow& segment =
         rational.m_idfCalc.m_timeOfConcentration.m_channelFlow;
     EXPECT_EQ(segment.m_chanCurb, TimeOfConcentration::kLocalSource);
-    velocity = SixDigitQuantity(segment.m_velocity, "ft/s");
     {
       auto dialog = TimeDialogTest::OpenDialog(rational.m_idfCalc.m_timeOfConcentration);
       EXPECT_EQ(TimeDialogTest::Shown(*dialog->Grid(), TimeDialogTest::kChannel, "Velocity", 3),
                 segmentNote);
+      // The batch run names the velocity as its row shows it, at four decimals.
+      velocity =
+          TimeDialogTest::Shown(*dialog->Grid(), TimeDialogTest::kChannel, "Velocity") + " ft/s";
+      EXPECT_EQ(velocity, TextHelpers::FixedToText(segment.m_velocity, 4) + " ft/s");
       SaveScreenshot(*dialog, "deleted-source-segment.png");
       dialog->reject();
     }

@@ -1031,7 +1031,8 @@ struct UsedCase {
 const UsedCase kUsedCases[] = {
     // The time of concentration's channel segment took its velocity (3.2074 ft/s) at the
     // rational flow of 35.5637 cfs, not at the channel's own 20 cfs (2.7447 ft/s); the line
-    // above the channel names that flow as its Flowrate line prints it.
+    // above the channel names that flow as its Flowrate line prints it, and the channel prints
+    // it as it prints a flow it computed, at four decimals (1.00705 cms is no typed value).
     {"RationalTimeChannel",
      "fuzz/project_reader/rational_time.kvn",
      nullptr,
@@ -1040,9 +1041,9 @@ const UsedCase kUsedCases[] = {
       "rational method's flow: "},
      {"flow: 35.6 cfs Channel Analysis: Roadside ditch", "Flowrate: 35.6 cfs", "Flow: 35.5637 cfs",
       "Average Velocity: 3.2074 ft/s"},
-     {"flow: 1.0 cms Channel Analysis: Roadside ditch", "Flowrate: 1.0 cms", "Flow: 1.00705 cms",
+     {"flow: 1.0 cms Channel Analysis: Roadside ditch", "Flowrate: 1.0 cms", "Flow: 1.0071 cms",
       "Average Velocity: 0.9776 m/s"},
-     {"Average Velocity: 2.7447", "Average Velocity: 0.8366", "Flow: 20.0000"}},
+     {"Average Velocity: 2.7447", "Average Velocity: 0.8366", "Flow: 20.0000", "Flow: 1.00705"}},
     // The embankment is designed for 10 cfs; its own weir held none. The line above the
     // weir says so, and the weir carries the 10 cfs.
     {"EmbankmentWeirLine",
@@ -1099,10 +1100,10 @@ const UsedCase kUsedCases[] = {
      {"Design Channel and Flow Channel: Roadside ditch Channel Shape: Custom Cross Section "},
      {"Station ft Elevation ft",
       "0.00 3.00 0.061281 11.525 1.542 0.061281 13.067 0.00 0.061281 18.564 0.00 0.061281 "
-      "20.106 1.542 0.061281 31.631 3.00 ----- Channel Slope: 0.005 ft/ft"},
+      "20.106 1.542 0.061281 31.631 3.00 ----- Channel Slope: 0.0050 ft/ft"},
      {"Station m Elevation m",
       "0.00 0.9144 0.061281 3.51282 0.470002 0.061281 3.98282 0.00 0.061281 5.65831 0.00 "
-      "0.061281 6.12831 0.470002 0.061281 9.64113 0.9144 ----- Channel Slope: 0.005 m/m"},
+      "0.061281 6.12831 0.470002 0.061281 9.64113 0.9144 ----- Channel Slope: 0.0050 m/m"},
      {}},
     {"OwnCrossSection",
      "lining/two_linings.kvn",
@@ -1111,10 +1112,10 @@ const UsedCase kUsedCases[] = {
      {"Design Channel and Flow Channel: Channel Analysis Channel Shape: Custom Cross Section "},
      {"Station ft Elevation ft",
       "0.00 3.00 0.0523417 11.525 1.542 0.0523417 13.067 0.00 0.0523417 18.564 0.00 0.0523417 "
-      "20.106 1.542 0.0523417 31.631 3.00 ----- Channel Slope: 0.005 ft/ft"},
+      "20.106 1.542 0.0523417 31.631 3.00 ----- Channel Slope: 0.0050 ft/ft"},
      {"Station m Elevation m",
       "0.00 0.9144 0.0523417 3.51282 0.470002 0.0523417 3.98282 0.00 0.0523417 5.65831 0.00 "
-      "0.0523417 6.12831 0.470002 0.0523417 9.64113 0.9144 ----- Channel Slope: 0.005 m/m"},
+      "0.0523417 6.12831 0.470002 0.0523417 9.64113 0.9144 ----- Channel Slope: 0.0050 m/m"},
      {}},
     // The culvert outlet's channel block, naming the channel chosen, and its D50 in ft, as its
     // dialog lists them: 250 cfs in a 12 ft trapezoid of 3:1 sides, 1.7388 ft deep, has

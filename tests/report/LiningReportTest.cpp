@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -114,11 +115,11 @@ const ExpectedLines kExpected[] = {
       // The design it is checked for: the project channel's name, shape, section, slope and
       // flow.
       "Channel: Roadside ditch", "Channel Shape: Trapezoidal", "Channel Width: 4.0000 ft",
-      "Channel Slope: 0.020 ft/ft", "Design Flow: 50.000 cfs",
+      "Channel Slope: 0.0200 ft/ft", "Design Flow: 50.0000 cfs",
       "Design flow: the flow the channel is given"},
      {"D50: 0.1524 m", "Manning's n method: Blodgett", "Name of Selected Channel: Roadside ditch",
       "Channel: Roadside ditch", "Channel Shape: Trapezoidal", "Channel Width: 1.2192 m",
-      "Channel Slope: 0.020 m/m"}},
+      "Channel Slope: 0.0200 m/m"}},
     {"Grass swale",
      {"Channel Lining Type: Vegetation", "Vegetation Condition is good",
       "Growth Form of Vegetation is mixed", "soil is noncohesive", "D75: 0.100 in", "Cf: 0.750 ",
@@ -177,8 +178,9 @@ TEST_F(LiningReportTest, TheRiprapPrintsCaseRsResultsInOrder) {
   // Printed with three decimals: within half a unit of the last.
   EXPECT_NEAR(ValueAfter(section, "Manning's n: "), 0.066263, 0.0005);
   EXPECT_NEAR(ValueAfter(section, "Relative Flow Depth: "), 2.168, 0.005);
-  EXPECT_NEAR(ValueAfter(section, "shear stress on channel bottom: "), 2.10882, 2.10882 * 0.005);
-  EXPECT_NEAR(ValueAfter(section, "Permissible shear stress for channel bottom: "), 2.50549,
+  EXPECT_NEAR(ValueAfter(section, "Maximum Shear Stress on the Channel Bottom: "), 2.10882,
+              2.10882 * 0.005);
+  EXPECT_NEAR(ValueAfter(section, "Permissible Shear Stress on the Channel Bottom: "), 2.50549,
               2.50549 * 0.005);
   const std::vector<std::string> order = {"channel bottom is stable",
                                           "Channel Side Shear Results",
@@ -216,8 +218,8 @@ TEST_F(LiningReportTest, TheGabionPrintsThePermissibleShearOfItsRockAndOfItsMatt
   const double mattress = gabion.Gabion().m_mattressPermissibleShear;
   ASSERT_GT(std::abs(rock - mattress), 0.01);
   const std::vector<std::string> section = Section(ReportFormat::kPdf, "Gabion mattress");
-  EXPECT_NEAR(ValueAfter(section, "Permissible shear stress on Riprap: "), rock, 0.0005);
-  EXPECT_NEAR(ValueAfter(section, "Permissible shear stress on Mat Thickness: "), mattress, 0.0005);
+  EXPECT_NEAR(ValueAfter(section, "Permissible Shear Stress on Riprap: "), rock, 0.0005);
+  EXPECT_NEAR(ValueAfter(section, "Permissible Shear Stress on Mat Thickness: "), mattress, 0.0005);
 }
 
 // The product's user-supplied n is printed once, among the inputs, in both formats; a
@@ -430,8 +432,8 @@ TEST_P(LiningReportFormats, EachLiningPrintsTheFlowAtItsOwnNOrWhyItHasNone) {
       double factor;
       const char* unit;
     } values[] = {
-        {"Channel Depth: ", lining.m_depth, length, c.si ? "m" : "ft"},
-        {"Area: ", lining.m_area, length * length, c.si ? "m^2" : "ft^2"},
+        {"Depth: ", lining.m_depth, length, c.si ? "m" : "ft"},
+        {"Area of Flow: ", lining.m_area, length * length, c.si ? "m^2" : "ft^2"},
         {"Top Width: ", lining.m_topWidth, length, c.si ? "m" : "ft"},
         {"Wetted Perimeter: ", lining.m_wettedPerimeter, length, c.si ? "m" : "ft"},
         {"Average Velocity: ", lining.m_velocity, length, c.si ? "m/s" : "ft/s"},
@@ -454,10 +456,60 @@ TEST_P(LiningReportFormats, EachLiningPrintsTheFlowAtItsOwnNOrWhyItHasNone) {
   ASSERT_NE(at, std::string::npos);
   const std::string failed = text.substr(at, text.find("Channel Summary", at) - at);
   EXPECT_NE(failed.find("The stone is too large for this flow"), std::string::npos) << failed;
-  for (const char* result : {"Calculated Safety Factor",
-                             "Channel Depth: ", "Manning's n: ", "Relative Flow Depth", "stable"}) {
+  for (const char* result :
+       {"Calculated Safety Factor", "Depth: ", "Manning's n: ", "Relative Flow Depth", "stable"}) {
     EXPECT_EQ(failed.find(result), std::string::npos) << result;
   }
+}
+
+// A lining on its own channel prints the channel at the lining's depth twice, above its
+// results and in its channel summary: each value one line alike in both, in either format
+// and unit system.
+TEST_F(LiningReportTest, TheChannelSummarySaysTheLiningsChannelValuesAlike) {
+  ReadFixture();
+  for (const bool si : {false, true}) {
+    EKorvaneProject::SetUnits(si);
+    for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+      SCOPED_TRACE(std::string(si ? "SI " : "U.S. ") +
+                   (format == ReportFormat::kPdf ? "PDF" : "RTF"));
+      const std::vector<std::string> section = Section(format, "Grass swale");
+      ASSERT_TRUE(ReportTest::Has(section, "Report for channel: Channel Analysis"));
+      for (const std::string label :
+           {"Depth: ", "Area of Flow: ", "Top Width: ", "Wetted Perimeter: ", "Hydraulic Radius: ",
+            "Average Velocity: "}) {
+        std::vector<std::string> lines;
+        std::copy_if(section.begin(), section.end(), std::back_inserter(lines),
+                     [&label](const std::string& line) { return line.rfind(label, 0) == 0; });
+        ASSERT_EQ(lines.size(), 2u) << label;
+        EXPECT_EQ(lines[0], lines[1]);
+      }
+    }
+  }
+}
+
+// The riprap's shear velocity is a velocity: (g d S)^0.5 from the depth at the lining's n
+// (case R: 1.6898 ft on 0.02), 1.0432 ft/s or 0.3180 m/s, printed with its unit.
+TEST_P(LiningReportFormats, TheShearVelocityPrintsAsAVelocity) {
+  const ReportTest::FormatCase c = GetParam();
+  ReadFixture();
+  EKorvaneProject::SetUnits(c.si);
+  ELiningCalcs riprap;
+  for (const ZovCalcs::EZovCalcs* analysis : ReportTest::ProjectAnalyses()) {
+    if (analysis->GetName() == "Riprap on the ditch") {
+      riprap = *static_cast<const ELiningCalcs*>(analysis);
+    }
+  }
+  ASSERT_TRUE(LiningCalcs::ComputeCollectingMessages(riprap).computed);
+  const double depth = riprap.Riprap().m_depth;
+  ASSERT_NEAR(depth, 1.6898, 0.0001);
+  const double shearVelocity = std::sqrt(32.2 * depth * 0.02) * (c.si ? 0.3048 : 1.0);
+  double printed = 0.0;
+  std::string unit;
+  ASSERT_TRUE(ReportTest::ReadValue(DocumentText(c.format),
+                                    "Channel Lining Analysis: Riprap on the ditch", "V*: ", printed,
+                                    unit));
+  EXPECT_NEAR(printed, shearVelocity, 0.0005);
+  EXPECT_EQ(unit, c.si ? "m/s" : "ft/s");
 }
 
 // A steep ditch (B 2 ft, Z 3, S 0.08, typed n 0.035) with 1-ft riprap computed at 10 cfs
@@ -485,7 +537,7 @@ TEST_P(LiningReportFormats, ARefusedLiningPrintsNothingOfAnEarlierResult) {
   const std::string lining = text.substr(at, summary - at);
   EXPECT_NE(lining.find("The stone is too large for this flow"), std::string::npos) << lining;
   for (const char* result :
-       {"Channel Depth: ", "Area: ", "Average Velocity: ", "shear stress", "Manning's n: "}) {
+       {"Depth: ", "Area of Flow: ", "Average Velocity: ", "Shear Stress", "Manning's n: "}) {
     EXPECT_EQ(lining.find(result), std::string::npos) << result;
   }
   const std::string channel =
@@ -498,8 +550,8 @@ TEST_P(LiningReportFormats, ARefusedLiningPrintsNothingOfAnEarlierResult) {
   EXPECT_NEAR(n, 0.035, 1e-9);
 
   EXPECT_NE(ReportTest::Collapsed(text).find(
-                c.si ? "A shallower depth also satisfies the lining's relations: 0.304 m"
-                     : "A shallower depth also satisfies the lining's relations: 0.998 ft"),
+                c.si ? "A shallower depth also satisfies the lining's relations: 0.3041 m"
+                     : "A shallower depth also satisfies the lining's relations: 0.9979 ft"),
             std::string::npos);
 }
 
@@ -611,12 +663,13 @@ TEST_F(LiningReportTest, TheDesignBlockPrintsTheSectionAndWhereItsFlowComesFrom)
   const Block blocks[] = {
       {"Ditch of two depths",
        {"Channel Shape: Trapezoidal", "Side Slope 1 (Z1): 3.0000 ft/ft",
-        "Side Slope 2 (Z2): 3.0000 ft/ft", "Channel Width: 4.0000 ft", "Channel Slope: 0.050 ft/ft",
-        "Design Flow: 35.000 cfs", "Design flow: the flow the channel is given"},
+        "Side Slope 2 (Z2): 3.0000 ft/ft", "Channel Width: 4.0000 ft",
+        "Channel Slope: 0.0500 ft/ft", "Design Flow: 35.0000 cfs",
+        "Design flow: the flow the channel is given"},
        {"Pipe Diameter", "given depth"}},
       {"Rectangle given its depth",
        {"Channel Shape: Rectangular", "Channel Width: 6.0000 ft",
-        "Design flow: the flow the channel carries at its given depth of 1.500 ft"},
+        "Design flow: the flow the channel carries at its given depth of 1.5000 ft"},
        {"Side Slope", "Pipe Diameter", "the flow the channel is given"}},
       {"Cross section",
        {"Channel Shape: Custom Cross Section", "Design flow: the flow the channel is given"},
@@ -655,17 +708,23 @@ TEST_F(LiningReportTest, TheDesignBlockPrintsTheSectionAndWhereItsFlowComesFrom)
     ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Channel Width: ", width, unit));
     ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Side Slope 1 (Z1): ", z1, unit));
     ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Side Slope 2 (Z2): ", z2, unit));
-    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Channel Depth: ", depth, unit));
-    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Area: ", area, unit));
+    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Depth: ", depth, unit));
+    ASSERT_TRUE(ReportTest::ReadValue(text, marker, "Area of Flow: ", area, unit));
     EXPECT_NEAR(depth, 1.211, 0.0006);
     EXPECT_NEAR(area, width * depth + 0.5 * (z1 + z2) * depth * depth,
                 0.0005 * (width + (z1 + z2) * depth) + 0.0005);
+
+    // The depth the rectangle is given reads as its channel summary prints it.
+    double given = 0.0;
+    ASSERT_TRUE(ReportTest::ReadValue(text.substr(text.find("Analysis: Rectangle given its depth")),
+                                      "Report for channel", "Depth: ", given, unit));
+    EXPECT_EQ(TextHelpers::FixedToText(given, 4), "1.5000");
   }
   // Both formats print the same words and numbers (a page break aside).
   ASSERT_EQ(designs.size(), 2u);
   for (const std::string& line : {std::string("Channel Width: 4.0000 ft"),
                                   std::string("Design flow: the flow the channel carries at its "
-                                              "given depth of 1.500 ft")}) {
+                                              "given depth of 1.5000 ft")}) {
     EXPECT_EQ(ReportTest::CountOccurrences(designs[0], line),
               ReportTest::CountOccurrences(designs[1], line))
         << line;

@@ -677,6 +677,60 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
   EXPECT_EQ(ReportTest::WrittenProject(), before);
 }
 
+namespace {
+
+// A local source of the channel-flow segment that computes its own flow, and the line that
+// names that flow above its block.
+struct OwnFlowCase {
+  const char* name;
+  int method;
+  const char* flowLine;
+};
+
+// The swale 0.6 ft deep: A = 4 (0.6) + 3 (0.6)^2 = 3.48 ft^2, P = 4 + 1.2 sqrt(10) =
+// 7.7947 ft, Q = (1.486 / 0.03) A (A/P)^(2/3) (0.002)^(1/2) = 4.50309 cfs. The gutter of one
+// cross-slope 0.03 spread 4 ft: Q = (0.56 / 0.02) 0.03^(5/3) 0.03^(1/2) 4^(8/3) = 0.566345
+// cfs. Each is printed as its own section prints a computed flow, at four decimals.
+const OwnFlowCase kOwnFlowCases[] = {
+    {"ChannelGivenItsDepth", 0, "Channel shown at its own flow: 4.5031 cfs"},
+    {"GutterGivenItsSpread", 1, "Gutter shown at its own flow: 0.5663 cfs"},
+};
+
+class RationalOwnFlows : public RationalReportTest,
+                         public ::testing::WithParamInterface<OwnFlowCase> {};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(ComputedBySource, RationalOwnFlows, ::testing::ValuesIn(kOwnFlowCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(RationalOwnFlows, AFlowTheSourceComputedIsNamedAtItsDecimals) {
+  const OwnFlowCase& c = GetParam();
+  ERationalCalcs& rational = AddIdfCase("Lot 12");
+  SetSegments(rational);
+  TimeOfConcentration::ETimeChannelFlow& segment =
+      rational.m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  segment.m_method = c.method;
+  segment.m_chanCurb = TimeOfConcentration::kLocalSource;
+  segment.m_solution = false;
+  SetSwale(segment.m_localChannel, "Swale");
+  segment.m_localChannel.SetChannelDepth(0.6);
+  segment.m_localChannel.SetSolveFor(0);
+  CurbReferenceCases::SetReferenceGutter(segment.m_localCurb, 2.0);
+  segment.m_localCurb.SetDefineGutterSlope(false);
+  segment.m_localCurb.SetSpreadWidth(4.0);
+  segment.m_localCurb.SetUnknown(CurbCalcs::kFlowFromSpread);
+  for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+    const std::vector<std::string> lines = SectionLines(Trace(format), "Lot 12");
+    EXPECT_TRUE(ReportTest::Has(lines, c.flowLine)) << c.flowLine;
+  }
+  // The channel's own result line says the same.
+  if (c.method == 0) {
+    EXPECT_TRUE(
+        ReportTest::Has(SectionLines(Trace(ReportFormat::kPdf), "Lot 12"), "Flow: 4.5031 cfs"));
+  }
+}
+
 // The 15-in pipe flowing full at its given depth (6.8 cfs at V 5.564 ft/s) cannot carry the
 // rational flow of 36.4 cfs: after the failed optimisation the report calls the solution
 // no final one and says why; the pipe prints at its own flow and depth.
@@ -688,10 +742,11 @@ TEST_F(RationalReportTest, AChannelThatCannotCarryTheRationalFlowGivesNoFinalSol
     EXPECT_FALSE(rational.OptimizeFlow());
   }
   const double velocity = HydrologyTest::FullPipeVelocity(1.25);  // ft/s
-  // Q = V pi D^2 / 4 = 5.564 x 1.2272 = 6.8283 cfs, printed as entered to six digits
+  // Q = V pi D^2 / 4 = 5.564 x 1.2272 = 6.8283 cfs, computed from the pipe's depth: printed
+  // as the pipe's own report prints its computed flow, at four decimals.
   const double pipeFlow = velocity * 3.14159265358979 * 1.25 * 1.25 / 4.0;
   const std::string flowLine =
-      "Channel shown at its own flow: " + TextHelpers::DoubleToText(pipeFlow) + " cfs";
+      "Channel shown at its own flow: " + TextHelpers::FixedToText(pipeFlow, 4) + " cfs";
   for (const ReportFormat format : {ReportFormat::kPdf, ReportFormat::kRtf}) {
     const std::vector<std::string> lines = SectionLines(Trace(format), "North Basin");
     ExpectBlock(lines, {"Channel Flow Results", "Slope: 0.0080 ft/ft",
@@ -706,6 +761,8 @@ TEST_F(RationalReportTest, AChannelThatCannotCarryTheRationalFlowGivesNoFinalSol
                         "time of concentration is not a final solution. Give the source the "
                         "capacity, then optimize the flowrate again.",
                         "Report for channel used in Time of Concentration calculations", flowLine});
+    // The pipe's own result line says the same.
+    EXPECT_TRUE(ReportTest::Has(lines, "Flow: " + TextHelpers::FixedToText(pipeFlow, 4) + " cfs"));
     EXPECT_FALSE(ReportTest::Has(lines, "Final Iterated Solution"));
     EXPECT_FALSE(ReportTest::Has(lines, "No depth of this channel carries the flow entered"));
   }

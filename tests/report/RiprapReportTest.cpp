@@ -95,6 +95,7 @@ const ExpectedLines kExpected[] = {
       "Riprap Sizing Equation Coefficient: 0.525 s^0.52/ft^0.04", "Angle of Repose: 42.000 degrees",
       "Unit Discharge: 3.000 cfs/ft", "Slope: 0.500 ft/ft",
       "Smallest Possible Median Rock Size: 14.057 in",
+      "Smallest Possible Median Rock Size: 1.171 ft",
       "Thickness required for all flow to pass thru Riprap: 2.962 ft",
       "Required Interstitial Flow through the Riprap: 3.000 cfs/ft",
       "Flow Provided by a riprap thickness of 2*d50: 3.123 cfs/ft",
@@ -102,7 +103,9 @@ const ExpectedLines kExpected[] = {
      // By hand: C 0.3048^-0.04 = 0.525 x 1.04867 = 0.551 s^0.52/m^0.04 (D50 in m, q in m^2/s).
      {"Embankment Slope: 2.000:1 (H:V)", "Weir Flow Coefficient: 1.56756",
       "Riprap Sizing Equation Coefficient: 0.551 s^0.52/m^0.04", "Slope: 0.500 m/m",
-      "Smallest Possible Median Rock Size: 357.056 mm", "Unit Discharge: 0.279 cms/m",
+      "Smallest Possible Median Rock Size: 357.056 mm",
+      // 1.171445 ft x 0.3048 = 0.357056 m.
+      "Smallest Possible Median Rock Size: 0.357 m", "Unit Discharge: 0.279 cms/m",
       "Thickness required for all flow to pass thru Riprap: 0.903 m", "Number of Iterations: 2"}},
     {"Flat embankment",
      {"Embankment Slope: 4.000:1 (H:V)", "Thickness required for Flow: 2*d50"},
@@ -133,7 +136,9 @@ const ExpectedLines kExpected[] = {
      {"Riprap Thickness above footing: 1409.700 mm", "Top Width of the Riprap: 1524.000 mm",
       "Distance Riprap Extends from Culvert Walls and Wing Walls: 5829.300 mm",
       "Computed D50: 399.009 mm"}},
-    // The engine's design wave and Hudson stone: W50 225.886 lb, D50 1.17133 ft.
+    // The engine's design wave and Hudson stone: W50 225.886 lb, D50 1.17133 ft. The drag
+    // coefficient 0.001 (1.1 + 0.0107 x 50) = 0.001635 prints two significant digits; the wind
+    // coefficient 0.0107 per ft/s is 0.0107 x 3.27103 = 0.0350 per m/s.
     {"Hudson wave",
      {"Riprap Type: Wave Attack",
       "Wave Input Parameters",
@@ -141,7 +146,8 @@ const ExpectedLines kExpected[] = {
       "Wind Speed: 50.000 ft/s",
       "Fetch Length: 10000.000 ft",
       "Wave Result Parameters",
-      "Coefficient of Drag: 0.002",
+      "Wind Velocity Coefficient: 0.0107",
+      "Coefficient of Drag: 0.0016",
       "Friction Velocity: 2.022 ft/s",
       "10% Wave Height: 1.869 ft",
       "Significant Wave Height: 1.471 ft",
@@ -155,7 +161,8 @@ const ExpectedLines kExpected[] = {
       "Weight of Median Riprap Particle Size: 225.886 lb",
       "Computed D50: 14.056 in",
       "No channel used in calculations"},
-     {"Significant Wave Height: 0.449 m", "Wave Period: 1.947 s",
+     {"Wind Velocity Coefficient: 0.0350", "Coefficient of Drag: 0.0016",
+      "Significant Wave Height: 0.449 m", "Wave Period: 1.947 s",
       "Angle of Slope Inclination: 2.000:1 (H:V)",
       "Weight of Median Riprap Particle Size: 102.460 kg", "Computed D50: 357.022 mm"}},
     {"Pilarczyk wave",
@@ -276,6 +283,21 @@ TEST_F(RiprapReportSectionTest, TheSpurPrintsItsLayerInInches) {
   }));
   EKorvaneProject::SetUnits(true);
   EXPECT_TRUE(Has(Section(ReportFormat::kPdf, "Spur"), "Minimum Riprap Thickness: 381.000 mm"));
+}
+
+// The spurs' set top width and orientation print among their inputs as the grid shows them,
+// at its three decimals: 3 ft is 0.9144 m, shown 0.914 m.
+TEST_F(RiprapReportSectionTest, TheBendwaySpursPrintTheirSetValuesAsTheGridShowsThem) {
+  RiprapCalcs::ERiprapBendwaySpursWeirs& bendway =
+      AddRiprap("Spurs", ERiprapCalcs::BENDWAY).Bendway();
+  bendway.SetSelType(RiprapCalcs::ERiprapBendwaySpursWeirs::SPURS);
+  const std::vector<std::string> us = Section(ReportFormat::kRtf, "Spurs");
+  EXPECT_TRUE(InOrder(us, {"Spur Orientation Relative to Bank Tangent: 90.000 degrees",
+                           "Minimum Top Width of Embankment Spurs: 3.000 ft"}));
+  EKorvaneProject::SetUnits(true);
+  const std::vector<std::string> si = Section(ReportFormat::kPdf, "Spurs");
+  EXPECT_TRUE(Has(si, "Minimum Top Width of Embankment Spurs: 0.914 m"));
+  EXPECT_FALSE(Has(si, "Minimum Top Width of Embankment Spurs: 0.9144 m"));
 }
 
 // A selector outside its list prints an empty paragraph, and the lines after it go as

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "calcs/channel/WeirResults.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "kit/DeclaredFields.h"
@@ -179,11 +180,12 @@ std::array<std::pair<const WeirInput*, CEditTavikFloat*>, 4> CDlgWeirCalculator:
            {&WeirInputs::kFlow, m_flow}}};
 }
 
-// The given one of flow and head as entered, the other as a result.
+// The given one of flow and head as entered, the other as the weir's declared result.
 void CDlgWeirCalculator::ShowResults() {
   const bool headGiven = m_weir.GetSolveFor() == kSolveForFlow;
-  ShowDeclared(m_fields, *m_flow, WeirInputs::kFlow, m_weir, !headGiven);
-  ShowDeclared(m_fields, *m_head, WeirInputs::kHead, m_weir, headGiven);
+  ShowDeclared(m_fields, headGiven ? *m_head : *m_flow,
+               headGiven ? WeirInputs::kHead : WeirInputs::kFlow, m_weir);
+  ShowDeclared(m_fields, headGiven ? *m_flow : *m_head, WeirCalcs::ComputedResult(m_weir), m_weir);
 }
 
 void CDlgWeirCalculator::ShowCoeff() {

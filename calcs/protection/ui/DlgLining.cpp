@@ -13,12 +13,12 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningNames.h"
+#include "calcs/protection/LiningResults.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
-#include "core/UnitConverter.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogButtons.h"
 #include "kit/DialogControls.h"
@@ -39,14 +39,8 @@ namespace {
 // Units of the page: the text shown in each system and the converter's labels (empty:
 // shown as stored).
 namespace Units {
-constexpr DisplayUnit kNone{"", "", "", ""};
-constexpr DisplayUnit kFlow{"cfs", "cms", "cfs", "cms"};
 constexpr DisplayUnit kLength{"ft", "m", "ft", "m"};
 constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
-constexpr DisplayUnit kArea{"ft^2", "m^2", "ft^2", "m^2"};
-constexpr DisplayUnit kVelocity{"ft/s", "m/s", "ft/s", "m/s"};
-constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "lb/ft^2", "N/m^2"};
-constexpr DisplayUnit kDegrees{"Degrees", "Degrees", "", ""};
 }  // namespace Units
 
 using LiningCalcs::kIncompleteNote;
@@ -216,14 +210,15 @@ void CDlgLining::FillCommonHead(ParameterGridPage& page) {
     AddGeometryNote(page);
     return;
   }
-  page.Result("  Design Flow", lining.m_flow, Units::kFlow);
+  using LiningCalcs::LiningChannelResults;
+  page.ResultRow(LiningChannelResults::kDesignFlow, lining);
   // A refused lining has no depth, nor what follows from one; until its input is complete
   // the channel shows its own.
   const bool hasDepth = m_outcome.computed || !m_calc.CheckSelectedLining();
   if (hasDepth) {
-    page.Result("  Channel Depth", lining.m_depth, Units::kLength);
+    page.ResultRow(LiningChannelResults::kDepth, lining);
   }
-  page.Result("  Slope", lining.m_slope, Units::kSlope);
+  page.ResultRow(LiningChannelResults::kSlope, lining);
   // Only the dimensions that the channel's section has.
   if (lining.m_bottomWidth > 0.0) {
     page.Result("  Bottom Width", lining.m_bottomWidth, Units::kLength);
@@ -235,11 +230,9 @@ void CDlgLining::FillCommonHead(ParameterGridPage& page) {
   if (!hasDepth) {
     return;
   }
-  page.Result("  Area", lining.m_area, Units::kArea);
-  page.Result("  Top Width", lining.m_topWidth, Units::kLength);
-  page.Result("  Wetted Perimeter", lining.m_wettedPerimeter, Units::kLength);
-  page.Result("  Hydraulic Radius", lining.m_hydraulicRadius, Units::kLength);
-  page.Result("  Average Velocity", m_calc.Riprap().m_velocity, Units::kVelocity);
+  for (const auto* result : LiningCalcs::kLiningFlowResults) {
+    page.ResultRow(*result, lining);
+  }
 }
 
 // The section that opens the results, or the reason there are none. False when the
@@ -277,12 +270,12 @@ void AddBendRows(ParameterGridPage& page, Lining& lining, bool showResults) {
   if (!showResults || !lining.IsBendApplicable()) {
     return;
   }
-  page.Result("  Shear in Bend Bottom", lining.m_bendShear, Units::kShear);
+  using LiningCalcs::LiningBaseResults;
+  page.ResultRow(LiningBaseResults::kBendShear, lining);
   page.Verdict(lining.m_bendStable, "The bottom of the bend is stable",
                "The bottom of the bend is NOT stable!");
-  page.Result("  Length of Protection beyond PT", lining.m_bendProtectionLength, Units::kLength);
-  page.Result("  Additional Freeboard Required because of Superelevation", lining.m_superelevation,
-              Units::kLength);
+  page.ResultRow(LiningBaseResults::kBendProtectionLength, lining);
+  page.ResultRow(LiningBaseResults::kSuperelevation, lining);
 }
 
 void AddStabilityRows(ParameterGridPage& page, ELiningBaseCalcs& lining) {
@@ -298,9 +291,15 @@ void AddStoneSafetyFactors(ParameterGridPage& page, Stone& stone, bool computed)
   const int entered = page.Input(LiningCalcs::kSafetyFactorInput<Stone>, stone);
   page.Bold(entered, computed && stone.GetSafetyFactor() == design);
   if (computed) {
-    const int computed =
-        page.Result("  Calculated Safety Factor", stone.m_reynoldsSafetyFactor, Units::kNone);
+    const int computed = page.ResultRow(LiningCalcs::StoneResults::kCalculatedSafetyFactor, stone);
     page.Bold(computed, stone.m_reynoldsSafetyFactor == design);
+  }
+}
+
+// The coefficients of a cohesive soil.
+void AddSoilCoefficients(ParameterGridPage& page, const ELiningBaseCalcs& lining) {
+  for (const auto& coefficient : LiningCalcs::kSoilCoefficientResults) {
+    page.ResultRow(coefficient, lining);
   }
 }
 
@@ -312,14 +311,18 @@ void MarkBeyondEveryClass(ParameterGridPage& page, int row, double d50) {
   }
 }
 
+// The stone's n, with the relation that gave it beside it (Blodgett's above a relative depth
+// of 1.5, Bathurst's at or below it), and the flow over the stone.
 void AddStoneManningsN(ParameterGridPage& page, LiningCalcs::ELiningStoneCalcs& stone) {
-  page.SubSection("  Manning's n");
-  page.Result("  Relative Flow Depth", stone.m_relativeDepth, Units::kNone);
-  page.Result(stone.m_relativeDepth > 1.5 ? "  n (Blodgett)" : "  n (Bathurst)", stone.m_manningsN,
-              Units::kNone);
+  using LiningCalcs::StoneResults;
+  page.SubSection("  Roughness of the Stone");
+  page.ResultRow(StoneResults::kRelativeDepth, stone);
+  page.ResultRow(LiningCalcs::LiningBaseResults::kManningsN, stone,
+                 stone.m_relativeDepth > 1.5 ? "Manning's n method: Blodgett"
+                                             : "Manning's n method: Bathurst");
   page.SubSection("  Bottom Shear");
-  page.Result("  V*", stone.m_shearVelocity, Units::kNone);
-  page.Result("  Reynolds Number", stone.m_reynoldsNumber, Units::kNone);
+  page.ResultRow(StoneResults::kShearVelocity, stone);
+  page.ResultRow(StoneResults::kReynoldsNumber, stone);
 }
 
 }  // namespace
@@ -342,29 +345,27 @@ void CDlgLining::FillRiprapGrid(ParameterGridPage& page) {
   }
   const bool results = AddResultsHeading(page, riprap, complete);
   if (results) {
+    using LiningCalcs::RiprapLiningResults;
     page.SubSection("  Riprap Properties");
-    page.Result("  Angle of Repose",
-                UnitConverter::ConvertUnits("RADIANS", "Degrees", riprap.m_angleOfRepose),
-                Units::kDegrees);
+    page.ResultRow(RiprapLiningResults::kAngleOfRepose, riprap);
     AddStoneManningsN(page, riprap);
-    page.Result("  Shields Parameter", riprap.m_shieldsParameter, Units::kNone);
-    page.Result("  Maximum Shear Stress on the Channel Bottom", riprap.m_maxShear, Units::kShear);
-    page.Result("  Permissible Shear", riprap.m_permissibleShear, Units::kShear);
+    page.ResultRow(LiningCalcs::StoneResults::kShieldsParameter, riprap);
+    page.ResultRow(LiningCalcs::LiningBaseResults::kMaxShear, riprap);
+    page.ResultRow(RiprapLiningResults::kPermissibleShear, riprap);
     page.Verdict(riprap.m_straightStable, "The channel bottom is stable",
                  "The channel bottom is NOT stable!");
-    MarkBeyondEveryClass(page, page.Result("  Stable D50", riprap.m_stableD50, Units::kLength),
+    MarkBeyondEveryClass(page, page.ResultRow(RiprapLiningResults::kStableD50, riprap),
                          riprap.m_stableD50);
     if (riprap.m_trapezoidal) {
       page.SubSection("  Side Shear");
-      page.Result("  K1", riprap.m_k1, Units::kNone);
-      page.Result("  K2", riprap.m_k2, Units::kNone);
-      page.Result("  Kb", riprap.m_bendFactor, Units::kNone);
-      page.Result("  Side Shear", riprap.m_sideShear, Units::kShear);
-      page.Result("  Permissible Side Shear", riprap.m_permissibleSideShear, Units::kShear);
+      for (const auto* result :
+           {&RiprapLiningResults::kK1, &RiprapLiningResults::kK2, &RiprapLiningResults::kBendFactor,
+            &RiprapLiningResults::kSideShear, &RiprapLiningResults::kPermissibleSideShear}) {
+        page.ResultRow(*result, riprap);
+      }
       page.Verdict(riprap.m_sideStable, "The channel side is stable",
                    "The channel side is NOT stable!");
-      MarkBeyondEveryClass(page,
-                           page.Result("  Stable Side D50", riprap.m_stableSideD50, Units::kLength),
+      MarkBeyondEveryClass(page, page.ResultRow(RiprapLiningResults::kStableSideD50, riprap),
                            riprap.m_stableSideD50);
     } else {
       page.SubSection("  Side Shear not available for this channel shape");
@@ -372,7 +373,7 @@ void CDlgLining::FillRiprapGrid(ParameterGridPage& page) {
   }
   AddBendRows(page, riprap, results);
   if (results && riprap.IsBendApplicable() && riprap.m_trapezoidal) {
-    page.Result("  Shear on Bend Side", riprap.m_bendSideShear, Units::kShear);
+    page.ResultRow(LiningCalcs::RiprapLiningResults::kBendSideShear, riprap);
     page.Verdict(riprap.m_bendSideStable, "The side of the bend is stable",
                  "The side of the bend is NOT stable!");
   }
@@ -409,26 +410,24 @@ void CDlgLining::FillVegetationGrid(ParameterGridPage& page) {
         vegetation.m_soilClass);
     page.Input(LiningCalcs::kPlasticityIndexInput<LiningCalcs::ELiningVegetation>, vegetation);
     page.Input(LiningCalcs::kVoidRatioInput<LiningCalcs::ELiningVegetation>, vegetation);
-    const double coefficients[] = {vegetation.m_c1, vegetation.m_c2, vegetation.m_c3,
-                                   vegetation.m_c4, vegetation.m_c5, vegetation.m_c6};
-    for (int i = 0; i < 6; ++i) {
-      page.Result("  C" + std::to_string(i + 1), coefficients[i], Units::kNone, std::string(), 5);
-    }
+    AddSoilCoefficients(page, vegetation);
   }
   page.Input(LiningCalcs::kSafetyFactorInput<LiningCalcs::ELiningVegetation>, vegetation);
   const bool results = AddResultsHeading(page, vegetation, complete);
   if (results) {
+    using LiningCalcs::LiningBaseResults;
+    using LiningCalcs::VegetationLiningResults;
     page.SubSection("  Bottom Shear");
-    page.Result("  Cn", vegetation.m_cn, Units::kNone);
-    page.Result("  Permissible Soil Shear Stress", vegetation.m_permissibleShear, Units::kShear);
-    page.Result("  Mean Boundary Shear Stress", vegetation.m_meanBoundaryShear, Units::kShear);
-    page.Result("  Maximum Shear Stress on the Channel Bottom", vegetation.m_maxShear,
-                Units::kShear);
-    page.Result("  Manning's n", vegetation.m_manningsN, Units::kNone);
-    page.Result("  Soil Grain Roughness", vegetation.m_soilRoughness, Units::kNone);
-    page.Result("  Effective Shear Stress", vegetation.m_effectiveShear, Units::kShear);
-    page.Result("  Permissible Shear Stress on Vegetation", vegetation.m_vegetationPermissibleShear,
-                Units::kShear, LiningCalcs::kStabilityCompareNote);
+    page.ResultRow(VegetationLiningResults::kCn, vegetation);
+    page.ResultRow(LiningBaseResults::kPermissibleSoilShear, vegetation);
+    page.ResultRow(LiningCalcs::kMeanBoundaryShearResult<LiningCalcs::ELiningVegetation>,
+                   vegetation);
+    page.ResultRow(LiningBaseResults::kMaxShear, vegetation);
+    page.ResultRow(LiningBaseResults::kManningsN, vegetation);
+    page.ResultRow(VegetationLiningResults::kSoilRoughness, vegetation);
+    page.ResultRow(LiningCalcs::kEffectiveShearResult<LiningCalcs::ELiningVegetation>, vegetation);
+    page.ResultRow(VegetationLiningResults::kPermissibleShear, vegetation,
+                   LiningCalcs::kStabilityCompareNote);
     page.Verdict(vegetation.m_straightStable, "The channel bottom is stable",
                  "The channel bottom is NOT stable!");
   }
@@ -469,25 +468,22 @@ void CDlgLining::FillRECPGrid(ParameterGridPage& page) {
         product.m_soilClass);
     page.Input(LiningCalcs::kPlasticityIndexInput<LiningCalcs::ELiningRECP>, product);
     page.Input(LiningCalcs::kVoidRatioInput<LiningCalcs::ELiningRECP>, product);
-    const double coefficients[] = {product.m_c1, product.m_c2, product.m_c3,
-                                   product.m_c4, product.m_c5, product.m_c6};
-    for (int i = 0; i < 6; ++i) {
-      page.Result("  C" + std::to_string(i + 1), coefficients[i], Units::kNone, std::string(), 5);
-    }
+    AddSoilCoefficients(page, product);
   }
   page.Input(LiningCalcs::kSafetyFactorInput<LiningCalcs::ELiningRECP>, product);
   const bool results = AddResultsHeading(page, product, complete);
   if (results) {
+    using LiningCalcs::LiningBaseResults;
     if (product.m_manningsRange) {
-      page.Result("  Manning's n", product.m_manningsN, Units::kNone);
+      page.ResultRow(LiningBaseResults::kManningsN, product);
     }
     page.SubSection("  Bottom Shear");
-    page.Result("  Permissible Soil Shear Stress", product.m_permissibleShear, Units::kShear);
-    page.Result("  Mean Boundary Shear Stress", product.m_meanBoundaryShear, Units::kShear);
-    page.Result("  Maximum Shear Stress on the Channel Bottom", product.m_maxShear, Units::kShear);
-    page.Result("  Effective Shear Stress", product.m_effectiveShear, Units::kShear);
-    page.Result("  Permissible Shear Stress on RECP", product.m_recpPermissibleShear, Units::kShear,
-                LiningCalcs::kStabilityCompareNote);
+    page.ResultRow(LiningBaseResults::kPermissibleSoilShear, product);
+    page.ResultRow(LiningCalcs::kMeanBoundaryShearResult<LiningCalcs::ELiningRECP>, product);
+    page.ResultRow(LiningBaseResults::kMaxShear, product);
+    page.ResultRow(LiningCalcs::kEffectiveShearResult<LiningCalcs::ELiningRECP>, product);
+    page.ResultRow(LiningCalcs::ProductLiningResults::kPermissibleShear, product,
+                   LiningCalcs::kStabilityCompareNote);
     page.Verdict(product.m_straightStable, "The channel bottom is stable",
                  "The channel bottom is NOT stable!");
   }
@@ -508,14 +504,13 @@ void CDlgLining::FillGabionGrid(ParameterGridPage& page) {
   AddStoneSafetyFactors(page, gabion, complete && m_outcome.computed);
   const bool results = AddResultsHeading(page, gabion, complete);
   if (results) {
+    using LiningCalcs::GabionLiningResults;
     AddStoneManningsN(page, gabion);
-    page.Result("  F*", gabion.m_shieldsParameter, Units::kNone);
-    page.Result("  Maximum Shear Stress on the Channel Bottom", gabion.m_maxShear, Units::kShear);
-    const int rock = page.Result("  Permissible Shear Stress on Riprap",
-                                 gabion.m_rockPermissibleShear, Units::kShear);
+    page.ResultRow(LiningCalcs::StoneResults::kGabionShieldsParameter, gabion);
+    page.ResultRow(LiningCalcs::LiningBaseResults::kMaxShear, gabion);
+    const int rock = page.ResultRow(GabionLiningResults::kRockPermissibleShear, gabion);
     page.Bold(rock, gabion.m_rockPermissibleShear == gabion.m_permissibleShear);
-    const int mattress = page.Result("  Permissible Shear Stress on Mat Thickness",
-                                     gabion.m_mattressPermissibleShear, Units::kShear);
+    const int mattress = page.ResultRow(GabionLiningResults::kMattressPermissibleShear, gabion);
     page.Bold(mattress, gabion.m_mattressPermissibleShear == gabion.m_permissibleShear);
     page.Verdict(gabion.m_straightStable, "The channel bottom is stable",
                  "The channel bottom is NOT stable!");
@@ -526,18 +521,12 @@ void CDlgLining::FillGabionGrid(ParameterGridPage& page) {
   }
   AddStabilityRows(page, gabion);
   page.SubSection("  Layout Recommendations");
-  page.Result("  Minimum Distance to Extend Upstream of Region", gabion.m_upstreamExtent,
-              Units::kLength, kRegionNote);
-  page.Result("  Minimum Distance to Extend Downstream of Region", gabion.m_downstreamExtent,
-              Units::kLength, kRegionNote);
-  page.Result("  Minimum Freeboard for Unconstricted Channel", gabion.m_freeboardUnconstricted,
-              Units::kLength);
-  page.Result("  Minimum Freeboard for Constricted Channel", gabion.m_freeboardConstricted,
-              Units::kLength);
-  page.Result("  Minimum Freeboard for Unconstricted Channel under Supercritical Flow",
-              gabion.m_freeboardUnconstrictedSupercritical, Units::kLength);
-  page.Result("  Minimum Freeboard for Constricted Channel under Supercritical Flow",
-              gabion.m_freeboardConstrictedSupercritical, Units::kLength);
+  for (const auto& result : LiningCalcs::kGabionExtentResults) {
+    page.ResultRow(result, gabion, kRegionNote);
+  }
+  for (const auto& result : LiningCalcs::kGabionFreeboardResults) {
+    page.ResultRow(result, gabion);
+  }
   m_marks.seeNote = page.Button("  Revetment Extent", "See Note", NoteInLines());
   SetGridCellReadOnly(page.Grid(), m_marks.seeNote, 1, GridReadOnlyColor);
   const std::string note = NoteInLines();

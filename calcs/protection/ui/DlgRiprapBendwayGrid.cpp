@@ -1,9 +1,11 @@
 #include <string>
 
+#include "calcs/protection/RiprapStructureResults.h"
 #include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
+#include "report/sections/RiprapReportTexts.h"
 
 using RiprapCalcs::EBendwaySpurs;
 using RiprapCalcs::EBendwayWeirs;
@@ -38,10 +40,11 @@ void AddWeirInputRows(ParameterGridPage& page, const EBendwayWeirs& weirs) {
 void AddSpurInputRows(ParameterGridPage& page, const EBendwaySpurs& spurs) {
   AddDeclaredRow(page, RiprapCalcs::kBendwaySpurWidthInput, spurs);
   AddDeclaredRow(page, RiprapCalcs::kBendwaySpurExpansionAngleInput, spurs);
-  page.Result("  Spur Orientation Relative to Bank Tangent", spurs.m_orientation, kDegrees,
-              "It is recommended that the spur farthest upstream be angled downstream to provide "
-              "a smoother transition of the flow lines near the bank and to minimize scour at the "
-              "nose of the leading spur.  All other spurs should be set normal to the bank line");
+  page.ResultRow(
+      RiprapCalcs::BendwaySpurResults::kOrientation, spurs,
+      "It is recommended that the spur farthest upstream be angled downstream to provide "
+      "a smoother transition of the flow lines near the bank and to minimize scour at the "
+      "nose of the leading spur.  All other spurs should be set normal to the bank line");
   AddDeclaredRow(
       page, RiprapCalcs::kBendwaySpurPermeabilityInput, spurs,
       "0-35%: Provides more positive flow control but cause more scour at the toe of the "
@@ -51,33 +54,25 @@ void AddSpurInputRows(ParameterGridPage& page, const EBendwaySpurs& spurs) {
       "flow velocities are necessary on mild bends but can be used for more positive flow "
       "control where high bed load transport and clogging is expected.");
   AddDeclaredRow(page, RiprapCalcs::kBendwaySpurBankHeightInput, spurs);
-  page.Result("  Minimum Top Width of Embankment Spurs", spurs.m_topWidth, kLength);
+  page.ResultRow(RiprapCalcs::BendwaySpurResults::kTopWidth, spurs);
 }
 
 void AddWeirResultRows(ParameterGridPage& page, const EBendwayWeirs& weirs) {
-  page.Result("  Maximum Bendway Weir Height", weirs.m_maxHeight, kLength);
-  page.Result("  Minimum Bendway Weir Height", weirs.m_minHeight, kLength);
-  page.Result("  Height of Bendway Weir Structure at Bankline", weirs.m_bankHeightAtLine, kLength);
-  page.Result("  Minimum Key Depth in Stream Bed", weirs.m_minKeyDepth, kLength);
-  page.Result("  Maximum Bendway Weir Length", weirs.m_maxLength, kLength);
-  page.Result("  Minimum Bendway Weir Length", weirs.m_minLength, kLength);
-  page.Result("  Maximum Bendway Weir Spacing", weirs.m_maxSpacing, kLength);
-  page.Result("  Minimum Bendway Weir Spacing", weirs.m_minSpacing, kLength);
-  page.Result("  Minimum Key Length into Bank", weirs.m_minKeyLength, kLength,
-              "These formulas compute minimum LK which should be extended in critical locations");
-  page.Result("  Maximum Weir Top Width", weirs.m_maxTopWidth, kLength);
-  page.Result("  Minimum Weir Top Width", weirs.m_minTopWidth, kLength);
+  for (const RiprapCalcs::BendwayWeirResult* result : RiprapCalcs::kBendwayWeirResults) {
+    page.ResultRow(*result, weirs,
+                   result == &RiprapCalcs::BendwayWeirResults::kMinKeyLength
+                       ? Report::RiprapTexts::kMinKeyLengthNote
+                       : "");
+  }
 }
 
 void AddSpurResultRows(ParameterGridPage& page, const EBendwaySpurs& spurs) {
-  page.Result(
-      "  Effective Length of Spur, or the Distance between Arcs Describing the Toe of Spurs and "
-      "the Desired Bank Line",
-      spurs.m_effectiveLength, kLength);
-  page.Result("  Spacing between Spurs at the Nose", spurs.m_noseSpacing, kLength,
-              "Base Spacing on Site Conditions");
-  page.Result("  Maximum Spur Height", spurs.m_maxHeight, kLength);
-  page.Result("  Maximum Side Slopes of the Spur", spurs.m_maxSideSlope, kSlope);
+  for (const RiprapCalcs::BendwaySpurResult* result : RiprapCalcs::kBendwaySpurResults) {
+    page.ResultRow(*result, spurs,
+                   result == &RiprapCalcs::BendwaySpurResults::kNoseSpacing
+                       ? Report::RiprapTexts::kNoseSpacingNote
+                       : "");
+  }
 }
 
 }  // namespace

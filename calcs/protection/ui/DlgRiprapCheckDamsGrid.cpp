@@ -1,8 +1,12 @@
+#include <string>
+
+#include "calcs/protection/RiprapStructureResults.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
+#include "report/sections/RiprapReportTexts.h"
 
 using RiprapCalcs::ECheckDams;
 using RiprapCalcs::ECheckDrop;
@@ -11,6 +15,32 @@ using RiprapCalcs::ERiprapCheckDamsDrop;
 namespace RiprapDlg {
 
 using namespace GridUnits;
+
+namespace {
+
+// The notes beside the check dam's results: where each is measured from.
+std::string CheckDamNote(const RiprapCalcs::CheckDamResult& result) {
+  if (&result == &RiprapCalcs::CheckDamResults::kScourDepth) {
+    return Report::RiprapTexts::kOverfallScourNote;
+  }
+  if (&result == &RiprapCalcs::CheckDamResults::kHeadDrop) {
+    return Report::RiprapTexts::kHeadDropNote;
+  }
+  return std::string();
+}
+
+// The notes beside the stilling basin's results: which way a level below the crest counts.
+std::string CheckDropNote(const RiprapCalcs::CheckDropResult& result, const ECheckDrop& drop) {
+  if (&result == &RiprapCalcs::CheckDropResults::kTailwaterBelowCrest) {
+    return RiprapCalcs::CrestLevelWarning(drop.m_tailwaterBelowCrest, "tailwater");
+  }
+  if (&result == &RiprapCalcs::CheckDropResults::kCrestToFloor) {
+    return RiprapCalcs::CrestLevelWarning(drop.m_crestToFloor, "basin floor");
+  }
+  return std::string();
+}
+
+}  // namespace
 
 void CDlgRiprap::FillCheckDamsGrid(ParameterGridPage& page) {
   ERiprapCheckDamsDrop& structure = m_calc.CheckDamsDrop();
@@ -30,39 +60,14 @@ void CDlgRiprap::FillCheckDamsGrid(ParameterGridPage& page) {
     return;
   }
   if (checkDam) {
-    page.Result("  Discharge Per Unit Width", dam.m_unitDischarge, kUnitDischarge);
-    page.Result("  Local Scour Depth for a free overfall", dam.m_scourDepth, kLength,
-                "measured from the streambed downstream of the drop");
-    page.Result("  Total Head Drop", dam.m_headDrop, kLength,
-                "measured from the upstream to the downstream energy grade line");
-    page.Result("  Unsupported Height of Structure", dam.m_unsupportedHeight, kLength);
+    for (const RiprapCalcs::CheckDamResult* result : RiprapCalcs::kCheckDamResults) {
+      page.ResultRow(*result, dam, CheckDamNote(*result));
+    }
     return;
   }
-  page.Result("  Specific head in the approach channel", drop.m_specificHead, kLength);
-  page.Result("  Critical Depth", drop.m_criticalDepth, kLength);
-  page.Result("  Minimum Height for Tailwater Surface above the Floor of the Basin",
-              drop.m_minTailwater, kLength);
-  page.Result("  Vertical Distance of Tailwater Below the Crest", drop.m_tailwaterBelowCrest,
-              kLength, RiprapCalcs::CrestLevelWarning(drop.m_tailwaterBelowCrest, "tailwater"));
-  page.Result("  Height from Crest to Stilling Basin Floor", drop.m_crestToFloor, kLength,
-              RiprapCalcs::CrestLevelWarning(drop.m_crestToFloor, "basin floor"));
-  page.Result(
-      "  Distance from the Headwall to the Point where the Surface of the Upper Nappe Strikes "
-      "the Stilling Basin Floor",
-      drop.m_nappeDistance, kLength);
-  page.Result(
-      "  Distance from the Point at which the Surface of the Upper Nappe Strikes the Stilling "
-      "Basin Floor to the Upstream Face of the Floor Blocks",
-      drop.m_distanceToBlocks, kLength);
-  page.Result(
-      "  Distance between the Upstream Face of the Floor Blocks and the End of the Stilling "
-      "Basin",
-      drop.m_distanceToEnd, kLength);
-  page.Result("  Minimum Length of the Stilling Basin", drop.m_basinLength, kLength);
-  page.Result("  Height of Floor Blocks", drop.m_blockHeight, kLength);
-  page.Result("  Recommended Width and Spacing of Floor Blocks", drop.m_blockWidth, kLength);
-  page.Result("  End Sill Height", drop.m_endSillHeight, kLength);
-  page.Result("  Sidewall Height above the Tailwater Level", drop.m_sidewallHeight, kLength);
+  for (const RiprapCalcs::CheckDropResult* result : RiprapCalcs::kCheckDropResults) {
+    page.ResultRow(*result, drop, CheckDropNote(*result, drop));
+  }
 }
 
 }  // namespace RiprapDlg

@@ -1,4 +1,5 @@
 #include "calcs/protection/RiprapLayoutResults.h"
+#include "calcs/protection/RiprapStructureResults.h"
 #include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
@@ -31,8 +32,9 @@ void CDlgRiprap::FillCulvertApronGrid(ParameterGridPage& page) {
   page.ResultRow(ApronLayout::kDepth, apron, std::string(), kLayoutIndent);
   page.ResultRow(ApronLayout::kWidth, apron, std::string(), kLayoutIndent);
   page.SubSection("Computation Variables");
-  page.Result("  Tailwater Depth Used in Computations", apron.GetTailwaterUsed(), kLength);
-  page.Result("  Culvert Diameter Used in Calculations", apron.GetDiameterUsed(), kLength);
+  for (const RiprapCalcs::CulvertApronResult* result : RiprapCalcs::kCulvertApronResults) {
+    page.ResultRow(*result, apron);
+  }
 }
 
 }  // namespace RiprapDlg

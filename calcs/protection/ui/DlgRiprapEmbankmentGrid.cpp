@@ -1,4 +1,5 @@
 #include "calcs/protection/RiprapResults.h"
+#include "calcs/protection/RiprapStructureResults.h"
 #include "calcs/protection/RiprapTakenValues.h"
 #include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/DlgRiprap.h"
@@ -10,8 +11,6 @@ using RiprapCalcs::ERiprapEmbankment;
 namespace RiprapDlg {
 
 using namespace GridUnits;
-
-namespace {}  // namespace
 
 void CDlgRiprap::FillEmbankmentGrid(ParameterGridPage& page) {
   ERiprapEmbankment& embankment = m_calc.Embankment();
@@ -25,13 +24,13 @@ void CDlgRiprap::FillEmbankmentGrid(ParameterGridPage& page) {
   AddSourceChoice(page, ZovCalcs::WEIR, "  Select Weir", "Weir Calculator...", m_marks.selectWeir,
                   m_marks.weirButton);
   if (embankment.IsWeirGeometryComputed()) {
-    page.Result("  Design Flow", embankment.GetWeirFlow(), kFlow);
-    page.Result("  Weir Coefficient", embankment.GetWeirCoeff(), kNone);
-    // A V-notch has no crest length.
+    using Weir = RiprapCalcs::EmbankmentWeirResults;
+    page.ResultRow(Weir::kFlow, embankment);
+    page.ResultRow(Weir::kCoefficient, embankment);
     if (m_calc.HandedWeirHasCrest()) {
-      page.Result("  Length", embankment.GetWeirLength(), kLength);
+      page.ResultRow(Weir::kLength, embankment);
     }
-    page.Result("  Head", embankment.GetWeirHead(), kLength);
+    page.ResultRow(Weir::kHead, embankment);
   } else {
     page.Section("Insufficient Information for Weir Calculator");
   }
@@ -51,36 +50,27 @@ void CDlgRiprap::FillEmbankmentGrid(ParameterGridPage& page) {
   if (!AddResultsHead(page, embankment)) {
     return;
   }
-  page.Result("  Manning-Strickler coefficient", embankment.GetManningStrickler(), kNone);
-  page.Result("  Overtopping Depth", embankment.GetOvertopHead(), kLength,
-              "from broad-crested weir equation");
-  page.Result("  Unit Discharge", embankment.GetUnitDischarge(), kUnitDischarge);
-  page.Result("  Slope", embankment.GetSlope(), kSlope);
-  page.Result("  Slope Angle", embankment.GetSlopeAngle(), kDegrees);
-  page.Result("  Smallest Possible Median Rock Size", embankment.GetD50() * kInchesPerFoot,
-              kSmallLength);
-  page.Result("  Smallest Possible Median Rock Size", embankment.GetD50(), kLength);
+  using Results = RiprapCalcs::EmbankmentResults;
+  page.ResultRow(Results::kManningStrickler, embankment);
+  page.ResultRow(Results::kOvertopDepth, embankment, "from broad-crested weir equation");
+  for (const auto* result : {&Results::kUnitDischarge, &Results::kSlope, &Results::kSlopeAngle,
+                             &Results::kSmallestMedianSize, &Results::kSmallestMedianSizeInFeet}) {
+    page.ResultRow(*result, embankment);
+  }
   AddClassRows(page, embankment);
   page.SubSection("Remaining Results");
-  page.Result("  Interstitial Velocity", embankment.GetInterstitialVelocity(), kVelocity);
-  page.Result("  Average Velocity", embankment.GetAverageVelocity(), kVelocity);
-  page.Result("  Thickness required for all flow to pass thru Riprap",
-              embankment.GetFullFlowThickness(), kLength);
-  page.Result("  Allowable Flow Depth over the Riprap", embankment.GetAllowableDepth(), kLength);
-  page.Result("  Manning's Roughness Coefficient (n)", embankment.GetSurfaceN(), kNone);
-  page.Result("  Unit Discharge over Riprap using Manning's Equation",
-              embankment.GetSurfaceDischarge(), kUnitDischarge);
-  page.Result("  Required Interstitial Flow through the Riprap",
-              embankment.GetInterstitialDischarge(), kUnitDischarge);
+  for (const auto* result :
+       {&Results::kInterstitialVelocity, &Results::kAverageVelocity, &Results::kFullFlowThickness,
+        &Results::kAllowableDepth, &Results::kSurfaceN, &Results::kSurfaceDischarge,
+        &Results::kInterstitialDischarge, &Results::kCapacity2D50}) {
+    page.ResultRow(*result, embankment);
+  }
+  // The 2*d50 layer's capacity shows whatever the verdict, as the report prints it; the 4*d50
+  // one where that layer decides.
   const bool twoD50 = embankment.IsThickness2D50Sufficient();
   const bool fourD50 = embankment.IsThickness4D50Sufficient();
-  if (twoD50 || fourD50) {
-    page.Result("  Flow Provided by a riprap thickness of 2*d50", embankment.GetCapacity2D50(),
-                kUnitDischarge);
-  }
   if (!twoD50 && fourD50) {
-    page.Result("  Flow Provided by a riprap thickness of 4*d50", embankment.GetCapacity4D50(),
-                kUnitDischarge);
+    page.ResultRow(Results::kCapacity4D50, embankment);
   }
   if (twoD50 || fourD50) {
     page.TextResult("  Thickness required for Flow", twoD50 ? "2*d50" : "4*d50");

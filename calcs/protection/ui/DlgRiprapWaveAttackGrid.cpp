@@ -1,4 +1,5 @@
 #include "calcs/protection/RiprapLayoutResults.h"
+#include "calcs/protection/RiprapStructureResults.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "calcs/protection/Wave.h"
 #include "calcs/protection/ui/DeclaredInputRow.h"
@@ -14,14 +15,6 @@ namespace RiprapDlg {
 
 using namespace GridUnits;
 
-namespace {
-
-constexpr DisplayUnit kSeconds{"s", "s", "", ""};
-constexpr DisplayUnit kUnitWeight{"lb/ft^3", "N/m^3", "lb/ft^3", "N/m^3"};
-constexpr DisplayUnit kWeight{"lb", "kg", "lb", "kg"};
-
-}  // namespace
-
 void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
   ERiprapWaveAttack& attack = m_calc.WaveAttack();
   const WaveCalcs::EWave& wave = attack.Wave();
@@ -36,8 +29,8 @@ void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
     const std::string heightNote =
         "This is the lesser of the calculated value or 0.8 * still water depth";
     if (wave.IsCalculated()) {
-      page.Result("  Significant Wave Height", wave.GetSignificantHeight(), kLength, heightNote);
-      page.Result("  Wave Period", wave.GetPeriod(), kSeconds);
+      page.ResultRow(RiprapCalcs::DesignWaveResults::kSignificantHeight, wave, heightNote);
+      page.ResultRow(RiprapCalcs::DesignWaveResults::kPeriod, wave);
     } else {
       page.DeclaredRow(WaveCalcs::kSignificantHeightInput, wave, heightNote, true);
       page.DeclaredRow(WaveCalcs::kPeriodInput, wave, std::string(), true);
@@ -46,11 +39,12 @@ void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
     page.SubSection("Wave Results will be shown when all the input is entered");
   }
 
+  using Results = RiprapCalcs::WaveAttackResults;
   page.Section("Riprap Design");
   page.SubSection("Input Parameters");
   AddDeclaredRow(page, RiprapCalcs::kSlopeInclinationInput, attack);
   AddDeclaredRow(page, RiprapCalcs::kFreeboardInput, attack);
-  page.Result("  Armor Roughness Coefficient", attack.GetArmorRoughness(), kNone);
+  page.ResultRow(Results::kArmorRoughness, attack);
   AddDeclaredRow(page, RiprapCalcs::kSpecificGravityInput, attack,
                  "A lot of riprap used in coastal areas have specific gravity values less than "
                  "2.65, designers should not assume specific gravity equal to 2.65");
@@ -62,10 +56,10 @@ void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
     AddDeclaredRow(page, WaveCalcs::kDesignHeightInput, wave,
                    "Minimum value is the Ten Percent Wave: " +
                        TextHelpers::DoubleToText(ToShown(wave.GetHeight10(), kLength)));
-    page.Result("  Empirical Riprap Coefficient", attack.GetHudsonCoeff(), kNone);
+    page.ResultRow(Results::kHudsonCoeff, attack);
   } else {
-    page.Result("  Pilarczyk Coefficient", attack.GetPilarczykCoeff(), kNone);
-    page.Result("  Stability Upgrade Factor", attack.GetStabilityUpgrade(), kNone);
+    page.ResultRow(Results::kPilarczykCoeff, attack);
+    page.ResultRow(Results::kStabilityUpgrade, attack);
     AddDeclaredRow(page, RiprapCalcs::kStabilityFactorInput, attack);
   }
   if (AddValueRangeProblem(page)) {
@@ -84,14 +78,12 @@ void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
   }
   page.SubSection("Results");
   if (hudson) {
-    page.Result("  Unit Weight of Riprap", attack.GetUnitWeightRiprap(), kUnitWeight);
-    page.Result("  Weight of the Median Riprap Particle Size", attack.GetW50(), kWeight);
+    page.ResultRow(Results::kRiprapUnitWeight, attack);
+    page.ResultRow(Results::kMedianWeight, attack);
   } else {
-    page.Result("  Relative Unit Weight of Riprap", attack.GetRelativeUnitWeight(), kNone);
+    page.ResultRow(Results::kRelativeUnitWeight, attack);
   }
-  page.Result("  Dimensionless Breaker Parameter", attack.GetBreakerParameter(), kNone,
-              "0-0.5: Spilling wave, 0.5-2.5: Plunging wave, 2.5-3.5: Collapsing Wave, >3.5: "
-              "Surging wave");
+  page.ResultRow(Results::kBreakerParameter, attack, Report::RiprapTexts::kBreakerNote);
   AddD50Rows(page, attack);
   AddClassRows(page, attack);
   page.SubSection("Layout");

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "calcs/protection/RiprapStructureResults.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
-#include "calcs/protection/ui/RiprapGridUnits.h"
 #include "core/KorvaneProject.h"
 #include "kit/DialogButtons.h"
 #include "kit/GridRowHelpers.h"
@@ -20,12 +20,7 @@ namespace WaveDlg {
 
 namespace {
 
-using namespace RiprapDlg::GridUnits;
-
-constexpr DisplayUnit kSeconds{"s", "s", "", ""};
 constexpr const char* kManualNote = "See USACE Coastal Engineering Manual";
-// The wind velocity coefficient is held per ft/s; per m/s it is this much larger.
-constexpr double kPerMetreCoefficient = 3.27102803739;
 constexpr int kUnitsWidth = 50;
 
 const std::vector<std::string> kModes = {"Calculate Wave Parameters", "Edit Wave Parameters"};
@@ -61,6 +56,7 @@ void CDlgWave::FillGrid() {
   CSpreadSheetTavik& grid = *m_grid;
   ParameterGridPage page(grid, &m_inputRows);
   const bool calculated = m_wave.IsCalculated();
+  using Results = RiprapCalcs::DesignWaveResults;
   page.Section("Input Parameters");
   page.Choice(std::string(), kModes, calculated ? 0 : 1);
   if (calculated) {
@@ -70,10 +66,7 @@ void CDlgWave::FillGrid() {
   }
   page.Input(WaveCalcs::kStillWaterDepthInput, m_wave, kManualNote);
   if (calculated) {
-    const double coefficient = m_wave.GetWindVelocityCoeff();
-    page.Result("  Wind Velocity Coefficient",
-                ShowsSI() ? coefficient * kPerMetreCoefficient : coefficient, kNone, std::string(),
-                4);
+    page.ResultRow(Results::kWindVelocityCoeff, m_wave);
   }
   if (!m_wave.CheckInput()) {
     page.SubSection("Results will be shown when all the input is entered");
@@ -81,19 +74,16 @@ void CDlgWave::FillGrid() {
     const std::string heightNote =
         "This is the lesser of the calculated value or 0.8 * still water depth";
     if (calculated) {
-      page.Result("  Coefficient of Drag", m_wave.GetDragCoeff(), kNone);
-      page.Result("  Friction Velocity", m_wave.GetFrictionVelocity(), kVelocity);
-      page.Result("  Dimensionless Fetch Length", m_wave.GetDimensionlessFetch(), kNone);
-      page.Result("  Dimensionless Wave Height", m_wave.GetDimensionlessHeight(), kNone);
-      page.Result("  10% Wave Height", m_wave.GetHeight10(), kLength,
-                  "1.27 * Significant Wave Height");
-      page.Result("  5% Wave Height", m_wave.GetHeight5(), kLength,
-                  "1.38 * Significant Wave Height");
-      page.Result("  1% Wave Height", m_wave.GetHeight1(), kLength,
-                  "1.67 * Significant Wave Height");
-      page.Result("  Dimensionless Wave Period", m_wave.GetDimensionlessPeriod(), kNone);
-      page.Result("  Significant Wave Height", m_wave.GetSignificantHeight(), kLength, heightNote);
-      page.Result("  Wave Period", m_wave.GetPeriod(), kSeconds);
+      for (const auto* result : {&Results::kDragCoeff, &Results::kFrictionVelocity,
+                                 &Results::kDimensionlessFetch, &Results::kDimensionlessHeight}) {
+        page.ResultRow(*result, m_wave);
+      }
+      page.ResultRow(Results::kHeight10, m_wave, "1.27 * Significant Wave Height");
+      page.ResultRow(Results::kHeight5, m_wave, "1.38 * Significant Wave Height");
+      page.ResultRow(Results::kHeight1, m_wave, "1.67 * Significant Wave Height");
+      page.ResultRow(Results::kDimensionlessPeriod, m_wave);
+      page.ResultRow(Results::kSignificantHeight, m_wave, heightNote);
+      page.ResultRow(Results::kPeriod, m_wave);
     } else {
       page.SubSection("Results");
       page.Input(WaveCalcs::kSignificantHeightInput, m_wave, heightNote);

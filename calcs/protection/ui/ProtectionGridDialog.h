@@ -32,6 +32,9 @@ class CProtectionGridDialog : public CDialogTavik {
         m_refill(m_grid, [this] { FillGrid(); }),
         m_edits(m_grid, std::move(written)) {
     SetControlId(m_grid, kGridId);
+    // The columns are fitted to the grid's width as a page is filled, before the rows it
+    // adds would show a vertical scroll bar; one always shown keeps that width true.
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   }
 
   // Computes the working copy and rebuilds the grid.

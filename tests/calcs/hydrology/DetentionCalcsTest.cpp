@@ -449,6 +449,22 @@ TEST(DetentionRoutingTest, DeadStorageIsAFloorOnceWaterStoodAboveIt) {
   EXPECT_TRUE(aboveDead);
 }
 
+// A basin that never discharges keeps what flowed in, 0.5 (0 + 30) + 0.5 (30 + 0) cfs over
+// 10-minute steps = 18,000 ft^3 = 0.41322 ac-ft (to 1e-5, whichever acre), to the last point
+// of its storage curve, those grown past the inflow too.
+TEST(DetentionRoutingTest, WaterThatNeverLeavesStaysToTheLastPoint) {
+  EDetentionCalcs basin = LinearBasin({0, 1, 2}, {0, 0, 20});
+  SetSeries(basin.m_xyHydrograph, {0, 10, 20, 30}, {0, 30, 0, 0});
+  ASSERT_TRUE(basin.RouteHydrograph(true));
+  const XYSeries::EXYSeries& storage = basin.m_xyDetStorageCurve;
+  ASSERT_GT(storage.GetNumPoints(), 4);
+  for (int i = 2; i < storage.GetNumPoints(); ++i) {
+    EXPECT_NEAR(storage.GetYValue(i), 18000.0 / 43560.0, 1e-5) << "at " << storage.GetXValue(i);
+    EXPECT_EQ(basin.m_xyRoutedHydrograph.GetYValue(i), 0.0) << i;
+  }
+  EXPECT_NEAR(basin.MaximumStorage(), 18000.0 / 43560.0, 1e-5);
+}
+
 TEST(DetentionRoutingTest, DrawdownTimeEndsBothSeriesAtTheStop) {
   EDetentionCalcs basin = LinearBasin();
   basin.m_maxTDrawdown = 10.0;

@@ -633,7 +633,7 @@ TEST_F(RationalProjectTest, AFinalSolutionWhoseDitchWasMadeSmootherIsNoneAnyMore
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text,
             "\"Roadside ditch\" of the channel flow segment gives 5.3142 ft/s at the rational flow "
-            "of 35.56 cfs, not the 3.2074 ft/s the segment took: the time of concentration is not "
+            "of 35.6 cfs, not the 3.2074 ft/s the segment took: the time of concentration is not "
             "a final solution until the flowrate is optimized again.");
 
   ASSERT_TRUE(rational->OptimizeFlow());

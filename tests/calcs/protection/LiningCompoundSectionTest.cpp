@@ -168,13 +168,13 @@ TEST(LiningCompoundSection, TheBenchDepthIsTakenAndTheMainChannelDepthNamed) {
   ASSERT_EQ(calc.GetShallowerDepths().size(), 1u);
   EXPECT_NEAR(calc.GetShallowerDepths()[0], 0.542, 0.0006);
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_NE(messages.Messages()[0].text.find("0.542 ft"), std::string::npos)
+  EXPECT_NE(messages.Messages()[0].text.find("0.5423 ft"), std::string::npos)
       << messages.Messages()[0].text;
   const LiningCalcs::LiningOutcome outcome = LiningCalcs::ComputeCollectingMessages(calc);
   ASSERT_TRUE(outcome.computed);
   EXPECT_EQ(LiningCalcs::OutcomeWarnings(calc, outcome),
             std::vector<std::string>{"A shallower depth also satisfies the lining's relations: "
-                                     "0.542 ft; the deepest is used."});
+                                     "0.5423 ft; the deepest is used."});
 }
 
 // Riprap of 0.25 ft at a trickle of 0.05 cfs on each compound section at three slopes: where

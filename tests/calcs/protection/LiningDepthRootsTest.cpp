@@ -304,7 +304,7 @@ TEST_P(LiningNamedRootsTest, TakesTheDeepestDepthFromAnyChannelN) {
     }));
     // Batch says so on standard error: the message names it.
     ASSERT_EQ(messages.Messages().size(), 1u);
-    EXPECT_NE(messages.Messages()[0].text.find("0.998 ft"), std::string::npos)
+    EXPECT_NE(messages.Messages()[0].text.find("0.9979 ft"), std::string::npos)
         << messages.Messages()[0].text;
   }
 }
@@ -325,7 +325,7 @@ TEST(LiningDepthRoots, OutcomeWarningNamesTheShallowerDepth) {
   ASSERT_TRUE(outcome.computed);
   EXPECT_EQ(LiningCalcs::OutcomeWarnings(calc, outcome),
             std::vector<std::string>{"A shallower depth also satisfies the lining's relations: "
-                                     "0.998 ft; the deepest is used."});
+                                     "0.9979 ft; the deepest is used."});
 }
 
 }  // namespace

@@ -226,13 +226,13 @@ TEST(LiningRisingBench, TheRisingBranchOfTheBenchIsTakenAndTheOthersNamed) {
   ASSERT_FALSE(shallower.empty());
   EXPECT_NEAR(shallower.front(), 0.583, 0.0006);
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_NE(messages.Messages()[0].text.find("0.583 ft"), std::string::npos)
+  EXPECT_NE(messages.Messages()[0].text.find("0.5835 ft"), std::string::npos)
       << messages.Messages()[0].text;
   const LiningCalcs::LiningOutcome outcome = LiningCalcs::ComputeCollectingMessages(calc);
   ASSERT_TRUE(outcome.computed);
   const std::vector<std::string> warnings = LiningCalcs::OutcomeWarnings(calc, outcome);
   ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("0.583 ft"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[0].find("0.5835 ft"), std::string::npos) << warnings[0];
   EXPECT_NE(warnings[0].find("the deepest is used"), std::string::npos) << warnings[0];
 }
 

@@ -46,6 +46,7 @@
 #include "calcs/channel/NoSlopeInletResults.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
+#include "calcs/channel/WeirResults.h"
 #include "calcs/gradation/GradationResults.h"
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
@@ -70,6 +71,7 @@
 #include "calcs/profiles/ProfileDatabase.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
+#include "calcs/protection/LiningResults.h"
 #include "calcs/protection/RiprapAbutmentResults.h"
 #include "calcs/protection/RiprapBendResults.h"
 #include "calcs/protection/RiprapBendwaySpursWeirs.h"
@@ -82,6 +84,8 @@
 #include "calcs/protection/RiprapResults.h"
 #include "calcs/protection/RiprapRevetment.h"
 #include "calcs/protection/RiprapSpur.h"
+#include "calcs/protection/RiprapStructureResults.h"
+#include "calcs/protection/RiprapTakenValues.h"
 #include "calcs/protection/RiprapWaveAttack.h"
 #include "calcs/protection/Wave.h"
 #include "calcs/protection/ui/DlgWave.h"
@@ -642,6 +646,19 @@ void AddTimeSegments(bool sheet, bool shallow, bool channel) {
   idf.m_timeConc = rational->m_timeOfConc;
 }
 
+// Presses the button of the dialog's grid that carries the text.
+void PressGridButton(QWidget& dialog, const std::string& text) {
+  for (CSpreadSheetTavik* grid : dialog.findChildren<CSpreadSheetTavik*>()) {
+    for (int row = 0; row < grid->GetRowCount(); ++row) {
+      if (grid->GetItemText(row, 1) == text) {
+        emit grid->cellButtonPressed(row, 1);
+        return;
+      }
+    }
+  }
+  ADD_FAILURE() << "no button " << text;
+}
+
 // A riprap analysis of the structure alone in the project.
 RiprapCalcs::ERiprapCalcs& AddRiprapAlone(const std::string& name, int type) {
   return RiprapReportTest::AddRiprap(name, type);
@@ -855,10 +872,43 @@ const std::vector<Variant>& Variants() {
        3},
       {"RiprapAbutment", [] { KeepLastRiprap("Abutment"); }, 3},
       {"RiprapEmbankment", [] { KeepLastRiprap("Steep embankment"); }, 3},
+      // A flat slope whose 2*d50 layer is too thin for the interstitial flow and 4*d50 not.
+      {"RiprapEmbankmentThickLayer", [] { RiprapReportTest::AddEmbankment("Embankment", 4, 24); },
+       3},
+      // q = 100 cfs/ft over classes of D50 40 and 50 in: neither layer carries it.
+      {"RiprapEmbankmentNoLayerSuffices",
+       [] {
+         RiprapTest::UseProfileOfClasses({{40.0, 60.0}, {50.0, 70.0}});
+         RiprapReportTest::AddEmbankment("Embankment", 4, 1000);
+       },
+       3},
+      // Overtopped as the project's 20-ft weir (C 3.1) at a head of 1.5 ft gives it.
+      {"RiprapEmbankmentProjectWeir",
+       [] {
+         auto& weir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+             EKorvaneProject::AddCalc(ZovCalcs::WEIR), ZovCalcs::WEIR);
+         weir.SetName("Project weir");
+         weir.SetCoeff(3.1);
+         weir.SetLength(20.0);
+         weir.SetHead(1.5);
+         weir.SetSolveFor(WeirCalcs::kSolveForFlow);
+         ASSERT_TRUE(weir.Compute());
+         RiprapCalcs::ERiprapCalcs& riprap =
+             AddRiprapAlone("Embankment", RiprapCalcs::ERiprapCalcs::EMBANKMENT);
+         riprap.SetSelWeir(RiprapCalcs::ERiprapCalcs::kFirstProjectSource);
+         riprap.Embankment().SetEmbankmentSlope(3.0);
+         riprap.TransferWeirValues();
+         RiprapCalcs::TakeSourceValues(riprap, RiprapCalcs::HandedSourceValues(riprap),
+                                       RiprapCalcs::TakenSource::kWeir, true);
+       },
+       3},
       {"RiprapCulvertApron", [] { KeepLastRiprap("Culvert outlet"); }, 3},
       {"RiprapOpenBottomCulvert", [] { KeepLastRiprap("Open-bottom culvert"); }, 3},
       {"RiprapHudsonWave", [] { KeepLastRiprap("Hudson wave"); }, 3},
       {"RiprapPilarczykWave", [] { KeepLastRiprap("Pilarczyk wave"); }, 3},
+      // The wave's own dialog, opened over the riprap grid, with the wave's results.
+      {"RiprapHudsonWaveCalculator", [] { KeepLastRiprap("Hudson wave"); }, 3,
+       [](QWidget* dialog) { PressGridButton(*dialog, "Design Wave Calculator..."); }},
       // A wave entered at values that show more decimals in SI than the grid's three.
       {"RiprapEnteredWave",
        [] {
@@ -930,6 +980,31 @@ const std::vector<Variant>& Variants() {
          weir->SetLength(20.0);
          weir->SetSolveFor(0);
          weir->SetHead(1.25);
+         weir->Compute();
+       },
+       3},
+      // A flow of 2.8e-4 cfs (Q = 0.497 H^2.5 at H = 0.05 ft): shown and printed with the two
+      // significant digits a small result needs.
+      {"WeirHeadGivenSmallNotch",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+         auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(index, ZovCalcs::WEIR);
+         weir->SetName("Weir");
+         weir->SetWeirType(WeirCalcs::kVNotch22_5);
+         weir->SetSolveFor(0);
+         weir->SetHead(0.05);
+         weir->Compute();
+       },
+       2},
+      {"WeirFlowGiven",
+       [] {
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+         auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(index, ZovCalcs::WEIR);
+         weir->SetName("Weir");
+         weir->SetWeirType(WeirCalcs::kCipolletti);
+         weir->SetLength(12.0);
+         weir->SetSolveFor(1);
+         weir->SetFlow(75.0);
          weir->Compute();
        },
        3},
@@ -1072,7 +1147,7 @@ const std::vector<Variant>& Variants() {
          info.m_rise = 36.0;
        },
        3},
-      {"RiprapBendway",
+      {"RiprapBendwayWeirs",
        [] {
          RiprapCalcs::ERiprapCalcs& riprap =
              AddRiprapAlone("Bendway", RiprapCalcs::ERiprapCalcs::BENDWAY);
@@ -1299,7 +1374,7 @@ std::map<int, std::vector<DeclaredInput>> DeclaredInputsByKind() {
   AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kAbutmentInputs, {"RiprapAbutment"});
   AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kCheckDamInputs, {"RiprapCheckDams"});
   AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kCheckDropInputs, {"RiprapStillingBasin"});
-  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kBendwayWeirInputs, {"RiprapBendway"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kBendwayWeirInputs, {"RiprapBendwayWeirs"});
   AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kBendwaySpurInputs, {"RiprapBendwaySpurs"});
   AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kCulvertApronInputs, {"RiprapCulvertApron"});
   AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kBottomlessCulvertInputs,
@@ -1352,7 +1427,9 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
   AddDeclared(channel, std::array{&ChannelResults::kCompositeN}, {"ChannelCrossSection"});
   AddDeclared(channel, std::array{&ChannelResults::kVegetativeN}, {"ChannelVegetative"});
 
-  kinds[ZovCalcs::WEIR];
+  using WeirCalcs::WeirResults;
+  AddDeclared(kinds[ZovCalcs::WEIR], std::array{&WeirResults::kFlow}, {"WeirHeadGiven"});
+  AddDeclared(kinds[ZovCalcs::WEIR], std::array{&WeirResults::kHead}, {"WeirFlowGiven"});
 
   std::vector<DeclaredInput>& curb = kinds[ZovCalcs::CURB];
   using CurbCalcs::CurbResults;
@@ -1430,7 +1507,71 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
   AddDeclared(detention, HydrographResults::kOutflow.Results(), {"DetentionRouted"});
   AddDeclared(detention, DetentionCalcs::kBasinResults, {"DetentionRouted"});
 
-  kinds[ZovCalcs::LINING];
+  std::vector<DeclaredInput>& lining = kinds[ZovCalcs::LINING];
+  using LiningCalcs::LiningChannelResults;
+  AddDeclared(lining,
+              std::array{&LiningChannelResults::kDesignFlow, &LiningChannelResults::kSlope,
+                         &LiningChannelResults::kDepth},
+              {"Lining"});
+  AddDeclared(lining, LiningCalcs::kLiningFlowResults, {"Lining"});
+  using LiningCalcs::LiningBaseResults;
+  AddDeclared(
+      lining,
+      std::array{&LiningBaseResults::kMaxShear, &LiningBaseResults::kBendShear,
+                 &LiningBaseResults::kBendProtectionLength, &LiningBaseResults::kSuperelevation},
+      {"Lining"});
+  AddDeclared(lining, std::array{&LiningBaseResults::kManningsN},
+              {"LiningRiprap", "LiningGabion", "LiningVegetation", "LiningProductMaker"});
+  AddDeclared(lining, std::array{&LiningBaseResults::kPermissibleSoilShear},
+              {"LiningVegetation", "LiningProduct"});
+  std::vector<const LiningCalcs::Result<LiningCalcs::ELiningBaseCalcs>*> coefficients;
+  for (const auto& coefficient : LiningCalcs::kSoilCoefficientResults) {
+    coefficients.push_back(&coefficient);
+  }
+  AddDeclared(lining, coefficients, {"LiningVegetationCohesive", "LiningProductCohesive"});
+  using LiningCalcs::StoneResults;
+  AddDeclared(lining,
+              std::array{&StoneResults::kCalculatedSafetyFactor, &StoneResults::kRelativeDepth,
+                         &StoneResults::kShearVelocity, &StoneResults::kReynoldsNumber},
+              {"LiningRiprap", "LiningGabion"});
+  AddDeclared(lining, std::array{&StoneResults::kShieldsParameter}, {"LiningRiprap"});
+  AddDeclared(lining, std::array{&StoneResults::kGabionShieldsParameter}, {"LiningGabion"});
+  using LiningCalcs::RiprapLiningResults;
+  AddDeclared(
+      lining,
+      std::array{&RiprapLiningResults::kAngleOfRepose, &RiprapLiningResults::kPermissibleShear,
+                 &RiprapLiningResults::kStableD50, &RiprapLiningResults::kK1,
+                 &RiprapLiningResults::kK2, &RiprapLiningResults::kBendFactor,
+                 &RiprapLiningResults::kSideShear, &RiprapLiningResults::kPermissibleSideShear,
+                 &RiprapLiningResults::kStableSideD50, &RiprapLiningResults::kBendSideShear},
+      {"LiningRiprap"});
+  using LiningCalcs::GabionLiningResults;
+  AddDeclared(lining,
+              std::array{&GabionLiningResults::kRockPermissibleShear,
+                         &GabionLiningResults::kMattressPermissibleShear},
+              {"LiningGabion"});
+  std::vector<const LiningCalcs::Result<LiningCalcs::ELiningGabion>*> layout;
+  for (const auto& result : LiningCalcs::kGabionExtentResults) {
+    layout.push_back(&result);
+  }
+  for (const auto& result : LiningCalcs::kGabionFreeboardResults) {
+    layout.push_back(&result);
+  }
+  AddDeclared(lining, layout, {"LiningGabion"});
+  using LiningCalcs::VegetationLiningResults;
+  AddDeclared(lining,
+              std::array{&VegetationLiningResults::kCn, &VegetationLiningResults::kSoilRoughness,
+                         &VegetationLiningResults::kPermissibleShear},
+              {"LiningVegetation"});
+  AddDeclared(lining,
+              std::array{&LiningCalcs::kMeanBoundaryShearResult<LiningCalcs::ELiningVegetation>,
+                         &LiningCalcs::kEffectiveShearResult<LiningCalcs::ELiningVegetation>},
+              {"LiningVegetation"});
+  AddDeclared(lining,
+              std::array{&LiningCalcs::kMeanBoundaryShearResult<LiningCalcs::ELiningRECP>,
+                         &LiningCalcs::kEffectiveShearResult<LiningCalcs::ELiningRECP>,
+                         &LiningCalcs::ProductLiningResults::kPermissibleShear},
+              {"LiningProduct"});
 
   AddDeclared(kinds[ZovCalcs::RIPRAP], std::array{&RiprapCalcs::kSizingCoefficientResult},
               {"RiprapEmbankment"});
@@ -1488,6 +1629,51 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
                          &RiprapCalcs::WaveAttackLayout::kProtectionHeight,
                          &RiprapCalcs::WaveAttackLayout::kProtectionThickness},
               {"RiprapHudsonWave", "RiprapPilarczykWave"});
+
+  // The results particular to one structure.
+  std::vector<DeclaredInput>& structures = kinds[ZovCalcs::RIPRAP];
+  AddDeclared(structures, RiprapCalcs::kEmbankmentResults, {"RiprapEmbankment"});
+  AddDeclared(structures, std::array{&RiprapCalcs::EmbankmentResults::kCapacity4D50},
+              {"RiprapEmbankmentThickLayer"});
+  using RiprapCalcs::EmbankmentWeirResults;
+  AddDeclared(structures,
+              std::array{&EmbankmentWeirResults::kFlow, &EmbankmentWeirResults::kCoefficient,
+                         &EmbankmentWeirResults::kLength, &EmbankmentWeirResults::kHead},
+              {"RiprapEmbankmentProjectWeir"});
+  AddDeclared(structures, RiprapCalcs::kCulvertApronResults, {"RiprapCulvertApron"});
+  using RiprapCalcs::WaveAttackResults;
+  AddDeclared(
+      structures,
+      std::array{&WaveAttackResults::kArmorRoughness, &WaveAttackResults::kBreakerParameter},
+      {"RiprapHudsonWave", "RiprapPilarczykWave"});
+  AddDeclared(structures,
+              std::array{&WaveAttackResults::kHudsonCoeff, &WaveAttackResults::kRiprapUnitWeight,
+                         &WaveAttackResults::kMedianWeight},
+              {"RiprapHudsonWave"});
+  AddDeclared(structures,
+              std::array{&WaveAttackResults::kPilarczykCoeff, &WaveAttackResults::kStabilityUpgrade,
+                         &WaveAttackResults::kRelativeUnitWeight},
+              {"RiprapPilarczykWave"});
+  using RiprapCalcs::DesignWaveResults;
+  AddDeclared(structures,
+              std::array{&DesignWaveResults::kSignificantHeight, &DesignWaveResults::kPeriod},
+              {"RiprapHudsonWave", "RiprapPilarczykWave"});
+  AddDeclared(
+      structures,
+      std::array{&DesignWaveResults::kWindVelocityCoeff, &DesignWaveResults::kDragCoeff,
+                 &DesignWaveResults::kFrictionVelocity, &DesignWaveResults::kDimensionlessFetch,
+                 &DesignWaveResults::kDimensionlessHeight, &DesignWaveResults::kHeight10,
+                 &DesignWaveResults::kHeight5, &DesignWaveResults::kHeight1,
+                 &DesignWaveResults::kDimensionlessPeriod},
+      {"RiprapHudsonWaveCalculator"});
+  AddDeclared(structures, RiprapCalcs::kCheckDamResults, {"RiprapCheckDams"});
+  AddDeclared(structures, RiprapCalcs::kCheckDropResults, {"RiprapStillingBasin"});
+  AddDeclared(structures, RiprapCalcs::kBendwayWeirResults, {"RiprapBendwayWeirs"});
+  AddDeclared(structures,
+              std::array{&RiprapCalcs::BendwaySpurResults::kOrientation,
+                         &RiprapCalcs::BendwaySpurResults::kTopWidth},
+              {"RiprapBendwaySpurs"});
+  AddDeclared(structures, RiprapCalcs::kBendwaySpurResults, {"RiprapBendwaySpurs"});
 
   std::vector<DeclaredInput>& gradation = kinds[ZovCalcs::WOLMANCOUNT];
   AddDeclared(gradation, WolmanCountCalcs::ParticleCountCalcs::kCountResults, {"Gradation"});

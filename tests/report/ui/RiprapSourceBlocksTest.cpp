@@ -87,6 +87,7 @@ struct SourceCase {
   std::function<void(ERiprapCalcs&)> setUp;
   std::vector<std::string> endLines;
   std::vector<std::string> absent;
+  double weirFlow = kWeirFlow;  // an embankment's, as its weir block prints it (cfs)
 };
 
 const std::vector<SourceCase>& SourceCases() {
@@ -101,6 +102,24 @@ const std::vector<SourceCase>& SourceCases() {
        },
        {"Report for channel: Channel Analysis", "Name of Selected Weir: Project weir"},
        {"No channel used in calculations"}},
+      // A 90-degree V-notch (C 2.5) has no crest: Q = C H^2.5 = 2.5 x (1.5 ft)^2.5 = 6.889 cfs,
+      // and neither the grid nor the paper gives a length.
+      {"EmbankmentOnAProjectVNotchWeir",
+       ERiprapCalcs::EMBANKMENT,
+       [](ERiprapCalcs& riprap) {
+         WeirCalcs::EWeirCalcs& weir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+             EKorvaneProject::FindCalcOfType(0, ZovCalcs::WEIR), ZovCalcs::WEIR);
+         weir.SetWeirType(WeirCalcs::kVNotch90);
+         weir.SetCoeff(2.5);
+         ASSERT_TRUE(weir.Compute());
+         MakeOwnChannel(riprap.Channel());
+         riprap.SetSelWeir(ERiprapCalcs::kFirstProjectSource);
+         riprap.Embankment().SetEmbankmentSlope(3.0);
+         TakeSources(riprap);
+       },
+       {"Report for channel: Channel Analysis", "Name of Selected Weir: Project weir"},
+       {"Length: 20.000 ft", "Length: 6.096 m"},
+       2.5 * std::pow(1.5, 2.5)},
       {"EmbankmentOnAFailingPipeAndAProjectWeir",
        ERiprapCalcs::EMBANKMENT,
        [](ERiprapCalcs& riprap) {
@@ -261,7 +280,19 @@ TEST_P(RiprapSourceBlocksTest, ThePaperPrintsTheSourcesTheDialogLists) {
       EXPECT_NEAR(std::stod(ReportTest::LinesFrom(section, "Select Weir: Project weir", 2)
                                 .back()
                                 .substr(std::string("Design Flow: ").size())),
-                  kWeirFlow * (si ? 0.0283168466 : 1.0), 0.0005);
+                  c.weirFlow * (si ? 0.0283168466 : 1.0), 0.0005);
+      // The coefficient in the form its unit system uses, as the embankment's own shows it:
+      // Q = C L H^1.5 (or C H^2.5) in m^3/s from metres needs C 0.3048^3 / 0.3048^2.5, about
+      // 0.552 C.
+      const double coefficient =
+          EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+              EKorvaneProject::FindCalcOfType(0, ZovCalcs::WEIR), ZovCalcs::WEIR)
+              ->GetCoeff() *
+          (si ? std::sqrt(0.3048) : 1.0);
+      EXPECT_NEAR(std::stod(ReportTest::LinesFrom(section, "Select Weir: Project weir", 3)
+                                .back()
+                                .substr(std::string("Weir Coefficient: ").size())),
+                  coefficient, 0.001);
     }
   }
 }

@@ -257,6 +257,32 @@ TEST_P(WeirDialogUnits, AnEnteredRectangularCoefficientIsComputedWithAndKept) {
   EXPECT_NEAR(weir.GetFlow(), 100.0, 1e-12);
 }
 
+// A small flow computed from a V-notch's head shows as the report prints it, with the two
+// significant digits that four decimals lack (Q = 0.497 H^2.5 = 2.78e-4 cfs at H = 0.05 ft,
+// 7.87e-6 cms). Made the given value and left as it is, it is kept exactly as computed, and
+// the head computed back from it is the head it came from.
+TEST_P(WeirDialogUnits, ASmallComputedFlowShowsAsPrintedAndIsKeptWhenGiven) {
+  const bool si = GetParam().si;
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  EWeirCalcs& weir = ProjectWeir(index);
+  weir.SetWeirType(WeirCalcs::kVNotch22_5);
+  weir.SetSolveFor(WeirCalcs::kSolveForFlow);
+  weir.SetHead(0.05);
+  const double flowCfs = std::pow(0.05, 2.5) * 0.497;
+  AnswerNextDialog([si](QWidget* dialog) {
+    Activate(dialog);
+    SaveScreenshot(*dialog, std::string("weir_dialog_small_flow_") + (si ? "si" : "us") + ".png");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kFlowId), si ? "0.0000079" : "0.00028");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), si ? "0.01524" : "0.0500");
+    Check(dialog, CDlgWeirCalculator::kEnterFlowId);
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditWeirCalc(index));
+  EXPECT_EQ(weir.GetSolveFor(), WeirCalcs::kSolveForHead);
+  EXPECT_EQ(weir.GetFlow(), flowCfs);
+  EXPECT_NEAR(weir.GetHead(), 0.05, 1e-12);
+}
+
 TEST_F(WeirDialogTest, CancelLeavesTheProjectTheStructuresAndTheEmbeddedWeirAsTheyWere) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
   ProjectWeir(index).SetLength(3.0);

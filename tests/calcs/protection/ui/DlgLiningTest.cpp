@@ -10,6 +10,7 @@
 #include <QTableWidgetItem>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -176,18 +177,20 @@ class DlgLiningTest : public ShellTest {
 }  // namespace
 
 // Case R of the lining engine on the fixture's riprap lining (tolerances: 0.002 ft of
-// depth, 0.0002 of n, 0.5 % of shear, as shown to three decimals).
+// depth, 0.0002 of n, 0.5 % of shear, as shown to three or four decimals).
 TEST_F(DlgLiningTest, TheRiprapPageShowsCaseRAndCancelLeavesTheProject) {
   const std::string before = TestSupport::WrittenProject();
   EXPECT_FALSE(Edit(kRiprap, [](QWidget* dialog) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Riprap on the ditch"));
     EXPECT_EQ(GridOf(dialog).GetRowCount(), 54);
-    EXPECT_NEAR(ShownValue(dialog, "  Channel Depth"), 1.690, 0.002);
+    EXPECT_NEAR(ShownValue(dialog, "  Depth"), 1.690, 0.002);
     EXPECT_NEAR(ShownValue(dialog, "  Relative Flow Depth"), 2.168, 0.005);
-    EXPECT_NEAR(ShownValue(dialog, "  n (Blodgett)"), 0.066, 0.0005);
+    EXPECT_NEAR(ShownValue(dialog, "  Manning's n"), 0.066, 0.0005);
+    EXPECT_EQ(Shown(dialog, "  Manning's n", 3), "Manning's n method: Blodgett");
     EXPECT_NEAR(ShownValue(dialog, "  Maximum Shear Stress on the Channel Bottom"), 2.109,
                 2.109 * 0.005);
-    EXPECT_NEAR(ShownValue(dialog, "  Permissible Shear"), 2.505, 2.505 * 0.005);
+    EXPECT_NEAR(ShownValue(dialog, "  Permissible Shear Stress on the Channel Bottom"), 2.505,
+                2.505 * 0.005);
     EXPECT_EQ(Shown(dialog, "  Maximum Shear Stress on the Channel Bottom", 2), "lb/ft^2");
     for (const char* verdict :
          {"The channel bottom is stable", "The bottom of the bend is NOT stable!",
@@ -212,12 +215,16 @@ TEST_F(DlgLiningTest, TheRiprapPageInSIConvertsTheChannelAndShears) {
   Edit(kRiprap, [](QWidget* dialog) {
     EXPECT_NEAR(ShownValue(dialog, "  Design Flow"), 1.416, 0.001);
     EXPECT_EQ(Shown(dialog, "  Design Flow", 2), "cms");
-    EXPECT_NEAR(ShownValue(dialog, "  Channel Depth"), 0.515, 0.001);
+    EXPECT_NEAR(ShownValue(dialog, "  Depth"), 0.515, 0.001);
     // 2.10882 lb/ft^2 x 47.88 = 100.970 N/m^2.
     EXPECT_NEAR(ShownValue(dialog, "  Maximum Shear Stress on the Channel Bottom"), 100.971,
                 100.971 * 0.005);
     EXPECT_EQ(Shown(dialog, "  Maximum Shear Stress on the Channel Bottom", 2), "N/m^2");
-    EXPECT_EQ(Shown(dialog, "  Slope", 2), "m/m");
+    EXPECT_EQ(Shown(dialog, "  Channel Slope", 2), "m/m");
+    // The shear velocity (g d S)^0.5 = (32.2 ft/s^2 x 1.6898 ft x 0.02)^0.5 = 1.0432 ft/s is a
+    // velocity: 0.3180 m/s.
+    EXPECT_NEAR(ShownValue(dialog, "  V*"), std::sqrt(32.2 * 1.6898 * 0.02) * 0.3048, 0.0006);
+    EXPECT_EQ(Shown(dialog, "  V*", 2), "m/s");
   });
 }
 
@@ -245,7 +252,7 @@ TEST_F(DlgLiningTest, TypedValuesAreConverted) {
   EKorvaneProject::SetUnits(true);
   EXPECT_TRUE(Edit(index, [](QWidget* dialog) {
     // 10 cfs x 0.0283168 = 0.283 cms.
-    EXPECT_EQ(Shown(dialog, "  Design Flow"), "0.283");
+    EXPECT_EQ(Shown(dialog, "  Design Flow"), "0.2832");
     TypeValue(dialog, "  Water Specific Weight", "9810");
     EXPECT_EQ(Shown(dialog, "  Water Specific Weight"), "9810.000");
     Press(dialog, QDialogButtonBox::Ok);
@@ -570,7 +577,7 @@ TEST_F(DlgLiningTest, TheChannelButtonEditsTheOwnChannel) {
       ASSERT_NE(dlg, nullptr);
       channel->reject();
     });
-    EXPECT_EQ(Shown(dialog, "  Design Flow"), "50.000");
+    EXPECT_EQ(Shown(dialog, "  Design Flow"), "50.0000");
     Press(dialog, QDialogButtonBox::Ok);
   }));
 }
@@ -609,7 +616,7 @@ TEST_F(DlgLiningTest, AProjectChannelEditedThroughTheButtonIsRestoredByCancel) {
       flow->setText(QStringLiteral("60"));
       channel->accept();
     });
-    EXPECT_EQ(Shown(dialog, "  Design Flow"), "60.000");
+    EXPECT_EQ(Shown(dialog, "  Design Flow"), "60.0000");
   }));
   EXPECT_EQ(EKorvaneProject::GetCalc<EChannelCalcs>(kDitch, ZovCalcs::CHANNEL)->GetFlow(), 50.0);
   EXPECT_EQ(TestSupport::WrittenProject(), before);
@@ -739,12 +746,12 @@ TEST_F(DlgLiningTest, AStoneTooLargeForItsFlowSaysWhyAndASmallerStoneComputes) {
     ASSERT_GE(results, 0);
     const std::string reason = GridOf(dialog).GetItemText(results + 1, 0);
     EXPECT_EQ(reason.rfind("The stone is too large for this flow", 0), 0u) << reason;
-    for (const char* result : {"  Calculated Safety Factor", "  Angle of Repose", "  n (Bathurst)",
-                               "  n (Blodgett)", "  Stable D50"}) {
+    for (const char* result :
+         {"  Calculated Safety Factor", "  Angle of Repose", "  Manning's n", "  Stable D50"}) {
       EXPECT_FALSE(HasRow(dialog, result)) << result;
     }
     // No depth, nor what follows from one, stands for a refused lining.
-    for (const char* result : {"  Channel Depth", "  Area", "  Top Width", "  Wetted Perimeter",
+    for (const char* result : {"  Depth", "  Area of Flow", "  Top Width", "  Wetted Perimeter",
                                "  Hydraulic Radius", "  Average Velocity"}) {
       EXPECT_FALSE(HasRow(dialog, result)) << result;
     }
@@ -761,8 +768,9 @@ TEST_F(DlgLiningTest, AStoneTooLargeForItsFlowSaysWhyAndASmallerStoneComputes) {
     SaveScreenshot(*dialog, "lining_riprap_stone_too_large_narrow.png");
 
     TypeValue(dialog, "  D50", "0.25");
-    EXPECT_NEAR(ShownValue(dialog, "  n (Bathurst)"), 0.428, 0.0005);
-    EXPECT_NEAR(ShownValue(dialog, "  Channel Depth"), 0.109, 0.0005);
+    EXPECT_NEAR(ShownValue(dialog, "  Manning's n"), 0.428, 0.0005);
+    EXPECT_EQ(Shown(dialog, "  Manning's n", 3), "Manning's n method: Bathurst");
+    EXPECT_NEAR(ShownValue(dialog, "  Depth"), 0.109, 0.0005);
     EXPECT_TRUE(HasRow(dialog, "  Calculated Safety Factor"));
     Press(dialog, QDialogButtonBox::Ok);
   }));
@@ -783,7 +791,7 @@ TEST_F(DlgLiningTest, AnNBeyondItsRangeIsRefusedWithTheN) {
     EXPECT_EQ(GridOf(dialog).GetItemText(results + 1, 0),
               "The lining's n at the depth that carries this flow, 19.892, lies beyond its range: "
               "Manning's n must be from 0 to 10.");
-    for (const char* result : {"  Channel Depth", "  Calculated Safety Factor", "  Stable D50"})
+    for (const char* result : {"  Depth", "  Calculated Safety Factor", "  Stable D50"})
       EXPECT_FALSE(HasRow(dialog, result)) << result;
     GridOf(dialog).scrollToBottom();
     SaveScreenshot(*dialog, "lining_riprap_n_beyond_range.png");
@@ -798,15 +806,17 @@ TEST_F(DlgLiningTest, TheDeeperOfTwoDepthsIsShownAndTheShallowerNamed) {
   LiningAt(index).Riprap().m_d50 = 0.5;
   // Cancelled once looked at.
   EXPECT_FALSE(Edit(index, [](QWidget* dialog) {
-    EXPECT_NEAR(ShownValue(dialog, "  Channel Depth"), 1.211, 0.0005);
+    EXPECT_NEAR(ShownValue(dialog, "  Depth"), 1.211, 0.0005);
     const int results = RowOf(dialog, "Results");
     ASSERT_GE(results, 0);
     EXPECT_EQ(GridOf(dialog).GetItemText(results + 1, 0),
-              "A shallower depth also satisfies the lining's relations: 0.998 ft; the deepest "
+              "A shallower depth also satisfies the lining's relations: 0.9979 ft; the deepest "
               "is used.");
     EXPECT_TRUE(HasRow(dialog, "  Calculated Safety Factor"));
     GridOf(dialog).verticalScrollBar()->setValue(results);
     SaveScreenshot(*dialog, "lining_riprap_two_depths.png");
+    // Its results fit the width as the page's inputs do.
+    EXPECT_EQ(GridOf(dialog).horizontalScrollBar()->maximum(), 0);
   }));
 }
 

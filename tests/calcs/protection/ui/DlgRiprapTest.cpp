@@ -562,7 +562,7 @@ TEST_F(DlgRiprapTest, AValueReadOutsideItsRangeShowsNoResults) {
        },
        "  Specific Gravity of Riprap", "1500.000",
        "Specific Gravity of Riprap must be more than 1 and at most 10.", "2.65",
-       "  Weight of the Median Riprap Particle Size"},
+       "  Weight of Median Riprap Particle Size"},
       {"wave attack freeboard",
        [] {
          ERiprapCalcs analysis = HudsonAnalysis();
@@ -570,7 +570,7 @@ TEST_F(DlgRiprapTest, AValueReadOutsideItsRangeShowsNoResults) {
          return analysis;
        },
        "  Freeboard", "123456.500", "Freeboard must be from 0 to 1000 ft.", "1.5",
-       "  Weight of the Median Riprap Particle Size"},
+       "  Weight of Median Riprap Particle Size"},
       {"pier velocity",
        [] {
          ERiprapCalcs analysis = PierAnalysis();
@@ -598,16 +598,16 @@ TEST_F(DlgRiprapTest, AValueReadOutsideItsRangeShowsNoResults) {
 
 TEST_F(DlgRiprapTest, TheHudsonCaseShowsTheMedianWeightInBothSystems) {
   RiprapDialog us(HudsonAnalysis(), -1);
-  EXPECT_EQ(us.Shown("  Weight of the Median Riprap Particle Size"), "225.886");
-  EXPECT_EQ(us.Shown("  Weight of the Median Riprap Particle Size", 0, 2), "lb");
+  EXPECT_EQ(us.Shown("  Weight of Median Riprap Particle Size"), "225.886");
+  EXPECT_EQ(us.Shown("  Weight of Median Riprap Particle Size", 0, 2), "lb");
   // A design wave height below the 10 % wave is raised to it.
   us.Type("  Design Wave Height", "1");
   EXPECT_EQ(us.Shown("  Design Wave Height"), "1.86877");
   SaveScreenshot(us.Dialog(), "riprap_wave_attack.png");
   EKorvaneProject::SetUnits(true);
   RiprapDialog si(HudsonAnalysis(), -1);
-  EXPECT_EQ(si.Shown("  Weight of the Median Riprap Particle Size"), "102.460");
-  EXPECT_EQ(si.Shown("  Weight of the Median Riprap Particle Size", 0, 2), "kg");
+  EXPECT_EQ(si.Shown("  Weight of Median Riprap Particle Size"), "102.460");
+  EXPECT_EQ(si.Shown("  Weight of Median Riprap Particle Size", 0, 2), "kg");
 }
 
 TEST_F(DlgRiprapTest, TheDesignWaveCalculatorEditsTheWaveOnlyAfterOk) {

@@ -76,7 +76,7 @@ TEST_F(ShearInSITest, TheDialogAndTheReportShowTheStoredShearTimesTheConvertersF
              nullptr);
        },
        LiningDlg::CDlgLining::kGridId, "  Maximum Shear Stress on the Channel Bottom",
-       "shear stress on channel bottom: ",
+       "Maximum Shear Stress on the Channel Bottom: ",
        [](int index) {
          LiningCalcs::ELiningCalcs lining =
              *EKorvaneProject::GetCalc<LiningCalcs::ELiningCalcs>(index, ZovCalcs::LINING);
