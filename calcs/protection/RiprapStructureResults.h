@@ -39,7 +39,8 @@ struct EmbankmentResults {
   // The median size in inches (mm), and in ft (m) as its row below shows it too.
   static constexpr EmbankmentResult kSmallestMedianSize = RiprapResult<ERiprapEmbankment>(
       "Smallest Possible Median Rock Size",
-      [](const ERiprapEmbankment& e) { return e.GetD50() * 12.0; }, RiprapUnits::kSmallLength);
+      [](const ERiprapEmbankment& e) { return e.GetD50() * kInchesPerFoot; },
+      RiprapUnits::kSmallLength);
   static constexpr EmbankmentResult kSmallestMedianSizeInFeet = RiprapResult<ERiprapEmbankment>(
       "Smallest Possible Median Rock Size", [](const ERiprapEmbankment& e) { return e.GetD50(); },
       RiprapUnits::kLength);

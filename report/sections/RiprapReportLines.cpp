@@ -1,6 +1,5 @@
 #include "report/sections/RiprapReportLines.h"
 
-#include "core/UnitConverter.h"
 #include "report/ReportGenerator.h"
 
 namespace Report {
@@ -16,10 +15,6 @@ void RiprapLines::BodyState() {
 void RiprapLines::Value(const std::string& label, double usValue, int entry, int decimals) {
   Paragraph(label + NumberText(m_report.Shown(usValue, entry), decimals, m_kind) + " " +
             m_report.Unit(entry));
-}
-
-void RiprapLines::SizeFromFeet(const std::string& label, double feet) {
-  Value(label, UnitConverter::ConvertUnits("ft", "in", feet), kSmallLengthUnit);
 }
 
 void RiprapLines::Number(const std::string& label, double value, int decimals) {

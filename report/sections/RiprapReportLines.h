@@ -67,8 +67,6 @@ class RiprapLines {
       Input(*input, owner);
     }
   }
-  // A particle size held in ft printed in inches (mm in SI).
-  void SizeFromFeet(const std::string& label, double feet);
   // label and value, without a unit.
   void Number(const std::string& label, double value, int decimals = kDecimals);
 

@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "calcs/protection/RiprapResults.h"
 #include "calcs/protection/RiprapUnits.h"
 #include "kit/DisplayUnits.h"
 
 namespace RiprapDlg::GridUnits {
 
-using RiprapCalcs::kInchesPerFoot;
 // The caption's indent of a row under a layout sub-section.
 inline constexpr const char* kLayoutIndent = "    ";
 
