@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/DisplayUnit.h"
 #include "core/ValueRange.h"
@@ -71,6 +72,22 @@ ShownQuantity ReportLine(const Declared& declared, const Owner& owner, bool si) 
   ShownQuantity line = ReportLine(declared, si);
   line.value = ShownOf(declared, declared.ShownValue(owner), si);
   return line;
+}
+
+// Stored (U.S. customary) values, each as the declaration's row shows its value, with its
+// unit, joined by ", " ("0.9979 ft, 1.2110 ft"): the words of a note that names several.
+template <typename Declared>
+std::string ValuesAsShown(const Declared& declared, const std::vector<double>& stored, bool si) {
+  std::string listed;
+  for (const double value : stored) {
+    if (!listed.empty()) {
+      listed += ", ";
+    }
+    ShownQuantity shown = DialogRow(declared, si);
+    shown.value = ShownOf(declared, value, si);
+    listed += ResultNumber(shown) + (shown.unit.empty() ? "" : " " + shown.unit);
+  }
+  return listed;
 }
 
 // A row of the guide's range table: the range and the name it is listed under, the guide's own

@@ -11,8 +11,6 @@
 #include "core/DepthSearch.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
-#include "core/TextHelpers.h"
-#include "core/UnitConverter.h"
 
 namespace ChannelCalcs {
 namespace {
@@ -32,20 +30,6 @@ constexpr double kBesideChange = 1e-9;
 constexpr double kRootFlowShare = 1e-6;
 
 }  // namespace
-
-std::string DepthsText(const std::vector<double>& depths) {
-  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
-  std::string listed;
-  for (const double depth : depths) {
-    if (!listed.empty()) {
-      listed += ", ";
-    }
-    listed +=
-        TextHelpers::FixedToText(si ? UnitConverter::ConvertUnits("ft", "m", depth) : depth, 3) +
-        (si ? " m" : " ft");
-  }
-  return listed;
-}
 
 EChannelCalcs::EChannelCalcs() : ECopyableCalc(ZovCalcs::CHANNEL) {
   SetDefaults();

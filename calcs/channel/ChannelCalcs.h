@@ -68,9 +68,6 @@ enum RatingCurveFlag : int {
   CURVE_FLAG_COUNT,
 };
 
-// Depths (ft) listed in the project's units to three decimals: "0.946 ft, 1.108 ft".
-std::string DepthsText(const std::vector<double>& depths);
-
 class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
  public:
   EChannelCalcs();

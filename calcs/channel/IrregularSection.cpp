@@ -11,8 +11,11 @@
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelConstants.h"
+#include "calcs/channel/ChannelResults.h"
 #include "core/DepthSearch.h"
+#include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
 #include "core/UnitConverter.h"
 #include "core/XYInterpolate.h"
 
@@ -660,7 +663,9 @@ std::string EChannelCalcs::ShallowerDepthsNote() const {
   }
   return (m_shallowerDepths.size() == 1 ? "A shallower depth also carries this flow at this n: "
                                         : "Shallower depths also carry this flow at this n: ") +
-         DepthsText(m_shallowerDepths) + "; the deepest is used.";
+         KeywordCards::ValuesAsShown(ChannelResults::kDepth, m_shallowerDepths,
+                                     KorvaneProject::EKorvaneProject::GetUnits()) +
+         "; the deepest is used.";
 }
 
 std::vector<std::string> EChannelCalcs::ResultWarnings() const {

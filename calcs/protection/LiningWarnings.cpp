@@ -28,32 +28,15 @@ std::string GeometryNote(const ELiningCalcs& calc) {
   return failure.empty() ? std::string(kGeometryNote) : failure;
 }
 
-namespace {
-
-// The depths in the project's units, each as the lining's depth row shows its depth.
-std::string DepthsAsShown(const std::vector<double>& depths) {
-  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
-  const auto& declared = LiningChannelResults::kDepth;
-  std::string listed;
-  for (const double depth : depths) {
-    if (!listed.empty())
-      listed += ", ";
-    KeywordCards::ShownQuantity shown = KeywordCards::DialogRow(declared, si);
-    shown.value = KeywordCards::ShownOf(declared, depth, si);
-    listed += KeywordCards::ResultNumber(shown) + " " + shown.unit;
-  }
-  return listed;
-}
-
-}  // namespace
-
 std::string ShallowerDepthsNote(const ELiningCalcs& calc) {
   const std::vector<double>& depths = calc.GetShallowerDepths();
   if (depths.empty())
     return std::string();
   return (depths.size() == 1 ? "A shallower depth also satisfies the lining's relations: "
                              : "Shallower depths also satisfy the lining's relations: ") +
-         DepthsAsShown(depths) + "; the deepest is used.";
+         KeywordCards::ValuesAsShown(LiningChannelResults::kDepth, depths,
+                                     KorvaneProject::EKorvaneProject::GetUnits()) +
+         "; the deepest is used.";
 }
 
 std::vector<std::string> OutcomeWarnings(const ELiningCalcs& calc, const LiningOutcome& outcome) {

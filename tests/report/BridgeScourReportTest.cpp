@@ -84,23 +84,6 @@ BridgeScour::EBSCSpecial S2WithEvent() {
   return s;
 }
 
-// The equilibrium slope at which the transport of a 0.5 mm sand equals its supply: qs 0.000497
-// cfs/ft, a slope of 0.000298 and 1.70 ft of degradation (as the component's test has them).
-BridgeScour::EBSClongTerm TransportEqualsSupply() {
-  BridgeScour::EBSClongTerm t;
-  t.m_methodIndex = 1;
-  t.m_slopeEquation = 2;
-  t.m_n = 0.025;
-  t.m_v = 3.0;
-  t.m_y = 5.0;
-  t.m_r = 7.0;
-  t.m_q = 15.0;
-  t.m_d50 = 0.5 / 304.8;
-  t.m_s0 = 0.002;
-  t.m_distance = 1000.0;
-  return t;
-}
-
 std::vector<std::string> SectionLines(const std::string& trace, const std::string& name) {
   return ReportTest::SectionTexts(trace, kHeadingPrefix, name);
 }
@@ -169,7 +152,7 @@ const std::vector<LineCase>& LineCases() {
       // it, among the slope's results when computed.
       {"TransportCapacityGivenByTheUser",
        [] {
-         BridgeScour::EBSClongTerm t = TransportEqualsSupply();
+         BridgeScour::EBSClongTerm t = ScourCases::TransportEqualsSupply();
          t.m_userDefinedQs = true;
          t.m_qs = 0.0125;
          AddLongTerm("Case", t);
@@ -179,7 +162,7 @@ const std::vector<LineCase>& LineCases() {
         "Coefficient C: -0.66"},
        {"Sediment Transport Capacity Per Unit Width:"}},
       {"TransportCapacityComputed",
-       [] { AddLongTerm("Case", TransportEqualsSupply()); },
+       [] { AddLongTerm("Case", ScourCases::TransportEqualsSupply()); },
        false,
        {"Sediment Transport Capacity Per Unit Width: 0.000497 cfs/ft",
         "Equilibrium Slope: 0.000298 ft/ft", "Ultimate Degradation Amount: 1.70 ft"},

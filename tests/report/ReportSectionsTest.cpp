@@ -109,7 +109,7 @@ TEST_F(ReportSectionsTest, ChannelAboveItsSectionsTopPrintsTheWarning) {
 
 // The compound section with a 20-ft bench each side at +1 ft, n 0.035 and S 0.02, at 29.106
 // cfs prints the depth on the benches and names the main channel's that carries the flow too
-// (0.946 ft = 0.288 m), in both unit systems.
+// (0.9464 ft = 0.2885 m), in both unit systems.
 TEST_F(ReportSectionsTest, ChannelOnBenchesNamesTheShallowerDepth) {
   for (const bool si : {false, true}) {
     EKorvaneProject::ResetAll();
@@ -120,7 +120,7 @@ TEST_F(ReportSectionsTest, ChannelOnBenchesNamesTheShallowerDepth) {
     const std::string trace = Trace();
     EXPECT_TRUE(Has(trace, si ? "Depth: 0.3377 m\"" : "Depth: 1.1078 ft\"")) << trace;
     EXPECT_TRUE(Has(trace, std::string("A shallower depth also carries this flow at this n: ") +
-                               (si ? "0.288 m" : "0.946 ft") + "; the deepest is used."))
+                               (si ? "0.2885 m" : "0.9464 ft") + "; the deepest is used."))
         << trace;
   }
 }

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AboveTheTopCase{&CompoundSectionHand::kOneBench, 0.02, 0.005, 1843.7}));
 
 // The benches on both sides at n 0.035 and S 0.02: 29.106 cfs and 29.212 cfs both take the
-// bench's 1.108 ft, and 29.106 cfs names the main channel's 0.946 ft, in the message that
+// bench's 1.108 ft, and 29.106 cfs names the main channel's 0.9464 ft, in the message that
 // batch prints and in the results' warnings that the dialog and the report show.
 TEST(ChannelCompoundDepth, OneChannelTakesOneDepthAcrossTheBand) {
   for (const double flow : {29.106, 29.212}) {
@@ -149,7 +149,7 @@ TEST(ChannelCompoundDepth, OneChannelTakesOneDepthAcrossTheBand) {
     ASSERT_EQ(channel.GetShallowerDepths().size(), 1u);
     EXPECT_NEAR(channel.GetShallowerDepths()[0], 0.946, 0.0006);
     const std::string note =
-        "A shallower depth also carries this flow at this n: 0.946 ft; the deepest is used.";
+        "A shallower depth also carries this flow at this n: 0.9464 ft; the deepest is used.";
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, note);
     const std::vector<std::string> warnings = channel.ResultWarnings();

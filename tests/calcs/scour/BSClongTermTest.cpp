@@ -11,26 +11,6 @@
 
 using BridgeScour::EBSClongTerm;
 
-namespace {
-
-// Transport equal to supply for a 0.5 mm sand.
-EBSClongTerm TransportExample() {
-  EBSClongTerm t;
-  t.m_methodIndex = 1;
-  t.m_slopeEquation = 2;
-  t.m_n = 0.025;
-  t.m_v = 3.0;
-  t.m_y = 5.0;
-  t.m_r = 7.0;
-  t.m_q = 15.0;
-  t.m_d50 = UnitConverter::ConvertUnits("mm", "ft", 0.5);
-  t.m_s0 = 0.002;
-  t.m_distance = 1000.0;
-  return t;
-}
-
-}  // namespace
-
 TEST(BSClongTerm, ArmoringOfACoarseBed) {
   EBSClongTerm t = ScourCases::L1();
   ASSERT_TRUE(t.Compute());
@@ -41,7 +21,7 @@ TEST(BSClongTerm, ArmoringOfACoarseBed) {
 }
 
 TEST(BSClongTerm, TransportEqualToSupply) {
-  EBSClongTerm t = TransportExample();
+  EBSClongTerm t = ScourCases::TransportEqualsSupply();
   ASSERT_TRUE(t.Compute());
   EXPECT_NEAR(t.m_b, 5.1528, 0.0001);
   EXPECT_NEAR(t.m_c, -0.6557, 0.0001);
@@ -56,7 +36,7 @@ TEST(BSClongTerm, TransportEqualToSupply) {
 }
 
 TEST(BSClongTerm, UserDefinedTransportCapacityIsKept) {
-  EBSClongTerm t = TransportExample();
+  EBSClongTerm t = ScourCases::TransportEqualsSupply();
   t.m_userDefinedQs = true;
   t.m_qs = 0.001;
   ASSERT_TRUE(t.Compute());
@@ -68,7 +48,7 @@ TEST(BSClongTerm, UserDefinedTransportCapacityIsKept) {
 }
 
 TEST(BSClongTerm, ReducedSupply) {
-  EBSClongTerm t = TransportExample();
+  EBSClongTerm t = ScourCases::TransportEqualsSupply();
   t.m_slopeEquation = 3;
   t.m_supplyFuture = 50.0;
   t.m_supplyCurrent = 100.0;
@@ -132,7 +112,7 @@ TEST(BSClongTerm, RefusedInputs) {
     EXPECT_FALSE(t.Compute()) << test.what;
     EXPECT_EQ(t.GetD50CriticalForMovement(), 0.0) << test.what;
   }
-  EBSClongTerm t = TransportExample();
+  EBSClongTerm t = ScourCases::TransportEqualsSupply();
   t.m_d50 = UnitConverter::ConvertUnits("mm", "ft", 0.07);
   EXPECT_FALSE(t.CheckInput());
 }
@@ -175,7 +155,7 @@ TEST(BSClongTerm, ArmorFactorOutsideItsChoicesIsRefused) {
     EXPECT_EQ(t.GetScourDepth(), 0.0);
   }
   // The slope method alone does not use the factor.
-  EBSClongTerm slope = TransportExample();
+  EBSClongTerm slope = ScourCases::TransportEqualsSupply();
   slope.m_armorFactor = 0;
   EXPECT_TRUE(slope.Compute());
   for (const int factor : {1, 2, 3}) {

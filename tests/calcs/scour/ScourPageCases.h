@@ -156,6 +156,23 @@ inline BridgeScour::EBSClongTerm L1() {
   return t;
 }
 
+// The equilibrium slope at which the transport of a 0.5 mm sand equals its supply: qs
+// 0.000497 cfs/ft, a slope of 0.000298 and 1.70 ft of degradation over 1000 ft.
+inline BridgeScour::EBSClongTerm TransportEqualsSupply() {
+  BridgeScour::EBSClongTerm t;
+  t.m_methodIndex = 1;
+  t.m_slopeEquation = 2;
+  t.m_n = 0.025;
+  t.m_v = 3.0;
+  t.m_y = 5.0;
+  t.m_r = 7.0;
+  t.m_q = 15.0;
+  t.m_d50 = 0.5 / 304.8;
+  t.m_s0 = 0.002;
+  t.m_distance = 1000.0;
+  return t;
+}
+
 // The inputs of the equilibrium slope without sediment supply (L2 and L3 of the
 // verification run), by Shields' criterion (0) or by Meyer-Peter and Muller (1).
 inline void SetNoSupplySlope(BridgeScour::EBSClongTerm& t, int slopeEquation) {

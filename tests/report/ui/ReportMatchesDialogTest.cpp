@@ -1397,22 +1397,26 @@ std::map<int, std::vector<DeclaredInput>> DeclaredInputsByKind() {
   return kinds;
 }
 
-// Every input declared of the registry's kinds: a kind that is not in DeclaredInputsByKind
-// fails by its name.
-std::vector<DeclaredInput> EveryDeclaredInput() {
-  const std::map<int, std::vector<DeclaredInput>> byKind = DeclaredInputsByKind();
-  std::vector<DeclaredInput> inputs;
+// Every quantity declared of the registry's kinds, from the lists by kind: a kind that is not
+// in them fails by its name.
+std::vector<DeclaredInput> EveryOfTheKinds(const std::map<int, std::vector<DeclaredInput>>& byKind,
+                                           const char* lists) {
+  std::vector<DeclaredInput> declared;
   for (const int type : ZovCalcs::CalculatorTypeIds()) {
     const auto kind = byKind.find(type);
     if (kind == byKind.end()) {
       const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(type);
-      ADD_FAILURE() << entry->defaultName << " (" << entry->blockKeyword
-                    << "): its declared inputs are not listed in DeclaredInputsByKind";
+      ADD_FAILURE() << entry->defaultName << " (" << entry->blockKeyword << "): not listed in "
+                    << lists;
       continue;
     }
-    inputs.insert(inputs.end(), kind->second.begin(), kind->second.end());
+    declared.insert(declared.end(), kind->second.begin(), kind->second.end());
   }
-  return inputs;
+  return declared;
+}
+
+std::vector<DeclaredInput> EveryDeclaredInput() {
+  return EveryOfTheKinds(DeclaredInputsByKind(), "DeclaredInputsByKind");
 }
 
 // The results declared of each kind, by type id, each with the variants that show it.
@@ -1778,22 +1782,8 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
   return kinds;
 }
 
-// Every result declared of the registry's kinds: a kind that is not in DeclaredResultsByKind
-// fails by its name.
 std::vector<DeclaredInput> EveryDeclaredResult() {
-  const std::map<int, std::vector<DeclaredInput>> byKind = DeclaredResultsByKind();
-  std::vector<DeclaredInput> results;
-  for (const int type : ZovCalcs::CalculatorTypeIds()) {
-    const auto kind = byKind.find(type);
-    if (kind == byKind.end()) {
-      const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(type);
-      ADD_FAILURE() << entry->defaultName << " (" << entry->blockKeyword
-                    << "): its declared results are not listed in DeclaredResultsByKind";
-      continue;
-    }
-    results.insert(results.end(), kind->second.begin(), kind->second.end());
-  }
-  return results;
+  return EveryOfTheKinds(DeclaredResultsByKind(), "DeclaredResultsByKind");
 }
 
 // The value of the text that begins with the label (after the blanks and tabs that indent it)
@@ -1979,6 +1969,11 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredInputIsARowAndALineAlike) {
 // with its declared label and unit word, and the same decimals (its declared ones, more where
 // a small value needs them in both) and number in both, in either unit system.
 TEST_F(DeclaredInputsAlikeTest, EveryDeclaredResultIsARowAndALineAlike) {
+  // Every kind computes numbers but the culvert assessment, whose results are words.
+  for (const auto& [type, declared] : DeclaredResultsByKind()) {
+    EXPECT_TRUE(!declared.empty() || type == ZovCalcs::CULVERTASSESSMENT)
+        << ZovCalcs::FindCalculatorType(type)->defaultName << " declares no result";
+  }
   const std::vector<DeclaredInput> results = EveryDeclaredResult();
   std::vector<bool> seen(results.size(), false);
   for (const Variant& variant : Variants()) {
