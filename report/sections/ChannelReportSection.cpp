@@ -75,7 +75,7 @@ namespace {
 void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
                          const std::string& title, bool subHeading,
                          std::optional<double> solvedDepth = std::nullopt,
-                         bool flowComputed = false) {
+                         std::optional<int> computedFlowDecimals = std::nullopt) {
   EChannelCalcs channel = source;
   const bool atSolvedDepth = solvedDepth && channel.GetSolveFor() != 0;
   if (atSolvedDepth) {
@@ -134,8 +134,9 @@ void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
                                    KeywordCards::UnknownCodeText(channel.GetLiningType())));
   }
   // The given value among the inputs, the computed one among the results.
-  if (flowGiven && flowComputed) {
-    report.WriteResult(ChannelCalcs::ChannelResults::kFlow, channel);
+  if (flowGiven && computedFlowDecimals) {
+    report.WriteResult(ChannelCalcs::ChannelResults::kFlow.Decimals(*computedFlowDecimals),
+                       channel);
   } else {
     report.WriteInput(
         flowGiven ? ChannelCalcs::ChannelInputs::kFlow : ChannelCalcs::ChannelInputs::kDepth,
@@ -175,9 +176,10 @@ void WriteChannelReport(EReportGenerator& report, const EChannelCalcs& channel,
   WriteChannelSection(report, channel, heading, false);
 }
 
-void WriteChannelReportAtComputedFlow(EReportGenerator& report, const EChannelCalcs& channel) {
+void WriteChannelReportAtComputedFlow(EReportGenerator& report, const EChannelCalcs& channel,
+                                      int flowDecimals) {
   WriteChannelSection(report, channel, "Channel Analysis: " + channel.GetName(), false,
-                      std::nullopt, true);
+                      std::nullopt, flowDecimals);
 }
 
 void WriteChannelReportUnder(EReportGenerator& report, const EChannelCalcs& channel,

@@ -19,10 +19,10 @@ void WriteChannelReport(EReportGenerator& report, const ChannelCalcs::EChannelCa
 void WriteChannelReport(EReportGenerator& report, const ChannelCalcs::EChannelCalcs& channel,
                         const std::string& heading);
 // The same section of a channel that the caller computed at a flow of its own computing (the
-// rational method's): that flow prints among the inputs as the channel's computed flow prints,
-// at its declared decimals, never as a typed value.
+// rational method's): that flow prints among the inputs as a computed flow, at the decimals
+// its own result prints with, never as a typed value.
 void WriteChannelReportAtComputedFlow(EReportGenerator& report,
-                                      const ChannelCalcs::EChannelCalcs& channel);
+                                      const ChannelCalcs::EChannelCalcs& channel, int flowDecimals);
 // The same section as a part of the caller's, titled by the sub-heading given right under the
 // caller's heading (a lining's own channel under its channel summary). A channel given its
 // flow that the caller has solved at a depth of its own (ft; a lining's, where several depths

@@ -1,5 +1,6 @@
 #include "report/sections/CurbReportSection.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,8 @@ bool HasGrate(int inletType) {
 
 // The results give way to what the dialog refuses or asks for.
 void WriteGutter(EReportGenerator& report, const ECurbCalcs& curb,
-                 const std::vector<std::string>& refusals) {
+                 const std::vector<std::string>& refusals,
+                 std::optional<int> computedFlowDecimals) {
   using CurbCalcs::CurbInputs;
   // The given one of flow and spread among the inputs, the computed one among the results.
   const bool flowGiven = curb.GetSolveFor() == 0;
@@ -46,7 +48,11 @@ void WriteGutter(EReportGenerator& report, const ECurbCalcs& curb,
   }
   report.WriteInput(CurbInputs::kManningsN, curb);
   report.WriteInput(CurbInputs::kGutterWidth, curb);
-  report.WriteInput(flowGiven ? CurbInputs::kFlow : CurbInputs::kSpread, curb);
+  if (flowGiven && computedFlowDecimals) {
+    report.WriteResult(CurbResults::kFlow.Decimals(*computedFlowDecimals), curb);
+  } else {
+    report.WriteInput(flowGiven ? CurbInputs::kFlow : CurbInputs::kSpread, curb);
+  }
   report.WriteHeading("Gutter Result Parameters");
   if (!refusals.empty()) {
     report.WriteWarnings(refusals);
@@ -113,9 +119,8 @@ void WriteInletResults(EReportGenerator& report, const ECurbCalcs& curb,
   }
 }
 
-}  // namespace
-
-void WriteCurbReport(EReportGenerator& report, const ECurbCalcs& source) {
+void WriteCurbSection(EReportGenerator& report, const ECurbCalcs& source,
+                      std::optional<int> computedFlowDecimals) {
   ECurbCalcs curb = source;
   report.WriteHeading("\n\nCurb and Gutter Analysis: " + curb.GetName());
   report.WriteNotes(curb.GetNotes());
@@ -130,13 +135,24 @@ void WriteCurbReport(EReportGenerator& report, const ECurbCalcs& source) {
       inletRefusals = gutterRefusals.empty() ? std::move(outcome.inlet) : gutterRefusals;
     }
   }
-  WriteGutter(report, curb, gutterRefusals);
+  WriteGutter(report, curb, gutterRefusals, computedFlowDecimals);
   if (curb.GetGutterOnly()) {
     return;
   }
   WriteInletInputs(report, curb);
   // An inlet on a gutter without results has none either.
   WriteInletResults(report, curb, inletRefusals);
+}
+
+}  // namespace
+
+void WriteCurbReport(EReportGenerator& report, const ECurbCalcs& curb) {
+  WriteCurbSection(report, curb, std::nullopt);
+}
+
+void WriteCurbReportAtComputedFlow(EReportGenerator& report, const ECurbCalcs& curb,
+                                   int flowDecimals) {
+  WriteCurbSection(report, curb, flowDecimals);
 }
 
 void RegisterCurbReportSection() {

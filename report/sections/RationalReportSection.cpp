@@ -257,6 +257,9 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
   using KorvaneProject::EKorvaneProject;
   const bool local = channel.m_chanCurb == TimeOfConcentration::kLocalSource;
   const bool atRationalFlow = channel.m_solution && rationalFlow > 0.0;
+  // The rational method's flow, wherever this page prints it, at its Flowrate line's decimals.
+  const int flowDecimals =
+      KeywordCards::ReportLine(RationalCalcs::RationalResults::kFlow, report.IsSI()).decimals;
   // The rational method's flow as its Flowrate line prints it; the source's own as its own
   // flow line prints it: as typed where it was given, else at its computed flow's decimals.
   const auto flowLine = [&report, atRationalFlow](const std::string& source,
@@ -297,7 +300,7 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
       // At the rational method's flow the channel is given a flow it did not have: that
       // flow prints as the channel's computed one does.
       if (atRationalFlow) {
-        WriteChannelReportAtComputedFlow(report, used);
+        WriteChannelReportAtComputedFlow(report, used, flowDecimals);
       } else {
         WriteChannelReport(report, used);
       }
@@ -322,7 +325,11 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
                    ? KeywordCards::ReportLine(CurbCalcs::CurbInputs::kFlow, gutter, report.IsSI())
                    : KeywordCards::ReportLine(CurbCalcs::CurbResults::kFlow, gutter, report.IsSI()),
                given);
-      WriteCurbReport(report, gutter);
+      if (atRationalFlow) {
+        WriteCurbReportAtComputedFlow(report, gutter, flowDecimals);
+      } else {
+        WriteCurbReport(report, gutter);
+      }
     }
   }
 }

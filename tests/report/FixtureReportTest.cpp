@@ -1031,19 +1031,20 @@ struct UsedCase {
 const UsedCase kUsedCases[] = {
     // The time of concentration's channel segment took its velocity (3.2074 ft/s) at the
     // rational flow of 35.5637 cfs, not at the channel's own 20 cfs (2.7447 ft/s); the line
-    // above the channel names that flow as its Flowrate line prints it, and the channel prints
-    // it as it prints a flow it computed, at four decimals (1.00705 cms is no typed value).
+    // above the channel and the channel's Flow line name that flow as its Flowrate line prints
+    // it, so that the page says it one way (never 35.5637 cfs, nor 1.00705 cms as if typed).
     {"RationalTimeChannel",
      "fuzz/project_reader/rational_time.kvn",
      nullptr,
      "Rational Analysis: ",
      {"Report for channel used in Time of Concentration calculations Channel computed at the "
       "rational method's flow: "},
-     {"flow: 35.6 cfs Channel Analysis: Roadside ditch", "Flowrate: 35.6 cfs", "Flow: 35.5637 cfs",
+     {"flow: 35.6 cfs Channel Analysis: Roadside ditch", "Flowrate: 35.6 cfs", "Flow: 35.6 cfs",
       "Average Velocity: 3.2074 ft/s"},
-     {"flow: 1.0 cms Channel Analysis: Roadside ditch", "Flowrate: 1.0 cms", "Flow: 1.0071 cms",
+     {"flow: 1.0 cms Channel Analysis: Roadside ditch", "Flowrate: 1.0 cms", "Flow: 1.0 cms",
       "Average Velocity: 0.9776 m/s"},
-     {"Average Velocity: 2.7447", "Average Velocity: 0.8366", "Flow: 20.0000", "Flow: 1.00705"}},
+     {"Average Velocity: 2.7447", "Average Velocity: 0.8366", "Flow: 20.0000", "Flow: 1.00705",
+      "35.5637", "Flow: 1.0071"}},
     // The embankment is designed for 10 cfs; its own weir held none. The line above the
     // weir says so, and the weir carries the 10 cfs.
     {"EmbankmentWeirLine",

@@ -731,6 +731,40 @@ TEST_P(RationalOwnFlows, AFlowTheSourceComputedIsNamedAtItsDecimals) {
   }
 }
 
+// A gutter that a final iterated solution computed at the rational flow prints that flow as
+// the Flowrate line does, above it and among its inputs, in either unit system: one page
+// says one flow one way.
+TEST_F(RationalReportTest, AGutterAtTheRationalFlowSaysItAsTheFlowrateLineDoes) {
+  ERationalCalcs& rational = AddRational("Lot 14");
+  rational = HydrologyTest::PipeSegmentCase();
+  TimeOfConcentration::ETimeChannelFlow& segment =
+      rational.m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  segment.m_method = TimeOfConcentration::kCurbSource;
+  segment.m_chanCurb = TimeOfConcentration::kLocalSource;
+  CurbReferenceCases::SetReferenceGutter(segment.m_localCurb, 2.0);
+  {
+    const TestSupport::MessageCollector messages;
+    ASSERT_TRUE(rational.OptimizeFlow());
+  }
+  ASSERT_TRUE(segment.m_solution);
+  for (const bool si : {false, true}) {
+    EKorvaneProject::SetUnits(si);
+    const std::vector<std::string> lines = SectionLines(Trace(ReportFormat::kPdf), "North Basin");
+    const auto flowrate = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("Flowrate: ", 0) == 0;
+    });
+    ASSERT_NE(flowrate, lines.end());
+    const std::string shown = flowrate->substr(std::string("Flowrate: ").size());
+    EXPECT_EQ(shown.substr(shown.find('.')).size(), std::string(si ? ".0 cms" : ".0 cfs").size())
+        << shown;
+    EXPECT_TRUE(ReportTest::Has(lines, "Gutter computed at the rational method's flow: " + shown));
+    EXPECT_TRUE(ReportTest::Has(lines, "Design Flow: " + shown)) << shown;
+    for (const std::string& line : lines) {
+      EXPECT_FALSE(line.rfind("Design Flow: ", 0) == 0 && line != "Design Flow: " + shown) << line;
+    }
+  }
+}
+
 // The 15-in pipe flowing full at its given depth (6.8 cfs at V 5.564 ft/s) cannot carry the
 // rational flow of 36.4 cfs: after the failed optimisation the report calls the solution
 // no final one and says why; the pipe prints at its own flow and depth.
