@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calcs/channel/WeirCalcs.h"
+#include "calcs/protection/HandedChannelResults.h"
 #include "calcs/protection/RiprapStructureResults.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "core/KorvaneProject.h"
@@ -103,20 +104,20 @@ void WriteChannelParameters(RiprapLines& lines, ERiprapCalcs& riprap) {
     return;
   }
   const ProtectionCalcs::EChannelHandover& channel = riprap.SelectedStructure()->HandedChannel();
-  lines.Value(Texts::kChannelDesignFlow, channel.m_flow, kFlowUnit);
-  lines.Value(Texts::kChannelDepth, channel.m_depth, kLengthUnit);
-  lines.Value(Texts::kSlope, channel.m_slope, kSlopeUnit);
+  using Handed = RiprapCalcs::HandedChannelResults;
+  lines.ResultLine(Handed::kFlow, channel);
+  lines.ResultLine(Handed::kDepth, channel);
+  lines.ResultLine(Handed::kSlope, channel);
   if (channel.m_bottomWidth > 0.0) {
-    lines.Value(Texts::kBottomWidth, channel.m_bottomWidth, kLengthUnit);
+    lines.ResultLine(Handed::kBottomWidth, channel);
   }
   if (channel.m_trapezoidal && ShowsSideSlopes(riprap)) {
-    lines.Value(Texts::kSideSlope1, channel.m_sideSlope1, kSlopeUnit);
-    lines.Value(Texts::kSideSlope2, channel.m_sideSlope2, kSlopeUnit);
+    lines.ResultLine(Handed::kSideSlope1, channel);
+    lines.ResultLine(Handed::kSideSlope2, channel);
   }
-  lines.Value(Texts::kFlowArea, channel.m_area, kAreaUnit);
-  lines.Value(Texts::kChannelTopWidth, channel.m_topWidth, kLengthUnit);
-  lines.Value(Texts::kWettedPerimeter, channel.m_wettedPerimeter, kLengthUnit);
-  lines.Value(Texts::kHydraulicRadius, channel.m_hydraulicRadius, kLengthUnit);
+  for (const Handed::Result* result : RiprapCalcs::kHandedChannelFlowResults) {
+    lines.ResultLine(*result, channel);
+  }
 }
 
 // The embankment's weir as its dialog lists it below the channel: the weir chosen and what it

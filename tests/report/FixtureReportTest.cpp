@@ -1128,13 +1128,13 @@ const UsedCase kUsedCases[] = {
      "Riprap Analysis: Ten structures",
      {},
      {"Channel Parameters Select Channel: Own channel Design Flow: 250.000 cfs Channel Depth: "
-      "1.739 ft Slope: 0.005 ft/ft "
+      "1.739 ft Slope: 0.0050 ft/ft "
       "Bottom Width: 12.000 ft Side Slope 1: 3.000 ft/ft Side Slope 2: 3.000 ft/ft Area: 29.935 "
       "ft^2 Top Width: 22.433 ft Wetted Perimeter: 22.997 ft Hydraulic Radius: 1.302 ft Input "
       "Parameters",
       "Computed D50: 6.819 in Computed D50: 0.568 ft"},
      {"Channel Parameters Select Channel: Own channel Design Flow: 7.079 cms Channel Depth: "
-      "0.530 m Slope: 0.005 m/m",
+      "0.530 m Slope: 0.0050 m/m",
       "Computed D50: 173.196 mm Computed D50: 0.173 m"},
      {}},
     // A weir given its head and saved before its compute ran reopens with its head given:

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/protection/HandedChannelResults.h"
 #include "calcs/protection/RiprapTakenValues.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "calcs/protection/ui/DlgFilter.h"
@@ -228,21 +229,21 @@ void CDlgRiprap::AddChannelChoiceRows(ParameterGridPage& page, const ERiprapBase
     return;
   }
   const ProtectionCalcs::EChannelHandover& channel = structure.HandedChannel();
-  page.Result("  Design Flow", channel.m_flow, kFlow);
-  page.Result("  Channel Depth", channel.m_depth, kLength);
-  page.Result("  Slope", channel.m_slope, kSlope);
+  using Handed = RiprapCalcs::HandedChannelResults;
+  page.ResultRow(Handed::kFlow, channel);
+  page.ResultRow(Handed::kDepth, channel);
+  page.ResultRow(Handed::kSlope, channel);
   // Only the dimensions that the channel's section has.
   if (channel.m_bottomWidth > 0.0) {
-    page.Result("  Bottom Width", channel.m_bottomWidth, kLength);
+    page.ResultRow(Handed::kBottomWidth, channel);
   }
   if (sideSlopesShown && channel.m_trapezoidal) {
-    page.Result("  Side Slope 1", channel.m_sideSlope1, kSlope);
-    page.Result("  Side Slope 2", channel.m_sideSlope2, kSlope);
+    page.ResultRow(Handed::kSideSlope1, channel);
+    page.ResultRow(Handed::kSideSlope2, channel);
   }
-  page.Result("  Area", channel.m_area, kArea);
-  page.Result("  Top Width", channel.m_topWidth, kLength);
-  page.Result("  Wetted Perimeter", channel.m_wettedPerimeter, kLength);
-  page.Result("  Hydraulic Radius", channel.m_hydraulicRadius, kLength);
+  for (const Handed::Result* result : RiprapCalcs::kHandedChannelFlowResults) {
+    page.ResultRow(*result, channel);
+  }
 }
 
 void CDlgRiprap::AddChannelTransferRow(ParameterGridPage& page) {

@@ -69,6 +69,7 @@
 #include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
 #include "calcs/hydrology/ui/RunTimeOfConcentrationDialog.h"
 #include "calcs/profiles/ProfileDatabase.h"
+#include "calcs/protection/HandedChannelResults.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningResults.h"
@@ -848,6 +849,27 @@ const std::vector<Variant>& Variants() {
        },
        5},
       {"RiprapRevetment", [] { KeepLastRiprap("Bend revetment"); }, 3},
+      // The revetment handed a trapezoid of the project on a slope whose value needs more
+      // than the grid's three decimals.
+      {"RiprapHandedChannel",
+       [] {
+         KeepLastRiprap("Bend revetment");
+         ChannelCalcs::EChannelCalcs& channel = AddChannel();
+         channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
+         channel.SetSideSlope1(3.0);
+         channel.SetSideSlope2(2.5);
+         channel.SetLongSlope(0.0004);
+         channel.Calculate(true);
+         // The revetment last, as the dialog the variant opens.
+         const int index = EKorvaneProject::AddCalc(ZovCalcs::RIPRAP);
+         auto& riprap =
+             *EKorvaneProject::GetCalc<RiprapCalcs::ERiprapCalcs>(index, ZovCalcs::RIPRAP);
+         riprap = *EKorvaneProject::GetCalc<RiprapCalcs::ERiprapCalcs>(0, ZovCalcs::RIPRAP);
+         EKorvaneProject::DeleteCalc(0);
+         riprap.SetSelChannel(RiprapCalcs::ERiprapCalcs::kFirstProjectSource);
+         riprap.TransferChannelValues();
+       },
+       3},
       {"RiprapPier", [] { KeepLastRiprap("Pier"); }, 3},
       {"RiprapPierLocalVelocity",
        [] {
@@ -1633,6 +1655,16 @@ std::map<int, std::vector<DeclaredInput>> DeclaredResultsByKind() {
                          &RiprapCalcs::WaveAttackLayout::kProtectionHeight,
                          &RiprapCalcs::WaveAttackLayout::kProtectionThickness},
               {"RiprapHudsonWave", "RiprapPilarczykWave"});
+
+  // The channel a structure was handed, as its dimensions show it.
+  using RiprapCalcs::HandedChannelResults;
+  AddDeclared(kinds[ZovCalcs::RIPRAP],
+              std::array{&HandedChannelResults::kFlow, &HandedChannelResults::kDepth,
+                         &HandedChannelResults::kSlope, &HandedChannelResults::kBottomWidth,
+                         &HandedChannelResults::kSideSlope1, &HandedChannelResults::kSideSlope2},
+              {"RiprapHandedChannel"});
+  AddDeclared(kinds[ZovCalcs::RIPRAP], RiprapCalcs::kHandedChannelFlowResults,
+              {"RiprapHandedChannel"});
 
   // The results particular to one structure.
   std::vector<DeclaredInput>& structures = kinds[ZovCalcs::RIPRAP];
