@@ -4,7 +4,10 @@
 // above), the flow they carry, and the lining analysis made of a design.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
@@ -28,6 +31,14 @@ struct Design {
   double d50;    // ft
   double slope;  // ft/ft
   double flow;   // cfs
+};
+
+// A ground line lined at a slope: the designs of a sweep of flows over it.
+struct LinedSection {
+  const GroundLine* ground;
+  Lining lining;
+  double d50;    // ft
+  double slope;  // ft/ft
 };
 
 // Which relation gives the n at y: -1 where none holds (riprap below a mean depth of 0.3
@@ -101,6 +112,17 @@ inline void MakeDesign(LiningCalcs::ELiningCalcs& calc, const Design& design) {
   section.slope = design.slope;
   calc.SetLiningType(design.lining == kGrass ? LiningCalcs::VEGETATION : LiningCalcs::RIPRAP);
   calc.Riprap().m_d50 = design.d50;
+}
+
+// The computed lining takes the deepest of the hand depths (ft, shallowest first) within 1e-6
+// of itself and names every shallower one alike.
+inline void ExpectHandDepths(LiningCalcs::ELiningCalcs& calc, const std::vector<double>& hand) {
+  ASSERT_FALSE(hand.empty());
+  EXPECT_NEAR(calc.GetLiningDepth(), hand.back(), 1e-6 * hand.back());
+  const std::vector<double>& shallower = calc.GetShallowerDepths();
+  EXPECT_EQ(shallower.size() + 1, hand.size());
+  for (std::size_t i = 0; i < shallower.size() && i + 1 < hand.size(); ++i)
+    EXPECT_NEAR(shallower[i], hand[i], 1e-6 * hand[i]);
 }
 
 }  // namespace CompoundLiningHand

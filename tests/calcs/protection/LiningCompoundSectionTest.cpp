@@ -37,12 +37,13 @@ using CompoundSectionHand::Wet;
 using CompoundSectionHand::WetAt;
 
 using CompoundLiningHand::Design;
+using CompoundLiningHand::ExpectHandDepths;
 using CompoundLiningHand::FlowCarriedAt;
 using CompoundLiningHand::FlowWith;
 using CompoundLiningHand::HandN;
 using CompoundLiningHand::kGrass;
 using CompoundLiningHand::kRiprap;
-using CompoundLiningHand::Lining;
+using CompoundLiningHand::LinedSection;
 using CompoundLiningHand::MakeDesign;
 using CompoundLiningHand::RelationAt;
 
@@ -99,21 +100,14 @@ std::vector<double> HandRoots(const Design& design) {
   return roots;
 }
 
-struct SectionCase {
-  const GroundLine* ground;
-  Lining lining;
-  double d50;    // ft
-  double slope;  // ft/ft
-};
-
-class LiningCompoundSectionTest : public ::testing::TestWithParam<SectionCase> {};
+class LiningCompoundSectionTest : public ::testing::TestWithParam<LinedSection> {};
 
 // Flows from 30 % below to 1 % above the flow at the benches' level (coarsely, then in steps
 // of 0.25 % from 3 % below) each take the deepest hand depth within 1e-6 of itself and name
 // every shallower one, or have none and are refused; some take a depth on the bench and name
 // one in the main channel.
 TEST_P(LiningCompoundSectionTest, FlowsAroundTheBenchLevelTakeTheHandDepths) {
-  const SectionCase& c = GetParam();
+  const LinedSection& c = GetParam();
   const double benchFlow = FlowCarriedAt({c.ground, c.lining, c.d50, c.slope, 0.0}, 1.0);
   // Half steps off the bench's flow itself, whose depth would lie on the bench to the bit.
   std::vector<double> shares = {0.7, 0.85};
@@ -131,24 +125,20 @@ TEST_P(LiningCompoundSectionTest, FlowsAroundTheBenchLevelTakeTheHandDepths) {
     EXPECT_EQ(computed, !hand.empty()) << calc.GetFailureReason();
     if (!computed || hand.empty())
       continue;
-    EXPECT_NEAR(calc.GetLiningDepth(), hand.back(), 1e-6 * hand.back());
-    const std::vector<double>& shallower = calc.GetShallowerDepths();
-    EXPECT_EQ(shallower.size() + 1, hand.size());
-    for (std::size_t i = 0; i < shallower.size() && i + 1 < hand.size(); ++i)
-      EXPECT_NEAR(shallower[i], hand[i], 1e-6 * hand[i]);
+    ExpectHandDepths(calc, hand);
     onTheBench += hand.size() > 1 && hand.back() > 1.0 && hand.front() < 1.0 ? 1 : 0;
   }
   EXPECT_GT(onTheBench, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, LiningCompoundSectionTest,
-                         ::testing::Values(SectionCase{&kBothBenches, kGrass, 0.0, 0.02},
-                                           SectionCase{&kBothBenches, kRiprap, 0.5, 0.02},
-                                           SectionCase{&kOneBench, kGrass, 0.0, 0.05},
-                                           SectionCase{&kOneBench, kRiprap, 0.1, 0.02},
-                                           SectionCase{&kNarrowBenches, kGrass, 0.0, 0.02},
-                                           SectionCase{&kNarrowBenches, kRiprap, 0.25, 0.05}),
-                         [](const ::testing::TestParamInfo<SectionCase>& info) {
+                         ::testing::Values(LinedSection{&kBothBenches, kGrass, 0.0, 0.02},
+                                           LinedSection{&kBothBenches, kRiprap, 0.5, 0.02},
+                                           LinedSection{&kOneBench, kGrass, 0.0, 0.05},
+                                           LinedSection{&kOneBench, kRiprap, 0.1, 0.02},
+                                           LinedSection{&kNarrowBenches, kGrass, 0.0, 0.02},
+                                           LinedSection{&kNarrowBenches, kRiprap, 0.25, 0.05}),
+                         [](const ::testing::TestParamInfo<LinedSection>& info) {
                            return std::string(info.param.ground->name) +
                                   (info.param.lining == kGrass ? "Grass" : "Riprap");
                          });

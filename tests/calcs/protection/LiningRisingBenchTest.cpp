@@ -23,12 +23,13 @@
 namespace {
 
 using CompoundLiningHand::Design;
+using CompoundLiningHand::ExpectHandDepths;
 using CompoundLiningHand::FlowCarriedAt;
 using CompoundLiningHand::FlowWith;
 using CompoundLiningHand::HandN;
 using CompoundLiningHand::kGrass;
 using CompoundLiningHand::kRiprap;
-using CompoundLiningHand::Lining;
+using CompoundLiningHand::LinedSection;
 using CompoundLiningHand::RelationAt;
 using CompoundSectionHand::GroundLine;
 using LiningCalcs::ELiningCalcs;
@@ -118,21 +119,14 @@ std::vector<double> TurningFlows(const Design& design, const std::vector<double>
   return turns;
 }
 
-struct BenchCase {
-  const GroundLine* ground;
-  Lining lining;
-  double d50;    // ft
-  double slope;  // ft/ft
-};
-
-class LiningRisingBenchTest : public ::testing::TestWithParam<BenchCase> {};
+class LiningRisingBenchTest : public ::testing::TestWithParam<LinedSection> {};
 
 // Flows in steps of a quarter percent across every turn of the flow (from 0.6 % below to 1.1 %
 // above each, half steps off the turn itself) take the deepest hand depth within 1e-6 of
 // itself and name every shallower one, or have none (or an n beyond the range of n there)
 // and are refused; some take a depth on the rising branch of a bench and name two shallower.
 TEST_P(LiningRisingBenchTest, FlowsAcrossEveryTurnTakeTheHandDepths) {
-  const BenchCase& c = GetParam();
+  const LinedSection& c = GetParam();
   const Design shape{c.ground, c.lining, c.d50, c.slope, 0.0};
   const std::vector<double> cuts = Cuts(shape);
   int pastTheDip = 0;
@@ -156,11 +150,7 @@ TEST_P(LiningRisingBenchTest, FlowsAcrossEveryTurnTakeTheHandDepths) {
       }
       if (!computed || hand.empty())
         continue;
-      EXPECT_NEAR(calc.GetLiningDepth(), hand.back(), 1e-6 * hand.back());
-      const std::vector<double>& shallower = calc.GetShallowerDepths();
-      EXPECT_EQ(shallower.size() + 1, hand.size());
-      for (std::size_t i = 0; i < shallower.size() && i + 1 < hand.size(); ++i)
-        EXPECT_NEAR(shallower[i], hand[i], 1e-6 * hand[i]);
+      ExpectHandDepths(calc, hand);
       pastTheDip += hand.size() > 2 ? 1 : 0;
     }
   }
@@ -168,16 +158,16 @@ TEST_P(LiningRisingBenchTest, FlowsAcrossEveryTurnTakeTheHandDepths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Benches, LiningRisingBenchTest,
-                         ::testing::Values(BenchCase{&kGentleBenches, kGrass, 0.0, 0.02},
-                                           BenchCase{&kGentleBenches, kRiprap, 0.25, 0.02},
-                                           BenchCase{&kSlightBenches, kGrass, 0.0, 0.05},
-                                           BenchCase{&kSlightBenches, kRiprap, 0.1, 0.02},
-                                           BenchCase{&kHalfFootBenches, kGrass, 0.0, 0.02},
-                                           BenchCase{&kSteepOneBench, kGrass, 0.0, 0.02},
-                                           BenchCase{&kSteepOneBench, kRiprap, 0.25, 0.05},
-                                           BenchCase{&kLongOneBench, kGrass, 0.0, 0.05},
-                                           BenchCase{&kLongOneBench, kRiprap, 0.1, 0.02}),
-                         [](const ::testing::TestParamInfo<BenchCase>& info) {
+                         ::testing::Values(LinedSection{&kGentleBenches, kGrass, 0.0, 0.02},
+                                           LinedSection{&kGentleBenches, kRiprap, 0.25, 0.02},
+                                           LinedSection{&kSlightBenches, kGrass, 0.0, 0.05},
+                                           LinedSection{&kSlightBenches, kRiprap, 0.1, 0.02},
+                                           LinedSection{&kHalfFootBenches, kGrass, 0.0, 0.02},
+                                           LinedSection{&kSteepOneBench, kGrass, 0.0, 0.02},
+                                           LinedSection{&kSteepOneBench, kRiprap, 0.25, 0.05},
+                                           LinedSection{&kLongOneBench, kGrass, 0.0, 0.05},
+                                           LinedSection{&kLongOneBench, kRiprap, 0.1, 0.02}),
+                         [](const ::testing::TestParamInfo<LinedSection>& info) {
                            return std::string(info.param.ground->name) +
                                   (info.param.lining == kGrass ? "Grass" : "Riprap") +
                                   std::to_string(static_cast<int>(info.param.slope * 100.0));
