@@ -700,8 +700,8 @@ TEST_F(ChannelDialogTest, WaterAboveTheSectionsTopIsShownWithItsWarning) {
 // The compound section with a 20-ft bench each side at +1 ft, n 0.035 and S 0.02, at 29.106
 // cfs: the depth on the benches, 1.1078 ft (by hand at 1.108 ft: A 12.435 ft^2, P 51.008 ft, so
 // that Q = 1.486 / 0.035 x 12.435 x 0.2438^(2/3) x 0.02^0.5 = 29.1 cfs), is shown, and the main
-// channel's 0.9464 ft that carries the flow too is named beside the results and on the status line,
-// in both unit systems.
+// channel's 0.9464 ft that carries the flow too is named beside the results and on the status
+// line, in both unit systems.
 TEST_F(ChannelDialogTest, TheDeepestDepthIsShownAndTheShallowerNamed) {
   for (const bool si : {false, true}) {
     EKorvaneProject::SetUnits(si);
