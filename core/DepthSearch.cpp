@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace DepthSearch {
 
@@ -141,6 +142,79 @@ std::optional<double> LowestInside(const DepthFunction& quantityAt,
   if (!leftValue || !rightValue)
     return std::nullopt;
   return *leftValue < *rightValue ? left : right;
+}
+
+std::vector<double> TurnsInside(const DepthFunction& quantityAt, const std::vector<ScanPoint>& scan,
+                                const std::vector<double>& ends, bool highestToo,
+                                Closeness closeness) {
+  // The highest of the quantity is the lowest of its negative.
+  const DepthFunction negativeAt = [&quantityAt](double depth) {
+    const std::optional<double> value = quantityAt(depth);
+    return value ? std::optional<double>(-*value) : std::nullopt;
+  };
+  std::vector<double> turns;
+  std::vector<ScannedDepth> run;
+  const auto closeRun = [&]() {
+    if (const std::optional<double> lowest = LowestInside(quantityAt, run, closeness))
+      turns.push_back(*lowest);
+    if (highestToo) {
+      for (ScannedDepth& point : run)
+        point.quantity = -point.quantity;
+      if (const std::optional<double> highest = LowestInside(negativeAt, run, closeness))
+        turns.push_back(*highest);
+    }
+    run.clear();
+  };
+  auto point = scan.begin();
+  for (const double end : ends) {
+    for (; point != scan.end() && point->depth < end; ++point) {
+      if (point->quantity) {
+        run.push_back({point->depth, *point->quantity});
+      } else {
+        closeRun();
+      }
+    }
+    closeRun();
+  }
+  return turns;
+}
+
+std::vector<DepthBracket> FindCrossingsWithTurns(const DepthFunction& quantityAt,
+                                                 std::vector<double> depths,
+                                                 const std::vector<double>& ends, double target,
+                                                 const TurnScan& scan) {
+  std::map<double, std::optional<double>> known;
+  const DepthFunction cachedAt = [&known, &quantityAt](double depth) {
+    const auto found = known.find(depth);
+    if (found != known.end())
+      return found->second;
+    const std::optional<double> value = quantityAt(depth);
+    known.emplace(depth, value);
+    return value;
+  };
+  if (depths.empty())
+    return {};
+  const double first = depths.front();
+  const double last = depths.back();
+  const auto addBeside = [&](double depth) {
+    for (const double side : {depth * (1.0 - scan.beside), depth * (1.0 + scan.beside)}) {
+      if (side > first && side < last)
+        depths.push_back(side);
+    }
+  };
+  for (const double end : ends)
+    addBeside(end);
+  std::sort(depths.begin(), depths.end());
+  depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
+  std::vector<ScanPoint> points;
+  points.reserve(depths.size());
+  for (const double depth : depths)
+    points.push_back({depth, cachedAt(depth)});
+  for (const double turn : TurnsInside(cachedAt, points, ends, scan.highestToo, scan.turn))
+    addBeside(turn);
+  std::sort(depths.begin(), depths.end());
+  depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
+  return FindCrossings(cachedAt, depths, target, scan.crossing);
 }
 
 std::optional<DampedTrial> DampedUpdate(const std::function<double(double depth)>& quantityAt,

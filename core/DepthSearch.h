@@ -74,6 +74,39 @@ std::optional<double> LowestInside(const DepthFunction& quantityAt,
                                    const std::vector<ScannedDepth>& stretch,
                                    Closeness closeness = {});
 
+// A depth of a scan with the quantity there; none where it cannot be evaluated.
+struct ScanPoint {
+  double depth = 0.0;
+  std::optional<double> quantity;
+};
+
+// The turns of the quantity strictly inside each stretch of the scan (rising depths) up to
+// each of the ends (rising; the first stretch starts at the scan's first depth, depths from
+// the last end on belong to none): where it is lowest and, with highestToo, where it is
+// highest, each by LowestInside over the stretch's points. A point without a value ends a run
+// of points, whose turns are sought alone. Shallow to deep within each stretch; capped.
+std::vector<double> TurnsInside(const DepthFunction& quantityAt, const std::vector<ScanPoint>& scan,
+                                const std::vector<double>& ends, bool highestToo,
+                                Closeness closeness = {});
+
+// How FindCrossingsWithTurns places its depths and closes on its turns and crossings.
+struct TurnScan {
+  bool highestToo = false;  // seek each stretch's highest turn as well as its lowest
+  double beside = 1e-9;     // how far either side of an end or a turn, relative to its depth
+  Closeness turn{0.0, 1e-9};
+  Closeness crossing{0.0, 1e-12};
+};
+
+// Every crossing of the target, as FindCrossings gives them, over the scan's depths (rising)
+// with depths either side of every end inside them and of every turn TurnsInside finds in the
+// stretches between the ends: so that no interval holds a turn of the quantity, nor a change
+// where it steps, and each holds at most one crossing where it runs as the stretches say.
+// Each depth's quantity is computed once.
+std::vector<DepthBracket> FindCrossingsWithTurns(const DepthFunction& quantityAt,
+                                                 std::vector<double> depths,
+                                                 const std::vector<double>& ends, double target,
+                                                 const TurnScan& scan = {});
+
 // One trial of the damped update: a depth (or spread), the quantity there, and the depth
 // the update takes it to, (depth + target·depth/quantity)/2.
 struct DampedTrial {

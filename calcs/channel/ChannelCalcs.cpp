@@ -28,6 +28,9 @@ constexpr double kScanLowest = 0.001;
 constexpr double kScanRatio = 1.05;
 constexpr double kBesideChange = 1e-9;
 constexpr double kRootFlowShare = 1e-6;
+// How close a turn of the flow inside a stretch, and a crossing, close, relative to the depth.
+constexpr double kTurnCloseness = 1e-9;
+constexpr double kCrossingCloseness = 1e-12;
 
 }  // namespace
 
@@ -98,6 +101,9 @@ void EChannelCalcs::ClearResults() {
   m_criticalDepth = m_criticalTopWidth = m_criticalVelocity = m_criticalSlope = 0.0;
   m_stabilityFactor = 0.0;
   m_shallowerDepths.clear();
+  m_otherCriticalMinima.clear();
+  m_criticalEnergy = 0.0;
+  m_cappedDepths.clear();
 }
 
 bool EChannelCalcs::IsVegetativeLining() const {
@@ -116,8 +122,10 @@ bool EChannelCalcs::Calculate(bool quiet) {
   }
   if (!solved) {
     ClearResults();
-  } else if (!quiet && !m_shallowerDepths.empty()) {
-    ZovCalcs::ShowMessageBox(ShallowerDepthsNote());
+  } else if (!quiet) {
+    for (const std::string& note : DepthNotes()) {
+      ZovCalcs::ShowMessageBox(note);
+    }
   }
   return solved;
 }
@@ -136,19 +144,24 @@ bool EChannelCalcs::CalculateAtTrialDepth(bool quiet) {
   return solved;
 }
 
-// Manning's n of a grass lining of retardance class A to E.
-//   HYDRADIUS R (ft), LONGSLOPE S (ft/ft)  ->  n (-)
+// Manning's n of a grass lining of retardance class A to E: held at its cap where the
+// relation gives none.
 double EChannelCalcs::ComputeVegetativeN() const {
   if (!IsVegetativeLining()) {
     return m_mannings;
   }
+  return RetardanceN().value_or(kVegetativeNCap);
+}
+
+//   HYDRADIUS R (ft), LONGSLOPE S (ft/ft)  ->  n (-)
+std::optional<double> EChannelCalcs::RetardanceN() const {
   const double a = kRetardanceConstant[m_lining - VEGETATIVE_CLASS_A];
   // n = R^(1/6) / (a + 19.97·log10(R^1.4·S^0.4))
   const double n = std::pow(m_hydRadius, 1.0 / 6.0) /
                    (a + kRetardanceLogCoefficient *
                             std::log10(std::pow(m_hydRadius, 1.4) * std::pow(m_longSlope, 0.4)));
   if (!std::isfinite(n) || n < 0.0 || n > kVegetativeNCap) {
-    return kVegetativeNCap;
+    return std::nullopt;
   }
   return n;
 }
@@ -172,9 +185,13 @@ std::optional<double> EChannelCalcs::FlowAtOwnN(EChannelCalcs& trial, double dep
 
 // Trial depths from kScanLowest (or lower, for a trickle) to the deepest a channel may be,
 // in steps of kScanRatio, with both sides of every depth at which the section's geometry
-// changes and the top of a closed one; every crossing of the flow between two of them is
-// bisected, and a crossing at a step of the flow (a bench taking water) is left out.
-std::vector<double> EChannelCalcs::VegetativeDepths() const {
+// changes and the top of a closed one, and of the turns of the flow inside each stretch
+// between them: where a bench that rises away from the main channel takes water, its wetted
+// perimeter grows by the bench's width over its rise, the hydraulic radius falls and the grass
+// n with it rises, so that the flow falls and turns up again, a dip that a scan step can
+// hold whole. Every crossing of the flow between two of these depths is bisected, and a
+// crossing at a step of the flow (a bench taking water) is left out.
+std::vector<EChannelCalcs::VegetativeRoot> EChannelCalcs::VegetativeDepths() const {
   EChannelCalcs trial = *this;
   trial.m_trialDepth = true;
   const double flow = m_flow;
@@ -201,20 +218,19 @@ std::vector<double> EChannelCalcs::VegetativeDepths() const {
     changes.push_back(m_rise);
   }
   for (const double change : changes) {
-    for (const double side :
-         {change * (1.0 - kBesideChange), change, change * (1.0 + kBesideChange)}) {
-      if (side > lowest && side < ChannelRanges::kChannelDepth.maximum) {
-        depths.push_back(side);
-      }
+    if (change > lowest && change < ChannelRanges::kChannelDepth.maximum) {
+      depths.push_back(change);
     }
   }
-  std::sort(depths.begin(), depths.end());
-  std::vector<double> roots;
-  for (const DepthSearch::DepthBracket& crossing :
-       DepthSearch::FindCrossings(flowAt, depths, flow)) {
+  std::sort(changes.begin(), changes.end());
+  changes.push_back(ChannelRanges::kChannelDepth.maximum);
+  std::vector<VegetativeRoot> roots;
+  for (const DepthSearch::DepthBracket& crossing : DepthSearch::FindCrossingsWithTurns(
+           flowAt, depths, changes, flow,
+           {true, kBesideChange, {0.0, kTurnCloseness}, {0.0, kCrossingCloseness}})) {
     const std::optional<double> carried = flowAt(crossing.above);
     if (carried && std::fabs(*carried - flow) <= kRootFlowShare * flow) {
-      roots.push_back(crossing.above);
+      roots.push_back({crossing.above, trial.RetardanceN().has_value()});
     }
   }
   return roots;
@@ -236,6 +252,7 @@ bool EChannelCalcs::SolveAtOwnN(bool quiet) {
 // gives it, the deepest taken and the others named, whatever n or depth the channel held.
 bool EChannelCalcs::SolveVegetative(bool quiet) {
   m_shallowerDepths.clear();
+  m_cappedDepths.clear();
   m_mannings = kVegetativeStartN;
   if (!CheckInputs(quiet)) {
     return false;
@@ -244,14 +261,22 @@ bool EChannelCalcs::SolveVegetative(bool quiet) {
     return SolveAtOwnN(quiet);
   }
   const double flow = m_flow;
-  const std::vector<double> roots = VegetativeDepths();
+  const std::vector<VegetativeRoot> roots = VegetativeDepths();
   if (roots.empty()) {
     return Warn(FailureText(true).c_str(), quiet);
   }
+  // The deepest depth where the relation gives the n; a trickle that only the cap carries
+  // takes the deepest of those.
+  const bool relationCarries = std::any_of(
+      roots.begin(), roots.end(), [](const VegetativeRoot& root) { return root.relationHolds; });
+  const auto taken =
+      std::find_if(roots.rbegin(), roots.rend(), [relationCarries](const VegetativeRoot& root) {
+        return root.relationHolds || !relationCarries;
+      });
   // Solved at its depth, the channel carries the flow to the bisection's closeness; it keeps
   // the flow as given.
   m_solveFor = 0;
-  m_depth = roots.back();
+  m_depth = taken->depth;
   const bool solved = SolveAtOwnN(true);
   m_solveFor = 1;
   m_flow = flow;
@@ -259,10 +284,16 @@ bool EChannelCalcs::SolveVegetative(bool quiet) {
     return Warn(FailureText(true).c_str(), quiet);
   }
   StoreFlowResults(m_areaOfFlow, m_wettedPerimeter, m_topWidth);
-  m_shallowerDepths.assign(roots.begin(), roots.end() - 1);
-  const std::string note = ShallowerDepthsNote();
+  for (const VegetativeRoot& root : roots) {
+    if (root.depth != taken->depth) {
+      (root.relationHolds || !relationCarries ? m_shallowerDepths : m_cappedDepths)
+          .push_back(root.depth);
+    }
+  }
+  // Calculate names the other depths.
+  const std::vector<std::string> notes = DepthNotes();
   for (const std::string& warning : ResultWarnings()) {
-    if (warning != note) {
+    if (std::find(notes.begin(), notes.end(), warning) == notes.end()) {
       Warn(warning.c_str(), quiet);
     }
   }

@@ -135,6 +135,29 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   const std::vector<double>& GetShallowerDepths() const { return m_shallowerDepths; }
   // The sentence that names them, in the project's units; empty when there are none.
   std::string ShallowerDepthsNote() const;
+  // A depth (ft) at which a cross section's flow is critical where its specific energy (ft)
+  // is at a local minimum.
+  struct CriticalMinimum {
+    double depth = 0.0;
+    double energy = 0.0;
+  };
+  // The other local minima of specific energy at which the flow is critical, shallow to deep,
+  // beside the critical depth, the one of least specific energy.
+  const std::vector<CriticalMinimum>& GetOtherCriticalMinima() const {
+    return m_otherCriticalMinima;
+  }
+  // The sentence that names them with their energies and the critical depth's, in the
+  // project's units; empty when there are none.
+  std::string OtherCriticalMinimaNote() const;
+  // The depths (ft), shallow to deep, at which a grass lining carries the flow only with its n
+  // held at its cap, where the retardance relation does not hold, left for a depth where it
+  // holds.
+  const std::vector<double>& GetCappedDepths() const { return m_cappedDepths; }
+  // The sentence that names them, in the project's units; empty when there are none.
+  std::string CappedDepthsNote() const;
+  // The notes that name the other depths a solve found beside the ones it took, in the order
+  // the warnings give them.
+  std::vector<std::string> DepthNotes() const;
   void SetResultsShown(bool shown) { m_resultsShown = shown; }
   bool GetInputCompleteFlag() const { return m_inputCompleteFlag; }
   void SetInputCompleteFlag(bool complete) { m_inputCompleteFlag = complete; }
@@ -207,9 +230,6 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   };
   SectionProperties ComputeSectionProperties(const GroundLine& ground,
                                              const std::vector<double>& levels) const;
-  // Adds a vertical wall of roughness wallN at both ends of the ground line, up to the
-  // level h (ft).
-  static void AddVerticalWalls(double h, GroundLine& ground, double wallN);
   // Builds the closed polygon of an elliptical pipe (SPAN by RISE) into the
   // cross-section record.
   void BuildEllipse();
@@ -236,9 +256,17 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   bool SolveVegetative(bool quiet);
   // SolveSection at the depth held, with the vegetative n of the hydraulic radius there.
   bool SolveAtOwnN(bool quiet);
-  // Every depth (ft) that carries the flow with the vegetative n of its own hydraulic radius,
-  // shallow to deep.
-  std::vector<double> VegetativeDepths() const;
+  // The n of the retardance relation at the hydraulic radius and slope held; none where the
+  // relation gives no n up to its cap (a radius too small for it).
+  std::optional<double> RetardanceN() const;
+  // A depth (ft) that carries the flow with the vegetative n of its own hydraulic radius, and
+  // whether the retardance relation gives that n there (else it is held at its cap).
+  struct VegetativeRoot {
+    double depth = 0.0;
+    bool relationHolds = false;
+  };
+  // Every such depth, shallow to deep.
+  std::vector<VegetativeRoot> VegetativeDepths() const;
   // The flow (cfs) of the working copy trial at the depth (ft) with the vegetative n there.
   static std::optional<double> FlowAtOwnN(EChannelCalcs& trial, double depth);
 
@@ -267,19 +295,19 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   bool SolveIrregular(bool quiet);
   // The ground line that the solve takes from the cross-section record.
   GroundLine SolvedGroundLine() const;
-  bool ComputeIrregularFlow(GroundLine ground, double bottom, double top);
+  bool ComputeIrregularFlow(const GroundLine& ground, double bottom);
   // True on failure; the solved water level in level.
-  bool ComputeIrregularNormalDepth(GroundLine ground, double bottom, double top, double& level,
-                                   bool quiet);
-  bool ComputeIrregularCriticalDepth(GroundLine ground, double bottom, double top, bool quiet);
+  bool ComputeIrregularNormalDepth(const GroundLine& ground, double bottom, double top,
+                                   double& level, bool quiet);
+  bool ComputeIrregularCriticalDepth(const GroundLine& ground, double bottom, double top,
+                                     bool quiet);
   // Every depth (ft) up to the section's top at which the flow at the section's n is the
   // flow given, shallow to deep.
   std::vector<double> NormalDepthsWithin(const GroundLine& ground, double bottom, double top) const;
   // The depths (ft) above the lowest of the elevations at which another one lies, shallow to
   // deep.
   static std::vector<double> ChangeDepthsOf(std::vector<double> elevations);
-  double ExtendForFlow(const std::vector<double>& flows, const std::vector<double>& levels,
-                       GroundLine& ground, double wallN) const;
+  double ExtendForFlow(const std::vector<double>& flows, const std::vector<double>& levels) const;
   void StoreIrregularResults(double area, double perimeter, double topWidth, double compositeN);
 
   bool m_resultsShown = false;
@@ -320,6 +348,10 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   double m_rise = 0.0;
   ETailwaterChannel m_tailwater;
   std::vector<double> m_shallowerDepths;
+  std::vector<CriticalMinimum> m_otherCriticalMinima;
+  // The depths (ft) of a grass lining that carry the flow only with its n held at its cap.
+  std::vector<double> m_cappedDepths;
+  double m_criticalEnergy = 0.0;  // ft, at the critical depth of a cross section
 };
 
 }  // namespace ChannelCalcs

@@ -329,6 +329,9 @@ bool EChannelCalcs::NewtonRaphson(RootFunction function, double x1, double x2, d
 
 bool EChannelCalcs::SolveSection(bool quiet) {
   m_shallowerDepths.clear();
+  m_otherCriticalMinima.clear();
+  m_criticalEnergy = 0.0;
+  m_cappedDepths.clear();
   if (!CheckInputs(quiet)) {
     return false;
   }

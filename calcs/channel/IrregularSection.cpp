@@ -1,10 +1,11 @@
 // Hydraulics of cross sections given as ground points and of elliptical pipes: section
 // properties at a water level with a composite n by the Lotter method, vertical walls
-// where the water rises above the section, and normal and critical depth found by
-// refining tables of 20 water levels (a normal depth in the lowest interval of the first
-// table by bisection). On a cross section, where a bench can make several depths carry the
-// flow, the normal depth is the deepest of them, whatever levels the tables hold, and the
-// shallower ones are kept to be named.
+// where the water rises above the section's ends (each with the n of the end it stands on),
+// and normal depth found by refining tables of 20 water levels (in the lowest interval of the
+// first table by bisection). On a cross section, where a bench can make several depths carry
+// the flow, the normal depth is the deepest of them, whatever levels the tables hold, and the
+// shallower ones are kept to be named. The critical depth is the one of least specific energy
+// among those where it is at a local minimum; the others are kept to be named.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -28,10 +29,8 @@ constexpr double kFlowSlack = 0.000001;          // cfs
 constexpr double kCollapsedRange = 0.00001;      // ft
 constexpr double kNormalConvergence = 0.000001;  // relative flow or relative step
 constexpr double kNearZero = 0.000001;
-constexpr double kBeyondSection = 0.00001;  // cfs
-constexpr double kClosedSection = 0.00001;  // ft between the first and last station
-// The critical-depth search's passes: a few that extend the section, ten or so that refine.
-constexpr int kCriticalPasses = 500;
+constexpr double kBeyondSection = 0.00001;    // cfs
+constexpr double kClosedSection = 0.00001;    // ft between the first and last station
 constexpr double kCriticalCloseness = 1e-12;  // of the depth
 // The normal-depth search narrows its range 19-fold a pass and converges in about
 // five passes; this bound only stops a flow that does not grow with the level.
@@ -44,6 +43,9 @@ constexpr double kSameDepth = 1e-4;
 // Depths tried inside each stretch between two levels of the ground when every depth that
 // carries the flow is sought, and how close a crossing and a turn of the flow close.
 constexpr int kStretchDepths = 8;
+// The critical flow turns at most once inside a stretch and its ends tell where: few depths
+// do.
+constexpr int kCriticalStretchDepths = 2;
 constexpr double kCrossingCloseness = 1e-12;  // of the depth
 constexpr double kTurnCloseness = 1e-9;       // of the depth
 // How far either side of a level of the ground, or of a turn of the flow, the scan's depths
@@ -78,8 +80,9 @@ struct Level {
   double compositeN = 0.0;
 };
 
-// A bank end below the water level gets a vertical wall up to it (with the n of its
-// end segment), so that the scan below always starts and ends on dry ground.
+// A bank end below the water level gets a vertical wall up to it with the n of its end
+// segment, so that the wall's friction counts in the group of that segment, and the scan
+// below always starts and ends on dry ground.
 EChannelCalcs::GroundLine WithWallsAtLowEnds(const EChannelCalcs::GroundLine& ground, double h) {
   EChannelCalcs::GroundLine walled = ground;
   const std::size_t m = ground.stations.size();
@@ -97,9 +100,7 @@ EChannelCalcs::GroundLine WithWallsAtLowEnds(const EChannelCalcs::GroundLine& gr
   return walled;
 }
 
-// Two n that differ only by rounding: the walls above a section take its composite n at its
-// top, which rounds a few units in the last place off the n of a section lined alike, and
-// would otherwise stand as a group of no area whose perimeter no other group counts.
+// Two n that differ only by rounding, which make one group.
 bool SameN(double a, double b) {
   return std::fabs(a - b) <= kSameNCloseness * std::fmax(std::fabs(a), std::fabs(b));
 }
@@ -231,6 +232,40 @@ int EllipseAngleStep(double rise) {
   return rise > 3.0 ? 15 : 20;
 }
 
+// The stretches of a section's depths up to a height (ft) over which its quantities run
+// smoothly: their upper ends, the depths of the ground's levels under the height and the
+// height itself; and the depths a scan of them tries, 0, the height and equal steps inside
+// each stretch, from just above its lower end to just below its upper one.
+struct Stretches {
+  std::vector<double> ends;
+  std::vector<double> depths;
+};
+
+Stretches StretchesUpTo(const std::vector<double>& changeDepths, double height, int steps) {
+  Stretches stretches;
+  for (const double change : changeDepths) {
+    if (change < height) {
+      stretches.ends.push_back(change);
+    }
+  }
+  stretches.ends.push_back(height);
+  stretches.depths.push_back(0.0);
+  double start = 0.0;
+  for (const double end : stretches.ends) {
+    const double from = start * (1.0 + kBesideChange);
+    const double to = end * (1.0 - kBesideChange);
+    for (int i = 0; i <= steps; ++i) {
+      const double depth = i == 0 ? from : from + (to - from) * i / steps;
+      if (depth > 0.0) {
+        stretches.depths.push_back(depth);
+      }
+    }
+    start = end;
+  }
+  stretches.depths.push_back(height);
+  return stretches;
+}
+
 }  // namespace
 
 EChannelCalcs::SectionProperties EChannelCalcs::ComputeSectionProperties(
@@ -246,23 +281,12 @@ EChannelCalcs::SectionProperties EChannelCalcs::ComputeSectionProperties(
   return properties;
 }
 
-void EChannelCalcs::AddVerticalWalls(double h, GroundLine& ground, double wallN) {
-  ground.stations.insert(ground.stations.begin(), ground.stations.front());
-  ground.elevations.insert(ground.elevations.begin(), h);
-  ground.mannings.insert(ground.mannings.begin(), wallN);
-  ground.stations.push_back(ground.stations.back());
-  ground.elevations.push_back(h);
-  ground.mannings.back() = wallN;
-  ground.mannings.push_back(0.0);
-}
-
 // The level at the flow by the table (extrapolated at its ends, and never under its top,
 // which a flow that falls where a bench takes water could give), raised by half the table's
-// range of levels, with walls added up to it.
-//   flows (cfs) and levels (ft) of a table, wall n  ->  new upper level (ft)
+// range of levels; the walls above the section's ends reach any level.
+//   flows (cfs) and levels (ft) of a table  ->  new upper level (ft)
 double EChannelCalcs::ExtendForFlow(const std::vector<double>& flows,
-                                    const std::vector<double>& levels, GroundLine& ground,
-                                    double wallN) const {
+                                    const std::vector<double>& levels) const {
   const XYInterpolate::EXYInterpolate table(flows, levels, false, false);
   double level = 0.0;
   if (!table.Interpolate(m_flow, &level, true)) {
@@ -270,9 +294,7 @@ double EChannelCalcs::ExtendForFlow(const std::vector<double>& flows,
   }
   level = std::max(level, levels.back());
   const auto [lowest, highest] = std::minmax_element(levels.begin(), levels.end());
-  level += (*highest - *lowest) / 2.0;
-  AddVerticalWalls(level, ground, wallN);
-  return level;
+  return level + (*highest - *lowest) / 2.0;
 }
 
 void EChannelCalcs::BuildEllipse() {
@@ -296,12 +318,8 @@ void EChannelCalcs::StoreIrregularResults(double area, double perimeter, double 
 }
 
 //   DEPTH y (ft), LONGSLOPE S, the ground line  ->  FLOW (cfs) and the section's results
-bool EChannelCalcs::ComputeIrregularFlow(GroundLine ground, double bottom, double top) {
+bool EChannelCalcs::ComputeIrregularFlow(const GroundLine& ground, double bottom) {
   const double h = bottom + m_depth;
-  if (m_depth > top - bottom) {
-    const double wallN = PropertiesAtLevel(ground, top, m_useLining != 0, m_mannings).compositeN;
-    AddVerticalWalls(h, ground, wallN);
-  }
   const Level level = PropertiesAtLevel(ground, h, m_useLining != 0, m_mannings);
   if (level.area <= 0.0 || level.compositeN <= kNearZero || level.perimeter <= kNearZero) {
     return false;
@@ -313,21 +331,20 @@ bool EChannelCalcs::ComputeIrregularFlow(GroundLine ground, double bottom, doubl
 }
 
 //   FLOW Q (cfs), LONGSLOPE S, the ground line  ->  water level (ft); true on failure
-bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom, double top,
+bool EChannelCalcs::ComputeIrregularNormalDepth(const GroundLine& ground, double bottom, double top,
                                                 double& level, bool quiet) {
   const double q = m_flow;
   const double initialRange = top - bottom;
   const bool useLining = m_useLining != 0;
   const bool deepest = m_channelType == CROSS_SECTION;
   m_shallowerDepths.clear();
-  const GroundLine entered = ground;
   // The depth the tables settle on, or a deeper one that carries the flow between two of
   // their levels, with the shallower ones kept to be named.
   const auto deepestLevel = [&](double h) {
     if (!deepest) {
       return h;
     }
-    const std::vector<double> depths = NormalDepthsWithin(entered, bottom, top);
+    const std::vector<double> depths = NormalDepthsWithin(ground, bottom, top);
     const auto same = [](double depth, double other) {
       return std::fabs(depth - other) <= kSameDepth * std::fmax(depth, other);
     };
@@ -340,11 +357,7 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
         m_shallowerDepths.push_back(depth);
       }
     }
-    if (deeperInSection) {
-      ground = entered;
-      return bottom + taken;
-    }
-    return h;
+    return deeperInSection ? bottom + taken : h;
   };
   const auto settleAt = [&](double unsettled) {
     const double h = deepestLevel(unsettled);
@@ -415,7 +428,7 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
         }
         return true;
       }
-      hi = ExtendForFlow(flows, levels, ground, table.compositeN.back());
+      hi = ExtendForFlow(flows, levels);
       continue;
     }
     // The first interval that brackets the flow; on a cross section the last, the deepest.
@@ -460,59 +473,74 @@ bool EChannelCalcs::ComputeIrregularNormalDepth(GroundLine ground, double bottom
   return true;
 }
 
-// The lowest depth at which the critical flow reaches the flow, as tables of 20 depths find
-// it, each within the interval of the last that holds its lowest crossing, until the interval
-// is a relative 1e-12 of the depth: the depth holds to every digit shown.
+// Where Q²·T = g·A³ the specific energy E = y + Q²/(2g·A²) turns: at a minimum where the
+// critical flow √(g·A³/T) rises through the flow, at a maximum where it falls through it.
+// Between two levels of the ground A grows as the square of the depth and T as the depth, so
+// that the critical flow falls and then rises at most once there (A³/T turns where 3T² = A·T',
+// which only grows); above the ends, between the walls, it only rises. Of the minima, the
+// one of least specific energy is the critical depth, found to a relative 1e-12, and the
+// others are kept to be named.
 //   FLOW Q (cfs), the ground line  ->  critical results
-bool EChannelCalcs::ComputeIrregularCriticalDepth(GroundLine ground, double bottom, double top,
-                                                  bool quiet) {
+bool EChannelCalcs::ComputeIrregularCriticalDepth(const GroundLine& ground, double bottom,
+                                                  double top, bool quiet) {
+  m_otherCriticalMinima.clear();
+  m_criticalEnergy = 0.0;
   const double q = m_flow;
   const bool useLining = m_useLining != 0;
   const auto atDepth = [&](double depth) {
     return PropertiesAtLevel(ground, bottom + depth, useLining, m_mannings);
   };
-  double lo = 0.0;
-  double hi = top - bottom;
-  for (int pass = 0; pass < kCriticalPasses; ++pass) {
-    // The table ends on hi itself, so that the crossing between lo and hi stays in it.
-    std::vector<double> depths = LevelTable(lo, hi);
-    depths.back() = hi;
-    std::vector<double> critical(depths.size());
-    for (std::size_t i = 0; i < depths.size(); ++i) {
-      critical[i] = CriticalFlowAtLevel(atDepth(depths[i]));
+  const DepthSearch::DepthFunction criticalFlowAt = [&](double depth) {
+    return std::optional<double>(CriticalFlowAtLevel(atDepth(depth)));
+  };
+  const double height = top - bottom;
+  const Stretches stretches =
+      StretchesUpTo(ChangeDepthsOf(ground.elevations), height, kCriticalStretchDepths);
+  std::vector<double> minima;
+  for (const DepthSearch::DepthBracket& crossing : DepthSearch::FindCrossingsWithTurns(
+           criticalFlowAt, stretches.depths, stretches.ends, q,
+           {false, kBesideChange, {0.0, kTurnCloseness}, {0.0, kCriticalCloseness}})) {
+    if (crossing.below < crossing.above &&
+        std::fabs(*criticalFlowAt(crossing.above) - q) <= kRootFlowTolerance * q) {
+      minima.push_back(crossing.above);
     }
-    const auto crossing =
-        std::adjacent_find(critical.begin(), critical.end(),
-                           [q](double below, double above) { return below < q && above >= q; });
-    if (crossing == critical.end()) {
-      std::vector<double> levels = depths;
-      for (double& level : levels) {
-        level += bottom;
-      }
-      hi = ExtendForFlow(critical, levels, ground, atDepth(hi).compositeN) - bottom;
-      continue;
-    }
-    const auto i = static_cast<std::size_t>(crossing - critical.begin());
-    lo = depths[i];
-    hi = depths[i + 1];
-    if (hi - lo > kCriticalCloseness * hi) {
-      continue;
-    }
-    const Level atLevel = atDepth(hi);
-    if (atLevel.area <= 0.0 || atLevel.perimeter <= 0.0) {
-      return false;
-    }
-    m_criticalDepth = hi;
-    m_criticalVelocity = q / atLevel.area;  // Vc = Q/Ac
-    m_criticalTopWidth = atLevel.topWidth;
-    // Sc = (Vc·nc/(k·Rc^(2/3)))², Manning's equation at the critical depth
-    m_criticalSlope =
-        std::pow(m_criticalVelocity * atLevel.compositeN /
-                     (kManningFactor * std::pow(atLevel.area / atLevel.perimeter, 2.0 / 3.0)),
-                 2.0);
-    return true;
   }
-  return Warn(kMaxIterationsMessage, quiet);
+  const bool closed = std::fabs(ground.stations.front() - ground.stations.back()) <= kClosedSection;
+  if (!closed && *criticalFlowAt(height) < q) {
+    if (const std::optional<DepthSearch::DepthBracket> aboveTop = DepthSearch::BracketDepth(
+            criticalFlowAt, height, height / (kLevelsPerTable - 1), q, {0.0, kCriticalCloseness})) {
+      minima.push_back(aboveTop->above);
+    }
+  }
+  const auto energyAt = [&](double depth) {
+    const double area = atDepth(depth).area;
+    return depth + q * q / (2.0 * kGravity * area * area);
+  };
+  const auto least = std::min_element(
+      minima.begin(), minima.end(), [&](double a, double b) { return energyAt(a) < energyAt(b); });
+  if (least == minima.end()) {
+    return Warn("No depth of the channel is critical for this flow.", quiet);
+  }
+  const double depth = *least;
+  const Level atLevel = atDepth(depth);
+  if (atLevel.area <= 0.0 || atLevel.perimeter <= 0.0) {
+    return false;
+  }
+  m_criticalDepth = depth;
+  m_criticalVelocity = q / atLevel.area;  // Vc = Q/Ac
+  m_criticalTopWidth = atLevel.topWidth;
+  // Sc = (Vc·nc/(k·Rc^(2/3)))², Manning's equation at the critical depth
+  m_criticalSlope =
+      std::pow(m_criticalVelocity * atLevel.compositeN /
+                   (kManningFactor * std::pow(atLevel.area / atLevel.perimeter, 2.0 / 3.0)),
+               2.0);
+  m_criticalEnergy = energyAt(depth);
+  for (const double other : minima) {
+    if (other != depth) {
+      m_otherCriticalMinima.push_back({other, energyAt(other)});
+    }
+  }
+  return true;
 }
 
 EChannelCalcs::GroundLine EChannelCalcs::SolvedGroundLine() const {
@@ -562,36 +590,12 @@ std::vector<double> EChannelCalcs::NormalDepthsWithin(const GroundLine& ground, 
     return std::optional<double>(ManningFlowAtLevel(
         PropertiesAtLevel(ground, bottom + depth, useLining, m_mannings), m_longSlope));
   };
-  std::vector<double> ends = ChangeDepthsOf(ground.elevations);
-  ends.erase(std::remove_if(ends.begin(), ends.end(),
-                            [top, bottom](double end) { return end >= top - bottom; }),
-             ends.end());
-  ends.push_back(top - bottom);
-  std::vector<double> depths{0.0};
-  double start = 0.0;
-  for (const double end : ends) {
-    std::vector<DepthSearch::ScannedDepth> stretch;
-    const double from = start * (1.0 + kBesideChange);
-    const double to = end * (1.0 - kBesideChange);
-    for (int i = 0; i <= kStretchDepths; ++i) {
-      const double depth = i == 0 ? from : from + (to - from) * i / kStretchDepths;
-      if (depth > 0.0) {
-        stretch.push_back({depth, *flowAt(depth)});
-        depths.push_back(depth);
-      }
-    }
-    if (const std::optional<double> turn =
-            DepthSearch::LowestInside(flowAt, stretch, {0.0, kTurnCloseness})) {
-      depths.push_back(*turn * (1.0 - kBesideChange));
-      depths.push_back(*turn * (1.0 + kBesideChange));
-    }
-    start = end;
-  }
-  depths.push_back(top - bottom);
-  std::sort(depths.begin(), depths.end());
+  const Stretches stretches =
+      StretchesUpTo(ChangeDepthsOf(ground.elevations), top - bottom, kStretchDepths);
   std::vector<double> roots;
-  for (const DepthSearch::DepthBracket& crossing :
-       DepthSearch::FindCrossings(flowAt, depths, q, {0.0, kCrossingCloseness})) {
+  for (const DepthSearch::DepthBracket& crossing : DepthSearch::FindCrossingsWithTurns(
+           flowAt, stretches.depths, stretches.ends, q,
+           {false, kBesideChange, {0.0, kTurnCloseness}, {0.0, kCrossingCloseness}})) {
     if (std::fabs(*flowAt(crossing.above) - q) <= kRootFlowTolerance * q) {
       roots.push_back(crossing.above);
     }
@@ -643,9 +647,9 @@ bool EChannelCalcs::SolveIrregular(bool quiet) {
   }
   // A depth solver's trial reads no critical value, here a search of its own.
   if (m_trialDepth) {
-    return ComputeIrregularFlow(ground, bottom, top);
+    return ComputeIrregularFlow(ground, bottom);
   }
-  if (!ComputeIrregularFlow(ground, bottom, top) ||
+  if (!ComputeIrregularFlow(ground, bottom) ||
       !ComputeIrregularCriticalDepth(ground, bottom, top, quiet)) {
     return false;
   }
@@ -668,10 +672,60 @@ std::string EChannelCalcs::ShallowerDepthsNote() const {
          "; the deepest is used.";
 }
 
+std::string EChannelCalcs::CappedDepthsNote() const {
+  if (m_cappedDepths.empty()) {
+    return std::string();
+  }
+  return (m_cappedDepths.size() == 1 ? "Another depth carries this flow only with the grass n "
+                                       "held at its cap of 0.5, where the retardance relation "
+                                       "does not hold, and is not used: "
+                                     : "Other depths carry this flow only with the grass n "
+                                       "held at its cap of 0.5, where the retardance relation "
+                                       "does not hold, and are not used: ") +
+         KeywordCards::ValuesAsShown(ChannelResults::kDepth, m_cappedDepths,
+                                     KorvaneProject::EKorvaneProject::GetUnits()) +
+         ".";
+}
+
+std::string EChannelCalcs::OtherCriticalMinimaNote() const {
+  if (m_otherCriticalMinima.empty()) {
+    return std::string();
+  }
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  const auto shown = [si](double value) {
+    return KeywordCards::ValuesAsShown(ChannelResults::kDepth, {value}, si);
+  };
+  std::string listed;
+  for (const CriticalMinimum& minimum : m_otherCriticalMinima) {
+    listed += (listed.empty() ? "" : ", ") + shown(minimum.depth) + " (specific energy " +
+              shown(minimum.energy) + ")";
+  }
+  return std::string(m_otherCriticalMinima.size() == 1
+                         ? "The flow is also critical at another local minimum of specific "
+                           "energy: "
+                         : "The flow is also critical at other local minima of specific "
+                           "energy: ") +
+         listed + "; the critical depth is the one of least specific energy, " +
+         shown(m_criticalEnergy) + ".";
+}
+
+std::vector<std::string> EChannelCalcs::DepthNotes() const {
+  std::vector<std::string> notes;
+  for (std::string note : {ShallowerDepthsNote(), CappedDepthsNote(), OtherCriticalMinimaNote()}) {
+    if (!note.empty()) {
+      notes.push_back(std::move(note));
+    }
+  }
+  return notes;
+}
+
 std::vector<std::string> EChannelCalcs::ResultWarnings() const {
   std::vector<std::string> warnings;
   if (IsBoxFullBeforeCritical()) {
     warnings.emplace_back(kBoxFullBeforeCriticalMessage);
+  }
+  for (std::string& note : DepthNotes()) {
+    warnings.push_back(std::move(note));
   }
   const EIrregularChannelData& section = GetCrossSection();
   const std::size_t points = std::min({section.stations.size(), section.elevations.size(),
@@ -681,9 +735,6 @@ std::vector<std::string> EChannelCalcs::ResultWarnings() const {
   }
   const auto end = section.elevations.begin() + static_cast<long>(points);
   const auto [lowest, highest] = std::minmax_element(section.elevations.begin(), end);
-  if (std::string note = ShallowerDepthsNote(); !note.empty()) {
-    warnings.push_back(std::move(note));
-  }
   const double height = *highest - *lowest;
   if (height < m_depth) {
     warnings.emplace_back(m_solveFor == 1 ? kWallsForFlowMessage : kWallsForDepthMessage);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -130,6 +131,57 @@ TEST(DepthSearch, LowestInsideFindsTheTurnOfAStretch) {
     return y > 0.04 && y < 0.08 ? std::nullopt : std::optional<double>(conveyance(y));
   };
   EXPECT_FALSE(DepthSearch::LowestInside(gap, scanOf({0.0, 0.3})));
+}
+
+// A dip of the main channel's conveyance (as above, lowest at 0.0571 ft inside the stretch up
+// to 0.3 ft) and a hump 1 - ((y - 0.65) / 0.35)^2 above the conveyance at 0.3 ft in the stretch
+// up to 1 ft, each whole inside one step of a scan of the stretches' ends: a target just above
+// the dip's lowest and one just below the hump's highest cross twice inside it, at depths
+// worked here either side of the turn; FindCrossings over the same scan finds none of them,
+// and the hump's only when its highest is sought.
+TEST(DepthSearch, FindCrossingsWithTurnsFindsTwoCrossingsInsideAStep) {
+  const double rate = 2000.0 / 3.0;
+  const auto conveyance = [rate](double y) {
+    const double area = 7.0 + 10.0 * y + rate / 2.0 * y * y;
+    return std::pow(area, 5.0 / 3.0) / std::pow(10.0 + rate * y, 2.0 / 3.0);
+  };
+  const double atBench = conveyance(0.3);
+  const auto quantity = [&](double y) {
+    const double hump = (y - 0.65) / 0.35;
+    return y <= 0.3 ? conveyance(y) : atBench + 1.0 - hump * hump;
+  };
+  const DepthSearch::DepthFunction quantityAt = [&](double y) {
+    return std::optional<double>(quantity(y));
+  };
+  // 5 (10 + r y)^2 - 2 r (7 + 10 y + r y^2 / 2) = 0, as above.
+  const double a = 4.0 * rate * rate;
+  const double b = 80.0 * rate;
+  const double c = 500.0 - 14.0 * rate;
+  const double dipTurn = (-b + std::sqrt(b * b - 4.0 * a * c)) / (2.0 * a);
+  const std::vector<double> scan{0.0, 0.3, 1.0};
+  const std::vector<double> ends{0.3, 1.0};
+  // Either side of a turn, the depth at which the quantity meets the target.
+  const auto handRoot = [&](double from, double to, double target) {
+    for (int i = 0; i < 200; ++i) {
+      const double middle = 0.5 * (from + to);
+      ((quantity(middle) < target) == (quantity(from) < target) ? from : to) = middle;
+    }
+    return 0.5 * (from + to);
+  };
+  const double dipTarget = conveyance(dipTurn) * (1.0 + 1e-4);
+  const double humpTarget = atBench + 1.0 - 1e-4;
+  for (const auto& [target, turn, low, high] :
+       {std::tuple{dipTarget, dipTurn, 0.0, 0.3}, std::tuple{humpTarget, 0.65, 0.3, 1.0}}) {
+    EXPECT_TRUE(DepthSearch::FindCrossings(quantityAt, scan, target).empty());
+    const std::vector<DepthBracket> crossings = DepthSearch::FindCrossingsWithTurns(
+        quantityAt, scan, ends, target, {true, 1e-9, {0.0, 1e-12}, {0.0, 1e-12}});
+    ASSERT_EQ(crossings.size(), 2u) << target;
+    EXPECT_NEAR(crossings[0].above, handRoot(low, turn, target), 1e-9);
+    EXPECT_NEAR(crossings[1].above, handRoot(turn, high, target), 1e-9);
+  }
+  EXPECT_TRUE(DepthSearch::FindCrossingsWithTurns(quantityAt, scan, ends, humpTarget,
+                                                  {false, 1e-9, {0.0, 1e-12}, {0.0, 1e-12}})
+                  .empty());
 }
 
 // T^(8/3) = 5 at T = 5^(3/8): the damped update closes in on it from above and from below,

@@ -150,8 +150,10 @@ TEST(ChannelCompoundDepth, OneChannelTakesOneDepthAcrossTheBand) {
     EXPECT_NEAR(channel.GetShallowerDepths()[0], 0.946, 0.0006);
     const std::string note =
         "A shallower depth also carries this flow at this n: 0.9464 ft; the deepest is used.";
-    ASSERT_EQ(messages.Messages().size(), 1u);
+    // The flow is critical in the main channel and on the bench too: that note follows.
+    ASSERT_EQ(messages.Messages().size(), 2u);
     EXPECT_EQ(messages.Messages()[0].text, note);
+    EXPECT_EQ(messages.Messages()[1].text, channel.OtherCriticalMinimaNote());
     const std::vector<std::string> warnings = channel.ResultWarnings();
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), note), warnings.end());
   }

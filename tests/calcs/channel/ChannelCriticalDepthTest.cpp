@@ -1,6 +1,7 @@
-// The critical depth is the channel's own: Q²·T/(g·A³) = 1 holds at it to a relative 1e-6
-// whatever n the channel has and whatever normal depth the solve passed through, for every
-// shape, against a hand solution of that equation from the shape's geometry alone.
+// The critical depth is the channel's own: Q²·T/(g·A³) = 1 holds at it to a relative 1e-6,
+// at the local minimum of specific energy of least energy, whatever n the channel has and
+// whatever normal depth the solve passed through, for every shape, against a hand solution of
+// that equation from the shape's geometry alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,24 +41,34 @@ std::ostream& operator<<(std::ostream& out, const CriticalCase& c) {
   return out << c.name;
 }
 
-// The lowest depth at which √(g·A³/T) reaches the flow: steps of 1 mm up from a dry channel,
-// then bisection of the step that reaches it.
+// Of the depths at which √(g·A³/T) rises through the flow, where the specific energy
+// y + Q²/(2g·A²) has a local minimum, the one of least energy: steps of 1 mm up from a dry
+// channel to twice the first such depth and a foot more, then bisection of each step that
+// reaches the flow from under it.
 double HandCriticalDepth(const CriticalCase& c, double flow) {
   const auto reaches = [&c, flow](double y) {
     const Wetted w = c.shape.wetted(y);
     return kG * w.area * w.area * w.area >= flow * flow * w.topWidth;
   };
-  double below = 0.0;
-  double above = 0.001;
-  while (!reaches(above)) {
-    below = above;
-    above += 0.001;
+  const auto energy = [&c, flow](double y) {
+    const double area = c.shape.wetted(y).area;
+    return y + flow * flow / (2.0 * kG * area * area);
+  };
+  std::vector<double> minima;
+  for (double below = 0.0, above = 0.001; minima.empty() || above < 2.0 * minima[0] + 1.0;
+       below = above, above += 0.001) {
+    if (reaches(below) || !reaches(above))
+      continue;
+    double low = below;
+    double high = above;
+    for (int halving = 0; halving < 100; ++halving) {
+      const double middle = (low + high) / 2.0;
+      (reaches(middle) ? high : low) = middle;
+    }
+    minima.push_back(high);
   }
-  for (int halving = 0; halving < 100; ++halving) {
-    const double middle = (below + above) / 2.0;
-    (reaches(middle) ? above : below) = middle;
-  }
-  return above;
+  return *std::min_element(minima.begin(), minima.end(),
+                           [&](double a, double b) { return energy(a) < energy(b); });
 }
 
 EChannelCalcs ChannelOf(const CriticalCase& c, double n) {
@@ -163,8 +174,9 @@ const CriticalCase kCases[] = {
       }},
      700.0,
      0.005},
-    // Below the bench, where the section's critical flow peaks at 33.2 cfs; above it, where
-    // the bench's 50 ft of top width brings it down to 14.9 cfs first.
+    // Just under the critical flow at the bench, 33.2 cfs, which the bench's 50 ft of top width
+    // brings down to 14.9 cfs: the flow is critical in the main channel and on the bench, and
+    // the bench's depth has the less specific energy; and above it.
     {"BenchedSectionBelowTheBench", kBenchedSection, 32.0, 0.005},
     {"BenchedSectionAboveTheBench", kBenchedSection, 120.0, 0.005},
 };

@@ -720,8 +720,15 @@ TEST_F(ChannelDialogTest, TheDeepestDepthIsShownAndTheShallowerNamed) {
     EXPECT_EQ(grid.GetItemText(2, 1), si ? "0.3377" : "1.1078");
     const std::string note = std::string("A shallower depth also carries this flow at this n: ") +
                              (si ? "0.2885 m" : "0.9464 ft") + "; the deepest is used.";
-    EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0), note);
-    EXPECT_EQ(StatusText(&dialog), note);
+    // The flow is critical in the main channel and on the bench too: that note follows, and
+    // the status line shows the last.
+    EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 2, 0), note);
+    EChannelCalcs computed = channel;
+    ASSERT_TRUE(computed.Calculate(true));
+    const std::string critical = computed.OtherCriticalMinimaNote();
+    ASSERT_FALSE(critical.empty());
+    EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0), critical);
+    EXPECT_EQ(StatusText(&dialog), critical);
     if (!si)
       SaveScreenshot(dialog, "channel_dialog_deepest_depth.png");
     EKorvaneProject::ResetAll();
