@@ -412,38 +412,12 @@ void ELiningCalcs::AddTurns(ScannedFlows& scanned, const std::vector<double>& ge
   const DepthSearch::DepthFunction flowAt = [this, designFlow](double depth) {
     return TrialAt(depth, designFlow).flow;
   };
-  // The highest flow is the lowest of its negative.
-  const DepthSearch::DepthFunction negativeFlowAt = [&flowAt](double depth) {
-    const std::optional<double> flow = flowAt(depth);
-    return flow ? std::optional<double>(-*flow) : std::nullopt;
-  };
-  std::vector<double> turns;
-  auto point = scanned.flows.begin();
-  for (const double change : changes) {
-    // The stretch's scanned flows up to its upper end: a depth without one ends a run.
-    std::vector<DepthSearch::ScannedDepth> run;
-    const auto closeRun = [&]() {
-      if (const std::optional<double> lowest =
-              DepthSearch::LowestInside(flowAt, run, {0.0, kTurnCloseness})) {
-        turns.push_back(*lowest);
-      }
-      for (DepthSearch::ScannedDepth& point : run)
-        point.quantity = -point.quantity;
-      if (const std::optional<double> highest =
-              DepthSearch::LowestInside(negativeFlowAt, run, {0.0, kTurnCloseness})) {
-        turns.push_back(*highest);
-      }
-      run.clear();
-    };
-    for (; point != scanned.flows.end() && point->first < change; ++point) {
-      if (point->second) {
-        run.push_back({point->first, *point->second});
-      } else {
-        closeRun();
-      }
-    }
-    closeRun();
-  }
+  std::vector<DepthSearch::ScanPoint> points;
+  points.reserve(scanned.flows.size());
+  for (const auto& [depth, flow] : scanned.flows)
+    points.push_back({depth, flow});
+  const std::vector<double> turns =
+      DepthSearch::TurnsInside(flowAt, points, changes, true, {0.0, kTurnCloseness});
   for (const double turn : turns) {
     for (const double side :
          {turn * (1.0 - kGeometryChangeCloseness), turn * (1.0 + kGeometryChangeCloseness)}) {
@@ -459,6 +433,7 @@ void ELiningCalcs::AddTurns(ScannedFlows& scanned, const std::vector<double>& ge
 // result moves the answer.
 ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
   m_shallowerDepths.clear();
+  m_beyondRangeDepths.clear();
   ELiningBaseCalcs* lining = SelectedLining();
   if (lining == nullptr || !lining->CheckInput() || !m_computeChannel)
     return kNoInput;
@@ -531,9 +506,25 @@ ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
                ? kStoneTooLarge
                : kNoDepth;
   }
-  m_shallowerDepths.assign(roots.begin(), roots.end() - 1);
-  const std::optional<double> flow = TrialAt(roots.back(), designFlow).flow;
-  if (!flow)
+  // The deepest depth whose n lies in its range is used: stone at a trickle can give an n that
+  // no surface has and no entry may hold at one depth while another carries the flow at an
+  // ordinary n.
+  std::optional<double> taken;
+  for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+    if (!TrialAt(*root, designFlow).flow)
+      return kNoDepth;
+    const double n = GetLiningManningsN();
+    if (taken && ValueRanges::InRange(LiningRanges::kManningsN, n)) {
+      m_shallowerDepths.insert(m_shallowerDepths.begin(), *root);
+    } else if (!taken && ValueRanges::InRange(LiningRanges::kManningsN, n)) {
+      taken = *root;
+    } else {
+      m_beyondRangeDepths.insert(m_beyondRangeDepths.begin(), {*root, n});
+    }
+  }
+  if (!taken)
+    return kNBeyondRange;
+  if (!TrialAt(*taken, designFlow).flow)
     return kNoDepth;
   LineChannelWithN(m_workChannel, GetLiningManningsN());
   if (!m_workChannel.CalculateAtTrialN(true))
@@ -545,9 +536,6 @@ ELiningCalcs::DepthOutcome ELiningCalcs::SolveLiningDepth() {
   GiveChannelToLinings(ShapeOf(channel), FlowValuesOf(channel));
   if (!(ComputeSelectedLining(false) > 0.0))
     return kNoInput;
-  // Stone at a trickle can give an n that no surface has and no entry may hold.
-  if (!ValueRanges::InRange(LiningRanges::kManningsN, GetLiningManningsN()))
-    return kNBeyondRange;
   return kSettled;
 }
 
@@ -572,7 +560,8 @@ std::string ELiningCalcs::ReasonFor(DepthOutcome outcome) {
       return "No depth of the channel carries the design flow at the lining's n.";
     case kNBeyondRange:
       return "The lining's n at the depth that carries this flow, " +
-             TextHelpers::FixedToText(GetLiningManningsN(), 3) + ", lies beyond its range: " +
+             TextHelpers::FixedToText(m_beyondRangeDepths.back().n, 3) +
+             ", lies beyond its range: " +
              ValueRanges::RangeMessage(LiningRanges::kManningsN,
                                        KorvaneProject::EKorvaneProject::GetUnits());
     case kSettled:
@@ -584,6 +573,7 @@ std::string ELiningCalcs::ReasonFor(DepthOutcome outcome) {
 bool ELiningCalcs::Refuse(const std::string& reason, bool quiet) {
   m_failureReason = reason;
   m_shallowerDepths.clear();
+  m_beyondRangeDepths.clear();
   ReturnOwnChannelToItsEnteredN();
   // The linings hold the channel as it is handed over now, not a trial's values nor those
   // of an earlier compute.
@@ -633,6 +623,7 @@ void ELiningCalcs::ReturnOwnChannelToItsEnteredN() {
 bool ELiningCalcs::ComputeData(const bool& quiet) {
   m_failureReason.clear();
   m_shallowerDepths.clear();
+  m_beyondRangeDepths.clear();
   // An n of the own channel, or of its stations, that no compute wrote into it was entered.
   if (OwnChannelTakesLiningN() && m_channel.GetManningsN() != m_linedChannelN)
     m_enteredChannelN = m_channel.GetManningsN();
@@ -656,8 +647,10 @@ bool ELiningCalcs::ComputeData(const bool& quiet) {
     m_linedChannelN = m_channel.GetManningsN();
     m_linedStationN = OwnStationN();
   }
-  if (!quiet && !m_shallowerDepths.empty())
-    ZovCalcs::ShowMessageBox(ShallowerDepthsNote(*this));
+  if (!quiet) {
+    for (const std::string& note : DepthNotes(*this))
+      ZovCalcs::ShowMessageBox(note);
+  }
   return true;
 }
 

@@ -53,6 +53,14 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   // The depths (ft), shallow to deep, below the one used at which the lining's n also
   // carries the design flow; empty after a failure.
   const std::vector<double>& GetShallowerDepths() const { return m_shallowerDepths; }
+  // A depth (ft) at which the lining's n relations carry the design flow with an n (-) beyond
+  // the range of n, which is not used.
+  struct BeyondRangeDepth {
+    double depth = 0.0;
+    double n = 0.0;
+  };
+  // Every such depth, shallow to deep, beside the one used; empty after a failure.
+  const std::vector<BeyondRangeDepth>& GetBeyondRangeDepths() const { return m_beyondRangeDepths; }
   // Takes a fresh copy of the selected channel, computes it and hands its values to
   // all four linings.
   void TransferChannelGeometry();
@@ -187,6 +195,7 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   bool m_designFlowFromDepth = false;
   double m_givenDepth = 0.0;
   std::vector<double> m_shallowerDepths;
+  std::vector<BeyondRangeDepth> m_beyondRangeDepths;
   // The n the own channel was entered with, and the lining's n a compute last wrote into
   // it (0 when none is known). The entered n is saved while the channel holds the other,
   // so that a refusal after a reopen still gives it back.

@@ -3,10 +3,13 @@
 #include <utility>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/protection/LiningRanges.h"
 #include "calcs/protection/LiningResults.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "core/KorvaneProject.h"
 #include "core/ShownQuantity.h"
+#include "core/TextHelpers.h"
+#include "core/ValueRange.h"
 
 namespace LiningCalcs {
 
@@ -39,12 +42,37 @@ std::string ShallowerDepthsNote(const ELiningCalcs& calc) {
          "; the deepest is used.";
 }
 
+std::string BeyondRangeDepthsNote(const ELiningCalcs& calc) {
+  const std::vector<ELiningCalcs::BeyondRangeDepth>& depths = calc.GetBeyondRangeDepths();
+  if (depths.empty())
+    return std::string();
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  std::string listed;
+  for (const ELiningCalcs::BeyondRangeDepth& depth : depths) {
+    listed += (listed.empty() ? "" : ", ") +
+              KeywordCards::ValuesAsShown(LiningChannelResults::kDepth, {depth.depth}, si) +
+              " (n " + TextHelpers::FixedToText(depth.n, 3) + ")";
+  }
+  return (depths.size() == 1 ? "Another depth satisfies the lining's relations only with an n "
+                               "beyond its range, and is not used: "
+                             : "Other depths satisfy the lining's relations only with an n "
+                               "beyond its range, and are not used: ") +
+         listed + ". " + ValueRanges::RangeMessage(LiningRanges::kManningsN, si);
+}
+
+std::vector<std::string> DepthNotes(const ELiningCalcs& calc) {
+  std::vector<std::string> notes;
+  for (std::string note : {ShallowerDepthsNote(calc), BeyondRangeDepthsNote(calc)}) {
+    if (!note.empty())
+      notes.push_back(std::move(note));
+  }
+  return notes;
+}
+
 std::vector<std::string> OutcomeWarnings(const ELiningCalcs& calc, const LiningOutcome& outcome) {
   if (!outcome.computed)
     return FailureWarnings(outcome);
-  if (std::string note = ShallowerDepthsNote(calc); !note.empty())
-    return {note};
-  return {};
+  return DepthNotes(calc);
 }
 
 std::vector<std::string> FailureWarnings(const LiningOutcome& outcome) {

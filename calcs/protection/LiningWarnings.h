@@ -40,8 +40,16 @@ std::vector<std::string> FailureWarnings(const LiningOutcome& outcome);
 // design flow, in the project's units; empty when there are none.
 std::string ShallowerDepthsNote(const ELiningCalcs& calc);
 
+// The sentence that names the depths at which the lining's relations carry the design flow
+// only with an n beyond its range, each with its n, and the range; empty when there are none.
+std::string BeyondRangeDepthsNote(const ELiningCalcs& calc);
+
+// The notes that name the other depths of a computation that succeeded: the shallower ones
+// and those beyond the range of n.
+std::vector<std::string> DepthNotes(const ELiningCalcs& calc);
+
 // The warnings of a computation: what stands in place of the results when it failed, the
-// shallower depths when it succeeded.
+// other depths when it succeeded.
 std::vector<std::string> OutcomeWarnings(const ELiningCalcs& calc, const LiningOutcome& outcome);
 
 // The notes beside a riprap lining's stable stone sizes (the bottom's, and the sides' of a

@@ -168,9 +168,9 @@ TEST(LiningCompoundSection, TheBenchDepthIsTakenAndTheMainChannelDepthNamed) {
 }
 
 // Riprap of 0.25 ft at a trickle of 0.05 cfs on each compound section at three slopes: where
-// the n of the relations at the deepest depth by hand lies beyond the range every n is held
-// to (10), the design is refused with that n and the range named; otherwise it is computed at
-// that depth.
+// the n of the relations at every depth by hand lies beyond the range every n is held to (10),
+// the design is refused with the deepest one's n and the range named; otherwise it is computed
+// at the deepest depth whose n lies in the range.
 TEST(LiningCompoundSection, ATrickleWhoseNLiesBeyondTheRangeIsRefused) {
   int beyond = 0;
   for (const GroundLine* ground : {&kBothBenches, &kOneBench, &kNarrowBenches}) {
@@ -186,12 +186,14 @@ TEST(LiningCompoundSection, ATrickleWhoseNLiesBeyondTheRangeIsRefused) {
         EXPECT_FALSE(computed);
         continue;
       }
-      const double n = HandN(design, hand.back());
-      if (n <= 10.0) {
+      const auto inRange = std::find_if(hand.rbegin(), hand.rend(),
+                                        [&](double root) { return HandN(design, root) <= 10.0; });
+      if (inRange != hand.rend()) {
         EXPECT_TRUE(computed) << calc.GetFailureReason();
-        EXPECT_NEAR(calc.GetLiningDepth(), hand.back(), 1e-6 * hand.back());
+        EXPECT_NEAR(calc.GetLiningDepth(), *inRange, 1e-6 * *inRange);
         continue;
       }
+      const double n = HandN(design, hand.back());
       ++beyond;
       EXPECT_FALSE(computed);
       const std::string reason = "The lining's n at the depth that carries this flow, " +

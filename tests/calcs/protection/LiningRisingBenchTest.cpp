@@ -47,6 +47,16 @@ const GroundLine kHalfFootBenches{
     "HalfFoot", {0, 6, 56, 59, 63, 66, 116, 122}, {3.5, 1.5, 1.0, 0, 0, 1.0, 1.5, 3.5}};
 const GroundLine kSteepOneBench{"SteepOne", {0, 4, 8, 11, 211, 217}, {4, 0, 0, 1, 2, 4}};
 const GroundLine kLongOneBench{"LongOne", {0, 3, 7, 10, 210, 216}, {3, 0, 0, 1, 1.1, 3.1}};
+// Benches each side falling 0.3 ft away from the main channel over 100 ft; rising 0.1 ft over
+// 50 ft and then 0.2 ft over 50 ft; and a bench rising 1 ft over 200 ft on the left with a flat
+// one 30 ft wide on the right.
+const GroundLine kFallingBenches{
+    "Falling", {0, 6, 106, 109, 113, 116, 216, 222}, {3.3, 1.0, 1.3, 0, 0, 1.3, 1.0, 3.3}};
+const GroundLine kTwoSlopeBenches{"TwoSlopes",
+                                  {0, 6, 56, 106, 109, 113, 116, 166, 216, 222},
+                                  {3.3, 1.3, 1.1, 1.0, 0, 0, 1.0, 1.1, 1.3, 3.3}};
+const GroundLine kRiseAndFlat{
+    "RiseAndFlat", {0, 6, 206, 209, 213, 216, 246, 255}, {4, 2, 1, 0, 0, 1, 1, 4}};
 
 // The depths (ft) at which the relation in force changes, found in fine steps and bisected.
 std::vector<double> RelationChanges(const Design& design) {
@@ -122,9 +132,10 @@ std::vector<double> TurningFlows(const Design& design, const std::vector<double>
 class LiningRisingBenchTest : public ::testing::TestWithParam<LinedSection> {};
 
 // Flows in steps of a quarter percent across every turn of the flow (from 0.6 % below to 1.1 %
-// above each, half steps off the turn itself) take the deepest hand depth within 1e-6 of
-// itself and name every shallower one, or have none (or an n beyond the range of n there)
-// and are refused; some take a depth on the rising branch of a bench and name two shallower.
+// above each, half steps off the turn itself) take the deepest hand depth whose n lies in the
+// range of n (0 to 10) within 1e-6 of itself, name every shallower one and every depth whose n
+// lies beyond the range with that n, or have no depth in range and are refused; some take a
+// depth on the rising branch of a bench and name two shallower.
 TEST_P(LiningRisingBenchTest, FlowsAcrossEveryTurnTakeTheHandDepths) {
   const LinedSection& c = GetParam();
   const Design shape{c.ground, c.lining, c.d50, c.slope, 0.0};
@@ -138,19 +149,28 @@ TEST_P(LiningRisingBenchTest, FlowsAcrossEveryTurnTakeTheHandDepths) {
       Design design = shape;
       design.flow = turn * (1.0 + 0.0025 * (step + 0.5));
       SCOPED_TRACE("Q " + std::to_string(design.flow));
-      const std::vector<double> hand = HandRoots(design, cuts);
+      // Stone at a trickle can take an n beyond every surface's at one depth and an ordinary
+      // one at another.
+      std::vector<double> hand;
+      std::vector<double> beyondRange;
+      for (const double root : HandRoots(design, cuts))
+        (HandN(design, root) > 10.0 ? beyondRange : hand).push_back(root);
       ELiningCalcs calc;
       CompoundLiningHand::MakeDesign(calc, design);
       const bool computed = calc.ComputeData(true);
-      // Stone at a trickle can take an n beyond every surface's at its deepest depth.
-      const bool beyondRange = !hand.empty() && HandN(design, hand.back()) > 10.0;
-      EXPECT_EQ(computed, !hand.empty() && !beyondRange) << calc.GetFailureReason();
-      if (beyondRange) {
+      EXPECT_EQ(computed, !hand.empty()) << calc.GetFailureReason();
+      if (hand.empty() && !beyondRange.empty()) {
         EXPECT_NE(calc.GetFailureReason().find("lies beyond its range"), std::string::npos);
       }
       if (!computed || hand.empty())
         continue;
       ExpectHandDepths(calc, hand);
+      const std::vector<ELiningCalcs::BeyondRangeDepth>& left = calc.GetBeyondRangeDepths();
+      ASSERT_EQ(left.size(), beyondRange.size());
+      for (std::size_t i = 0; i < left.size(); ++i) {
+        EXPECT_NEAR(left[i].depth, beyondRange[i], 1e-6 * beyondRange[i]);
+        EXPECT_NEAR(left[i].n, HandN(design, beyondRange[i]), 1e-5 * left[i].n);
+      }
       pastTheDip += hand.size() > 2 ? 1 : 0;
     }
   }
@@ -166,7 +186,12 @@ INSTANTIATE_TEST_SUITE_P(Benches, LiningRisingBenchTest,
                                            LinedSection{&kSteepOneBench, kGrass, 0.0, 0.02},
                                            LinedSection{&kSteepOneBench, kRiprap, 0.25, 0.05},
                                            LinedSection{&kLongOneBench, kGrass, 0.0, 0.05},
-                                           LinedSection{&kLongOneBench, kRiprap, 0.1, 0.02}),
+                                           LinedSection{&kLongOneBench, kRiprap, 0.1, 0.02},
+                                           LinedSection{&kFallingBenches, kGrass, 0.0, 0.05},
+                                           LinedSection{&kFallingBenches, kRiprap, 0.25, 0.02},
+                                           LinedSection{&kTwoSlopeBenches, kGrass, 0.0, 0.02},
+                                           LinedSection{&kTwoSlopeBenches, kRiprap, 0.25, 0.05},
+                                           LinedSection{&kRiseAndFlat, kRiprap, 0.5, 0.05}),
                          [](const ::testing::TestParamInfo<LinedSection>& info) {
                            return std::string(info.param.ground->name) +
                                   (info.param.lining == kGrass ? "Grass" : "Riprap") +
@@ -224,6 +249,37 @@ TEST(LiningRisingBench, TheRisingBranchOfTheBenchIsTakenAndTheOthersNamed) {
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("0.5835 ft"), std::string::npos) << warnings[0];
   EXPECT_NE(warnings[0].find("the deepest is used"), std::string::npos) << warnings[0];
+}
+
+// Riprap of D50 0.5 ft at S 0.05 and 4.1136 cfs on a bench rising 1 ft over 200 ft: at the
+// bench's depth Bathurst's relation near da/D50 1.5 gives an n of 11.124, beyond the range of
+// n, while 0.404 ft in the main channel carries the flow at n 0.080 (A 2.106 ft^2, T 6.424 ft,
+// da/D50 0.66): that depth is used and the deeper one named with its n, in the message that
+// batch prints and in the dialog's and the report's warning.
+TEST(LiningRisingBench, ADeeperDepthWithAnNBeyondTheRangeIsLeftAndNamed) {
+  ELiningCalcs calc;
+  CompoundLiningHand::MakeDesign(calc, {&kRiseAndFlat, kRiprap, 0.5, 0.05, 4.1136});
+  TestSupport::MessageCollector messages;
+  ASSERT_TRUE(calc.Compute()) << calc.GetFailureReason();
+  EXPECT_NEAR(calc.Riprap().m_depth, 0.404, 0.0006);
+  EXPECT_NEAR(calc.Riprap().m_manningsN, 0.080, 0.0006);
+  const CompoundSectionHand::Wet wet = CompoundSectionHand::WetAt(kRiseAndFlat, 0.404);
+  EXPECT_NEAR(wet.area / wet.topWidth / 0.5, 0.66, 0.006);
+  const std::vector<ELiningCalcs::BeyondRangeDepth>& left = calc.GetBeyondRangeDepths();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_GT(left[0].depth, 1.0);
+  EXPECT_NEAR(left[0].n, 11.124, 0.0006);
+  const std::string note = LiningCalcs::BeyondRangeDepthsNote(calc);
+  EXPECT_NE(note.find("(n 11.124)"), std::string::npos) << note;
+  EXPECT_NE(note.find("Manning's n must be from 0 to 10."), std::string::npos) << note;
+  bool printed = false;
+  for (const auto& message : messages.Messages())
+    printed = printed || message.text == note;
+  EXPECT_TRUE(printed);
+  const LiningCalcs::LiningOutcome outcome = LiningCalcs::ComputeCollectingMessages(calc);
+  ASSERT_TRUE(outcome.computed);
+  const std::vector<std::string> warnings = LiningCalcs::OutcomeWarnings(calc, outcome);
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(), note), warnings.end());
 }
 
 }  // namespace

@@ -779,9 +779,11 @@ TEST_F(DlgLiningTest, AStoneTooLargeForItsFlowSaysWhyAndASmallerStoneComputes) {
 }
 
 // 0.25 ft stone on 0.05 cfs over the benches each side of a main channel (S 0.02): the
-// deepest depth that carries it takes an n of 19.892 by the stone's relations, beyond the
-// range of every n (10), and the page says so where the results would be, with no depth.
-TEST_F(DlgLiningTest, AnNBeyondItsRangeIsRefusedWithTheN) {
+// deepest depth that carries it, 1.1043 ft, takes an n of 19.892 by the stone's relations,
+// beyond the range of every n (10), while a depth in the main channel carries it at an n in
+// the range: the page shows that depth's results and names the deeper one with its n where
+// the results' warnings stand.
+TEST_F(DlgLiningTest, ADeeperDepthWithAnNBeyondItsRangeIsNamedWithTheN) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
   CompoundLiningHand::MakeDesign(LiningAt(index), {&CompoundSectionHand::kBothBenches,
                                                    CompoundLiningHand::kRiprap, 0.25, 0.02, 0.05});
@@ -789,10 +791,12 @@ TEST_F(DlgLiningTest, AnNBeyondItsRangeIsRefusedWithTheN) {
     const int results = RowOf(dialog, "Results");
     ASSERT_GE(results, 0);
     EXPECT_EQ(GridOf(dialog).GetItemText(results + 1, 0),
-              "The lining's n at the depth that carries this flow, 19.892, lies beyond its range: "
-              "Manning's n must be from 0 to 10.");
+              "Another depth satisfies the lining's relations only with an n beyond its range, "
+              "and is not used: 1.1043 ft (n 19.892). Manning's n must be from 0 to 10.");
     for (const char* result : {"  Depth", "  Calculated Safety Factor", "  Stable D50"})
-      EXPECT_FALSE(HasRow(dialog, result)) << result;
+      EXPECT_TRUE(HasRow(dialog, result)) << result;
+    EXPECT_LT(ShownValue(dialog, "  Depth"), 1.0);
+    EXPECT_LT(ShownValue(dialog, "  Manning's n"), 10.0);
     GridOf(dialog).scrollToBottom();
     SaveScreenshot(*dialog, "lining_riprap_n_beyond_range.png");
   }));
