@@ -352,6 +352,25 @@ class LiningReportFormats : public LiningReportTest,
 INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, LiningReportFormats,
                          ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
+// Riprap of D50 0.5 ft at S 0.05 and 4.1136 cfs on a bench rising 1 ft over 200 ft: the depth
+// in the main channel is printed and the deeper one, whose n of 11.124 lies beyond the range of
+// n, is named with that n in place, in both formats and unit systems.
+TEST_P(LiningReportFormats, ADeeperDepthWithAnNBeyondTheRangeIsNamed) {
+  const ReportTest::FormatCase c = GetParam();
+  const CompoundSectionHand::GroundLine riseAndFlat{
+      "RiseAndFlat", {0, 6, 206, 209, 213, 216, 246, 255}, {4, 2, 1, 0, 0, 1, 1, 4}};
+  ELiningCalcs& lining = AddLining("Bench stone", LiningCalcs::RIPRAP);
+  CompoundLiningHand::MakeDesign(lining,
+                                 {&riseAndFlat, CompoundLiningHand::kRiprap, 0.5, 0.05, 4.1136});
+  EKorvaneProject::SetUnits(c.si);
+  ELiningCalcs computed = lining;
+  ASSERT_TRUE(computed.ComputeData(true));
+  const std::string note = LiningCalcs::BeyondRangeDepthsNote(computed);
+  EXPECT_NE(note.find("(n 11.124)"), std::string::npos) << note;
+  const std::string text = ReportTest::Collapsed(DocumentText(c.format));
+  EXPECT_NE(text.find(ReportTest::Collapsed(note)), std::string::npos) << text;
+}
+
 // The document's text, as pdftotext or unrtf read it, holds the lines and values.
 TEST_P(LiningReportFormats, TheDocumentShowsTheLinesAndValues) {
   const ReportTest::FormatCase c = GetParam();

@@ -125,6 +125,43 @@ TEST_F(ReportSectionsTest, ChannelOnBenchesNamesTheShallowerDepth) {
   }
 }
 
+// A compound section whose flow is critical at more than one minimum of specific energy names
+// the others beside the critical depth (the benches at 24.672 cfs: 1.0565 ft taken, 0.8492 ft
+// named, 0.2589 m), and a grass lining past the dip of a rising bench names the shallower depths
+// (class E at 6.18 cfs: 1.120 ft taken, 0.429 ft and 1.080 ft named), in both unit systems.
+TEST_F(ReportSectionsTest, ChannelNamesTheOtherCriticalMinimaAndGrassDepths) {
+  const CompoundSectionHand::GroundLine rising{
+      "Rising", {0, 6, 106, 109, 113, 116, 216, 222}, {3.3, 1.3, 1.0, 0, 0, 1.0, 1.3, 3.3}};
+  for (const bool si : {false, true}) {
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si);
+    EChannelCalcs& benches = AddChannel();
+    CompoundSectionHand::MakeSection(benches, CompoundSectionHand::kBothBenches, 0.035, 0.01,
+                                     24.672);
+    EChannelCalcs benchesComputed = benches;
+    ASSERT_TRUE(benchesComputed.Calculate(true));
+    const std::string critical = benchesComputed.OtherCriticalMinimaNote();
+    EXPECT_NE(critical.find(si ? "0.2589 m" : "0.8492 ft"), std::string::npos) << critical;
+    std::string trace = Trace();
+    EXPECT_TRUE(Has(trace, critical)) << trace;
+
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si);
+    EChannelCalcs& grass = AddChannel();
+    CompoundSectionHand::MakeSection(grass, rising, 0.035, 0.05, 6.18);
+    grass.SetUseLining(true);
+    grass.SetLiningType(ChannelCalcs::VEGETATIVE_CLASS_E);
+    EChannelCalcs grassComputed = grass;
+    ASSERT_TRUE(grassComputed.Calculate(true));
+    const std::string shallower = grassComputed.ShallowerDepthsNote();
+    EXPECT_EQ(shallower.find("Shallower depths"), 0u) << shallower;
+    trace = Trace();
+    // 1.120 ft = 0.341 m.
+    EXPECT_TRUE(Has(trace, si ? "Depth: 0.341" : "Depth: 1.120")) << trace;
+    EXPECT_TRUE(Has(trace, shallower)) << trace;
+  }
+}
+
 TEST_F(ReportSectionsTest, ChannelInSIConvertsShearButNotSlopesOrFroude) {
   EKorvaneProject::SetUnits(true);
   EChannelCalcs& channel = AddChannel();
