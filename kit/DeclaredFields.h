@@ -25,6 +25,12 @@ void MarkDeclared(QWidget& box, const Declared& declared) {
   box.setProperty(kDeclaredProperty, QString::fromUtf8(declared.label));
 }
 
+// Marks the box as the one that types the number of rows of a table, which sizes the table
+// and is no quantity of its own.
+inline void MarkRowCount(QWidget& box) {
+  box.setProperty(kDeclaredProperty, QStringLiteral("row count"));
+}
+
 // Shows the owner's value of the input in its box: as entered, with at least its decimals and
 // more where the value needs them to show as itself, or as a result, at its decimals. The box
 // stands for the kept value, which it hands back untouched.

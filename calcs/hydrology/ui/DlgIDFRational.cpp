@@ -303,7 +303,7 @@ void CDlgIDFRational::CheckDataKind() {
 // Time of concentration
 
 void CDlgIDFRational::ShowTc() {
-  m_typedTimes.Show(*m_tc, m_idf.m_timeConc, DisplayUnits::kNone, kTcDecimals);
+  ShowDeclared(m_typedTimes, *m_tc, RationalCalcs::IDFInputs::kTimeOfConcentration, m_idf, false);
 }
 
 void CDlgIDFRational::ShowMinTc() {
