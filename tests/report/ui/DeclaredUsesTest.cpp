@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,11 @@ struct Expected {
   const char* unit;
   const char* line;
 };
+
+// A failure names the declaration and the unit system.
+void PrintTo(const Expected& expected, std::ostream* out) {
+  *out << expected.input->keyword << (expected.si ? " SI" : " U.S.");
+}
 
 const Expected kExpected[] = {
     {&kRun, false, "Bank Run", "2.50", "", "Bank Run: 2.50"},
