@@ -343,8 +343,7 @@ void CDlgIDFRational::OnTcKillFocus() {
 }
 
 void CDlgIDFRational::OnMinTcChange() {
-  kMinimumTc.Store(m_idf,
-                   m_typedTimes.ValueInRange(*m_minTc, kMinimumTc.Unit(), *kMinimumTc.range));
+  kMinimumTc.StoreShown(m_idf, TypedDeclared(m_typedTimes, *m_minTc, kMinimumTc));
 }
 
 void CDlgIDFRational::OnMinTcKillFocus() {
