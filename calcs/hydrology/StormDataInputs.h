@@ -102,6 +102,11 @@ inline constexpr const StormInput* kHydro35Inputs[] = {
 inline constexpr const StormInput* kNOAAInputs[] = {
     &NOAAInputs::k2Year6Hours,    &NOAAInputs::k2Year24Hours, &NOAAInputs::k100Year6Hours,
     &NOAAInputs::k100Year24Hours, &NOAAInputs::kLatitude,     &NOAAInputs::kLongitude};
+// The NOAA Atlas 2 dialog's rows: the values above and the site's elevation.
+inline constexpr const StormInput* kNOAARows[] = {
+    &NOAAInputs::k2Year6Hours,    &NOAAInputs::k2Year24Hours, &NOAAInputs::k100Year6Hours,
+    &NOAAInputs::k100Year24Hours, &NOAAInputs::kLatitude,     &NOAAInputs::kLongitude,
+    &NOAAInputs::kElevation};
 inline constexpr const StormInput* kUserInputs[] = {
     &UserInputs::k5Minutes, &UserInputs::k10Minutes, &UserInputs::k15Minutes,
     &UserInputs::k30Minutes, &UserInputs::k60Minutes};

@@ -163,11 +163,9 @@ void EveryRationalInputIsACardOfItsBlock() {
       [](ERationalCalcs & c) -> auto& { return c.m_idfCalc; }, RationalCalcs::kIDFInputs);
   // The storm data of each kind; a user intensity is kept by the period VAR1 names (the first).
   using StormInputs = std::span<const IDFInputCalcs::StormInput* const>;
-  const std::array elevation{&IDFInputCalcs::NOAAInputs::kElevation};
   const std::pair<int, StormInputs> kinds[] = {
       {IDFInputCalcs::HYDRO35, IDFInputCalcs::kHydro35Inputs},
-      {IDFInputCalcs::NOAAATLAS2, IDFInputCalcs::kNOAAInputs},
-      {IDFInputCalcs::NOAAATLAS2, elevation},
+      {IDFInputCalcs::NOAAATLAS2, IDFInputCalcs::kNOAARows},
       {IDFInputCalcs::USERDATA, IDFInputCalcs::kUserInputs}};
   for (const auto& kind : kinds) {
     const int dataType = kind.first;

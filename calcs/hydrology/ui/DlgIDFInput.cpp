@@ -83,13 +83,8 @@ CDlgIDFInput::CDlgIDFInput(QWidget* parent) : CDialogTavik(kTemplateId, parent) 
   }
   m_periodList = MakeList(this, kPeriodListId);
   grid->addWidget(m_periodList, 0, 1);
-  const IDFInputCalcs::StormInput* const noaa[] = {
-      &IDFInputCalcs::NOAAInputs::k2Year6Hours,   &IDFInputCalcs::NOAAInputs::k2Year24Hours,
-      &IDFInputCalcs::NOAAInputs::k100Year6Hours, &IDFInputCalcs::NOAAInputs::k100Year24Hours,
-      &IDFInputCalcs::NOAAInputs::kLatitude,      &IDFInputCalcs::NOAAInputs::kLongitude,
-      &IDFInputCalcs::NOAAInputs::kElevation};
   AddFields(*grid, kHydro35FieldIds.data(), 0, IDFInputCalcs::kHydro35Inputs, m_hydro35Fields);
-  AddFields(*grid, kNOAAFieldIds.data(), 0, noaa, m_noaaFields);
+  AddFields(*grid, kNOAAFieldIds.data(), 0, IDFInputCalcs::kNOAARows, m_noaaFields);
   AddFields(*grid, kUserFieldIds.data(), 1, IDFInputCalcs::kUserInputs, m_userFields);
   grid->setColumnStretch(1, 1);
   layout->addLayout(grid);
