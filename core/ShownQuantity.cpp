@@ -24,4 +24,11 @@ double ShownIn(double stored, const DisplayUnit& unit, bool si) {
   return UnitConverter::ConvertUnits(unit.usConvert, unit.siConvert, stored);
 }
 
+double StoredIn(double shown, const DisplayUnit& unit, bool si) {
+  if (!si || *unit.usConvert == '\0') {
+    return shown;
+  }
+  return UnitConverter::ConvertUnits(unit.siConvert, unit.usConvert, shown);
+}
+
 }  // namespace KeywordCards

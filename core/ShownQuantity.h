@@ -34,6 +34,9 @@ std::string EnteredNumber(const ShownQuantity& entered);
 // labels in SI, never when it has none.
 double ShownIn(double stored, const DisplayUnit& unit, bool si);
 
+// A value shown in the unit system as stored (U.S. customary): the inverse of ShownIn.
+double StoredIn(double shown, const DisplayUnit& unit, bool si);
+
 // The declaration's stored value in the unit system shown: by its own SI form where it has one,
 // else by its unit.
 template <typename Declared>
@@ -57,6 +60,22 @@ ShownQuantity DialogRow(const Declared& declared, const Owner& owner, bool si) {
   ShownQuantity row = DialogRow(declared, si);
   row.value = ShownOf(declared, declared.ShownValue(owner), si);
   return row;
+}
+
+// A number typed into the declaration's row in the unit system shown, as stored: the inverse of
+// DialogRow's value, still in the shown form of a value kept in another (which the
+// declaration's StoreShown keeps).
+template <typename Declared>
+double StoredOf(const Declared& declared, double shown, bool si) {
+  return StoredIn(shown, declared.Unit(), si);
+}
+
+// The unit text beside the declaration's box: its row's own text as it stands (a side slope's
+// "H : 1V"), else its unit in brackets.
+template <typename Declared>
+std::string BoxUnitText(const Declared& declared, bool si) {
+  const std::string unit = DialogRow(declared, si).unit;
+  return declared.rowUnit != nullptr ? unit : "(" + unit + ")";
 }
 
 // The quantity as its report line prints it: its report label, its decimals and its unit's

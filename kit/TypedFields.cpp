@@ -41,12 +41,21 @@ double HeldNumber(const CEditTavikFloat& box) {
   return number >= minimum && number <= maximum ? number : box.CommittedValue();
 }
 
+// A shown number of the unit turned into a stored one.
+CTypedFields::ToStoredValue InUnit(const DisplayUnit& unit) {
+  return [&unit](double shown) { return ToStored(shown, unit); };
+}
+
 }  // namespace
 
 void CTypedFields::Show(CEditTavikFloat& box, double stored, const DisplayUnit& unit,
                         int decimals) {
+  ShowAs(box, stored, ToShown(stored, unit), decimals);
+}
+
+void CTypedFields::ShowAs(CEditTavikFloat& box, double stored, double shown, int decimals) {
   const QSignalBlocker quiet(&box);
-  ShowInBox(box, stored, unit, decimals);
+  ShowInBox(box, shown, DisplayUnits::kNone, decimals);
   m_shown.insert(&box, Shown{box.text(), stored, box.CommittedValue()});
 }
 
@@ -72,20 +81,30 @@ bool CTypedFields::StandsForShown(const CEditTavikFloat& box) const {
 
 double CTypedFields::Value(const CEditTavikFloat& box, const DisplayUnit& unit,
                            double stored) const {
-  return StandsForShown(box) ? stored : ToStored(HeldNumber(box), unit);
+  return Value(box, InUnit(unit), stored);
 }
 
 double CTypedFields::ValueInRange(const CEditTavikFloat& box, const DisplayUnit& unit,
                                   const ValueRanges::ValueRange& range) const {
+  return ValueInRange(box, InUnit(unit), range);
+}
+
+double CTypedFields::Value(const CEditTavikFloat& box, const ToStoredValue& toStored,
+                           double stored) const {
+  return StandsForShown(box) ? stored : toStored(HeldNumber(box));
+}
+
+double CTypedFields::ValueInRange(const CEditTavikFloat& box, const ToStoredValue& toStored,
+                                  const ValueRanges::ValueRange& range) const {
   const Shown shown = m_shown.value(&box);
   const double before =
-      box.CommittedValue() == shown.boxValue ? shown.stored : ToStored(box.CommittedValue(), unit);
+      box.CommittedValue() == shown.boxValue ? shown.stored : toStored(box.CommittedValue());
   double typed = 0.0;
   // A text on its way to a number ("-", "1e", "2,", a blank) stands for no number yet.
   if (box.ReadEntry(typed) != TextHelpers::TypedNumber::kRead) {
     return before;
   }
-  return ValueRanges::InRangeOr(range, Value(box, unit, shown.stored), before);
+  return ValueRanges::InRangeOr(range, Value(box, toStored, shown.stored), before);
 }
 
 double CTypedFields::Value(const UnitField& field, double stored) const {

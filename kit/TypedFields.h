@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 
 #include "core/ValueRange.h"
 #include "kit/DialogControls.h"
@@ -21,6 +22,9 @@ class CTypedFields {
   // a change notice; until its text changes it stands for the stored value.
   void Show(CEditTavikFloat& box, double stored, const DisplayUnit& unit, int decimals);
   void Show(const UnitField& field, double stored, int decimals);
+  // The box shows the number given, in the unit system shown, with the decimals; until its
+  // text changes it stands for the stored value.
+  void ShowAs(CEditTavikFloat& box, double stored, double shown, int decimals);
   // The box shows nothing (a result that failed); until its text changes it stands for
   // the stored value.
   void Clear(CEditTavikFloat& box);
@@ -38,6 +42,11 @@ class CTypedFields {
   // exactly when it was shown), so that neither a refused value nor a number typed on the
   // way to it is kept.
   double ValueInRange(const CEditTavikFloat& box, const DisplayUnit& unit,
+                      const ValueRanges::ValueRange& range) const;
+  // As above, a number shown turned into a stored one by the function given.
+  using ToStoredValue = std::function<double(double shown)>;
+  double Value(const CEditTavikFloat& box, const ToStoredValue& toStored, double stored) const;
+  double ValueInRange(const CEditTavikFloat& box, const ToStoredValue& toStored,
                       const ValueRanges::ValueRange& range) const;
 
  private:

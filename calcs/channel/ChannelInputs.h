@@ -55,4 +55,11 @@ inline constexpr const ChannelInput* kChannelInputs[] = {
     &ChannelInputs::kPipeDiameter, &ChannelInputs::kLongSlope,  &ChannelInputs::kManningsN,
     &ChannelInputs::kFlow,         &ChannelInputs::kDepth};
 
+// The slope of an irregular section, typed beside its points: the channel's longitudinal slope.
+inline constexpr KeywordCards::InputField<EIrregularChannelData> kSectionSlope =
+    KeywordCards::InputField<EIrregularChannelData>{"LONGSLOPE", "Slope of Channel",
+                                                    &EIrregularChannelData::slope}
+        .In(ChannelRanges::kChannelSlope)
+        .Decimals(4);
+
 }  // namespace ChannelCalcs

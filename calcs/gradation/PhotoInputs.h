@@ -6,6 +6,7 @@
 #pragma once
 
 #include "calcs/gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/DigitalGradationMainCalc.h"
 #include "calcs/gradation/GradationRanges.h"
 #include "core/InputField.h"
 
@@ -64,5 +65,14 @@ inline constexpr const PhotoInput* kPhotoInputs[] = {
     &PhotoInputs::kScaleLength, &PhotoInputs::kResolution, &PhotoInputs::kMedianRadius,
     &PhotoInputs::kBallRadius,  &PhotoInputs::kThreshold,  &PhotoInputs::kIterations,
     &PhotoInputs::kFloodDepth};
+
+// The photo set's correction factor, which every photograph's count takes.
+inline constexpr KeywordCards::InputField<EDigitalGradationMainCalc> kCorrectionFactorInput =
+    KeywordCards::InputField<EDigitalGradationMainCalc>{
+        "CORRECTIONFACTOR", "Correction Factor", &EDigitalGradationMainCalc::m_correctionFactor}
+        .In(GradationRanges::kCorrectionFactor)
+        .Decimals(3)
+        .StoredBy(
+            [](EDigitalGradationMainCalc& set, double factor) { set.SetCorrectionFactor(factor); });
 
 }  // namespace DigitalGradationCalcs

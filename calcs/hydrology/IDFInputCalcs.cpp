@@ -265,6 +265,13 @@ void EIDFInterval::GetIntensities(double (&intensities)[5]) const {
   intensities[4] = m_min60;
 }
 
+void EIDFInterval::SetIntensity(int d, double intensity) {
+  double* const intensities[5] = {&m_min5, &m_min10, &m_min15, &m_min30, &m_min60};
+  if (d >= 0 && d < 5) {
+    *intensities[d] = intensity;
+  }
+}
+
 bool EIDFInterval::IsUsable() const {
   double intensities[5];
   GetIntensities(intensities);
@@ -349,6 +356,17 @@ bool EIDFInputCalcs::ComputeCurves(const bool& quiet) {
   }
   *this = computed;
   return true;
+}
+
+EIDFInterval* EIDFInputCalcs::UserPeriod() {
+  return const_cast<EIDFInterval*>(std::as_const(*this).UserPeriod());
+}
+
+const EIDFInterval* EIDFInputCalcs::UserPeriod() const {
+  // Read from a file, VAR1 may hold any number: it names a period only as a position.
+  const double position = m_var[0];
+  return position >= 0.0 && position < kNumPeriods ? m_results.GetPeriod(static_cast<int>(position))
+                                                   : nullptr;
 }
 
 const ValueRanges::ValueRange* EIDFInputCalcs::StormValueRange(int dataType, int v) {

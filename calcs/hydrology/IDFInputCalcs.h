@@ -35,6 +35,8 @@ class EIDFInterval {
 
   // The five intensities in the order of the durations 5, 10, 15, 30 and 60 min.
   void GetIntensities(double (&intensities)[5]) const;
+  // The intensity of duration d (0: 5 min ... 4: 60 min); d outside changes nothing.
+  void SetIntensity(int d, double intensity);
   // Whether the five intensities are finite and positive and the curve is finite.
   bool IsUsable() const;
 
@@ -127,6 +129,10 @@ class EIDFInputCalcs {
   int m_dataType = USERDATA;
   double m_var[7] = {0, 0, 0, 0, 0, 0, 0};
   EIDFResults m_results;
+
+  // The user-data period whose position VAR1 holds; null when it holds none.
+  EIDFInterval* UserPeriod();
+  const EIDFInterval* UserPeriod() const;
 
   // The range of storm value v (VAR1 is 0) for the kind of data; null where the kind has no
   // such value or it is no measured one (the user data's period).

@@ -59,6 +59,11 @@ struct IDFInputs {
           "TIMECONCMIN", &IDFCalcs::EIDFCalcs::m_timeConcMin, HydrologyRanges::kTimeOfConcentration,
           "Minimum tc")
           .Reported("Minimum Time of Concentration");
+  // A time of concentration typed in place of the one the flow paths give.
+  static constexpr IDFInput kTimeOfConcentration =
+      KeywordCards::RangedInputs<IDFCalcs::EIDFCalcs, 2>::Of(
+          "TIMECONC", &IDFCalcs::EIDFCalcs::m_timeConc, HydrologyRanges::kTimeOfConcentration, "tc")
+          .Reported("Time of Concentration");
 };
 
 using HydrographInput = KeywordCards::InputField<RationalHydrograph::ERationalHydrograph>;

@@ -2,7 +2,8 @@
 // it, its range, the caption of its row in the storm-data dialog, its report label, unit and
 // decimals. The storm values VAR1 ... VAR7 mean what the kind of data makes them, so each
 // kind declares its own; the dialog's rows, the report's lines and the guide's rational table
-// read them. The paper prints each with four decimals, and the dialog shows them so.
+// read them. The paper prints each with four decimals, and the dialog shows them so. User
+// data are intensities of a period, which the dialog shows one period at a time.
 #pragma once
 
 #include "calcs/hydrology/HydrologyRanges.h"
@@ -52,6 +53,45 @@ struct NOAAInputs {
       StormValue<4>("Latitude (in decimals)", HydrologyRanges::kLatitude).Reported("Latitude");
   static constexpr StormInput kLongitude =
       StormValue<5>("Longitude (in decimals)", HydrologyRanges::kLongitude).Reported("Longitude");
+  // Typed in hundreds of feet in either unit system; the report prints it in feet or metres.
+  static constexpr StormInput kElevation =
+      StormValue<6>("Elevation", HydrologyRanges::kSiteElevation);
+};
+
+// A user-supplied intensity of duration d (0: 5 min ... 4: 60 min) of the period whose
+// position VAR1 holds, kept by that period; VAR2 ... VAR6 keep a copy of the shown period's,
+// which stands for it where VAR1 names no period.
+template <int d>
+constexpr StormInput UserIntensity(const char* keyword, const char* caption,
+                                   const char* reportLabel) {
+  return StormInput{keyword, caption, nullptr}
+      .KeptBy(
+          [](const EIDFInputCalcs& input) {
+            const EIDFInterval* period = input.UserPeriod();
+            if (period == nullptr) {
+              return input.m_var[d + 1];
+            }
+            double intensities[5];
+            period->GetIntensities(intensities);
+            return intensities[d];
+          },
+          [](EIDFInputCalcs& input, double value) {
+            input.m_var[d + 1] = value;
+            if (EIDFInterval* period = input.UserPeriod()) {
+              period->SetIntensity(d, value);
+            }
+          })
+      .In(HydrologyRanges::kRainfallIntensity)
+      .Reported(reportLabel)
+      .Decimals(4);
+}
+
+struct UserInputs {
+  static constexpr StormInput k5Minutes = UserIntensity<0>("MIN5", "5 min.", "5 min duration");
+  static constexpr StormInput k10Minutes = UserIntensity<1>("MIN10", "10 min.", "10 min duration");
+  static constexpr StormInput k15Minutes = UserIntensity<2>("MIN15", "15 min.", "15 min duration");
+  static constexpr StormInput k30Minutes = UserIntensity<3>("MIN30", "30 min.", "30 min duration");
+  static constexpr StormInput k60Minutes = UserIntensity<4>("MIN60", "60 min.", "60 min duration");
 };
 
 // Each kind's declared values, in the order of its rows.
@@ -62,5 +102,13 @@ inline constexpr const StormInput* kHydro35Inputs[] = {
 inline constexpr const StormInput* kNOAAInputs[] = {
     &NOAAInputs::k2Year6Hours,    &NOAAInputs::k2Year24Hours, &NOAAInputs::k100Year6Hours,
     &NOAAInputs::k100Year24Hours, &NOAAInputs::kLatitude,     &NOAAInputs::kLongitude};
+// The NOAA Atlas 2 dialog's rows: the values above and the site's elevation.
+inline constexpr const StormInput* kNOAARows[] = {
+    &NOAAInputs::k2Year6Hours,    &NOAAInputs::k2Year24Hours, &NOAAInputs::k100Year6Hours,
+    &NOAAInputs::k100Year24Hours, &NOAAInputs::kLatitude,     &NOAAInputs::kLongitude,
+    &NOAAInputs::kElevation};
+inline constexpr const StormInput* kUserInputs[] = {
+    &UserInputs::k5Minutes, &UserInputs::k10Minutes, &UserInputs::k15Minutes,
+    &UserInputs::k30Minutes, &UserInputs::k60Minutes};
 
 }  // namespace IDFInputCalcs

@@ -15,7 +15,6 @@
 #include "core/MessageReporter.h"
 #include "core/ResultField.h"
 #include "core/ShownQuantity.h"
-#include "core/UnitConverter.h"
 #include "core/ValueRange.h"
 
 namespace BridgeScour {
@@ -123,13 +122,12 @@ void NoteRangedFields(const Fields& fields, const Component& component, const ES
   }
 }
 
-// An input row of the field showing the component's value.
+// An input row of the field showing the component's value as its dialog row shows it.
 template <typename Component>
 void AddInputRow(EScourPageRows& rows, const EScourField<Component>& field,
                  const Component& component, const std::string& note = {}) {
-  const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(field, rows.IsSI());
-  rows.Value(row.label, field.Value(component), field.usUnits, field.siUnits, note, true,
-             row.decimals)
+  rows.Input(KeywordCards::DialogRow(field, component, rows.IsSI()), field.Value(component),
+             field.Unit(), note)
       .input = &field;
 }
 
@@ -184,8 +182,7 @@ bool StoreFieldEdit(const Fields& fields, Component& component, const EScourPage
     return false;
   }
   const EScourField<Component>& field = *edited;
-  const double value =
-      si ? UnitConverter::ConvertUnits(field.siUnits, field.usUnits, *number) : *number;
+  const double value = KeywordCards::StoredOf(field, *number, si);
   const bool aboveLow = field.lowIncluded ? value >= field.low : value > field.low;
   if (!(aboveLow && value < field.high)) {
     const std::string refusal =
@@ -210,7 +207,7 @@ bool StoreFieldEdit(const Fields& fields, Component& component, const EScourPage
       !AcceptedOutsideLimits(kAboveLimitsQuestion)) {
     return true;
   }
-  field.Keep(component, value);
+  field.StoreShown(component, value);
   return true;
 }
 

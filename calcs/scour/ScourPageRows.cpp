@@ -43,6 +43,15 @@ EScourPageRow& EScourPageRows::Value(const std::string& label, double value,
   return row;
 }
 
+EScourPageRow& EScourPageRows::Input(const KeywordCards::ShownQuantity& shown, double stored,
+                                     const DisplayUnit& unit, const std::string& note) {
+  EScourPageRow& row =
+      Value(shown.label, stored, unit.usText, unit.siText, note, true, shown.decimals);
+  row.kind = PageRowKind::kInput;
+  row.shown = shown;
+  return row;
+}
+
 void EScourPageRows::Result(const KeywordCards::ShownQuantity& shown, double stored,
                             const DisplayUnit& unit, const std::string& note) {
   EScourPageRow& row =

@@ -1,9 +1,9 @@
 // What one page of the bridge scour dialog shows for a component's state: its rows, top
 // to bottom, in the four columns parameter, value, units and notes, and the widths of
-// those columns. Values are held in U.S. customary units; the dialog converts an entry's
-// for an SI project by the row's unit pair, and shows a declared result as its declaration
-// gives it in the page's unit system. No widget is involved, so the pages' layouts can be
-// tested headless.
+// those columns. Values are held in U.S. customary units; a declared input or result shows
+// as its declaration gives it in the page's unit system, and the dialog converts any other
+// value for an SI project by the row's unit pair. No widget is involved, so the pages' layouts can
+// be tested headless.
 #pragma once
 
 #include <array>
@@ -20,6 +20,7 @@ enum class PageRowKind {
   kSubsection,
   kWarning,
   kValue,    // a real number with its unit pair
+  kInput,    // a declared input as its row shows it, `shown`, with its unit pair
   kResult,   // a declared result as its row shows it, `shown`
   kText,     // a read-only text value
   kChoice,   // a list of options; `selected` is the option shown
@@ -42,7 +43,7 @@ struct EScourPageRow {
   std::string unlisted;  // what a choice shows for a selection outside its options
   int integer = 0;
   bool checked = false;
-  // A result's label, number, decimals and unit in the unit system shown.
+  // A declared input's or result's label, number, decimals and unit in the unit system shown.
   KeywordCards::ShownQuantity shown;
   // The declaration of the input that the row edits (ScourInputs.h); null for a row that
   // edits nothing.
@@ -74,6 +75,10 @@ class EScourPageRows {
   EScourPageRow& Value(const std::string& label, double value, const std::string& usUnits,
                        const std::string& siUnits, const std::string& note, bool editable,
                        int decimals);
+  // A declared input as its dialog row shows it, with its stored (U.S. customary) value and
+  // its unit in both systems; it takes an entry.
+  EScourPageRow& Input(const KeywordCards::ShownQuantity& shown, double stored,
+                       const DisplayUnit& unit, const std::string& note);
   // A declared result as its dialog row shows it, with its stored (U.S. customary) value and
   // its unit in both systems.
   void Result(const KeywordCards::ShownQuantity& shown, double stored, const DisplayUnit& unit,

@@ -32,8 +32,6 @@ using TimeOfConcentration::ETimeChannelFlow;
 
 // The return periods of the IDF curves, 2 to 100 years, by their code less 2.
 constexpr int kPeriodYears[] = {2, 5, 10, 25, 50, 100};
-// The durations of the intensities of user data (min).
-constexpr int kDurations[] = {5, 10, 15, 30, 60};
 
 constexpr const char* kSourceMethods[] = {"Channel Calculation", "Curb and Gutter Calculation"};
 
@@ -112,8 +110,9 @@ std::string PeriodText(const IDFCalcs::EIDFCalcs& idf) {
 void WriteUserData(EReportGenerator& report, RationalLines& lines,
                    const IDFInputCalcs::EIDFInputCalcs& input) {
   lines.Line("User Supplied Data");
+  IDFInputCalcs::EIDFInputCalcs shown = input;
   for (int position = 0; position < static_cast<int>(std::size(kPeriodYears)); ++position) {
-    double intensities[std::size(kDurations)] = {};
+    double intensities[std::size(IDFInputCalcs::kUserInputs)] = {};
     input.m_results.GetPeriod(position)->GetIntensities(intensities);
     double sum = 0.0;
     for (const double intensity : intensities) {
@@ -122,11 +121,12 @@ void WriteUserData(EReportGenerator& report, RationalLines& lines,
     if (sum <= 0.0) {
       continue;
     }
-    for (std::size_t d = 0; d < std::size(kDurations); ++d) {
+    // Each period's intensities print as the dialog shows them when it shows that period.
+    shown.m_var[0] = position;
+    for (const IDFInputCalcs::StormInput* intensity : IDFInputCalcs::kUserInputs) {
       lines.Line(TextHelpers::IntToText(kPeriodYears[position]) + " year Recurrence, " +
-                 TextHelpers::IntToText(kDurations[d]) + " min duration: " +
-                 TextHelpers::DoubleToText(report.Shown(intensities[d], "in", "mm")) + " " +
-                 report.Unit(kIntensityUnit));
+                 intensity->ReportLabel(report.IsSI()) + ": " +
+                 report.InputText(*intensity, shown));
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calcs/assessment/AssessmentInputs.h"
@@ -160,14 +161,20 @@ void EveryRationalInputIsACardOfItsBlock() {
       [](ERationalCalcs & c) -> auto& { return c.m_hydrograph; }, RationalCalcs::kHydrographInputs);
   ExpectEachReadBack<ERationalCalcs>(
       [](ERationalCalcs & c) -> auto& { return c.m_idfCalc; }, RationalCalcs::kIDFInputs);
-  for (const int dataType : {IDFInputCalcs::HYDRO35, IDFInputCalcs::NOAAATLAS2}) {
+  // The storm data of each kind; a user intensity is kept by the period VAR1 names (the first).
+  using StormInputs = std::span<const IDFInputCalcs::StormInput* const>;
+  const std::pair<int, StormInputs> kinds[] = {
+      {IDFInputCalcs::HYDRO35, IDFInputCalcs::kHydro35Inputs},
+      {IDFInputCalcs::NOAAATLAS2, IDFInputCalcs::kNOAARows},
+      {IDFInputCalcs::USERDATA, IDFInputCalcs::kUserInputs}};
+  for (const auto& kind : kinds) {
+    const int dataType = kind.first;
     ExpectEachReadBack<ERationalCalcs>(
         [dataType](ERationalCalcs & c) -> auto& {
           c.m_idfCalc.m_idfInput.m_dataType = dataType;
           return c.m_idfCalc.m_idfInput;
         },
-        dataType == IDFInputCalcs::HYDRO35 ? std::span(IDFInputCalcs::kHydro35Inputs)
-                                           : std::span(IDFInputCalcs::kNOAAInputs));
+        kind.second);
   }
 }
 

@@ -342,8 +342,8 @@ TEST_P(RationalIdfData, TheIdfBlockShowsTheDataOfItsKind) {
   }
 }
 
-// User data: five lines for each period whose intensities add up to more than 0, in the
-// stream's default notation, in both formats.
+// User data: five lines for each period whose intensities add up to more than 0, each as the
+// dialog shows it (four decimals at least, six significant digits at most), in both formats.
 TEST_F(RationalReportTest, UserDataListTheirIntensities) {
   IDFInputCalcs::EIDFInterval& year2 = AddIdfCase("Lot 7").m_idfCalc.m_idfInput.m_results.m_year2;
   year2.m_min5 = 4.5;
@@ -361,10 +361,10 @@ TEST_F(RationalReportTest, UserDataListTheirIntensities) {
     ExpectBlock(
         rtf,
         {"User Supplied Data",
-         "2 year Recurrence, 5 min duration: " + std::string(si ? "114.3" : "4.5") + unit,
-         "2 year Recurrence, 10 min duration: " + std::string(si ? "95.25" : "3.75") + unit,
-         "2 year Recurrence, 15 min duration: " + std::string(si ? "76.2" : "3") + unit,
-         "2 year Recurrence, 30 min duration: " + std::string(si ? "50.8" : "2") + unit,
+         "2 year Recurrence, 5 min duration: " + std::string(si ? "114.3000" : "4.5000") + unit,
+         "2 year Recurrence, 10 min duration: " + std::string(si ? "95.2500" : "3.7500") + unit,
+         "2 year Recurrence, 15 min duration: " + std::string(si ? "76.2000" : "3.0000") + unit,
+         "2 year Recurrence, 30 min duration: " + std::string(si ? "50.8000" : "2.0000") + unit,
          "2 year Recurrence, 60 min duration: " + std::string(si ? "3.1358" : "0.123457") + unit});
     // The 10-year curve's five lines follow; the periods without data print none.
     EXPECT_EQ(std::count_if(rtf.begin(), rtf.end(),

@@ -300,7 +300,7 @@ void CDlgChannelCalculations::ShowInput(const ChannelInput& input, CEditTavikFlo
 }
 
 void CDlgChannelCalculations::TakeInput(const ChannelInput& input, const CEditTavikFloat& box) {
-  input.Store(m_channel, m_fields.ValueInRange(box, input.Unit(), *input.range));
+  input.StoreShown(m_channel, TypedDeclared(m_fields, box, input));
 }
 
 void CDlgChannelCalculations::ShowInputs() {

@@ -351,7 +351,7 @@ void CDlgCurbAndGutterCalc::OnChangeField(const InputRow& row) {
                               m_inletResultsShown,
                               m_failureShown};
   }
-  row.input->Store(m_curb, m_typedFields.ValueInRange(*field.box, field.unit, *row.input->range));
+  row.input->StoreShown(m_curb, TypedDeclared(m_typedFields, *field.box, *row.input));
   ClearResultsOf(&field);
   UpdateControlStates();
 }

@@ -301,8 +301,7 @@ void CDlgDitchInletCalc::OnChangeField(const InputRow& row) {
     m_ditchInlet.ClearChannelSourceDeleted();
     m_sourceDeleted->hide();
   }
-  row.input->Store(m_ditchInlet,
-                   m_typedFields.ValueInRange(*field.box, field.unit, *row.input->range));
+  row.input->StoreShown(m_ditchInlet, TypedDeclared(m_typedFields, *field.box, *row.input));
   if (&field == &m_grateWidth || &field == &m_grateLength || &field == &m_distance) {
     FillResultsGrid(true);
   } else {

@@ -13,9 +13,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/TailwaterFile.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
+#include "kit/DeclaredFields.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/TableCountCheck.h"
@@ -35,7 +37,6 @@ constexpr int kElevationColumn = 2;
 constexpr int kManningsColumn = 3;
 constexpr int kLengthDecimals = 3;
 constexpr int kManningsDecimals = 4;
-constexpr int kSlopeDecimals = 4;
 constexpr int kSolidLine = 9;
 const char* const kPlotTitle = "Tailwater/Channel Cross Section";
 // The key of the section plot among the editor's plots.
@@ -67,7 +68,8 @@ CDlgIrregTWChannel::CDlgIrregTWChannel(ChannelCalcs::ETailwaterChannel& record, 
   SetControlId(m_slopeUnit, kSlopeUnit);
   m_numPoints = new QLineEdit;
   SetControlId(m_numPoints, kNumPoints);
-  channelLayout->addWidget(new QLabel(QStringLiteral("Slope of Channel:")), 0, 0);
+  channelLayout->addWidget(
+      new QLabel(QString::fromStdString(DeclaredCaption(ChannelCalcs::kSectionSlope))), 0, 0);
   channelLayout->addWidget(m_slope, 0, 1);
   channelLayout->addWidget(m_slopeUnit, 0, 2);
   channelLayout->addWidget(new QLabel(QStringLiteral("Number of Cross-sec Points:")), 1, 0);
@@ -131,7 +133,9 @@ void CDlgIrregTWChannel::OnInitDialog() {
 
 void CDlgIrregTWChannel::ShowSlope(double slope) {
   m_shownSlope = slope;
-  m_fields.Show(*m_slope, slope, DisplayUnits::kNone, kSlopeDecimals);
+  ChannelCalcs::EIrregularChannelData shown;
+  shown.slope = slope;
+  ShowDeclared(m_fields, *m_slope, ChannelCalcs::kSectionSlope, shown);
 }
 
 void CDlgIrregTWChannel::ShowPointCount() {

@@ -18,6 +18,7 @@
 #include "calcs/gradation/GradationPlotData.h"
 #include "calcs/gradation/GradationRanges.h"
 #include "calcs/gradation/GradationResults.h"
+#include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
 #include "calcs/gradation/ui/DlgRecomputeProgress.h"
 #include "calcs/gradation/ui/GradationPlot.h"
@@ -30,6 +31,7 @@
 #include "core/MessageReporter.h"
 #include "core/ShownQuantity.h"
 #include "kit/CalcEditorEntries.h"
+#include "kit/DeclaredFields.h"
 #include "kit/DialogControls.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GradationPlotWindow.h"
@@ -58,7 +60,6 @@ namespace DigitalGradationMainDlg {
 namespace {
 
 constexpr const char* kPhotoCountField = "Number of Photos";
-constexpr int kCorrectionDecimals = 3;
 constexpr int kPhotoColumns = 6;
 constexpr int kFileNameWidth = 300;
 constexpr int kResultColumns = 3;
@@ -158,6 +159,7 @@ QWidget* CDlgDigitalGradationMain::BuildTopRow() {
   row->addWidget(MakeDialogLabel((std::string(kPhotoCountField) + ":").c_str(), top));
   m_photoCount = new CEditTavikInt(top);
   SetControlId(m_photoCount, kPhotoCountId);
+  MarkRowCount(*m_photoCount);
   m_photoCount->setFixedWidth(70);
   row->addWidget(m_photoCount);
   row->addStretch(1);
@@ -284,8 +286,8 @@ void CDlgDigitalGradationMain::OnInitDialog() {
   {
     // The stored factor stays exact until the user types another.
     const QSignalBlocker quiet(m_correctionFactor);
-    m_typedFactor.Show(*m_correctionFactor, m_set.m_correctionFactor, DisplayUnits::kNone,
-                       kCorrectionDecimals);
+    ShowDeclared(m_typedFactor, *m_correctionFactor, DigitalGradationCalcs::kCorrectionFactorInput,
+                 m_set, false);
   }
   FillPhotoGrid();
   m_initialising = false;
@@ -539,8 +541,9 @@ void CDlgDigitalGradationMain::OnChangeNumberOfPhotos() {
 
 void CDlgDigitalGradationMain::OnChangeCorrectionFactor() {
   // Applied as typed, but never a number outside the range, not even on the way to one.
-  m_set.SetCorrectionFactor(m_typedFactor.ValueInRange(*m_correctionFactor, DisplayUnits::kNone,
-                                                       GradationRanges::kCorrectionFactor));
+  DigitalGradationCalcs::kCorrectionFactorInput.StoreShown(
+      m_set, TypedDeclared(m_typedFactor, *m_correctionFactor,
+                           DigitalGradationCalcs::kCorrectionFactorInput));
   FillParticleTable();
 }
 

@@ -296,8 +296,7 @@ void CDlgDetentionCalculations::accept() {
 }
 
 void CDlgDetentionCalculations::OnInitialStorageChanged() {
-  kInitialStorage.Store(m_calc, m_typed.ValueInRange(*m_initialStorage, kInitialStorage.Unit(),
-                                                     *kInitialStorage.range));
+  kInitialStorage.StoreShown(m_calc, TypedDeclared(m_typed, *m_initialStorage, kInitialStorage));
   // The results follow the storage typed, without a word while it is typed: the next routing
   // asked for still warns of an overflow.
   if (m_calc.m_xyHydrograph.IsDefined()) {

@@ -21,50 +21,28 @@
 namespace RationalDlg {
 namespace {
 
-using IDFInputCalcs::EIDFInterval;
-
-constexpr DisplayUnit kDepth{"in", "mm", "in", "mm"};
-constexpr DisplayUnit kIntensity{"in/hr", "mm/hr", "in", "mm"};
 constexpr int kRows = 7;
 // Room for a depth, an intensity or a site value with its decimals.
 constexpr int kFieldDigits = 12;
 
-// Row labels by kind of data; a label ending in "(" takes the shown unit and ")".
+// Row labels by kind of data.
 struct KindTexts {
   const char* heading;
   // Null: the row is hidden; empty: the row of a declared value, which its declaration
   // captions.
   const char* labels[kRows];
-  const DisplayUnit* unit;
 };
 
 const KindTexts kTexts[] = {
-    {"Variables for HYDRO 35 data", {"", "", "", "", "", "", nullptr}, &kDepth},
-    {"Variables for NOAA data", {"", "", "", "", "", "", "Elevation"}, &kDepth},
-    {"Variables for user-specified data",
-     {"Recurrence (yr)", " 5 min. (", "10 min. (", "15 min. (", "30 min. (", "60 min. (", nullptr},
-     &kIntensity},
+    {"Variables for HYDRO 35 data", {"", "", "", "", "", "", nullptr}},
+    {"Variables for NOAA data", {"", "", "", "", "", "", ""}},
+    {"Variables for user-specified data", {"Recurrence (yr)", "", "", "", "", "", nullptr}},
 };
-
-std::string LabelText(const KindTexts& texts, int row) {
-  std::string label = texts.labels[row];
-  if (!label.empty() && label.back() == '(') {
-    label += ShownUnits(*texts.unit) + ")";
-  }
-  return label;
-}
 
 // A declared value's row label: its caption, and its unit in brackets where it has one.
 std::string DeclaredLabel(const IDFInputCalcs::StormInput& input) {
   const std::string unit = ShownUnits(input.Unit());
   return std::string(input.label) + (unit.empty() ? "" : " (" + unit + ")");
-}
-
-// The five intensities of a period, in the order of the durations.
-double* PeriodIntensity(EIDFInterval& period, int duration) {
-  double* const intensities[5] = {&period.m_min5, &period.m_min10, &period.m_min15, &period.m_min30,
-                                  &period.m_min60};
-  return intensities[duration];
 }
 
 int DataKind(int dataType) {
@@ -105,18 +83,9 @@ CDlgIDFInput::CDlgIDFInput(QWidget* parent) : CDialogTavik(kTemplateId, parent) 
   }
   m_periodList = MakeList(this, kPeriodListId);
   grid->addWidget(m_periodList, 0, 1);
-  const DisplayUnit* const site = &DisplayUnits::kNone;
-  const DisplayUnit* const depths[kRows] = {&kDepth, &kDepth, &kDepth, &kDepth,
-                                            &kDepth, &kDepth, site};
-  const DisplayUnit* const noaa[kRows] = {&kDepth, &kDepth, &kDepth, &kDepth, site, site, site};
-  const DisplayUnit* const intensities[kRows] = {&kIntensity, &kIntensity, &kIntensity, &kIntensity,
-                                                 &kIntensity, site,        site};
-  AddFields(*grid, IDFInputCalcs::HYDRO35, kHydro35FieldIds.data(), 6, 0, depths, m_hydro35Fields,
-            IDFInputCalcs::kHydro35Inputs);
-  AddFields(*grid, IDFInputCalcs::NOAAATLAS2, kNOAAFieldIds.data(), 7, 0, noaa, m_noaaFields,
-            IDFInputCalcs::kNOAAInputs);
-  AddFields(*grid, IDFInputCalcs::USERDATA, kUserFieldIds.data(), 5, 1, intensities, m_userFields,
-            {});
+  AddFields(*grid, kHydro35FieldIds.data(), 0, IDFInputCalcs::kHydro35Inputs, m_hydro35Fields);
+  AddFields(*grid, kNOAAFieldIds.data(), 0, IDFInputCalcs::kNOAARows, m_noaaFields);
+  AddFields(*grid, kUserFieldIds.data(), 1, IDFInputCalcs::kUserInputs, m_userFields);
   grid->setColumnStretch(1, 1);
   layout->addLayout(grid);
 
@@ -147,26 +116,20 @@ void CDlgIDFInput::SetRecord(const IDFInputCalcs::EIDFInputCalcs& input, bool ow
   }
 }
 
-// Field i shows VAR(firstVar + i) in row firstVar + i of the grid.
-void CDlgIDFInput::AddFields(QGridLayout& grid, int kind, const int* ids, int count, int firstVar,
-                             const DisplayUnit* const* units, std::vector<Field>& fields,
-                             std::span<const IDFInputCalcs::StormInput* const> declared) {
-  for (int i = 0; i < count; ++i) {
+// Field i shows declared[i] in row firstRow + i of the grid.
+void CDlgIDFInput::AddFields(QGridLayout& grid, const int* ids, int firstRow,
+                             std::span<const IDFInputCalcs::StormInput* const> declared,
+                             std::vector<Field>& fields) {
+  for (std::size_t i = 0; i < declared.size(); ++i) {
     Field field;
     field.box = new CEditTavikFloat(this);
     SetControlId(field.box, ids[i]);
     field.box->setMinimumWidth(field.box->fontMetrics().horizontalAdvance(QStringLiteral("0")) *
                                kFieldDigits);
-    field.var = firstVar + i;
-    field.input = i < static_cast<int>(declared.size()) ? declared[i] : nullptr;
-    field.unit = field.input != nullptr ? field.input->Unit() : *units[field.var];
-    field.range = field.input != nullptr
-                      ? field.input->range
-                      : IDFInputCalcs::EIDFInputCalcs::StormValueRange(kind, field.var);
-    if (field.range != nullptr) {
-      RefuseOutsideRange(*field.box, *field.range);
-    }
-    grid.addWidget(field.box, field.var, 1);
+    field.row = firstRow + static_cast<int>(i);
+    field.input = declared[i];
+    RefuseOutsideRange(*field.box, *field.input->range);
+    grid.addWidget(field.box, field.row, 1);
     fields.push_back(field);
   }
   // The vector is complete: the handlers may keep its index.
@@ -202,7 +165,7 @@ void CDlgIDFInput::ShowKind() {
     if (shown) {
       const Field* field = DeclaredFieldAt(kind, row);
       m_labels[row]->setText(QString::fromStdString(field != nullptr ? DeclaredLabel(*field->input)
-                                                                     : LabelText(texts, row)));
+                                                                     : texts.labels[row]));
     }
   }
   const bool noaa = kind == IDFInputCalcs::NOAAATLAS2;
@@ -226,9 +189,9 @@ void CDlgIDFInput::ShowKind() {
     ShowFields(m_noaaFields);
     FillRegions();
   } else if (user) {
-    m_period = static_cast<int>(m_input.m_var[0]);
-    m_periodList->setCurrentIndex(m_period >= 0 && m_period < IDFInputCalcs::kNumPeriods ? m_period
-                                                                                         : -1);
+    const double period = m_input.m_var[0];
+    m_period = period >= 0.0 && period < IDFInputCalcs::kNumPeriods ? static_cast<int>(period) : -1;
+    m_periodList->setCurrentIndex(m_period);
     ShowPeriod();
   } else {
     ShowFields(m_hydro35Fields);
@@ -240,7 +203,7 @@ const CDlgIDFInput::Field* CDlgIDFInput::DeclaredFieldAt(int kind, int row) cons
                                      : kind == IDFInputCalcs::NOAAATLAS2 ? m_noaaFields
                                                                          : m_userFields;
   for (const Field& field : fields) {
-    if (field.var == row && field.input != nullptr) {
+    if (field.row == row) {
       return &field;
     }
   }
@@ -249,13 +212,8 @@ const CDlgIDFInput::Field* CDlgIDFInput::DeclaredFieldAt(int kind, int row) cons
 
 void CDlgIDFInput::ShowFields(const std::vector<Field>& fields) {
   for (const Field& field : fields) {
-    const double value = m_input.m_var[field.var];
-    if (field.input != nullptr) {
-      ShowDeclared(m_typed, *field.box, *field.input, m_input);
-    } else {
-      m_typed.Show(*field.box, value, field.unit, -1);
-    }
-    if (m_emptyUnset && value == 0.0) {
+    ShowDeclared(m_typed, *field.box, *field.input, m_input);
+    if (m_emptyUnset && field.input->Value(m_input) == 0.0) {
       m_typed.Clear(*field.box);
     }
   }
@@ -263,21 +221,9 @@ void CDlgIDFInput::ShowFields(const std::vector<Field>& fields) {
 
 void CDlgIDFInput::OnFieldEdited(const Field& field) {
   // Neither a refused value nor a number typed on the way to it is kept: the stored value
-  // stays exactly, never its shown text converted back.
-  const double value = field.range != nullptr
-                           ? m_typed.ValueInRange(*field.box, field.unit, *field.range)
-                           : m_typed.Value(*field.box, field.unit, m_input.m_var[field.var]);
-  if (field.input != nullptr) {
-    field.input->Store(m_input, value);
-  } else {
-    m_input.m_var[field.var] = value;
-  }
-  if (DataKind(m_input.m_dataType) != IDFInputCalcs::USERDATA) {
-    return;
-  }
-  if (EIDFInterval* period = m_input.m_results.GetPeriod(m_period)) {
-    *PeriodIntensity(*period, field.var - 1) = value;
-  }
+  // stays exactly, never its shown text converted back. A user intensity goes into the
+  // shown period too.
+  field.input->StoreShown(m_input, TypedDeclared(m_typed, *field.box, *field.input));
 }
 
 void CDlgIDFInput::OnStateChange(int index) {
@@ -319,11 +265,12 @@ void CDlgIDFInput::UpdateExtraInputs() {
 
 void CDlgIDFInput::OnPeriodChange(int index) {
   m_period = index;
+  m_input.m_var[0] = index;
   ShowPeriod();
 }
 
 void CDlgIDFInput::ShowPeriod() {
-  if (const EIDFInterval* period = m_input.m_results.GetPeriod(m_period)) {
+  if (const IDFInputCalcs::EIDFInterval* period = m_input.m_results.GetPeriod(m_period)) {
     double intensities[5];
     period->GetIntensities(intensities);
     for (int duration = 0; duration < 5; ++duration) {

@@ -1,8 +1,8 @@
 // The storm data of an IDF record: Hydro-35 depths, NOAA Atlas 2 depths with the site's
 // state, region and the site values that the region's equations use, or intensities
 // that the user supplies for each return period. Only the fields of the record's kind of
-// data are shown. The record stays in U.S. customary units; depths and intensities are
-// shown in mm and mm/hr when the project is in SI.
+// data are shown, each field that of a declared value. The record stays in U.S. customary
+// units; depths and intensities are shown in mm and mm/hr when the project is in SI.
 //
 // The dialog edits its own copy of the record. OK checks the data and computes the
 // curves; data that are refused keep the dialog open, so nothing typed is lost, and the
@@ -60,26 +60,23 @@ class CDlgIDFInput : public CDialogTavik {
   void OnInitDialog() override;
 
  private:
-  // A number field, the variable it shows and, for a declared value, its declaration.
+  // A number field, the row of the grid it stands in and the declared value it shows.
   struct Field {
     CEditTavikFloat* box = nullptr;
-    int var = 0;                             // index into m_var
-    DisplayUnit unit = DisplayUnits::kNone;  // how it is shown
-    const ValueRanges::ValueRange* range = nullptr;
+    int row = 0;
     const IDFInputCalcs::StormInput* input = nullptr;
   };
 
-  // Makes the fields with the ids for VAR(firstVar) on, units by variable, the first ones
-  // the values declared (which give their own unit and range).
-  // Fields of the kind of data; a value typed outside its range is refused.
-  void AddFields(QGridLayout& grid, int kind, const int* ids, int count, int firstVar,
-                 const DisplayUnit* const* units, std::vector<Field>& fields,
-                 std::span<const IDFInputCalcs::StormInput* const> declared);
+  // Makes the fields of a kind of data with the ids, one for each declared value from the
+  // row on; a value typed outside its range is refused.
+  void AddFields(QGridLayout& grid, const int* ids, int firstRow,
+                 std::span<const IDFInputCalcs::StormInput* const> declared,
+                 std::vector<Field>& fields);
   // The field of the kind's row that shows a declared value; null for none.
   const Field* DeclaredFieldAt(int kind, int row) const;
   void ShowKind();
   void ShowFields(const std::vector<Field>& fields);
-  // The typed value goes into its variable, and for user data into the shown period.
+  // The typed value goes where its declaration keeps it.
   void OnFieldEdited(const Field& field);
 
   void OnStateChange(int index);
@@ -88,6 +85,7 @@ class CDlgIDFInput : public CDialogTavik {
   // Enables the latitude, longitude and elevation as the region's equations need them.
   void UpdateExtraInputs();
 
+  // VAR1 takes the period picked, whose intensities the user fields show and take.
   void OnPeriodChange(int index);
   // VAR2 ... VAR6 take the shown period's intensities and the fields show them.
   void ShowPeriod();

@@ -303,7 +303,7 @@ void CDlgIDFRational::CheckDataKind() {
 // Time of concentration
 
 void CDlgIDFRational::ShowTc() {
-  m_typedTimes.Show(*m_tc, m_idf.m_timeConc, DisplayUnits::kNone, kTcDecimals);
+  ShowDeclared(m_typedTimes, *m_tc, RationalCalcs::IDFInputs::kTimeOfConcentration, m_idf, false);
 }
 
 void CDlgIDFRational::ShowMinTc() {
@@ -343,8 +343,7 @@ void CDlgIDFRational::OnTcKillFocus() {
 }
 
 void CDlgIDFRational::OnMinTcChange() {
-  kMinimumTc.Store(m_idf,
-                   m_typedTimes.ValueInRange(*m_minTc, kMinimumTc.Unit(), *kMinimumTc.range));
+  kMinimumTc.StoreShown(m_idf, TypedDeclared(m_typedTimes, *m_minTc, kMinimumTc));
 }
 
 void CDlgIDFRational::OnMinTcKillFocus() {

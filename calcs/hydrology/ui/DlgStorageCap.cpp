@@ -143,6 +143,7 @@ void CDlgStorageCap::BuildControls() {
   count->addWidget(MakeLabel("Number of Data Points:", content, 2095));
   m_pointCount = new CEditTavikInt(this);
   SetControlId(m_pointCount, kPointCountId);
+  MarkRowCount(*m_pointCount);
   m_pointCount->setAlignment(Qt::AlignRight);
   m_pointCount->setMaximumWidth(80);
   connect(m_pointCount, &QLineEdit::textEdited, this, [this] { m_pointCountTyped = true; });

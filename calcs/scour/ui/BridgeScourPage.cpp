@@ -111,6 +111,9 @@ void AddRow(CSpreadSheetTavik& grid, int& row, const EScourPageRow& shown) {
                       !shown.editable, shown.decimals);
       break;
     }
+    case PageRowKind::kInput:
+      AddGridShownRow(grid, row, shown.shown, shown.note, false);
+      break;
     case PageRowKind::kResult:
       AddGridResultRow(grid, row, shown.shown, shown.note);
       break;

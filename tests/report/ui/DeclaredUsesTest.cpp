@@ -3,19 +3,26 @@
 // dialog row and prints alike in each kind of report line, in either unit system.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "calcs/protection/ui/DeclaredInputRow.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
+#include "calcs/scour/ScourPageFields.h"
 #include "core/InputField.h"
 #include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
 #include "core/ValueRange.h"
+#include "kit/DeclaredFields.h"
 #include "kit/GridInputRows.h"
+#include "kit/TypedFields.h"
 #include "report/RecordingReportEngine.h"
 #include "report/ReportGenerator.h"
 #include "report/sections/RiprapReportLines.h"
+#include "tavikutil/EditTavik.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/common/ShellTest.h"
@@ -67,6 +74,11 @@ struct Expected {
   const char* unit;
   const char* line;
 };
+
+// A failure names the declaration and the unit system.
+void PrintTo(const Expected& expected, std::ostream* out) {
+  *out << expected.input->keyword << (expected.si ? " SI" : " U.S.");
+}
 
 const Expected kExpected[] = {
     {&kRun, false, "Bank Run", "2.50", "", "Bank Run: 2.50"},
@@ -129,6 +141,34 @@ TEST_P(DeclaredUsesTest, EveryDialogRowShowsTheDeclarationAlike) {
   ExpectRow(grid, row, "", expected);
 }
 
+// A dialog's number box of the declaration shows it as its row does, with its unit beside it.
+TEST_P(DeclaredUsesTest, EveryDialogBoxShowsTheDeclarationAlike) {
+  const Expected& expected = GetParam();
+  const Bank bank = TheBank();
+  CTypedFields fields;
+  CEditTavikFloat box;
+  ShowDeclared(fields, box, *expected.input, bank);
+  EXPECT_EQ(box.text().toStdString(), expected.value);
+  EXPECT_EQ(DeclaredCaption(*expected.input), std::string(expected.caption) + ":");
+  EXPECT_EQ(DeclaredUnitText(*expected.input).toStdString(),
+            "(" + std::string(expected.unit) + ")");
+}
+
+// A bridge scour page's row of the declaration shows it as its row does.
+TEST_P(DeclaredUsesTest, EveryScourPageRowShowsTheDeclarationAlike) {
+  const Expected& expected = GetParam();
+  const Bank bank = TheBank();
+  BridgeScour::EScourPageRows rows(expected.si);
+  BridgeScour::AddInputRow(rows, *expected.input, bank);
+  const BridgeScour::EScourPage page = std::move(rows).Page({300, 140, 50, 175});
+  ASSERT_EQ(page.rows.size(), 1u);
+  const BridgeScour::EScourPageRow& row = page.rows.front();
+  EXPECT_TRUE(row.editable);
+  EXPECT_EQ(row.shown.label, expected.caption);
+  EXPECT_EQ(TextHelpers::FixedToText(row.shown.value, row.shown.decimals), expected.value);
+  EXPECT_EQ(row.shown.unit, expected.unit);
+}
+
 TEST_P(DeclaredUsesTest, EveryReportLinePrintsTheDeclarationAlike) {
   const Expected& expected = GetParam();
   const Bank bank = TheBank();
@@ -156,6 +196,29 @@ TEST_P(DeclaredUsesTest, ATypedValueIsKeptAsTheRowShowsIt) {
   ASSERT_TRUE(stored);
   EXPECT_NEAR(expected.input->ShownValue(bank),
               expected.si && expected.input == &kDepth ? 4.0 / 0.3048 : 4.0, 1e-9);
+}
+
+// A number typed into a dialog's box or a scour page's row as it shows it is kept in the
+// declaration's kept form: 4 (H:V, or m in SI) is 4 H:V, or 4 / 0.3048 ft.
+TEST_P(DeclaredUsesTest, ATypedValueIsKeptAsTheBoxAndTheScourRowShowIt) {
+  const Expected& expected = GetParam();
+  const double hand = expected.si && expected.input == &kDepth ? 4.0 / 0.3048 : 4.0;
+  Bank boxed = TheBank();
+  CTypedFields fields;
+  CEditTavikFloat box;
+  ShowDeclared(fields, box, *expected.input, boxed);
+  box.setText(QStringLiteral("4"));
+  expected.input->StoreShown(boxed, TypedDeclared(fields, box, *expected.input));
+  EXPECT_NEAR(expected.input->ShownValue(boxed), hand, 1e-9);
+
+  Bank scoured = TheBank();
+  BridgeScour::EScourPageRows rows(expected.si);
+  BridgeScour::AddInputRow(rows, *expected.input, scoured);
+  const BridgeScour::EScourPage page = std::move(rows).Page({300, 140, 50, 175});
+  const double typed = 4.0;
+  const std::array inputs{expected.input};
+  ASSERT_TRUE(BridgeScour::StoreFieldEdit(inputs, scoured, page.rows.front(), &typed, expected.si));
+  EXPECT_NEAR(expected.input->ShownValue(scoured), hand, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Declarations, DeclaredUsesTest, ::testing::ValuesIn(kExpected));

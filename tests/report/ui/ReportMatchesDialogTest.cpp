@@ -2342,21 +2342,34 @@ TEST_F(DeclaredInputsAlikeTest, EveryIDFInputIsARowAndALineAlike) {
 }
 
 // Every declared storm value of a kind of data is a row of the storm-data dialog and a line
-// of the rational analysis's report, alike: Hydro-35 depths, and NOAA Atlas 2 depths in the
-// region of Idaho whose equations use the site's coordinates.
+// of the rational analysis's report, alike: Hydro-35 depths, NOAA Atlas 2 depths in the
+// region of Idaho whose equations use the site's coordinates, and the intensities the user
+// supplies for the 10-year period, which the dialog shows and the report alone prints.
 TEST_F(DeclaredInputsAlikeTest, EveryStormValueIsARowAndALineAlike) {
   using namespace IDFInputCalcs;
+  using RationalDlg::CDlgIDFInput;
   struct Kind {
     int dataType;
     std::vector<const StormInput*> inputs;
     double values[7];
+    const int* boxes;
+    int firstRow;
   };
   const Kind kinds[] = {{HYDRO35,
                          {std::begin(kHydro35Inputs), std::end(kHydro35Inputs)},
-                         {0.47, 0.97, 1.72, 0.81, 1.64, 3.021234, 0.0}},
+                         {0.47, 0.97, 1.72, 0.81, 1.64, 3.021234, 0.0},
+                         CDlgIDFInput::kHydro35FieldIds.data(),
+                         0},
                         {NOAAATLAS2,
                          {std::begin(kNOAAInputs), std::end(kNOAAInputs)},
-                         {1.0, 1.6, 2.2, 3.412345, 44.5, 116.25, 45.0}}};
+                         {1.0, 1.6, 2.2, 3.412345, 44.5, 116.25, 45.0},
+                         CDlgIDFInput::kNOAAFieldIds.data(),
+                         0},
+                        {USERDATA,
+                         {std::begin(kUserInputs), std::end(kUserInputs)},
+                         {2.0, 7.1234567, 5.6, 4.7, 3.3, 2.2047244, 0.0},
+                         CDlgIDFInput::kUserFieldIds.data(),
+                         1}};
   for (const Kind& kind : kinds) {
     std::vector<DeclaredInput> inputs;
     AddDeclared(inputs, kind.inputs, {});
@@ -2373,19 +2386,23 @@ TEST_F(DeclaredInputsAlikeTest, EveryStormValueIsARowAndALineAlike) {
       storm.m_state = 3;  // Idaho, whose first region's equations use the coordinates
       storm.m_region = 0;
       std::copy(std::begin(kind.values), std::end(kind.values), storm.m_var);
+      if (kind.dataType == USERDATA) {
+        storm.m_results = EIDFResults();
+        for (int d = 0; d < 5; ++d) {
+          storm.m_results.m_year10.SetIntensity(d, kind.values[d + 1]);
+        }
+      }
       const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
-      RationalDlg::CDlgIDFInput dialog;
+      CDlgIDFInput dialog;
       dialog.SetRecord(storm);
       dialog.show();
       // The kinds' boxes share the grid's cells: each row is read by its control ids, the
       // label naming the unit in brackets after the caption where the value has one.
       for (std::size_t i = 0; i < inputs.size(); ++i) {
-        const int box = kind.dataType == HYDRO35 ? RationalDlg::CDlgIDFInput::kHydro35FieldIds[i]
-                                                 : RationalDlg::CDlgIDFInput::kNOAAFieldIds[i];
         ExpectBoxAndLineAlike(
-            *FindControl(&dialog, box),
-            CaptionText(FindControl(&dialog, RationalDlg::CDlgIDFInput::kLabelIds[i])), inputs[i],
-            si, printed);
+            *FindControl(&dialog, kind.boxes[i]),
+            CaptionText(FindControl(&dialog, CDlgIDFInput::kLabelIds[kind.firstRow + i])),
+            inputs[i], si, printed);
       }
     }
   }

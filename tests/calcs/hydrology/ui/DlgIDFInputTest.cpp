@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/KorvaneProject.h"
 #include "tests/calcs/hydrology/ui/IDFDialogTestSupport.h"
@@ -251,7 +254,7 @@ TEST_P(DlgIDFInputTest, UserPeriodsKeepTheirValuesWhenTheListSwitches) {
   Activate(dialog.get());
   EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kHeadingId), "Variables for user-specified data");
   EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kLabelIds[1]),
-            SI() ? " 5 min. (mm/hr)" : " 5 min. (in/hr)");
+            SI() ? "5 min. (mm/hr)" : "5 min. (in/hr)");
   EXPECT_FALSE(FindControl(dialog.get(), CDlgIDFInput::kLabelIds[6])->isVisible());
   EXPECT_EQ(Find<QComboBox>(dialog.get(), CDlgIDFInput::kPeriodListId)->currentIndex(), 0);
   const char* const typed[5] = {"6.123456789", "4.8", "4", "2.7", "1.8"};
@@ -261,13 +264,15 @@ TEST_P(DlgIDFInputTest, UserPeriodsKeepTheirValuesWhenTheListSwitches) {
   Choose(dialog.get(), CDlgIDFInput::kPeriodListId, 2);  // 10 years: none stored
   EXPECT_EQ(std::stod(TextOf(dialog.get(), CDlgIDFInput::kUserFieldIds[0])), 0.0);
   Choose(dialog.get(), CDlgIDFInput::kPeriodListId, 0);
-  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kUserFieldIds[0]), "6.123456789");
-  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kUserFieldIds[4]), "1.8");
+  // Shown as declared: four decimals at least, six significant digits at most.
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kUserFieldIds[0]), "6.12346");
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFInput::kUserFieldIds[4]), "1.8000");
   dialog->accept();
   ASSERT_EQ(dialog->result(), QDialog::Accepted);
   const IDFInputCalcs::EIDFInterval& year2 = dialog->Record().m_results.m_year2;
   const double factor = SI() ? 1.0 / 25.4 : 1.0;
   EXPECT_NEAR(year2.m_min5, 6.123456789 * factor, 1e-12);
+  EXPECT_NEAR(year2.m_min60, 1.8 * factor, 1e-12);
   EXPECT_TRUE(year2.m_computed);
   EXPECT_FALSE(dialog->Record().m_results.m_year10.m_computed);
   SaveScreenshot(*dialog, SI() ? "idf_input_user_si.png" : "idf_input_user_us.png");
@@ -328,4 +333,152 @@ TEST_P(DlgIDFInputTest, ARecurrenceOutsideTheListIsRefused) {
   EXPECT_EQ(messages.Messages()[0].text.substr(0, 42),
             "Please enter a valid recurrence interval. ");
   EXPECT_TRUE(dialog->isVisible());
+}
+
+namespace {
+
+// A field of a kind of data typed in SI, and where the record keeps what it takes.
+struct TypedField {
+  int id;
+  const char* typed;
+  // Millimetres (of depth, or per hour) to inches; 1 for a site value, which either unit
+  // system types alike.
+  double perInch;
+  double (*stored)(const EIDFInputCalcs& record);
+};
+
+template <int v>
+double Var(const EIDFInputCalcs& record) {
+  return record.m_var[v];
+}
+
+// The 10-year period's intensity of duration d (0: 5 min ... 4: 60 min).
+template <int d>
+double Year10(const EIDFInputCalcs& record) {
+  double intensities[5];
+  record.m_results.m_year10.GetIntensities(intensities);
+  return intensities[d];
+}
+
+struct TypedSource {
+  const char* name;
+  int dataType;
+  int state;
+  int region;
+  int period;  // the user data's period picked before typing
+  std::vector<TypedField> fields;
+};
+
+constexpr double kMillimetresPerInch = 25.4;
+
+class DlgIDFInputSITest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    EKorvaneProject::SetUnits(true);
+  }
+};
+
+}  // namespace
+
+// Every field of every kind of data typed in an SI project is stored in U.S. units: depths and
+// intensities by 25.4 mm to the inch, the site's coordinates and elevation (in hundreds of
+// feet either way) as typed. The NOAA regions are those whose equations use the site values
+// typed (Idaho's first: the coordinates; California's second: the elevation).
+TEST_F(DlgIDFInputSITest, EveryStormFieldTypedInSIIsStoredConverted) {
+  using IDFInputCalcs::HYDRO35;
+  using IDFInputCalcs::NOAAATLAS2;
+  using IDFInputCalcs::USERDATA;
+  const auto& h = CDlgIDFInput::kHydro35FieldIds;
+  const auto& n = CDlgIDFInput::kNOAAFieldIds;
+  const auto& u = CDlgIDFInput::kUserFieldIds;
+  const double mm = kMillimetresPerInch;
+  const TypedSource sources[] = {
+      {"Hydro-35",
+       HYDRO35,
+       0,
+       0,
+       0,
+       {{h[0], "13.3", mm, Var<0>},
+        {h[1], "24.1", mm, Var<1>},
+        {h[2], "45.72", mm, Var<2>},
+        {h[3], "26.7", mm, Var<3>},
+        {h[4], "50.9", mm, Var<4>},
+        {h[5], "91.3", mm, Var<5>}}},
+      {"NOAA Atlas 2, coordinates",
+       NOAAATLAS2,
+       3,
+       0,
+       0,
+       {{n[0], "22.86", mm, Var<0>},
+        {n[1], "35.56", mm, Var<1>},
+        {n[2], "25.4", mm, Var<2>},
+        {n[3], "71.12", mm, Var<3>},
+        {n[4], "47.75", 1.0, Var<4>},
+        {n[5], "116.75", 1.0, Var<5>}}},
+      {"NOAA Atlas 2, elevation",
+       NOAAATLAS2,
+       1,
+       1,
+       0,
+       {{n[0], "30.1", mm, Var<0>},
+        {n[1], "52.3", mm, Var<1>},
+        {n[2], "61.7", mm, Var<2>},
+        {n[3], "110.2", mm, Var<3>},
+        {n[6], "37.5", 1.0, Var<6>}}},
+      {"user data",
+       USERDATA,
+       0,
+       0,
+       2,
+       {{u[0], "180", mm, Year10<0>},
+        {u[1], "140", mm, Year10<1>},
+        {u[2], "118", mm, Year10<2>},
+        {u[3], "84", mm, Year10<3>},
+        {u[4], "56", mm, Year10<4>}}},
+  };
+  for (const TypedSource& source : sources) {
+    SCOPED_TRACE(source.name);
+    EIDFInputCalcs input = Kind(source.dataType);
+    input.m_state = source.state;
+    input.m_region = source.region;
+    auto dialog = Open(input);
+    Activate(dialog.get());
+    if (source.dataType == USERDATA) {
+      Choose(dialog.get(), CDlgIDFInput::kPeriodListId, source.period);
+    }
+    for (const TypedField& field : source.fields) {
+      ASSERT_TRUE(FindControl(dialog.get(), field.id)->isEnabled()) << field.typed;
+      Type(dialog.get(), field.id, field.typed);
+    }
+    MoveFocusTo(dialog.get(), source.fields.front().id);
+    MessageCollector messages;
+    PressButton(*dialog, QDialogButtonBox::Ok);
+    EXPECT_TRUE(messages.Messages().empty());
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    const EIDFInputCalcs& record = dialog->Record();
+    for (const TypedField& field : source.fields) {
+      const double hand = std::stod(field.typed) / field.perInch;
+      EXPECT_NEAR(field.stored(record), hand, 1e-12 * hand) << field.typed;
+    }
+  }
+}
+
+// The 10-year user period typed in SI (the 60-minute intensity 56 mm/hr, 2.2047 in/hr) gives a
+// curve through its own intensities: at 60 min within 3 % of 2.2047 in/hr.
+TEST_F(DlgIDFInputSITest, AUserPeriodTypedInSIIsFittedInInchesPerHour) {
+  auto dialog = Open(Kind(IDFInputCalcs::USERDATA));
+  Activate(dialog.get());
+  Choose(dialog.get(), CDlgIDFInput::kPeriodListId, 2);
+  const char* const typed[5] = {"180", "140", "118", "84", "56"};
+  for (int d = 0; d < 5; ++d) {
+    Type(dialog.get(), CDlgIDFInput::kUserFieldIds[d], typed[d]);
+  }
+  MoveFocusTo(dialog.get(), CDlgIDFInput::kUserFieldIds[0]);
+  PressButton(*dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog->result(), QDialog::Accepted);
+  const IDFInputCalcs::EIDFInterval& year10 = dialog->Record().m_results.m_year10;
+  ASSERT_TRUE(year10.m_computed);
+  const double hand = 56.0 / kMillimetresPerInch;
+  EXPECT_NEAR(year10.m_a / std::pow(60.0 + year10.m_b, year10.m_m), hand, 0.03 * hand);
 }

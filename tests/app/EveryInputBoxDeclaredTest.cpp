@@ -1,0 +1,267 @@
+// Every number box that takes an entry, in every dialog, shows a declared input: each
+// analysis's dialog that the editor registry opens (new and filled, in U.S. and SI units)
+// and the dialogs that analyses open from their own, in each of their kinds of data. A box
+// that shows no declaration (nor types the number of rows of a table) fails by its dialog, its
+// id and the label beside it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calcs/channel/IrregularChannelData.h"
+#include "calcs/channel/ui/DlgIrregTWChannel.h"
+#include "calcs/gradation/DigitalGradationMainCalc.h"
+#include "calcs/gradation/ui/DlgDigitalGradationMain.h"
+#include "calcs/hydrology/DischargeData.h"
+#include "calcs/hydrology/IDFCalcs.h"
+#include "calcs/hydrology/IDFInputCalcs.h"
+#include "calcs/hydrology/RationalHydrograph.h"
+#include "calcs/hydrology/StorageCapCalcs.h"
+#include "calcs/hydrology/ui/DlgDischarge.h"
+#include "calcs/hydrology/ui/DlgIDFInput.h"
+#include "calcs/hydrology/ui/DlgIDFRational.h"
+#include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
+#include "calcs/hydrology/ui/DlgStorageCap.h"
+#include "calcs/protection/FilterCalcs.h"
+#include "calcs/protection/Wave.h"
+#include "calcs/protection/ui/DlgFilter.h"
+#include "calcs/protection/ui/DlgWave.h"
+#include "core/CalculatorRegistry.h"
+#include "core/KorvaneProject.h"
+#include "core/ZovCalcs.h"
+#include "kit/DeclaredFields.h"
+#include "kit/EditorRegistry.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+
+using KorvaneProject::EKorvaneProject;
+
+namespace {
+
+// The text of the label before the box in the layout that holds it: in its row of a grid, or
+// before it in a row of widgets; empty when none is found.
+std::string LabelBeside(const CEditTavikFloat& box) {
+  const QWidget* parent = box.parentWidget();
+  if (parent == nullptr) {
+    return std::string();
+  }
+  const auto labelOf = [](const QLayoutItem* item) {
+    const auto* label = item != nullptr ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
+    return label != nullptr ? label->text().toStdString() : std::string();
+  };
+  for (const QLayout* layout : parent->findChildren<QLayout*>()) {
+    const int index = layout->indexOf(&box);
+    if (index < 0) {
+      continue;
+    }
+    if (const auto* grid = qobject_cast<const QGridLayout*>(layout)) {
+      int row = 0;
+      int column = 0;
+      int rowSpan = 0;
+      int columnSpan = 0;
+      grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+      for (int before = column - 1; before >= 0; --before) {
+        const std::string text = labelOf(grid->itemAtPosition(row, before));
+        if (!text.empty()) {
+          return text;
+        }
+      }
+      return std::string();
+    }
+    for (int before = index - 1; before >= 0; --before) {
+      const std::string text = labelOf(layout->itemAt(before));
+      if (!text.empty()) {
+        return text;
+      }
+    }
+  }
+  return std::string();
+}
+
+// The number boxes of the dialog that take an entry and show no declared input, each named
+// by its dialog, its id and its label.
+std::vector<std::string> UndeclaredBoxes(const QWidget& dialog) {
+  std::vector<std::string> undeclared;
+  for (const CEditTavikFloat* box : dialog.findChildren<CEditTavikFloat*>()) {
+    if (!box->isVisibleTo(&dialog) || box->isReadOnly() ||
+        box->property(kDeclaredProperty).isValid()) {
+      continue;
+    }
+    undeclared.push_back(std::string(dialog.metaObject()->className()) + " box " +
+                         std::to_string(GetControlId(box)) + " \"" + LabelBeside(*box) + "\"");
+  }
+  return undeclared;
+}
+
+// Runs the opener and checks the first modal dialog it shows; false when none showed.
+bool CheckModal(const std::function<void()>& open, std::vector<std::string>& undeclared) {
+  bool shown = false;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) {
+      return;
+    }
+    check.stop();
+    SettleEventLoop();
+    shown = true;
+    for (std::string& box : UndeclaredBoxes(*dialog)) {
+      undeclared.push_back(std::move(box));
+    }
+    dialog->reject();
+  });
+  check.start(20);
+  open();
+  return shown;
+}
+
+// Each analysis of the project in its own dialog and its batch dialogs.
+std::vector<std::string> UndeclaredInEveryAnalysisDialog() {
+  std::vector<std::string> undeclared;
+  for (int index = 0; index < EKorvaneProject::GetNumCalcs(); ++index) {
+    if (!KorvaneEditors::CanEditCalc(index)) {
+      continue;
+    }
+    const KorvaneEditors::EditorEntry* entry =
+        KorvaneEditors::FindEditor(EKorvaneProject::GetCalcType(index));
+    for (int kind = 0; kind <= 2; ++kind) {
+      if (kind > 0 && (entry == nullptr || !entry->editInBatch)) {
+        break;
+      }
+      CheckModal(
+          [index, kind, entry] {
+            if (kind == 0) {
+              KorvaneEditors::EditCalc(index, nullptr);
+            } else {
+              entry->editInBatch(index, kind);
+            }
+          },
+          undeclared);
+    }
+  }
+  return undeclared;
+}
+
+IDFInputCalcs::EIDFInputCalcs StormData(int dataType) {
+  IDFInputCalcs::EIDFInputCalcs storm;
+  storm.m_dataType = dataType;
+  storm.m_state = 3;  // Idaho, whose first region's equations use the coordinates
+  return storm;
+}
+
+struct Opener {
+  const char* name;
+  std::function<void()> open;
+};
+
+// The dialogs that analyses open from their own, each kind of data of the storm data's.
+const Opener kSubDialogs[] = {
+    {"storm data, Hydro-35",
+     [] {
+       RationalDlg::CDlgIDFInput dialog;
+       dialog.SetRecord(StormData(IDFInputCalcs::HYDRO35));
+       dialog.exec();
+     }},
+    {"storm data, NOAA Atlas 2",
+     [] {
+       RationalDlg::CDlgIDFInput dialog;
+       dialog.SetRecord(StormData(IDFInputCalcs::NOAAATLAS2));
+       dialog.exec();
+     }},
+    {"storm data, user data",
+     [] {
+       RationalDlg::CDlgIDFInput dialog;
+       dialog.SetRecord(StormData(IDFInputCalcs::USERDATA));
+       dialog.exec();
+     }},
+    {"IDF curves",
+     [] {
+       RationalDlg::IDFDlg::CDlgIDFRational dialog;
+       dialog.SetRecord(IDFCalcs::EIDFCalcs());
+       dialog.exec();
+     }},
+    {"outflow structures",
+     [] {
+       DischargeCalcs::EDischargeData data;
+       DischargeDlg::CDlgDischarge dialog(&data);
+       dialog.exec();
+     }},
+    {"storage",
+     [] {
+       StorageCapCalcs::EStorageCapCalcs storage;
+       StorageCapDlg::CDlgStorageCap dialog(&storage);
+       dialog.exec();
+     }},
+    {"rational hydrograph",
+     [] {
+       RationalDlg::HydrographDlg::CDlgRunCompHydrographs dialog;
+       dialog.SetRecord(RationalHydrograph::ERationalHydrograph());
+       dialog.exec();
+     }},
+    {"tailwater channel",
+     [] {
+       ChannelCalcs::ETailwaterChannel channel;
+       Tailwater::CDlgIrregTWChannel dialog(channel, nullptr);
+       dialog.exec();
+     }},
+    {"filter design",
+     [] {
+       RiprapCalcs::FilterCalcs::EFilterCalcs filter;
+       EditEmbeddedFilterCalc(filter);
+     }},
+    {"design wave",
+     [] {
+       WaveCalcs::EWave wave;
+       EditWave(wave);
+     }},
+    {"photo set",
+     [] {
+       DigitalGradationCalcs::EDigitalGradationMainCalc set;
+       set.m_advancedControls = true;
+       EditEmbeddedDigitalGradationMainCalc(set);
+     }},
+};
+
+class EveryInputBoxDeclaredTest : public ShellTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(GetParam());
+  }
+};
+
+}  // namespace
+
+TEST_P(EveryInputBoxDeclaredTest, EveryAnalysisDialogsBoxShowsADeclaredInput) {
+  const TestSupport::MessageCollector quiet;
+  for (const int type : ZovCalcs::CalculatorTypeIds()) {
+    EKorvaneProject::AddCalc(type);
+  }
+  EXPECT_EQ(UndeclaredInEveryAnalysisDialog(), std::vector<std::string>{}) << "new analyses";
+  EKorvaneProject::ResetAll();
+  EKorvaneProject::SetUnits(GetParam());
+  ASSERT_TRUE(EKorvaneProject::OpenFile(TestSupport::TestDataPath("app/every_kind_computed.kvn")));
+  EKorvaneProject::SetUnits(GetParam());
+  EXPECT_EQ(UndeclaredInEveryAnalysisDialog(), std::vector<std::string>{}) << "filled analyses";
+}
+
+TEST_P(EveryInputBoxDeclaredTest, EveryDialogAnAnalysisOpensShowsDeclaredInputs) {
+  const TestSupport::MessageCollector quiet;
+  for (const Opener& opener : kSubDialogs) {
+    SCOPED_TRACE(opener.name);
+    std::vector<std::string> undeclared;
+    EXPECT_TRUE(CheckModal(opener.open, undeclared));
+    EXPECT_EQ(undeclared, std::vector<std::string>{});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitSystems, EveryInputBoxDeclaredTest, ::testing::Bool());
