@@ -679,12 +679,18 @@ TEST_F(DlgRationalTest, TheHydrographFollowsTheOptimizedFlowThroughSaves) {
   const RationalHydrograph::ERationalHydrograph& hydrograph = edited.m_hydrograph;
   EXPECT_EQ(hydrograph.m_peakFlow, flow);
   EXPECT_EQ(hydrograph.m_timeOfConc, tc);
-  // The triangle rises to Q at trunc(Tc) min and falls over as many minutes.
-  const int peak = static_cast<int>(tc);
+  // The triangle rises to Q at Tc and falls to 0 at 2 Tc: an ordinate at each minute up
+  // to 2 Tc, and at Tc and 2 Tc where they fall between two minutes.
+  const bool tcBetween = tc != std::floor(tc);
+  const bool endBetween = 2.0 * tc != std::floor(2.0 * tc);
+  const int peak = static_cast<int>(std::floor(tc)) + (tcBetween ? 1 : 0);
+  const int count =
+      static_cast<int>(std::floor(2.0 * tc)) + 1 + (tcBetween ? 1 : 0) + (endBetween ? 1 : 0);
   ASSERT_EQ(hydrograph.GetRecords().size(), 1u);
-  EXPECT_EQ(hydrograph.GetRecords()[0].m_numOrds, 2 * peak + 1);
+  EXPECT_EQ(hydrograph.GetRecords()[0].m_numOrds, count);
   EXPECT_EQ(hydrograph.GetRecords()[0].m_hydroData[0][peak], flow);
-  EXPECT_EQ(hydrograph.GetSeries().GetNumPoints(), 2 * peak + 1);
+  EXPECT_EQ(hydrograph.GetSeries().GetNumPoints(), count);
+  EXPECT_EQ(hydrograph.GetSeries().GetXValue(peak), tc);
   EXPECT_EQ(hydrograph.GetSeries().GetYValue(peak), flow);
 
   TestSupport::TempDir folder;
