@@ -132,7 +132,7 @@ void WriteUserData(EReportGenerator& report, RationalLines& lines,
 }
 
 void WriteIdf(EReportGenerator& report, RationalLines& lines, const ERationalCalcs& rational,
-              const std::string& period) {
+              const std::string& period, const std::string& intensityProblem) {
   IDFInputCalcs::EIDFInputCalcs input = rational.m_idfCalc.m_idfInput;
   report.WriteHeading("IDF Input Parameters");
   if (input.m_dataType == IDFInputCalcs::HYDRO35) {
@@ -165,7 +165,11 @@ void WriteIdf(EReportGenerator& report, RationalLines& lines, const ERationalCal
   lines.Heading("IDF Results");
   const std::string periodPrefix = rational.m_idfCalc.m_timeSpecIDF ? period + " " : std::string();
   lines.Line(periodPrefix + rational.m_idfCalc.GetEquationText(rational.m_idfCalc.m_curveIndex));
-  lines.Result(IDFCalcs::kIntensity, rational.m_idfCalc);
+  if (!intensityProblem.empty()) {
+    report.WriteWarnings({intensityProblem});
+  } else {
+    lines.Result(IDFCalcs::kIntensity, rational.m_idfCalc);
+  }
 }
 
 void WriteSheetFlow(EReportGenerator& report, RationalLines& lines,
@@ -419,7 +423,10 @@ void WriteHydrograph(EReportGenerator& report,
 
 void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source) {
   ERationalCalcs rational = source;
-  rational.Calculate(true);
+  // The IDF curves that give no intensity give no flow and no hydrograph: why stands in
+  // place of each.
+  const std::string intensityProblem =
+      rational.Calculate(true) ? std::string() : rational.IntensityProblem();
   // The hydrograph is built again from the flow and the time of concentration just
   // computed, as the dialog's Compute Hydrograph builds it; a user's points stay as they are.
   RationalHydrograph::ERationalHydrograph& built = rational.m_hydrograph;
@@ -430,8 +437,8 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   if (built.m_stormDuration <= ZovCalcs::EZovCalcs::GetTolerance()) {
     built.m_stormDuration = rational.m_timeOfConc;
   }
-  std::string hydrographRefusal;
-  if (!built.ComputeHydrograph()) {
+  std::string hydrographRefusal = intensityProblem;
+  if (!built.ComputeHydrograph() && hydrographRefusal.empty()) {
     const std::string rangeProblem = rational.RangeProblem();
     hydrographRefusal = !rangeProblem.empty() ? rangeProblem
                         : built.IsTooLong()   ? RationalHydrograph::kTooLongMessage
@@ -450,7 +457,9 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   for (const RationalCalcs::RationalInput* input : RationalCalcs::kRationalInputs) {
     if (const RationalCalcs::RationalResult* computed =
             RationalCalcs::ComputedInPlaceOf(rational, *input)) {
-      report.WriteResult(*computed, rational);
+      if (computed != &RationalCalcs::RationalResults::kIntensity || intensityProblem.empty()) {
+        report.WriteResult(*computed, rational);
+      }
     } else {
       report.WriteInput(*input, rational);
     }
@@ -462,11 +471,13 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   // A value kept as read outside its range gives no flow: the refusal stands in its place.
   if (const std::string refusal = rational.RangeProblem(); !refusal.empty()) {
     report.WriteWarnings({refusal});
+  } else if (!intensityProblem.empty()) {
+    report.WriteWarnings({intensityProblem});
   } else {
     report.WriteResult(RationalCalcs::RationalResults::kFlow, rational);
   }
   if (rational.m_useIDFCalc) {
-    WriteIdf(report, lines, rational, period);
+    WriteIdf(report, lines, rational, period, intensityProblem);
     WriteTimeOfConcentration(report, lines, rational);
   }
   if (hydrograph.GetXSize() > 0 || (hadHydrograph && !hydrographRefusal.empty())) {

@@ -731,6 +731,27 @@ TEST_P(RationalOwnFlows, AFlowTheSourceComputedIsNamedAtItsDecimals) {
   }
 }
 
+// An intensity taken from an IDF curve that holds no values (the 50-year curve of data given
+// for the 10-year period only) prints why in place of the intensity, the flow and the
+// hydrograph, in both formats: no intensity, no flowrate, no ordinates.
+TEST_F(RationalReportTest, ACurveWithNoValuesPrintsWhyInPlaceOfTheFlow) {
+  ERationalCalcs& rational = AddIdfCase("Lot 9");
+  rational.m_idfCalc.m_curveIndex = 6;
+  const std::string reason =
+      "The 50 year IDF curve holds no values. Please select one of the IDF curves.";
+  for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+    const std::string trace = Trace(format);
+    const std::vector<std::string> lines = SectionLines(trace, "Lot 9");
+    ExpectBlock(lines, {"Rational Method Results", reason});
+    EXPECT_GE(std::count(lines.begin(), lines.end(), reason), 3);
+    for (const std::string& line : lines) {
+      EXPECT_NE(line.rfind("Flowrate", 0), 0u) << line;
+      EXPECT_NE(line.rfind("Rainfall Intensity", 0), 0u) << line;
+    }
+    EXPECT_EQ(trace.find("Time (minutes)"), std::string::npos);
+  }
+}
+
 // A gutter that a final iterated solution computed at the rational flow prints that flow as
 // the Flowrate line does, above it and among its inputs, in either unit system: one page
 // says one flow one way.
