@@ -100,6 +100,12 @@ class RationalLines {
   EReportGenerator& m_report;
 };
 
+// The headings of the section of the channel-flow segment's source.
+constexpr const char* kChannelSourceHeading =
+    "Report for channel used in Time of Concentration calculations";
+constexpr const char* kCurbSourceHeading =
+    "Report for Curb and Gutter used in Time of Concentration calculations";
+
 // "25 year" for the selected return period; empty when none is selected.
 std::string PeriodText(const IDFCalcs::EIDFCalcs& idf) {
   const int position = idf.m_curveIndex - IDFCalcs::kFirstCurveLine;
@@ -256,9 +262,20 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
 // velocity from: its own calculator, or the project's that it names; nothing when the
 // project's is not there. A final iterated solution took its velocity at the rational
 // flow (cfs): the source is shown computed at that flow, on a copy; otherwise (or without a
-// rational flow) at its own, and the line above it says which.
-void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, double rationalFlow) {
+// rational flow) at its own, and the line above it says which. A source that was deleted
+// is gone: the values the segment kept from it print as the segment's rows show them.
+void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChannelFlow& channel,
+                 double rationalFlow) {
   using KorvaneProject::EKorvaneProject;
+  if (const std::string kept = channel.KeptVelocityNote(); !kept.empty()) {
+    report.WriteHeading(channel.m_method == TimeOfConcentration::kCurbSource
+                            ? kCurbSourceHeading
+                            : kChannelSourceHeading);
+    lines.Coefficient("Manning's n", channel.m_mannings, 4, ValueKind::kResult);
+    lines.Result(TimeOfConcentration::SegmentResults<ETimeChannelFlow>::kVelocity, channel);
+    lines.Note("(" + kept + ")");
+    return;
+  }
   const bool local = channel.m_chanCurb == TimeOfConcentration::kLocalSource;
   const bool atRationalFlow = channel.m_solution && rationalFlow > 0.0;
   // The rational method's flow, wherever this page prints it, at its Flowrate line's decimals.
@@ -282,7 +299,7 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
                      " " + own.unit);
   };
   if (channel.m_method == TimeOfConcentration::kChannelSource) {
-    report.WriteHeading("Report for channel used in Time of Concentration calculations");
+    report.WriteHeading(kChannelSourceHeading);
     const ChannelCalcs::EChannelCalcs* source =
         local ? &channel.m_localChannel
               : EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(channel.GetSourceCalcIndex(),
@@ -310,7 +327,7 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
       }
     }
   } else if (channel.m_method == TimeOfConcentration::kCurbSource) {
-    report.WriteHeading("Report for Curb and Gutter used in Time of Concentration calculations");
+    report.WriteHeading(kCurbSourceHeading);
     const CurbCalcs::ECurbCalcs* source = local ? &channel.m_localCurb
                                                 : EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(
                                                       channel.GetSourceCalcIndex(), ZovCalcs::CURB);
@@ -381,7 +398,7 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
     if (!problem.empty()) {
       report.WriteWarnings({problem});
     }
-    WriteSource(report, channel, rationalFlow);
+    WriteSource(report, lines, channel, rationalFlow);
   }
 }
 
