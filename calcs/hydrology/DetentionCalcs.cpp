@@ -149,10 +149,13 @@ const KeywordCards::CardTable<EDetentionCalcs>& EDetentionCalcs::Cards() {
                   &EXYSeries::ReadFromFile),
        WithLayout(RangedInputCard(DetentionInputs::kInitialStorage), unpadded),
        GuidCard<Calc>("DETENTIONGUID"),
-       WrittenWhen(WithLayout(RealCard("MINQDRAWDOWN", &Calc::m_minQDrawdown), unpadded),
-                   [](const Calc& calc) { return calc.m_minQDrawdown > 0.0; }),
-       WrittenWhen(WithLayout(RealCard("MAXTDRAWDOWN", &Calc::m_maxTDrawdown), unpadded),
-                   [](const Calc& calc) { return calc.m_maxTDrawdown < kNoMaxDrawdownTime; })});
+       WrittenWhen(
+           WithLayout(RangedInputCard(DetentionInputs::kMinDrawdownFlow), unpadded),
+           [](const Calc& calc) { return IsLimitGiven(DetentionInputs::kMinDrawdownFlow, calc); }),
+       WrittenWhen(WithLayout(RangedInputCard(DetentionInputs::kMaxDrawdownTime), unpadded),
+                   [](const Calc& calc) {
+                     return IsLimitGiven(DetentionInputs::kMaxDrawdownTime, calc);
+                   })});
   return table;
 }
 

@@ -18,7 +18,7 @@
 
 namespace DetentionCalcs {
 
-// MAXTDRAWDOWN when none is given (min).
+// MAXTDRAWDOWN when none is given (min): the drawdown time limit's range ends there.
 inline constexpr double kNoMaxDrawdownTime = 9.99e7;
 
 // What the routing says of an outflow that swings above the falling inflow.
@@ -62,8 +62,13 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
   // own (no discharge curve).
   const std::string& RouteFailure() const { return m_routeFailure; }
   // The warnings of the last routing that the dialog shows and the report prints with the
-  // routed hydrograph: the instability.
+  // routed hydrograph: the instability, and a drawdown limit that ended the routing before the
+  // basin drained (RoutingCut).
   std::vector<std::string> RoutingWarnings() const;
+  // Where a drawdown limit ended the last routing before the basin drained: the time, the
+  // limit and that the results end there; empty for a routing that ran until the outflow
+  // fell to its end (0.0005 of the peak inflow).
+  const std::string& RoutingCut() const { return m_routingCut; }
   // The highest storage of the routing (ac-ft): the largest point of the storage curve, not
   // below 0.
   double MaximumStorage() const;
@@ -85,6 +90,8 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
 
   bool m_cappedReservoir = false;
   std::string m_outletName;
+  // Past the inflow, the routing ends once the outflow is at or below m_minQDrawdown, or
+  // the time reaches m_maxTDrawdown; the whole inflow is routed whatever they are.
   double m_minQDrawdown = 0.0;                 // cfs
   double m_maxTDrawdown = kNoMaxDrawdownTime;  // min
   bool m_instabilityDetected = false;
@@ -100,8 +107,12 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
 
  private:
   std::string m_routeFailure;
+  std::string m_routingCut;
   static const KeywordCards::CardTable<EDetentionCalcs>& Cards();
   bool Route(bool quiet);
+  // What RoutingCut says of a routing that a drawdown limit (the flow limit when byFlow)
+  // ended at the time (min), past the inflow that ends at inflowEnd (min).
+  std::string CutMessage(double time, bool byFlow, double inflowEnd) const;
   // Records why the routing fails and shows it unless quiet; false.
   bool Fail(const std::string& why, bool quiet, unsigned type);
   void ClearRoutingResults();

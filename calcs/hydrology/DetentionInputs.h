@@ -20,7 +20,24 @@ struct DetentionInputs {
   static constexpr BasinInput kInitialStorage = KeywordCards::RangedInputs<EDetentionCalcs, 4>::Of(
       "INITIALSTORAGE", &EDetentionCalcs::m_initialStorage, HydrologyRanges::kInitialStorage,
       "Initial Storage");
+  // The drawdown limits, each given only where the basin holds one (IsLimitGiven).
+  static constexpr BasinInput kMaxDrawdownTime = KeywordCards::RangedInputs<EDetentionCalcs, 4>::Of(
+      "MAXTDRAWDOWN", &EDetentionCalcs::m_maxTDrawdown, HydrologyRanges::kDrawdownTime,
+      "Drawdown Time Limit");
+  static constexpr BasinInput kMinDrawdownFlow = KeywordCards::RangedInputs<EDetentionCalcs, 4>::Of(
+      "MINQDRAWDOWN", &EDetentionCalcs::m_minQDrawdown, HydrologyRanges::kDrawdownFlow,
+      "Drawdown Flow Limit");
 };
+
+// The limits that may end a routing past its inflow before the basin drains.
+inline constexpr const BasinInput* kRoutingLimits[] = {&DetentionInputs::kMaxDrawdownTime,
+                                                       &DetentionInputs::kMinDrawdownFlow};
+// Whether the basin holds the limit: a time below the one that stands for none, a flow above
+// 0. Only a limit given is a card of the block, a row of the dialog and a line of the report.
+inline bool IsLimitGiven(const BasinInput& limit, const EDetentionCalcs& basin) {
+  return &limit == &DetentionInputs::kMaxDrawdownTime ? basin.m_maxTDrawdown < kNoMaxDrawdownTime
+                                                      : basin.m_minQDrawdown > 0.0;
+}
 
 // A basin of known geometry; its side slope, a ratio, is shown as H:V in both systems.
 struct GeometryInputs {
@@ -57,7 +74,9 @@ struct StorageInputs {
 
 // Every input of the basin's own dialog, of the known geometry in the order the storage
 // dialog shows them, and of the storage itself.
-inline constexpr const BasinInput* kBasinInputs[] = {&DetentionInputs::kInitialStorage};
+inline constexpr const BasinInput* kBasinInputs[] = {&DetentionInputs::kInitialStorage,
+                                                     &DetentionInputs::kMaxDrawdownTime,
+                                                     &DetentionInputs::kMinDrawdownFlow};
 inline constexpr const GeometryInput* kGeometryInputs[] = {
     &GeometryInputs::kLength, &GeometryInputs::kWidth, &GeometryInputs::kDepth,
     &GeometryInputs::kSideSlope, &GeometryInputs::kBaseElevation};

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
+#include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 #include "core/XYInterpolate.h"
 
@@ -123,8 +126,30 @@ bool EDetentionCalcs::Fail(const std::string& why, bool quiet, unsigned type) {
   return false;
 }
 
+std::string EDetentionCalcs::CutMessage(double time, bool byFlow, double inflowEnd) const {
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  const auto limitText = [this, si](const BasinInput& limit) {
+    const KeywordCards::ShownQuantity shown = KeywordCards::ReportLine(limit, *this, si);
+    return KeywordCards::EnteredNumber(shown) + " " + shown.unit;
+  };
+  const std::string at = "The routing ends at " + TextHelpers::FixedToText(time, 2) + " min, ";
+  std::string where;
+  if (byFlow) {
+    where = "where the outflow falls to its drawdown flow limit of " +
+            limitText(DetentionInputs::kMinDrawdownFlow);
+  } else if (m_maxTDrawdown < inflowEnd) {
+    where = "past the inflow that ends at " + TextHelpers::FixedToText(inflowEnd, 2) +
+            " min, beyond its drawdown time limit of " +
+            limitText(DetentionInputs::kMaxDrawdownTime);
+  } else {
+    where = "at its drawdown time limit of " + limitText(DetentionInputs::kMaxDrawdownTime);
+  }
+  return at + where + ", before the basin has drained: the results end there.";
+}
+
 bool EDetentionCalcs::RouteHydrograph(bool quiet) {
   m_routeFailure.clear();
+  m_routingCut.clear();
   if (const std::string refusal = Refusal(); !refusal.empty()) {
     Fail(refusal, quiet, ZovCalcs::MessageBox::kOk);
     ClearRoutingResults();
@@ -228,7 +253,6 @@ bool EDetentionCalcs::Route(bool quiet) {
   bool unstable = false;
   int markStep = 0;
   int step = 1;
-  bool stoppedEarly = false;
   for (;; ++step) {
     if (step > kMaxRoutingSteps) {
       return Fail("Maximum number of iterations exceeded", quiet, kIconWarning);
@@ -294,23 +318,22 @@ bool EDetentionCalcs::Route(bool quiet) {
     previousInflow = inflow;
     previousOutflow = outflow;
     time += stepMinutes;
-    if (step >= inflowCount && (outflow <= endOutflow || outflow <= m_minQDrawdown)) {
-      break;
-    }
-    if (time >= m_maxTDrawdown) {
-      stoppedEarly = step < inflowCount - 1;
-      break;
+    // The whole inflow is routed; past it the routing goes on until the basin drains, or
+    // until a drawdown limit ends it, which is said.
+    if (step >= inflowCount) {
+      if (outflow <= endOutflow) {
+        break;
+      }
+      if (outflow <= m_minQDrawdown || time >= m_maxTDrawdown) {
+        m_routingCut = CutMessage(time, outflow <= m_minQDrawdown, times.back());
+        break;
+      }
     }
   }
 
-  // The tail: a stop within the inflow ends both series there; otherwise the points
-  // grown past the last step hold no outflow, keep the water the drawdown left and
-  // continue the times.
-  const int count = stoppedEarly ? step + 1 : capacity;
+  // Both series end at the last step routed: no point stands beyond what was routed.
+  const int count = step + 1;
   routed.Resize(count);
-  for (int h = step + 1; h < count; ++h) {
-    routed.storage[h] = routed.storage[step];
-  }
   for (int h = 1; h < count; ++h) {
     routed.time[h] =
         h < inflowCount ? times[h] : times.back() + (h - inflowCount + 1) * stepMinutes;
@@ -327,8 +350,14 @@ bool EDetentionCalcs::Route(bool quiet) {
 }
 
 std::vector<std::string> EDetentionCalcs::RoutingWarnings() const {
-  return m_instabilityDetected ? std::vector<std::string>{kInstabilityMessage}
-                               : std::vector<std::string>{};
+  std::vector<std::string> warnings;
+  if (m_instabilityDetected) {
+    warnings.emplace_back(kInstabilityMessage);
+  }
+  if (!m_routingCut.empty()) {
+    warnings.push_back(m_routingCut);
+  }
+  return warnings;
 }
 
 double EDetentionCalcs::MaximumStorage() const {

@@ -23,6 +23,12 @@ inline constexpr ValueRange kTimeOfConcentration{"Time of concentration", 0.0, 1
 // More than the largest reservoirs hold.
 inline constexpr double kMaxStorage = 1e6;
 inline constexpr ValueRange kInitialStorage{"Initial storage", 0.0, kMaxStorage, kStorageUnits};
+// The drawdown limits that may end a routing past its inflow: a time up to the 99,900,000
+// min that stands for none, an outflow up to any a channel carries.
+inline constexpr ValueRange kDrawdownTime{"Drawdown time limit", 0.0, 9.99e7,
+                                          DisplayUnit{"min", "min", "", ""}, true};
+inline constexpr ValueRange kDrawdownFlow{"Drawdown flow limit", 0.0,
+                                          ChannelRanges::kChannelFlow.maximum, DisplayUnits::kFlow};
 
 // A basin of known geometry; elevations reach from below sea level to the highest ground.
 inline constexpr ValueRange kBasinLength{"Length", 0.0, 1000000.0, DisplayUnits::kLength};
@@ -76,19 +82,13 @@ inline constexpr ValueRange kStructureSlope{"Slope", 0.0, ChannelRanges::kMaxSlo
 
 // Every range of the table, for the checks that hold across the tables.
 inline constexpr const ValueRange* kAllRanges[] = {
-    &kRunoffCoefficient,  &kRationalArea,
-    &kRainfallIntensity,  &kTimeOfConcentration,
-    &kInitialStorage,     &kBasinLength,
-    &kBasinWidth,         &kBasinDepth,
-    &kBasinSideSlope,     &kBaseElevation,
-    &kTopElevation,       &kStormDepth,
-    &kLatitude,           &kLongitude,
-    &kSiteElevation,      &kRecessionLimb,
-    &kStormDuration,      &kElevation,
-    &kFlowPathLength,     &kFlowPathManningsN,
-    &kShallowFlowK,       &kTwoYearRainfall,
-    &kStorageVolume,      &kStorageArea,
-    &kStructureSize,      &kStructureCoefficient,
+    &kRunoffCoefficient,  &kRationalArea,      &kRainfallIntensity, &kTimeOfConcentration,
+    &kInitialStorage,     &kDrawdownTime,      &kDrawdownFlow,      &kBasinLength,
+    &kBasinWidth,         &kBasinDepth,        &kBasinSideSlope,    &kBaseElevation,
+    &kTopElevation,       &kStormDepth,        &kLatitude,          &kLongitude,
+    &kSiteElevation,      &kRecessionLimb,     &kStormDuration,     &kElevation,
+    &kFlowPathLength,     &kFlowPathManningsN, &kShallowFlowK,      &kTwoYearRainfall,
+    &kStorageVolume,      &kStorageArea,       &kStructureSize,     &kStructureCoefficient,
     &kStructureManningsN, &kStructureSlope,
 };
 

@@ -8,6 +8,7 @@
 #include "core/CardReadReport.h"
 #include "core/CardTable.h"
 #include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
 
 namespace IDFCalcs {
 namespace {
@@ -98,10 +99,26 @@ bool EIDFCalcs::ComputeIntensity() {
   return ComputeIntensity(false);
 }
 
+std::string EIDFCalcs::CurveProblem() const {
+  const IDFInputCalcs::EIDFInterval* period = GetChosenPeriod();
+  if (period == nullptr) {
+    return kSelectCurveMessage;
+  }
+  if (!period->m_computed) {
+    const int years = IDFInputCalcs::kPeriodYears[m_curveIndex - kFirstCurveLine];
+    return "The " + TextHelpers::IntToText(years) + " year IDF curve holds no values. " +
+           kSelectCurveMessage;
+  }
+  return std::string();
+}
+
 bool EIDFCalcs::ComputeIntensity(const bool& quiet) {
-  if (m_curveIndex == 0 || m_curveIndex == 1) {
+  m_intensityProblem.clear();
+  // No curve, or one without values, gives no intensity: 0 would pass for one.
+  if (const std::string problem = CurveProblem(); !problem.empty()) {
+    m_intensityProblem = problem;
     if (!quiet) {
-      ZovCalcs::ShowMessageBox(kSelectCurveMessage, ZovCalcs::MessageBox::kIconWarning, 0);
+      ZovCalcs::ShowMessageBox(problem, ZovCalcs::MessageBox::kIconWarning, 0);
     }
     return false;
   }
@@ -110,10 +127,10 @@ bool EIDFCalcs::ComputeIntensity(const bool& quiet) {
   if (!m_tcEntered && !m_timeOfConcentration.CheckInput(quiet)) {
     return false;
   }
-  const IDFInputCalcs::EIDFInterval* period = GetChosenPeriod();
-  const double a = period != nullptr ? period->m_a : 0.0;
-  const double b = period != nullptr ? period->m_b : 0.0;
-  const double m = period != nullptr ? period->m_m : 0.0;
+  const IDFInputCalcs::EIDFInterval& period = *GetChosenPeriod();
+  const double a = period.m_a;
+  const double b = period.m_b;
+  const double m = period.m_m;
   const double tc = GetTimeOfConcentration();
   // A curve whose base Tc + B is not positive has no intensity there (a zero or
   // fractional power of a negative base), and one whose base is close to 0 may have
@@ -121,6 +138,7 @@ bool EIDFCalcs::ComputeIntensity(const bool& quiet) {
   const bool hasBase = m == 0.0 || tc + b > 0.0;
   const double intensity = hasBase ? ComputeIDFIntensity(a, b, m, tc) : 0.0;
   if (!hasBase || !std::isfinite(intensity)) {
+    m_intensityProblem = kTcTooShortMessage;
     if (!quiet) {
       ZovCalcs::ShowMessageBox(kTcTooShortMessage, ZovCalcs::MessageBox::kIconWarning, 0);
     }
@@ -135,6 +153,7 @@ bool EIDFCalcs::RecomputeIntensity() {
 }
 
 bool EIDFCalcs::RecomputeIntensity(const bool& quiet) {
+  m_intensityProblem.clear();
   return m_idfInput.ComputeCurves(quiet) && ComputeIntensity(quiet);
 }
 

@@ -33,16 +33,24 @@ class EIDFCalcs {
   // Recomputes the time-of-concentration record's total.
   void UpdateTimeOfConcentration();
 
+  // Why the chosen curve gives no intensity: none is chosen (a heading line, -1) or it
+  // holds no values (its period never computed); empty for a curve with values.
+  std::string CurveProblem() const;
   // Sets the intensity from the chosen curve at the time of concentration in use. A
-  // heading line chosen, a curve with M not 0 whose Tc + B is 0 or less, or an
-  // intensity too large for a number leaves the intensity unchanged, warns unless quiet
-  // and returns false.
+  // curve with a CurveProblem, a curve with M not 0 whose Tc + B is 0 or less, or an
+  // intensity too large for a number leaves the intensity unchanged, keeps why
+  // (IntensityProblem), warns unless quiet and returns false.
   bool ComputeIntensity(const bool& quiet);
   bool ComputeIntensity();
   // Recomputes the curves from the input data, then the intensity; false when either
   // step fails.
   bool RecomputeIntensity(const bool& quiet);
   bool RecomputeIntensity();
+
+  // Why the last ComputeIntensity gave no intensity, in its message's words; empty after
+  // one that gave it, or one refused for the time of concentration's segments (which name
+  // their own problem).
+  const std::string& IntensityProblem() const { return m_intensityProblem; }
 
   // The table line (2 ... 7) of the one computed curve; kNoCurve when none or several are
   // computed.
@@ -73,6 +81,9 @@ class EIDFCalcs {
  private:
   // The chosen curve's period; null for a heading line or no curve.
   const IDFInputCalcs::EIDFInterval* GetChosenPeriod() const;
+
+  // Not written: why the last ComputeIntensity gave no intensity.
+  std::string m_intensityProblem;
 };
 
 }  // namespace IDFCalcs

@@ -114,6 +114,9 @@ bool ERationalCalcs::Calculate(const bool& quiet) {
       FollowSegments(quiet);
     }
     if (!m_idfCalc.RecomputeIntensity(quiet)) {
+      // The curves gave no intensity: none is kept or shown, and no flow.
+      m_intensity = 0.0;
+      m_idfCalc.m_rainfallI = 0.0;
       m_flow = 0.0;
       return false;
     }

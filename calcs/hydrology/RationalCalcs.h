@@ -25,10 +25,10 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
 
   // Q = C i A with i from the IDF curves when USEIDFCALC is set, at the time of
   // concentration that the flow path's segments give (unless a time is entered). False, with
-  // Q 0, when the IDF intensity cannot be computed or the product is not finite. A final
-  // solution whose settling no longer holds (SettlingProblem), or whose segments no longer
-  // give the times it was settled with, is one no more: its flag is cleared, named in a
-  // message unless quiet.
+  // Q 0, when the IDF intensity cannot be computed (i 0 then too) or the product is not
+  // finite. A final solution whose settling no longer holds (SettlingProblem), or whose
+  // segments no longer give the times it was settled with, is one no more: its flag is
+  // cleared, named in a message unless quiet.
   bool Calculate(const bool& quiet);
   // What the last Calculate found moved: the segments' times and the total that they now
   // give in place of those held; empty when none moved.
@@ -42,6 +42,12 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
   // SettlingProblem of a segment whose solution is not final, empty also while its velocity
   // is what its source gives at its own flow (as the segment took it when it was picked).
   std::string TakenVelocityProblem() const;
+  // Why the last Calculate read no intensity from the IDF curves (no curve chosen, one that
+  // holds no values, a time of concentration too short for it); empty when it read one or
+  // the intensity is entered.
+  std::string IntensityProblem() const {
+    return m_useIDFCalc ? m_idfCalc.IntensityProblem() : std::string();
+  }
   // The refusal of the first input outside its range, naming it (an intensity from the IDF
   // curves is a result, not an input); empty when there is none.
   std::string RangeProblem() const;

@@ -1,5 +1,6 @@
 #include "calcs/hydrology/RationalHydrograph.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calcs/hydrology/HydrologyRanges.h"
@@ -27,13 +28,52 @@ constexpr double kDekalbLongRatios[kDekalbLength + 1] = {0,    0.04, 0.08, 0.16,
 // The Dekalb table for the longer times of concentration applies from 20 min.
 constexpr double kDekalbLongTc = 20.0;
 
-// The ordinates of a trapezoid, t = 0 ... D + R Tc in whole minutes, and of a
-// dimensionless hydrograph, t = 0 ... m Tc; doubles hold counts far beyond an int.
-//   Tc, D (min), R (-)  ->  number of ordinates
-double TrapezoidOrdinates(double tc, double duration, double recession) {
-  return std::trunc(tc * recession) + std::trunc(duration) + 1.0;
+// The times of a trapezoid's ordinates (min): every whole minute from 0 to its end, and its
+// corners Tc, D and D + R Tc where they fall between two minutes, so that the ordinates hold
+// the shape's volume whatever the step. No time is listed twice.
+//   Tc, D, end (min)  ->  times (min), ascending
+std::vector<double> TrapezoidTimes(double tc, double duration, double end) {
+  std::vector<double> times;
+  const double corners[] = {tc, duration, end};
+  std::size_t corner = 0;
+  const int lastMinute = static_cast<int>(std::floor(end));
+  for (int minute = 0; minute <= lastMinute; ++minute) {
+    for (; corner < 3 && corners[corner] < minute; ++corner) {
+      if (times.empty() || corners[corner] > times.back()) {
+        times.push_back(corners[corner]);
+      }
+    }
+    times.push_back(minute);
+  }
+  for (; corner < 3; ++corner) {
+    if (corners[corner] > times.back()) {
+      times.push_back(corners[corner]);
+    }
+  }
+  return times;
 }
 
+// The number of TrapezoidTimes, counted without listing them; a double holds counts far
+// beyond an int.
+//   Tc, D, end (min)  ->  number of ordinates
+double TrapezoidOrdinates(double tc, double duration, double end) {
+  double count = std::floor(end) + 1.0;
+  double previous = -1.0;
+  for (const double corner : {tc, duration, end}) {
+    if (corner != std::floor(corner) && corner != previous) {
+      count += 1.0;
+    }
+    previous = corner;
+  }
+  return count;
+}
+
+// Where the trapezoid of the Modified method ends: D + R Tc (min).
+double TrapezoidEnd(double tc, double duration, double recession) {
+  return duration + recession * tc;
+}
+
+// The ordinates of a dimensionless hydrograph, t = 0 ... m Tc in whole minutes.
 double RatioOrdinates(double tc, int m) {
   return std::ceil(m * tc) + 1.0;
 }
@@ -232,67 +272,65 @@ void ERationalHydrograph::AddHydrographRecord(int numOrds) {
 }
 
 // The trapezoid of the Modified method (the Rational method's triangle is the trapezoid
-// with D = Tc and R = 1): a rise over Tc, Qp until D, a recession over R Tc.
-//   Tc, D (min), R (-), Qp (cfs)  ->  y[i] (cfs) at t = i min
-int ERationalHydrograph::PrepareTrapezoid() {
+// with D = Tc and R = 1): a rise over Tc, Qp until D, a recession over R Tc, sampled at
+// TrapezoidTimes.
+//   Tc, D (min), R (-), Qp (cfs)  ->  y (cfs) at each time (min)
+std::vector<double> ERationalHydrograph::PrepareTrapezoid() {
   if (m_hydroType == RATIONAL) {
     m_stormDuration = m_timeOfConc;
     m_recessionLimb = 1.0;
   }
   const double tc = m_timeOfConc;
   const double duration = m_stormDuration;
-  const double recession = m_recessionLimb;
-  if (!(tc > 0.0) || tc > duration || recession < 0.0) {
-    return 0;
+  const double fall = m_recessionLimb * tc;  // min
+  if (!(tc > 0.0) || tc > duration || fall < 0.0) {
+    return {};
   }
-  const double count = TrapezoidOrdinates(tc, duration, recession);
-  if (count > kMaxOrdinates) {
-    return 0;
+  const double end = TrapezoidEnd(tc, duration, m_recessionLimb);
+  if (TrapezoidOrdinates(tc, duration, end) > kMaxOrdinates) {
+    return {};
   }
-  const int numOrds = static_cast<int>(count);
-  AddHydrographRecord(numOrds);
+  std::vector<double> times = TrapezoidTimes(tc, duration, end);
+  AddHydrographRecord(static_cast<int>(times.size()));
   std::vector<double>& y = Ordinates();
   const double qp = m_peakFlow;
-  const int stormEnd = static_cast<int>(std::trunc(duration));
-  const int fallSteps = static_cast<int>(std::trunc(recession * tc));
-  for (int i = 0; i <= tc; ++i) {
-    y[i] = i * qp / tc;  // rising limb
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    const double t = times[i];
+    if (t < tc) {
+      y[i] = qp * (t / tc);  // rising limb
+    } else if (t <= duration) {
+      y[i] = qp;  // plateau
+    } else {
+      // Falling limb: 0 exactly at its end and never a rounding below it.
+      y[i] = qp * std::max(0.0, (end - t) / fall);
+    }
   }
-  for (int j = static_cast<int>(std::trunc(tc)); j < stormEnd; ++j) {
-    y[j] = qp;  // plateau
-  }
-  if (fallSteps == 0) {
-    y[stormEnd] = qp;
-  }
-  for (int k = 0; fallSteps > 0 && k <= fallSteps; ++k) {
-    // Falling limb, Qp (n - k) / n: Qp exactly at its start, 0 exactly at its end and
-    // never a rounding below it.
-    y[stormEnd + k] = qp * (static_cast<double>(fallSteps - k) / fallSteps);
-  }
-  return numOrds;
+  return times;
 }
 
 // A dimensionless hydrograph sampled at whole minutes: y[i] = Qp r(i / Tc) for i = 0 ...
 // ceil(m Tc).
-//   ratios[0..m], Tc (min), Qp (cfs)  ->  y[i] (cfs)
-int ERationalHydrograph::PrepareRatioHydrograph(const double* ratios, int m) {
+//   ratios[0..m], Tc (min), Qp (cfs)  ->  y (cfs) at each time (min)
+std::vector<double> ERationalHydrograph::PrepareRatioHydrograph(const double* ratios, int m) {
   const double tc = m_timeOfConc;
   if (!(tc > 0.0)) {
-    return 0;
+    return {};
   }
   const double count = RatioOrdinates(tc, m);
   if (count > kMaxOrdinates) {
-    return 0;
+    return {};
   }
   const int numOrds = static_cast<int>(count);
   AddHydrographRecord(numOrds);
   std::vector<double>& y = Ordinates();
+  std::vector<double> times(numOrds);
   for (int i = 0; i < numOrds; ++i) {
+    times[i] = i;
     y[i] = m_peakFlow * RatioAt(ratios, m, i / tc);
   }
   m_set.m_minFlow = 0.0;
   m_set.m_minTime = 0.0;
-  return numOrds;
+  return times;
 }
 
 bool ERationalHydrograph::IsTooLong() const {
@@ -306,10 +344,11 @@ bool ERationalHydrograph::IsTooLong() const {
       count = RatioOrdinates(tc, kDekalbLength);
       break;
     case MODIFIED:
-      count = TrapezoidOrdinates(tc, m_stormDuration, m_recessionLimb);
+      count = TrapezoidOrdinates(tc, m_stormDuration,
+                                 TrapezoidEnd(tc, m_stormDuration, m_recessionLimb));
       break;
     case RATIONAL:
-      count = TrapezoidOrdinates(tc, tc, 1.0);
+      count = TrapezoidOrdinates(tc, tc, TrapezoidEnd(tc, tc, 1.0));
       break;
     case UNIVERSAL:
       count = RatioOrdinates(tc, kUniversalLength);
@@ -338,19 +377,19 @@ void ERationalHydrograph::Follow(const std::string& name, double peakFlow, doubl
 bool ERationalHydrograph::ComputeHydrograph() {
   m_records.clear();
   const bool computed = m_hydroType >= DEKALB && m_hydroType <= UNIVERSAL;
-  int numOrds = 0;
+  std::vector<double> times;  // min, one per ordinate
   if (computed && InputsAreFinite() && CheckModifiedRanges(true)) {
     switch (m_hydroType) {
       case DEKALB:
-        numOrds = PrepareRatioHydrograph(
+        times = PrepareRatioHydrograph(
             m_timeOfConc < kDekalbLongTc ? kDekalbShortRatios : kDekalbLongRatios, kDekalbLength);
         break;
       case MODIFIED:
       case RATIONAL:
-        numOrds = PrepareTrapezoid();
+        times = PrepareTrapezoid();
         break;
       case UNIVERSAL:
-        numOrds = PrepareRatioHydrograph(kUniversalRatios, kUniversalLength);
+        times = PrepareRatioHydrograph(kUniversalRatios, kUniversalLength);
         break;
       default:
         break;
@@ -363,12 +402,12 @@ bool ERationalHydrograph::ComputeHydrograph() {
   m_series.SetEnableIncremental(false);
   if (computed) {
     m_series.Clear();
-    for (int i = 0; i < numOrds; ++i) {
-      m_series.AddPoint(i, Ordinates()[i], "");
+    for (std::size_t i = 0; i < times.size(); ++i) {
+      m_series.AddPoint(times[i], Ordinates()[i], "");
     }
   }
   SetSeriesLabels(m_series);
-  return !computed || numOrds > 0;
+  return !computed || !times.empty();
 }
 
 const KeywordCards::CardTable<ERationalHydrograph>& ERationalHydrograph::Cards() {

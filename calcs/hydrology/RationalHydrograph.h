@@ -1,5 +1,6 @@
 // The runoff hydrograph of a rational-method analysis: flow against time in steps of one
-// minute from the peak flow Qp and the time of concentration Tc, by the Dekalb or the
+// minute (with a trapezoid's corners between them) from the peak flow Qp and the time of
+// concentration Tc, by the Dekalb or the
 // Universal dimensionless hydrograph, a trapezoid ("Modified"), a triangle ("Rational")
 // or points that the user enters. Flows in cfs, times in minutes.
 #pragma once
@@ -36,7 +37,9 @@ class EHydrographRecord {
   int m_level = 0;
   int m_numOrds = 0;
   int m_numRatio = 0;
-  std::vector<std::vector<double>> m_hydroData;  // cfs, one per minute from t = 0
+  // cfs, one per point of the series, at its times: each minute from t = 0 and a
+  // trapezoid's corners between them.
+  std::vector<std::vector<double>> m_hydroData;
 
   // A count the block announced as it was read (of the vectors, or of one vector's
   // ordinates), with its card's line: checked against what followed once the block is read.
@@ -108,9 +111,9 @@ class ERationalHydrograph {
  private:
   static const KeywordCards::CardTable<ERationalHydrograph>& Cards();
 
-  // Each returns the number of ordinates, 0 when it builds no record.
-  int PrepareTrapezoid();
-  int PrepareRatioHydrograph(const double* ratios, int m);
+  // Each returns the times of the ordinates (min), none when it builds no record.
+  std::vector<double> PrepareTrapezoid();
+  std::vector<double> PrepareRatioHydrograph(const double* ratios, int m);
   void AddHydrographRecord(int numOrds);
   std::vector<double>& Ordinates() { return m_records.front().m_hydroData.front(); }
   bool InputsAreFinite() const;

@@ -42,7 +42,8 @@ inline constexpr const char* kCapacityMessage =
     "The channel capacity is less than the specified flow!";
 
 // A source calculator computed quietly at the flow (cfs), as the segment computes it: a
-// channel's depth from the flow, a gutter's spread from the flow. False when it cannot.
+// channel's depth from the flow, a gutter's spread from the flow (the gutter alone, without
+// its inlet). False when it cannot.
 bool ComputeChannelAtFlow(ChannelCalcs::EChannelCalcs& channel, double flow);
 bool ComputeCurbAtFlow(CurbCalcs::ECurbCalcs& curb, double flow);
 

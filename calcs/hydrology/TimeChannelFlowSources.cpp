@@ -45,6 +45,13 @@ void WarnChannelVerticalWalls(const EChannelCalcs& channel) {
   }
 }
 
+// The gutter of a curb and gutter computed alone, quietly: the segment's travel time needs
+// the gutter's velocity, never an inlet.
+bool ComputeGutterAlone(ECurbCalcs& curb) {
+  curb.SetGutterOnly(true);
+  return curb.Calculate(true);
+}
+
 }  // namespace
 
 bool ComputeChannelAtFlow(EChannelCalcs& channel, double flow) {
@@ -57,7 +64,7 @@ bool ComputeCurbAtFlow(ECurbCalcs& curb, double flow) {
   curb.SetFlow(flow);
   curb.SetSolveFor(kCurbSelector);
   curb.SetUnknown(kSpreadFromFlow);
-  return curb.ComputeGutterFlow(true) && curb.Calculate(true);
+  return ComputeGutterAlone(curb);
 }
 
 int ETimeChannelFlow::SourceType() const {
@@ -196,7 +203,7 @@ void ETimeChannelFlow::TakeChannelResults(EChannelCalcs& source) {
 }
 
 void ETimeChannelFlow::TakeCurbResults(ECurbCalcs& source) {
-  if (!source.Calculate(true)) {
+  if (!ComputeGutterAlone(source)) {
     return;
   }
   m_mannings = source.GetManningsN();
@@ -273,7 +280,7 @@ void ETimeChannelFlow::PushToProjectCurb(const int& k) {
 double ETimeChannelFlow::GetLocalVelocity() const {
   if (m_method == kCurbSource) {
     ECurbCalcs curb = m_localCurb;
-    return curb.Calculate(true) ? curb.GetVelocity() : 0.0;
+    return ComputeGutterAlone(curb) ? curb.GetVelocity() : 0.0;
   }
   if (m_method == kChannelSource) {
     EChannelCalcs channel = m_localChannel;
@@ -289,7 +296,7 @@ double ETimeChannelFlow::ProjectVelocity(int index) const {
       return 0.0;
     }
     ECurbCalcs curb = *projectCurb;
-    return curb.Calculate(true) ? curb.GetVelocity() : 0.0;
+    return ComputeGutterAlone(curb) ? curb.GetVelocity() : 0.0;
   }
   const EChannelCalcs* projectChannel =
       m_method == kChannelSource ? ProjectChannel(index) : nullptr;

@@ -325,6 +325,13 @@ void WriteInflow(EReportGenerator& report, const EDetentionCalcs& basin) {
     const DetentionCalcs::BasinInput& initial = DetentionCalcs::DetentionInputs::kInitialStorage;
     report.WriteParagraph(KeywordCards::ReportLine(initial, report.IsSI()).label + " = " +
                           report.InputText(initial, basin));
+    // A drawdown limit the basin holds is an input as the dialog shows it.
+    for (const DetentionCalcs::BasinInput* limit : DetentionCalcs::kRoutingLimits) {
+      if (DetentionCalcs::IsLimitGiven(*limit, basin)) {
+        report.WriteParagraph(KeywordCards::ReportLine(*limit, report.IsSI()).label + " = " +
+                              report.InputText(*limit, basin));
+      }
+    }
   }
   engine.NewPage();
 }

@@ -98,6 +98,12 @@ class RationalLines {
   EReportGenerator& m_report;
 };
 
+// The headings of the section of the channel-flow segment's source.
+constexpr const char* kChannelSourceHeading =
+    "Report for channel used in Time of Concentration calculations";
+constexpr const char* kCurbSourceHeading =
+    "Report for Curb and Gutter used in Time of Concentration calculations";
+
 // "25 year" for the selected return period; empty when none is selected.
 std::string PeriodText(const IDFCalcs::EIDFCalcs& idf) {
   const int position = idf.m_curveIndex - IDFCalcs::kFirstCurveLine;
@@ -132,7 +138,7 @@ void WriteUserData(EReportGenerator& report, RationalLines& lines,
 }
 
 void WriteIdf(EReportGenerator& report, RationalLines& lines, const ERationalCalcs& rational,
-              const std::string& period) {
+              const std::string& period, const std::string& intensityProblem) {
   IDFInputCalcs::EIDFInputCalcs input = rational.m_idfCalc.m_idfInput;
   report.WriteHeading("IDF Input Parameters");
   if (input.m_dataType == IDFInputCalcs::HYDRO35) {
@@ -165,7 +171,11 @@ void WriteIdf(EReportGenerator& report, RationalLines& lines, const ERationalCal
   lines.Heading("IDF Results");
   const std::string periodPrefix = rational.m_idfCalc.m_timeSpecIDF ? period + " " : std::string();
   lines.Line(periodPrefix + rational.m_idfCalc.GetEquationText(rational.m_idfCalc.m_curveIndex));
-  lines.Result(IDFCalcs::kIntensity, rational.m_idfCalc);
+  if (!intensityProblem.empty()) {
+    report.WriteWarnings({intensityProblem});
+  } else {
+    lines.Result(IDFCalcs::kIntensity, rational.m_idfCalc);
+  }
 }
 
 void WriteSheetFlow(EReportGenerator& report, RationalLines& lines,
@@ -252,9 +262,20 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
 // velocity from: its own calculator, or the project's that it names; nothing when the
 // project's is not there. A final iterated solution took its velocity at the rational
 // flow (cfs): the source is shown computed at that flow, on a copy; otherwise (or without a
-// rational flow) at its own, and the line above it says which.
-void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, double rationalFlow) {
+// rational flow) at its own, and the line above it says which. A source that was deleted
+// is gone: the values the segment kept from it print as the segment's rows show them.
+void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChannelFlow& channel,
+                 double rationalFlow) {
   using KorvaneProject::EKorvaneProject;
+  if (const std::string kept = channel.KeptVelocityNote(); !kept.empty()) {
+    report.WriteHeading(channel.m_method == TimeOfConcentration::kCurbSource
+                            ? kCurbSourceHeading
+                            : kChannelSourceHeading);
+    lines.Coefficient("Manning's n", channel.m_mannings, 4, ValueKind::kResult);
+    lines.Result(TimeOfConcentration::SegmentResults<ETimeChannelFlow>::kVelocity, channel);
+    lines.Note("(" + kept + ")");
+    return;
+  }
   const bool local = channel.m_chanCurb == TimeOfConcentration::kLocalSource;
   const bool atRationalFlow = channel.m_solution && rationalFlow > 0.0;
   // The rational method's flow, wherever this page prints it, at its Flowrate line's decimals.
@@ -278,7 +299,7 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
                      " " + own.unit);
   };
   if (channel.m_method == TimeOfConcentration::kChannelSource) {
-    report.WriteHeading("Report for channel used in Time of Concentration calculations");
+    report.WriteHeading(kChannelSourceHeading);
     const ChannelCalcs::EChannelCalcs* source =
         local ? &channel.m_localChannel
               : EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(channel.GetSourceCalcIndex(),
@@ -306,7 +327,7 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
       }
     }
   } else if (channel.m_method == TimeOfConcentration::kCurbSource) {
-    report.WriteHeading("Report for Curb and Gutter used in Time of Concentration calculations");
+    report.WriteHeading(kCurbSourceHeading);
     const CurbCalcs::ECurbCalcs* source = local ? &channel.m_localCurb
                                                 : EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(
                                                       channel.GetSourceCalcIndex(), ZovCalcs::CURB);
@@ -377,7 +398,7 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
     if (!problem.empty()) {
       report.WriteWarnings({problem});
     }
-    WriteSource(report, channel, rationalFlow);
+    WriteSource(report, lines, channel, rationalFlow);
   }
 }
 
@@ -419,7 +440,10 @@ void WriteHydrograph(EReportGenerator& report,
 
 void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source) {
   ERationalCalcs rational = source;
-  rational.Calculate(true);
+  // The IDF curves that give no intensity give no flow and no hydrograph: why stands in
+  // place of each.
+  const std::string intensityProblem =
+      rational.Calculate(true) ? std::string() : rational.IntensityProblem();
   // The hydrograph is built again from the flow and the time of concentration just
   // computed, as the dialog's Compute Hydrograph builds it; a user's points stay as they are.
   RationalHydrograph::ERationalHydrograph& built = rational.m_hydrograph;
@@ -430,8 +454,8 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   if (built.m_stormDuration <= ZovCalcs::EZovCalcs::GetTolerance()) {
     built.m_stormDuration = rational.m_timeOfConc;
   }
-  std::string hydrographRefusal;
-  if (!built.ComputeHydrograph()) {
+  std::string hydrographRefusal = intensityProblem;
+  if (!built.ComputeHydrograph() && hydrographRefusal.empty()) {
     const std::string rangeProblem = rational.RangeProblem();
     hydrographRefusal = !rangeProblem.empty() ? rangeProblem
                         : built.IsTooLong()   ? RationalHydrograph::kTooLongMessage
@@ -450,7 +474,9 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   for (const RationalCalcs::RationalInput* input : RationalCalcs::kRationalInputs) {
     if (const RationalCalcs::RationalResult* computed =
             RationalCalcs::ComputedInPlaceOf(rational, *input)) {
-      report.WriteResult(*computed, rational);
+      if (computed != &RationalCalcs::RationalResults::kIntensity || intensityProblem.empty()) {
+        report.WriteResult(*computed, rational);
+      }
     } else {
       report.WriteInput(*input, rational);
     }
@@ -462,11 +488,13 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   // A value kept as read outside its range gives no flow: the refusal stands in its place.
   if (const std::string refusal = rational.RangeProblem(); !refusal.empty()) {
     report.WriteWarnings({refusal});
+  } else if (!intensityProblem.empty()) {
+    report.WriteWarnings({intensityProblem});
   } else {
     report.WriteResult(RationalCalcs::RationalResults::kFlow, rational);
   }
   if (rational.m_useIDFCalc) {
-    WriteIdf(report, lines, rational, period);
+    WriteIdf(report, lines, rational, period, intensityProblem);
     WriteTimeOfConcentration(report, lines, rational);
   }
   if (hydrograph.GetXSize() > 0 || (hadHydrograph && !hydrographRefusal.empty())) {

@@ -1,6 +1,8 @@
 // The curb and gutter reference cases that the engine, dialog and report tests share.
 #pragma once
 
+#include <cmath>
+
 #include "calcs/channel/CurbCalcs.h"
 
 namespace CurbReferenceCases {
@@ -31,6 +33,26 @@ inline void SetOpeningOnGrade(CurbCalcs::ECurbCalcs& curb, int inletType) {
   curb.SetUnknown(CurbCalcs::kFlowFromSpread);
   curb.SetInletType(inletType);
   curb.SetInletLength(10.0);
+}
+
+// A gutter of one cross slope, Sx = Sw = 0.02 (no gutter slope of its own), SL = 0.01,
+// n = 0.016, W = 2 ft, 2 cfs given, and no inlet entered: a street's gutter alone.
+inline void SetGutterWithoutInlet(CurbCalcs::ECurbCalcs& curb) {
+  curb.SetLongSlope(0.01);
+  curb.SetPavementSlope(0.02);
+  curb.SetDefineGutterSlope(false);
+  curb.SetManningsN(0.016);
+  curb.SetGutterWidth(2.0);
+  curb.SetFlow(2.0);
+  curb.SetUnknown(CurbCalcs::kSpreadFromFlow);
+}
+
+// That gutter's velocity (ft/s) by hand: T = (Q n / (0.56 Sx^(5/3) SL^(1/2)))^(3/8),
+// A = Sx T^2 / 2, V = Q / A; T = 9.35 ft, V = 2.29 ft/s.
+inline double GutterWithoutInletVelocity() {
+  const double spread =
+      std::pow(2.0 * 0.016 / (0.56 * std::pow(0.02, 5.0 / 3.0) * std::sqrt(0.01)), 3.0 / 8.0);
+  return 2.0 / (0.02 * spread * spread / 2.0);
 }
 
 }  // namespace CurbReferenceCases

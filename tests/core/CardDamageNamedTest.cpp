@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Line 1421: The card DIGIGRADGUID holds"},
         NamedDamage{"DetentionGuid", "fuzz/project_reader/detention.kvn",
                     "dcc16897af75\nMINQDRAWDOWN", "dcc16897af75 MINQDRAWDOWN",
-                    "Line 1987: The card DETENTIONGUID holds \"cb4d673b-7efa-4100-b514-"
+                    "Line 1981: The card DETENTIONGUID holds \"cb4d673b-7efa-4100-b514-"
                     "dcc16897af75 MINQDRAWDOWN 1.500000\", which is a GUID followed by other "
                     "text"},
         NamedDamage{"SourceGuid", "fuzz/project_reader/rational_time.kvn", "dd358d340a93\nSOLUTION",

@@ -400,7 +400,7 @@ TEST_F(DetentionReportTest, TheReportRoutesACopyAndLeavesTheProjectFileUnchanged
   EXPECT_EQ(ReportTest::WrittenProject(), before);
   // ... while the project's basin keeps the routing of the file.
   EXPECT_EQ(basin.m_xyRoutedHydrograph.GetNumPoints(), storedPoints);
-  EXPECT_EQ(storedPoints, 45);
+  EXPECT_EQ(storedPoints, 44);
 }
 
 namespace {
@@ -619,4 +619,28 @@ TEST_F(DetentionReportTest, TheRoutedBasinPrintsItsHighestStorageAndWaterSurface
       }
     }
   }
+}
+
+// A drawdown time limit of 5 min under the triangular inflow, through the known discharge
+// from the base: the limit prints as an input, the whole inflow is routed, and the paper says
+// that the routing ends at 30 min, past the inflow, before the basin drained; its routed
+// table ends there, in both formats.
+TEST_F(DetentionReportTest, ADrawdownLimitPrintsAndWhereItEndsTheRoutingIsSaid) {
+  EDetentionCalcs& basin = AddSmallBasin("Cut Short", 4.0);
+  AddKnownDischarge(basin, "Orifice Table");
+  basin.m_maxTDrawdown = 5.0;
+  const std::string cut =
+      "The routing ends at 30.00 min, past the inflow that ends at 20.00 min, beyond its "
+      "drawdown time limit of 5.0000 min, before the basin has drained: the results end there.";
+  for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+    SCOPED_TRACE(format == ReportFormat::kRtf ? "RTF" : "PDF");
+    const std::string text = DocumentText(format);
+    EXPECT_NE(text.find("Drawdown Time Limit = 5.0000 min"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Drawdown Flow Limit"), std::string::npos);
+    EXPECT_NE(text.find(cut), std::string::npos) << text;
+  }
+  const std::string section = SectionTrace(Trace(ReportFormat::kPdf), "Cut Short");
+  const std::string table = TableTraceAfter(section, "Routed Hydrograph");
+  EXPECT_NE(table.find("\"30.00\""), std::string::npos) << table;
+  EXPECT_EQ(table.find("\"40.00\""), std::string::npos) << table;
 }

@@ -731,6 +731,61 @@ TEST_P(RationalOwnFlows, AFlowTheSourceComputedIsNamedAtItsDecimals) {
   }
 }
 
+// An intensity taken from an IDF curve that holds no values (the 50-year curve of data given
+// for the 10-year period only) prints why in place of the intensity, the flow and the
+// hydrograph, in both formats: no intensity, no flowrate, no ordinates.
+TEST_F(RationalReportTest, ACurveWithNoValuesPrintsWhyInPlaceOfTheFlow) {
+  ERationalCalcs& rational = AddIdfCase("Lot 9");
+  rational.m_idfCalc.m_curveIndex = 6;
+  const std::string reason =
+      "The 50 year IDF curve holds no values. Please select one of the IDF curves.";
+  for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+    const std::string trace = Trace(format);
+    const std::vector<std::string> lines = SectionLines(trace, "Lot 9");
+    ExpectBlock(lines, {"Rational Method Results", reason});
+    EXPECT_GE(std::count(lines.begin(), lines.end(), reason), 3);
+    for (const std::string& line : lines) {
+      EXPECT_NE(line.rfind("Flowrate", 0), 0u) << line;
+      EXPECT_NE(line.rfind("Rainfall Intensity", 0), 0u) << line;
+    }
+    EXPECT_EQ(trace.find("Time (minutes)"), std::string::npos);
+  }
+}
+
+// A gutter deleted from the project: the time of concentration's source section prints the
+// values the segment kept from it, as the segment's rows show them, and no empty gutter of
+// its own in its place.
+TEST_F(RationalReportTest, ADeletedGutterPrintsTheValuesTheSegmentKept) {
+  ERationalCalcs& rational = AddRational("Lot 16");
+  rational = HydrologyTest::PipeSegmentCase();
+  rational.SetName("Lot 16");
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CURB);
+  auto* curb = EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(index, ZovCalcs::CURB);
+  curb->SetName("Main Street");
+  CurbReferenceCases::SetGutterWithoutInlet(*curb);
+  TimeOfConcentration::ETimeChannelFlow& segment =
+      rational.m_idfCalc.m_timeOfConcentration.m_channelFlow;
+  segment.m_method = TimeOfConcentration::kCurbSource;
+  segment.ChooseSource(TimeOfConcentration::kFirstProjectSource);
+  segment.PullFromProjectCurb(0);
+  const double velocity = CurbReferenceCases::GutterWithoutInletVelocity();  // ft/s
+  ASSERT_NEAR(segment.m_velocity, velocity, 0.002 * velocity);
+  EKorvaneProject::DeleteCalc(index);
+  const std::string kept = segment.KeptVelocityNote();
+  ASSERT_FALSE(kept.empty());
+  for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
+    const std::vector<std::string> lines = SectionLines(Trace(format), "Lot 16");
+    ExpectBlock(lines, {"Report for Curb and Gutter used in Time of Concentration calculations",
+                        "Manning's n: 0.0160 ",
+                        "Velocity: " + TextHelpers::FixedToText(segment.m_velocity, 4) + " ft/s",
+                        "(" + kept + ")"});
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find("Waiting for"), std::string::npos) << line;
+      EXPECT_NE(line.rfind("Gutter shown at its own flow", 0), 0u) << line;
+    }
+  }
+}
+
 // A gutter that a final iterated solution computed at the rational flow prints that flow as
 // the Flowrate line does, above it and among its inputs, in either unit system: one page
 // says one flow one way.

@@ -119,11 +119,14 @@ void CDlgDetentionCalculations::BuildControls() {
   RefuseOutsideRange(*m_initialStorage, *kInitialStorage.range);
   m_initialStorage->setAlignment(Qt::AlignRight);
   m_initialStorage->setMinimumWidth(90);
-  connect(m_initialStorage, &QLineEdit::textEdited, this,
-          &CDlgDetentionCalculations::OnInitialStorageChanged);
   // A refused value gives the field back its value from before the edit.
-  connect(m_initialStorage, &QLineEdit::editingFinished, this,
-          &CDlgDetentionCalculations::OnInitialStorageChanged);
+  const auto followEdits = [this](CEditTavikFloat* box, const DetentionCalcs::BasinInput& input) {
+    const DetentionCalcs::BasinInput* typed = &input;
+    const auto changed = [this, box, typed] { OnBasinInputChanged(*box, *typed); };
+    connect(box, &QLineEdit::textEdited, this, changed);
+    connect(box, &QLineEdit::editingFinished, this, changed);
+  };
+  followEdits(m_initialStorage, kInitialStorage);
   m_storageUnits = MakeDialogLabel("", this, kStorageUnitsId);
   m_storageUnits->setMinimumWidth(30);
 
@@ -137,6 +140,21 @@ void CDlgDetentionCalculations::BuildControls() {
                      0);
   initial->addWidget(m_initialStorage, 0, 1);
   initial->addWidget(m_storageUnits, 0, 2);
+  for (std::size_t i = 0; i < kLimits; ++i) {
+    const DetentionCalcs::BasinInput& limit = *DetentionCalcs::kRoutingLimits[i];
+    m_limits[i] = new CEditTavikFloat(this);
+    SetControlId(m_limits[i], kFirstLimitId + static_cast<int>(i));
+    RefuseOutsideRange(*m_limits[i], *limit.range);
+    m_limits[i]->setAlignment(Qt::AlignRight);
+    m_limits[i]->setMinimumWidth(90);
+    followEdits(m_limits[i], limit);
+    m_limitCaptions[i] = MakeDialogLabel((std::string(limit.label) + ':').c_str(), this);
+    m_limitUnits[i] = MakeDialogLabel("", this);
+    const int row = static_cast<int>(i) + 1;
+    initial->addWidget(m_limitCaptions[i], row, 0);
+    initial->addWidget(m_limits[i], row, 1);
+    initial->addWidget(m_limitUnits[i], row, 2);
+  }
   initial->setColumnStretch(3, 1);
   auto* routing = new QGridLayout;
   routing->addWidget(m_defineInflow, 0, 0, Qt::AlignLeft);
@@ -183,6 +201,19 @@ void CDlgDetentionCalculations::OnInitDialog() {
   }
   ShowDeclared(m_typed, *m_initialStorage, kInitialStorage, m_calc);
   m_storageUnits->setText(QString::fromUtf8(kInitialStorage.RowUnit(ShowsSI())));
+  // A limit the basin holds is shown as the input it is; none, no row.
+  for (std::size_t i = 0; i < kLimits; ++i) {
+    const DetentionCalcs::BasinInput& limit = *DetentionCalcs::kRoutingLimits[i];
+    ShowDeclared(m_typed, *m_limits[i], limit, m_calc);
+    m_limitUnits[i]->setText(QString::fromUtf8(limit.RowUnit(ShowsSI())));
+    const bool given = DetentionCalcs::IsLimitGiven(limit, m_calc);
+    // A row not shown takes no typing either.
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_limitCaptions[i], m_limits[i], m_limitUnits[i]}) {
+      widget->setVisible(given);
+      widget->setEnabled(given);
+    }
+  }
   setWindowTitle(QString::fromUtf8(m_calc.GetName().c_str()));
   layout()->activate();
 }
@@ -295,9 +326,10 @@ void CDlgDetentionCalculations::accept() {
   CDialogTavik::accept();
 }
 
-void CDlgDetentionCalculations::OnInitialStorageChanged() {
-  kInitialStorage.StoreShown(m_calc, TypedDeclared(m_typed, *m_initialStorage, kInitialStorage));
-  // The results follow the storage typed, without a word while it is typed: the next routing
+void CDlgDetentionCalculations::OnBasinInputChanged(CEditTavikFloat& box,
+                                                    const DetentionCalcs::BasinInput& input) {
+  input.StoreShown(m_calc, TypedDeclared(m_typed, box, input));
+  // The results follow the value typed, without a word while it is typed: the next routing
   // asked for still warns of an overflow.
   if (m_calc.m_xyHydrograph.IsDefined()) {
     const bool warned = m_calc.m_overflowWarned;

@@ -6,7 +6,10 @@
 // are stored in U.S. customary units and shown in SI when the project is.
 #pragma once
 
+#include <array>
+
 #include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/DetentionInputs.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/DialogTavik.h"
 
@@ -24,6 +27,8 @@ class CDlgDetentionCalculations : public CDialogTavik {
   static constexpr unsigned kTemplateId = 249;
   // Control ids.
   static constexpr int kInitialStorageId = 1000;
+  // The boxes of the drawdown limits, in the order of DetentionCalcs::kRoutingLimits.
+  static constexpr int kFirstLimitId = 1001;
   static constexpr int kPlotId = 1015;
   static constexpr int kStorageUnitsId = 1130;
   static constexpr int kGridId = 1153;
@@ -65,7 +70,9 @@ class CDlgDetentionCalculations : public CDialogTavik {
   // Routes with the initial storage as shown; false when the routing failed, which shows
   // one message: the routing's reason, or failureMessage where it gave none.
   bool Route(const char* failureMessage);
-  void OnInitialStorageChanged();
+  // A declared input of the basin typed in its box: stored where its range holds it, and the
+  // results follow it.
+  void OnBasinInputChanged(CEditTavikFloat& box, const DetentionCalcs::BasinInput& input);
   void OnDefineStorage();
   void OnDefineOutflow();
   void OnDefineInflow();
@@ -80,7 +87,13 @@ class CDlgDetentionCalculations : public CDialogTavik {
   // Whether the last routing gave the basin's results.
   bool m_routed = false;
   CEditTavikFloat* m_initialStorage = nullptr;
-  // What the initial storage was shown with: a refused entry keeps the stored value exactly.
+  // The drawdown limits' rows, shown where the basin holds the limit when the dialog opens.
+  static constexpr std::size_t kLimits = std::size(DetentionCalcs::kRoutingLimits);
+  std::array<CEditTavikFloat*, kLimits> m_limits{};
+  std::array<QLabel*, kLimits> m_limitCaptions{};
+  std::array<QLabel*, kLimits> m_limitUnits{};
+  // What the initial storage and the limits were shown with: a refused entry keeps the stored
+  // value exactly.
   CTypedFields m_typed;
   QLabel* m_storageUnits = nullptr;
   QPushButton* m_defineOutflow = nullptr;

@@ -155,6 +155,9 @@ void CDlgRationalCalculations::Recompute() {
     const std::string velocity = m_calc.TakenVelocityProblem();
     shown = m_calc.TimeMovedProblem();
     shown += (shown.empty() || velocity.empty() ? "" : " ") + velocity;
+    // Why the IDF curves gave no intensity, and so no flow.
+    const std::string intensity = m_computed ? std::string() : m_calc.IntensityProblem();
+    shown += (shown.empty() || intensity.empty() ? "" : " ") + intensity;
   }
   m_refusal->setText(QString::fromStdString(shown));
   m_refusal->setVisible(!shown.empty());
@@ -197,7 +200,12 @@ void CDlgRationalCalculations::AddInputRow(int& row, const RationalInput& input)
           RationalCalcs::ComputedInPlaceOf(m_calc, input)) {
     const KeywordCards::ShownQuantity shown = KeywordCards::DialogRow(*computed, m_calc, ShowsSI());
     AddLabelRow(row, shown.label, Bracketed(shown.unit));
-    SetGridCellResultEntry(*m_grid, row, kValueColumn, shown);
+    // A failed computation shows no intensity.
+    if (computed == &RationalCalcs::RationalResults::kIntensity && !m_computed) {
+      SetGridCellFloat(*m_grid, row, kValueColumn, nullptr, shown.decimals);
+    } else {
+      SetGridCellResultEntry(*m_grid, row, kValueColumn, shown);
+    }
   } else {
     const KeywordCards::ShownQuantity shown = KeywordCards::DialogRow(input, m_calc, ShowsSI());
     AddLabelRow(row, shown.label, Bracketed(shown.unit));

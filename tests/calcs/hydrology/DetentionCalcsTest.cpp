@@ -15,6 +15,7 @@
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "core/KeywordCards.h"
 #include "core/KorvaneProject.h"
+#include "core/TextHelpers.h"
 #include "tests/calcs/hydrology/RegisteredProject.h"
 #include "tests/common/TestSupport.h"
 
@@ -263,12 +264,15 @@ TEST(DetentionRoutingTest, ShortCaseByHand) {
     EXPECT_EQ(basin.m_xyRoutedHydrograph.GetXValue(i), 10.0 * i);
     EXPECT_EQ(basin.m_xyDetStorageCurve.GetXValue(i), 10.0 * i);
   }
-  // The drawdown runs past the inflow in blocks of 20 points, times going on by 10 min.
+  // The drawdown runs past the inflow, times going on by 10 min, and ends at the first
+  // step whose outflow is at most 0.0005 x 60 = 0.03 cfs.
   const int count = basin.m_xyRoutedHydrograph.GetNumPoints();
-  EXPECT_EQ((count - 4) % 20, 0);
   EXPECT_GT(count, 4);
   EXPECT_EQ(basin.m_xyRoutedHydrograph.GetXValue(count - 1), 10.0 * (count - 1));
   EXPECT_EQ(basin.m_xyDetStorageCurve.GetNumPoints(), count);
+  EXPECT_LE(basin.m_xyRoutedHydrograph.GetYValue(count - 1), 0.03);
+  EXPECT_GT(basin.m_xyRoutedHydrograph.GetYValue(count - 2), 0.03);
+  EXPECT_TRUE(basin.RoutingCut().empty());
   EXPECT_FALSE(basin.m_overflowed);
 }
 
@@ -465,19 +469,74 @@ TEST(DetentionRoutingTest, WaterThatNeverLeavesStaysToTheLastPoint) {
   EXPECT_NEAR(basin.MaximumStorage(), 18000.0 / 43560.0, 1e-5);
 }
 
-TEST(DetentionRoutingTest, DrawdownTimeEndsBothSeriesAtTheStop) {
+// The drawdown limits end a routing only past its inflow (0, 60, 30, 0 cfs at 0 ... 30 min),
+// and say where they cut it before the basin drained. Every point routed stands on the
+// basin's relation O = 10 S (cfs, ac-ft): none holds water without its outflow, none stands
+// beyond the last step routed.
+TEST(DetentionRoutingTest, DrawdownLimitsEndTheRoutingOnlyPastTheInflow) {
+  const struct {
+    const char* what;
+    double timeLimit;  // min
+    double flowLimit;  // cfs
+    double endTime;    // min; 0: where the outflow falls to 0.03 cfs
+    const char* cut;   // null: none
+  } cases[] = {
+      {"none", DetentionCalcs::kNoMaxDrawdownTime, 0.0, 0.0, nullptr},
+      {"a time within the inflow", 10.0, 0.0, 40.0,
+       "The routing ends at 40.00 min, past the inflow that ends at 30.00 min, beyond its "
+       "drawdown time limit of 10.0000 min, before the basin has drained: the results end "
+       "there."},
+      {"a time past the inflow", 60.0, 0.0, 60.0,
+       "The routing ends at 60.00 min, at its drawdown time limit of 60.0000 min, before the "
+       "basin has drained: the results end there."},
+      {"a time past the drained basin", 5000.0, 0.0, 0.0, nullptr},
+  };
+  for (const auto& c : cases) {
+    EDetentionCalcs basin = LinearBasin();
+    basin.m_maxTDrawdown = c.timeLimit;
+    basin.m_minQDrawdown = c.flowLimit;
+    MessageCollector messages;
+    ASSERT_TRUE(basin.RouteHydrograph(false)) << c.what;
+    EXPECT_TRUE(messages.Messages().empty()) << c.what;
+    const XYSeries::EXYSeries& routed = basin.m_xyRoutedHydrograph;
+    const XYSeries::EXYSeries& storage = basin.m_xyDetStorageCurve;
+    const int count = routed.GetNumPoints();
+    ASSERT_EQ(storage.GetNumPoints(), count) << c.what;
+    ASSERT_GE(count, 5) << c.what;
+    // The inflow is routed whole: its four points as by hand.
+    EXPECT_NEAR(routed.GetYValue(3), 9.918431, 1e-5) << c.what;
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(routed.GetXValue(i), 10.0 * i) << c.what;
+      EXPECT_EQ(storage.GetXValue(i), 10.0 * i) << c.what;
+      EXPECT_NEAR(routed.GetYValue(i), 10.0 * storage.GetYValue(i), 1e-9) << c.what << " " << i;
+    }
+    if (c.endTime > 0.0) {
+      EXPECT_EQ(routed.GetXValue(count - 1), c.endTime) << c.what;
+      EXPECT_GT(routed.GetYValue(count - 1), 0.03) << c.what;
+    } else {
+      EXPECT_LE(routed.GetYValue(count - 1), 0.03) << c.what;
+      EXPECT_GT(routed.GetYValue(count - 2), 0.03) << c.what;
+    }
+    EXPECT_EQ(basin.RoutingCut(), c.cut == nullptr ? "" : c.cut) << c.what;
+    const std::vector<std::string> warnings = basin.RoutingWarnings();
+    EXPECT_EQ(warnings,
+              c.cut == nullptr ? std::vector<std::string>{} : std::vector<std::string>{c.cut})
+        << c.what;
+  }
+  // A flow limit ends the routing at the first step past the inflow whose outflow is at or
+  // below it: 9.918431 cfs at 30 min, falling below 5 cfs some steps later.
   EDetentionCalcs basin = LinearBasin();
-  basin.m_maxTDrawdown = 10.0;
+  basin.m_minQDrawdown = 5.0;
   ASSERT_TRUE(basin.RouteHydrograph(true));
-  EXPECT_EQ(basin.m_xyRoutedHydrograph.GetNumPoints(), 2);
-  EXPECT_EQ(basin.m_xyDetStorageCurve.GetNumPoints(), 2);
-  EXPECT_NEAR(basin.m_xyRoutedHydrograph.GetYValue(1), 3.865965, 1e-5);
-  // A stop after the inflow has ended keeps the growth by 20.
-  EDetentionCalcs later = LinearBasin();
-  later.m_maxTDrawdown = 40.0;
-  ASSERT_TRUE(later.RouteHydrograph(true));
-  EXPECT_EQ(later.m_xyRoutedHydrograph.GetNumPoints(), 24);
-  EXPECT_EQ(later.m_xyRoutedHydrograph.GetXValue(23), 230.0);
+  const XYSeries::EXYSeries& routed = basin.m_xyRoutedHydrograph;
+  const int count = routed.GetNumPoints();
+  ASSERT_GE(count, 5);
+  EXPECT_LE(routed.GetYValue(count - 1), 5.0);
+  EXPECT_GT(routed.GetYValue(count - 2), 5.0);
+  EXPECT_EQ(basin.RoutingCut(),
+            "The routing ends at " + TextHelpers::FixedToText(routed.GetXValue(count - 1), 2) +
+                " min, where the outflow falls to its drawdown flow limit of 5.0000 cfs, before "
+                "the basin has drained: the results end there.");
 }
 
 // A small basin (0.05 ac-ft, 20 cfs at the top) under 10-minute steps: the outflow

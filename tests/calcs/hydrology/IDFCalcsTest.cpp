@@ -79,17 +79,56 @@ TEST(IDFCalcsTest, IntensityOfTheChosenCurve) {
   MessageCollector messages;
   EXPECT_TRUE(idf.ComputeIntensity(false));
   EXPECT_NEAR(idf.m_rainfallI, kIntensityAt20, 1e-6);
-  idf.m_curveIndex = IDFCalcs::kNoCurve;
-  EXPECT_TRUE(idf.ComputeIntensity(false));
-  EXPECT_EQ(idf.m_rainfallI, 0.0);
+  EXPECT_TRUE(idf.IntensityProblem().empty());
   EXPECT_TRUE(messages.Messages().empty());
 }
 
-TEST(IDFCalcsTest, HeadingLineKeepsTheIntensityAndWarnsUnlessQuiet) {
+// A choice that names no curve with values gives no intensity (0 would pass for one): none
+// chosen, a heading line, a period never computed or whose block is gone. Each is refused
+// with its reason, the intensity kept, and the reason kept for the dialog and the report.
+TEST(IDFCalcsTest, ACurveWithNoValuesGivesNoIntensity) {
+  const struct {
+    const char* what;
+    int curve;
+    const char* reason;
+  } cases[] = {
+      {"none", IDFCalcs::kNoCurve, "Please select one of the IDF curves."},
+      {"heading 0", 0, "Please select one of the IDF curves."},
+      {"heading 1", 1, "Please select one of the IDF curves."},
+      {"2 year, never computed", 2,
+       "The 2 year IDF curve holds no values. Please select one of the IDF curves."},
+      {"25 year, never computed", 5,
+       "The 25 year IDF curve holds no values. Please select one of the IDF curves."},
+      {"100 year, never computed", 7,
+       "The 100 year IDF curve holds no values. Please select one of the IDF curves."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EIDFCalcs idf;
+    idf.m_tcEntered = true;
+    idf.m_timeConc = 20;
+    SetTenYearCurve(idf, 100, 10, 0.8);
+    idf.m_rainfallI = 3.5;
+    idf.m_curveIndex = c.curve;
+    ExpectIntensityRefused(idf, c.reason);
+    EXPECT_EQ(idf.IntensityProblem(), c.reason);
+    EXPECT_EQ(idf.CurveProblem(), c.reason);
+  }
+  // The 10-year curve computed from the user's intensities gives one; with its block gone
+  // (no intensities), the curves fitted again hold none for it.
   EIDFCalcs idf;
-  idf.m_rainfallI = 3.5;
-  idf.m_curveIndex = 1;
-  ExpectIntensityRefused(idf, "Please select one of the IDF curves.");
+  idf.m_tcEntered = true;
+  idf.m_timeConc = 20;
+  idf.m_curveIndex = 4;
+  HydrologyTest::SetIntensitiesFromCurve(idf.m_idfInput.m_results.m_year10, 100, 10, 0.8);
+  EXPECT_TRUE(idf.RecomputeIntensity(true));
+  EXPECT_TRUE(idf.IntensityProblem().empty());
+  idf.m_idfInput.m_results.m_year10.Clear();
+  MessageCollector messages;
+  EXPECT_FALSE(idf.RecomputeIntensity(false));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "The 10 year IDF curve holds no values. Please select one of the IDF curves.");
 }
 
 TEST(IDFCalcsTest, TimeOfConcentrationBelowTheCurveBaseIsRefused) {

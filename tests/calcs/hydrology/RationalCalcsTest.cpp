@@ -154,7 +154,10 @@ TEST(RationalCalcsTest, CurveWithNegativeBFailsAtTcZero) {
     MessageCollector messages;
     EXPECT_FALSE(rational.Calculate(quiet));
     EXPECT_EQ(rational.GetFlow(), 0.0);
-    EXPECT_EQ(rational.m_intensity, 6.0);
+    // The curve gave no intensity: none stands beside no flow.
+    EXPECT_EQ(rational.m_intensity, 0.0);
+    EXPECT_EQ(rational.IntensityProblem(),
+              "The time of concentration is too short for the selected IDF curve.");
     const double b = rational.m_idfCalc.m_idfInput.m_results.m_year10.m_b;
     EXPECT_LT(b, 0.0);
     ASSERT_EQ(messages.Messages().size(), quiet ? 0u : 1u);
@@ -168,6 +171,38 @@ TEST(RationalCalcsTest, CurveWithNegativeBFailsAtTcZero) {
     EXPECT_TRUE(std::isfinite(rational.m_intensity));
     EXPECT_GT(rational.m_intensity, 0.0);
     EXPECT_GT(rational.GetFlow(), 0.0);
+  }
+}
+
+// A rational analysis whose chosen IDF curve holds no values (none chosen, a period never
+// computed) is refused with the reason: no intensity and no flow, where the 10-year curve
+// gives 0.7 x 6.581 x 5 x 43560 / 43200 = 23.2 cfs.
+TEST(RationalCalcsTest, ACurveWithNoValuesRefusesTheFlow) {
+  const struct {
+    int curve;
+    const char* reason;
+  } cases[] = {
+      {IDFCalcs::kNoCurve, "Please select one of the IDF curves."},
+      {3, "The 5 year IDF curve holds no values. Please select one of the IDF curves."},
+      {6, "The 50 year IDF curve holds no values. Please select one of the IDF curves."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    ERationalCalcs rational = EnteredCase();
+    SetTenYearData(rational, 100, 10, 0.8);
+    rational.m_idfCalc.m_tcEntered = true;
+    rational.m_idfCalc.m_timeConc = 20;
+    ASSERT_TRUE(rational.Calculate(true));
+    EXPECT_NEAR(rational.GetFlow(), 0.7 * 6.581168 * 5.0 * 43560.0 / 43200.0, 1e-2);
+    rational.m_idfCalc.m_curveIndex = c.curve;
+    MessageCollector messages;
+    EXPECT_FALSE(rational.Compute());
+    EXPECT_EQ(rational.GetFlow(), 0.0);
+    EXPECT_EQ(rational.m_intensity, 0.0);
+    EXPECT_EQ(rational.m_idfCalc.m_rainfallI, 0.0);
+    EXPECT_EQ(rational.IntensityProblem(), c.reason);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, c.reason);
   }
 }
 

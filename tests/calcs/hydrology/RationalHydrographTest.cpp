@@ -9,6 +9,7 @@
 
 #include "core/CardReadReport.h"
 #include "core/KeywordCards.h"
+#include "core/XYSeries.h"
 #include "tests/common/TestSupport.h"
 
 namespace {
@@ -153,6 +154,96 @@ TEST(RationalHydrographTest, TheFallingLimbEndsAtZeroAndNeverBelow) {
   }
 }
 
+// The triangle and the trapezoid by hand: q = Qp t / Tc up to Tc, Qp up to D, then
+// Qp (D + R Tc - t) / (R Tc) down to 0 at D + R Tc.
+//   t, Tc, D (min), R (-), Qp (cfs)  ->  q (cfs)
+double HandTrapezoid(double t, double tc, double duration, double recession, double peak) {
+  if (t <= tc) {
+    return peak * t / tc;
+  }
+  if (t <= duration) {
+    return peak;
+  }
+  return peak * (duration + recession * tc - t) / (recession * tc);
+}
+
+// The shapes' ordinates hold the shape's volume, 0.5 Qp Tc + Qp (D - Tc) + 0.5 Qp R Tc
+// (Qp Tc for the triangle), to 1 %, whatever the fraction of a minute in Tc, D and R Tc;
+// every ordinate lies on the shape, none above Qp, the peak stands at Tc and the last
+// ordinate, 0, where the shape ends. Tc 10.556 with 0.18367 cms is the triangle of
+// 116.33 m3 whose ordinates held 7.5 % less.
+TEST(RationalHydrographTest, TriangleAndTrapezoidHoldTheirShapesVolume) {
+  using RationalHydrograph::MODIFIED;
+  using RationalHydrograph::RATIONAL;
+  const struct {
+    int method;
+    double tc;        // min
+    double duration;  // min, the Modified method's
+    double recession;
+  } shapes[] = {
+      {RATIONAL, 1.3, 0, 1},         {RATIONAL, 2.5, 0, 1},       {RATIONAL, 7.3, 0, 1},
+      {RATIONAL, 10.556, 0, 1},      {RATIONAL, 21.871265, 0, 1}, {RATIONAL, 33.4, 0, 1},
+      {RATIONAL, 60, 0, 1},          {MODIFIED, 1.3, 2.2, 1.7},   {MODIFIED, 1.3, 1.3, 2.5},
+      {MODIFIED, 8.12, 15, 1},       {MODIFIED, 8.12, 15, 1.37},  {MODIFIED, 12.75, 12.75, 3},
+      {MODIFIED, 23.45, 40.5, 0.66}, {MODIFIED, 60, 90.25, 1.5},  {MODIFIED, 47.9, 47.95, 2.2},
+  };
+  const double peak = 0.18367 / 0.3048 / 0.3048 / 0.3048;  // cfs
+  for (const auto& shape : shapes) {
+    const bool triangle = shape.method == RATIONAL;
+    const double duration = triangle ? shape.tc : shape.duration;
+    const double recession = triangle ? 1.0 : shape.recession;
+    const std::string what = std::string(triangle ? "triangle" : "trapezoid") + " Tc " +
+                             std::to_string(shape.tc) + " D " + std::to_string(duration) + " R " +
+                             std::to_string(recession);
+    bool result = false;
+    const ERationalHydrograph hydrograph = Compute(
+        {what.c_str(), shape.method, shape.tc, shape.duration, shape.recession, peak, 0, {}},
+        result);
+    ASSERT_TRUE(result) << what;
+    const XYSeries::EXYSeries& series = hydrograph.GetSeries();
+    const int count = series.GetNumPoints();
+    ASSERT_GT(count, 2) << what;
+    const std::vector<double>& ordinates = hydrograph.GetRecords().at(0).m_hydroData.at(0);
+    ASSERT_EQ(ordinates.size(), static_cast<std::size_t>(count)) << what;
+    double volume = 0.0;  // cfs min
+    double peakTime = -1.0;
+    for (int i = 0; i < count; ++i) {
+      const double t = series.GetXValue(i);
+      const double q = series.GetYValue(i);
+      EXPECT_EQ(ordinates[i], q) << what << " at " << t;
+      EXPECT_LE(q, peak) << what << " at " << t;
+      EXPECT_NEAR(q, HandTrapezoid(t, shape.tc, duration, recession, peak), 1e-9 * peak)
+          << what << " at " << t;
+      if (q == peak && peakTime < 0.0) {
+        peakTime = t;
+      }
+      if (i > 0) {
+        const double step = t - series.GetXValue(i - 1);
+        EXPECT_GT(step, 0.0) << what << " at " << t;
+        EXPECT_LE(step, 1.0) << what << " at " << t;
+        volume += 0.5 * (q + series.GetYValue(i - 1)) * step;
+      }
+    }
+    const double shapeVolume =
+        peak * (0.5 * shape.tc + (duration - shape.tc) + 0.5 * recession * shape.tc);
+    EXPECT_NEAR(volume, shapeVolume, 0.01 * shapeVolume) << what;
+    EXPECT_EQ(peakTime, shape.tc) << what;
+    EXPECT_EQ(series.GetXValue(0), 0.0) << what;
+    EXPECT_NEAR(series.GetXValue(count - 1), duration + recession * shape.tc, 1e-9) << what;
+    EXPECT_EQ(series.GetYValue(count - 1), 0.0) << what;
+  }
+  // The triangle of the example in m3: Qp Tc 60 s = 0.18367 x 10.556 x 60 = 116.33 m3.
+  bool result = false;
+  const ERationalHydrograph example =
+      Compute({"example", RATIONAL, 10.556, 0, 1, peak, 0, {}}, result);
+  double peakTime = 0.0;
+  double peakFlow = 0.0;
+  double volume = 0.0;  // ft3
+  ASSERT_TRUE(example.GetSeries().GetPeakAndVolume(peakTime, peakFlow, volume));
+  EXPECT_NEAR(volume * 0.3048 * 0.3048 * 0.3048, 116.33, 0.01);
+  EXPECT_EQ(peakTime, 10.556);
+}
+
 TEST(RationalHydrographTest, RefusedInputsLeaveAnEmptySeries) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const HydrographCase cases[] = {
@@ -244,8 +335,8 @@ TEST(RationalHydrographTest, AnRReadOutsideItsRangeIsKeptNotedAndRefused) {
 }
 
 // Each method's last ordinate against the limit of 100000: trapezoids end at D + R Tc,
-// so trunc(R Tc) + trunc(D) + 1 ordinates (2 trunc(Tc) + 1 for the Rational method);
-// the Universal hydrograph ends at 11 Tc, ceil(11 Tc) + 1 ordinates.
+// so floor(D + R Tc) + 1 ordinates and one more for each of Tc, D and the end that falls
+// between two minutes; the Universal hydrograph ends at 11 Tc, ceil(11 Tc) + 1 ordinates.
 TEST(RationalHydrographTest, TooLongMeansMoreOrdinatesThanTheLimit) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const struct {
@@ -259,7 +350,8 @@ TEST(RationalHydrographTest, TooLongMeansMoreOrdinatesThanTheLimit) {
       {"Modified 10 + 99989 + 1", RationalHydrograph::MODIFIED, 10, 99989, 1, false},
       {"Modified 10 + 99990 + 1", RationalHydrograph::MODIFIED, 10, 99990, 1, true},
       {"Modified D 1e9", RationalHydrograph::MODIFIED, 10, 1e9, 1, true},
-      {"Rational 2 x 49999 + 1", RationalHydrograph::RATIONAL, 49999.5, 0, 1, false},
+      {"Rational 99997 + 1 + Tc + end", RationalHydrograph::RATIONAL, 49998.75, 0, 1, false},
+      {"Rational 99998 + 1 + Tc + end", RationalHydrograph::RATIONAL, 49999.25, 0, 1, true},
       {"Rational 2 x 50000 + 1", RationalHydrograph::RATIONAL, 50000, 0, 1, true},
       {"Universal ceil(99998.8) + 1", RationalHydrograph::UNIVERSAL, 9090.8, 0, 1, false},
       {"Universal ceil(99999.9) + 1", RationalHydrograph::UNIVERSAL, 9090.9, 0, 1, true},
@@ -344,7 +436,8 @@ TEST(RationalHydrographTest, OrdinatesThatDoNotPrintExactlySurvive) {
   ASSERT_TRUE(read.ReadFromFile(file.get()));
   ASSERT_EQ(read.GetRecords().size(), 1u);
   EXPECT_EQ(read.GetRecords()[0].m_hydroData, written.GetRecords()[0].m_hydroData);
-  EXPECT_EQ(read.GetRecords()[0].m_hydroData[0][7], 0.123456789);
+  // The peak at Tc = 7.3 min, after the minutes 0 ... 7.
+  EXPECT_EQ(read.GetRecords()[0].m_hydroData[0][8], 0.123456789);
 }
 
 // The hydrograph takes the analysis's values; one that was built is built again when they
@@ -361,13 +454,14 @@ TEST(RationalHydrographTest, FollowBuildsAgainOnlyABuiltHydrograph) {
   built.Follow("Basin B", 59.29, 15.0);
   ASSERT_TRUE(built.ComputeHydrograph());
   built.Follow("Basin B", 55.04, 91.79);
-  // The triangle of base 2 Tc: trunc(91.79) + trunc(91.79) + 1 ordinates, its peak at
-  // 91 min.
+  // The triangle of base 2 Tc = 183.58 min: the minutes 0 ... 183, its peak at 91.79 min
+  // (the 93rd ordinate) and its end, 186 ordinates.
   ASSERT_EQ(built.GetRecords().size(), 1u);
-  EXPECT_EQ(built.GetRecords()[0].m_numOrds, 183);
-  EXPECT_EQ(built.GetRecords()[0].m_hydroData[0][91], 55.04);
-  EXPECT_EQ(built.GetSeries().GetNumPoints(), 183);
-  EXPECT_EQ(built.GetSeries().GetYValue(91), 55.04);
+  EXPECT_EQ(built.GetRecords()[0].m_numOrds, 186);
+  EXPECT_EQ(built.GetRecords()[0].m_hydroData[0][92], 55.04);
+  EXPECT_EQ(built.GetSeries().GetNumPoints(), 186);
+  EXPECT_EQ(built.GetSeries().GetXValue(92), 91.79);
+  EXPECT_EQ(built.GetSeries().GetYValue(92), 55.04);
   EXPECT_EQ(SeriesName(built), "Basin B - Rational Hydrograph Method");
 }
 

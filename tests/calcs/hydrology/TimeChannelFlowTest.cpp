@@ -10,6 +10,7 @@
 #include "core/KorvaneProject.h"
 #include "tests/calcs/hydrology/RegisteredProject.h"
 #include "tests/calcs/hydrology/TimeWorkedCases.h"
+#include "tests/common/CurbReferenceCases.h"
 #include "tests/common/TestSupport.h"
 
 namespace {
@@ -328,6 +329,40 @@ class ChannelSourceProjectTest : public HydrologyTest::RegisteredProjectTest {
   }
   TempDir m_dir;
 };
+
+// A project gutter that has no inlet entered gives the segment its velocity all the same:
+// the travel time needs the gutter alone. 300 ft at the hand velocity of the gutter, at its
+// own flow and at a trial flow, whose spread it carries.
+TEST_F(ChannelSourceProjectTest, AGutterWithoutAnInletGivesItsVelocity) {
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::CURB);
+  auto* curb = EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(index, ZovCalcs::CURB);
+  ASSERT_NE(curb, nullptr);
+  curb->SetName("Main Street");
+  CurbReferenceCases::SetGutterWithoutInlet(*curb);
+  ASSERT_FALSE(curb->GetGutterOnly());
+  const int rational = EKorvaneProject::AddCalc(ZovCalcs::RATIONAL);
+  EKorvaneProject::GetCalcAt(rational)->SetName("Basin 1");
+  ETimeChannelFlow& segment = Segment();
+  segment.m_method = TimeOfConcentration::kCurbSource;
+  segment.m_topElevation = 103.0;
+  segment.m_bottomElevation = 100.0;
+  segment.m_length = 300.0;
+  segment.ChooseSource(TimeOfConcentration::kFirstProjectSource);
+  ASSERT_EQ(segment.GetSourceName(), "Main Street");
+  segment.PullFromProjectCurb(0);
+  const double velocity = CurbReferenceCases::GutterWithoutInletVelocity();  // ft/s
+  EXPECT_NEAR(segment.m_velocity, velocity, 0.002 * velocity);
+  EXPECT_NEAR(segment.GetSourceVelocity(), velocity, 0.002 * velocity);
+  EXPECT_EQ(segment.m_mannings, 0.016);
+  ASSERT_TRUE(segment.AddsTravelTime());
+  EXPECT_NEAR(segment.ComputeTravelTime(), 300.0 / velocity / 60.0,
+              0.002 * 300.0 / velocity / 60.0);
+  EXPECT_TRUE(segment.CarriesFlow(2.0));
+  EXPECT_TRUE(segment.ComputeSourceWithFlow(2.0));
+  EXPECT_NEAR(segment.m_velocity, velocity, 0.002 * velocity);
+  // The project's gutter is left as it was.
+  EXPECT_FALSE(curb->GetGutterOnly());
+}
 
 TEST_F(ChannelSourceProjectTest, MovedSourceIsFoundByItsGuid) {
   const std::string path = m_dir.File("moved.kvn");

@@ -1074,6 +1074,9 @@ const std::vector<Variant>& Variants() {
          weir->m_weirLength = 4.0;
          weir->m_weirInvert = 1.0;
          basin->m_discharge.AppendCalc(std::move(weir));
+         // Drawdown limits read from a file, at values that print with more digits than shown.
+         basin->m_maxTDrawdown = 45.123456;
+         basin->m_minQDrawdown = 0.0756789;
          // Stored as the dialog leaves it: with its curves.
          basin->RouteHydrograph(true);
        },

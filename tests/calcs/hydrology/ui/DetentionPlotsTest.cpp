@@ -186,9 +186,10 @@ TEST_F(DetentionPlotsTest, TheHydrographPlotsMenuIsTheProgramsPlotMenu) {
   EXPECT_EQ(ThePlotList().NumPlots(), 0);
 }
 
-// A routing stopped at 100 min by the drawdown limit, with a triangular inflow of 100 cfs
-// at 60 min stepping 10 min to 240 min: the routed curve ends at the stop. Each press opens a
-// window that outlives the dialog, and closing them frees both plots.
+// A drawdown limit of 100 min under a triangular inflow of 100 cfs at 60 min stepping 10 min
+// to 240 min: the whole inflow is routed, and the routed curve ends at the first step past
+// it, 250 min (26 points). Each press opens a window that outlives the dialog, and closing them frees
+// both plots.
 TEST_F(DetentionPlotsTest, EachPressOpensAWindowThatOutlivesTheDialog) {
   EDetentionCalcs& basin = DetentionDialogTest::OpenReferenceBasin();
   std::vector<double> times;
@@ -207,14 +208,16 @@ TEST_F(DetentionPlotsTest, EachPressOpensAWindowThatOutlivesTheDialog) {
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EXPECT_FALSE(EditDetentionCalc(0));
-  EXPECT_TRUE(messages.Messages().empty());
+  // Routed whole, the falling limb's 10-minute steps make the outflow swing: said once.
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, DetentionCalcs::kInstabilityMessage);
   ASSERT_EQ(ThePlotList().NumPlots(), 2);
   for (EPlot* plot : ThePlotList().Plots()) {
     const PlotChart& chart = *plot->GetHwnd();
     EXPECT_TRUE(chart.window()->isVisible());
-    EXPECT_EQ(chart.GetNumber(kPoints), 25);
+    EXPECT_EQ(chart.GetNumber(kPoints), 26);
     EXPECT_EQ(LastDrawnPoint(chart, 0).first, 240.0);
-    EXPECT_EQ(LastDrawnPoint(chart, 1).first, 100.0);
+    EXPECT_EQ(LastDrawnPoint(chart, 1).first, 250.0);
   }
   for (EPlot* plot : std::vector<EPlot*>(ThePlotList().Plots())) {
     plot->GetHwnd()->window()->close();

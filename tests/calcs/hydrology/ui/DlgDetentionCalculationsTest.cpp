@@ -501,6 +501,47 @@ TEST_F(DlgDetentionCalculationsTest, TheResultsFollowTheInitialStorageTyped) {
   EXPECT_TRUE(messages.Messages().empty());
 }
 
+// A drawdown time limit of 5 min read from a file, under the triangular inflow of 100 cfs,
+// through a weir at the basin's base: the whole inflow is routed, and the results say that
+// the routing ends at 30 min, past the inflow, before the basin has drained. The limit shows
+// as the input it is; the flow limit, not given, shows no row.
+TEST_F(DlgDetentionCalculationsTest, ADrawdownLimitShowsAndWhereItEndsTheRoutingIsSaid) {
+  EDetentionCalcs& basin = AddBasinKeepingItsInflow();
+  basin.m_discharge.SetCurrentIndex(0);
+  auto* weir =
+      dynamic_cast<DischargeCalcs::EWeirDischargeCalcs*>(basin.m_discharge.GetCurrentCalc());
+  ASSERT_NE(weir, nullptr);
+  weir->m_weirInvert = 0.0;
+  basin.m_maxTDrawdown = 5.0;
+  MessageCollector messages;
+  EXPECT_FALSE(EditBasin(0, false, [](QWidget* dialog) {
+    const QWidget* time = Find<QWidget>(dialog, Dlg::kFirstLimitId);
+    const QWidget* flow = Find<QWidget>(dialog, Dlg::kFirstLimitId + 1);
+    EXPECT_TRUE(time->isVisible());
+    EXPECT_FALSE(flow->isVisible());
+    EXPECT_EQ(Text(dialog, Dlg::kFirstLimitId), "5.0000");
+    const Rows rows = ResultRows(dialog);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back(),
+              (std::vector<std::string>{
+                  "The routing ends at 30.00 min, past the inflow that ends at 20.00 min, beyond "
+                  "its drawdown time limit of 5.0000 min, before the basin has drained: the "
+                  "results end there.",
+                  "", ""}));
+    SaveScreenshot(*dialog, "detention_dialog_drawdown_limit.png");
+  }));
+  EXPECT_TRUE(messages.Messages().empty());
+  // Without a limit: no row, and the routing runs until the basin drains.
+  basin.m_maxTDrawdown = DetentionCalcs::kNoMaxDrawdownTime;
+  EXPECT_FALSE(EditBasin(0, false, [](QWidget* dialog) {
+    EXPECT_FALSE(Find<QWidget>(dialog, Dlg::kFirstLimitId)->isVisible());
+    EXPECT_FALSE(Find<QWidget>(dialog, Dlg::kFirstLimitId + 1)->isVisible());
+    const Rows rows = ResultRows(dialog);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back()[0], "Maximum Water Surface Elevation");
+  }));
+}
+
 // A routing that fails shows its reason where the results stand, and no value.
 TEST_F(DlgDetentionCalculationsTest, AFailedRoutingShowsWhyInPlaceOfItsResults) {
   EDetentionCalcs& basin = AddBasinKeepingItsInflow();

@@ -27,6 +27,7 @@
 #include "kit/DlgXYSeries.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
+#include "tests/calcs/hydrology/CurveIntensities.h"
 #include "tests/calcs/hydrology/RationalPipeCase.h"
 #include "tests/calcs/hydrology/ui/IDFDialogTestSupport.h"
 #include "tests/calcs/hydrology/ui/TimeDialogTestSupport.h"
@@ -598,6 +599,46 @@ TEST_F(DlgRationalTest, OptimizeNamesAPipeThatCannotCarryTheTrialFlow) {
   time->grab().save(QStringLiteral("/tmp/time-after-failed-optimize.png"));
 }
 
+// An intensity taken from an IDF curve that holds no values (the 50-year curve of data given
+// for the 10-year period only): the dialog shows no intensity and no flow, and says why beside
+// the grid; the 10-year curve gives them again.
+TEST_F(DlgRationalTest, ACurveWithNoValuesShowsNoIntensityAndSaysWhy) {
+  ERationalCalcs rational = WorkedCase();
+  HydrologyTest::SetIntensitiesFromCurve(rational.m_idfCalc.m_idfInput.m_results.m_year10, 100, 10,
+                                         0.8);
+  rational.m_idfCalc.m_idfInput.m_var[0] = 2;
+  rational.m_idfCalc.m_tcEntered = true;
+  rational.m_idfCalc.m_timeConc = 20;
+  rational.m_timeOfConc = 20;
+  rational.m_useIDFCalc = true;
+  rational.m_idfCalc.m_curveIndex = 4;
+  ASSERT_TRUE(rational.Calculate(true));
+  rational.m_idfCalc.m_curveIndex = 6;
+  const std::string reason =
+      "The 50 year IDF curve holds no values. Please select one of the IDF curves.";
+  MessageCollector messages;
+  auto dialog = Open(rational);
+  EXPECT_EQ(Shown(*dialog->Grid(), kIntensity), "");
+  EXPECT_EQ(Shown(*dialog->Grid(), kFlow), "");
+  const auto* refusal =
+      qobject_cast<QLabel*>(FindControl(dialog.get(), CDlgRationalCalculations::kRefusalId));
+  ASSERT_NE(refusal, nullptr);
+  EXPECT_TRUE(refusal->isVisible());
+  EXPECT_EQ(refusal->text().toStdString(), reason);
+  ASSERT_FALSE(messages.Messages().empty());
+  EXPECT_EQ(messages.Messages()[0].text, reason);
+  SaveScreenshot(*dialog, "rational_curve_without_values.png");
+  // 100 / (20 + 10)^0.8 = 6.58 in/hr; Q = 0.7 x 6.58 x 5 x 43560 / 43200 = 23.2 cfs.
+  auto mended = Open([&rational] {
+    ERationalCalcs values = rational;
+    values.m_idfCalc.m_curveIndex = 4;
+    return values;
+  }());
+  EXPECT_EQ(Shown(*mended->Grid(), kIntensity), "6.5812");
+  EXPECT_EQ(Shown(*mended->Grid(), kFlow), "23.2");
+  EXPECT_FALSE(FindControl(mended.get(), CDlgRationalCalculations::kRefusalId)->isVisible());
+}
+
 // The hydrograph dialog gets the analysis's name, flow and time of concentration, and
 // its record comes back after OK.
 TEST_F(DlgRationalTest, TheHydrographButtonOpensTheHydrographOfTheAnalysis) {
@@ -679,12 +720,18 @@ TEST_F(DlgRationalTest, TheHydrographFollowsTheOptimizedFlowThroughSaves) {
   const RationalHydrograph::ERationalHydrograph& hydrograph = edited.m_hydrograph;
   EXPECT_EQ(hydrograph.m_peakFlow, flow);
   EXPECT_EQ(hydrograph.m_timeOfConc, tc);
-  // The triangle rises to Q at trunc(Tc) min and falls over as many minutes.
-  const int peak = static_cast<int>(tc);
+  // The triangle rises to Q at Tc and falls to 0 at 2 Tc: an ordinate at each minute up
+  // to 2 Tc, and at Tc and 2 Tc where they fall between two minutes.
+  const bool tcBetween = tc != std::floor(tc);
+  const bool endBetween = 2.0 * tc != std::floor(2.0 * tc);
+  const int peak = static_cast<int>(std::floor(tc)) + (tcBetween ? 1 : 0);
+  const int count =
+      static_cast<int>(std::floor(2.0 * tc)) + 1 + (tcBetween ? 1 : 0) + (endBetween ? 1 : 0);
   ASSERT_EQ(hydrograph.GetRecords().size(), 1u);
-  EXPECT_EQ(hydrograph.GetRecords()[0].m_numOrds, 2 * peak + 1);
+  EXPECT_EQ(hydrograph.GetRecords()[0].m_numOrds, count);
   EXPECT_EQ(hydrograph.GetRecords()[0].m_hydroData[0][peak], flow);
-  EXPECT_EQ(hydrograph.GetSeries().GetNumPoints(), 2 * peak + 1);
+  EXPECT_EQ(hydrograph.GetSeries().GetNumPoints(), count);
+  EXPECT_EQ(hydrograph.GetSeries().GetXValue(peak), tc);
   EXPECT_EQ(hydrograph.GetSeries().GetYValue(peak), flow);
 
   TestSupport::TempDir folder;

@@ -164,13 +164,13 @@ TEST_F(DlgRunCompHydrographsTest, AShortStormOffersTheWholeMinuteAboveTc) {
             "The storm duration must be greater than or equal to the time of concentration");
   EXPECT_EQ(TextOf(dialog.get(), CDlgRunCompHydrographs::kDurationId), "13.00");
   EXPECT_EQ(dialog->Record().m_stormDuration, 13.0);
-  // trunc(12.6) + 13 + 1 ordinates.
+  // The minutes 0 ... 25, Tc at 12.6 min and the end at D + R Tc = 25.6 min: 28 ordinates.
   bool shown = false;
   AnswerNextDialog([&shown](QWidget* series) {
     auto* editor = qobject_cast<XYSeries::CDlgXYSeries*>(series);
     ASSERT_NE(editor, nullptr);
     shown = true;
-    EXPECT_EQ(editor->GetSeries().GetNumPoints(), 26);
+    EXPECT_EQ(editor->GetSeries().GetNumPoints(), 28);
     IDFDialogTest::Click(series, XYSeries::CDlgXYSeries::kCancelId);
   });
   PressButton(*dialog, QDialogButtonBox::Ok);
