@@ -236,11 +236,33 @@ int ERiprapCalcs::ResolveSource(int& selection, std::string& guid, int typeId, b
   return -1;
 }
 
+namespace {
+
+const KorvaneProject::SourceLinkCards kChannelLink{"SELCHANNELGUID", "SELCHANNEL",
+                                                   ZovCalcs::CHANNEL, "channel",
+                                                   ERiprapCalcs::kFirstProjectSource};
+const KorvaneProject::SourceLinkCards kWeirLink{"SELWEIRGUID", "SELWEIR", ZovCalcs::WEIR, "weir",
+                                                ERiprapCalcs::kFirstProjectSource};
+
+std::string PositionProblem(const KorvaneProject::SourceLinkCards& link, int position,
+                            const std::string& guid) {
+  return guid.empty() && EKorvaneProject::PositionNamesNothing(link, position)
+             ? EKorvaneProject::PositionNamesNothingReason(link, position)
+             : std::string();
+}
+
+}  // namespace
+
+std::string ERiprapCalcs::ChannelPositionProblem() const {
+  return m_selMethod == 0 ? PositionProblem(kChannelLink, m_selChannel, m_selChannelGuid)
+                          : std::string();
+}
+
+std::string ERiprapCalcs::WeirPositionProblem() const {
+  return m_selMethod == 0 ? PositionProblem(kWeirLink, m_selWeir, m_selWeirGuid) : std::string();
+}
+
 void ERiprapCalcs::ResolveProjectReferences() {
-  static const KorvaneProject::SourceLinkCards kChannelLink{
-      "SELCHANNELGUID", "SELCHANNEL", ZovCalcs::CHANNEL, "channel", kFirstProjectSource};
-  static const KorvaneProject::SourceLinkCards kWeirLink{"SELWEIRGUID", "SELWEIR", ZovCalcs::WEIR,
-                                                         "weir", kFirstProjectSource};
   if (EKorvaneProject::CheckReadLink(kChannelLink, m_selChannelGuidRead, m_selChannelGuid,
                                      m_selChannel)) {
     m_selChannelGuid.clear();

@@ -208,9 +208,12 @@ SourceValues PresentSourceValues(const ERiprapCalcs& riprap) {
   // Only another analysis of the project is a source apart from the structure: the own
   // channel and weir belong to the analysis, and an untouched one holds no values of the
   // user's.
-  values.channelFromProject =
-      copy.GetSelectedChannelIndex() >= 0 || riprap.IsChannelSourceDeleted();
-  values.weirFromProject = copy.GetSelectedWeirIndex() >= 0 || riprap.IsWeirSourceDeleted();
+  values.channelGone = riprap.ChannelPositionProblem();
+  values.weirGone = riprap.WeirPositionProblem();
+  values.channelFromProject = copy.GetSelectedChannelIndex() >= 0 ||
+                              riprap.IsChannelSourceDeleted() || !values.channelGone.empty();
+  values.weirFromProject =
+      copy.GetSelectedWeirIndex() >= 0 || riprap.IsWeirSourceDeleted() || !values.weirGone.empty();
   values.channelGiven = values.channelGiven && copy.GetSelectedChannelIndex() >= 0;
   values.weirGiven = values.weirGiven && copy.GetSelectedWeirIndex() >= 0;
   return values;
@@ -258,8 +261,10 @@ std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& ripr
       // the embankment's equation.
       const bool crest = input.given == WeirLength || input.given == WeirCoeff;
       const bool notch = crest && values.weirGiven && !values.weirHasCrest;
+      const std::string& gone =
+          input.source == TakenSource::kChannel ? values.channelGone : values.weirGone;
       differences.push_back({value.caption, &value, value.unit, input.source, taken, 0.0, true,
-                             notch ? kNotchReason : std::string()});
+                             notch ? std::string(kNotchReason) : gone});
     } else if (Differs(taken, *now)) {
       differences.push_back({value.caption, &value, value.unit, input.source, taken, *now, false});
     }

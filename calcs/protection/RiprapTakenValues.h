@@ -24,6 +24,10 @@ struct SourceValues {
   // value taken from another analysis is compared with what its source gives.
   bool channelFromProject = false;
   bool weirFromProject = false;
+  // Why the project channel (weir) no longer gives anything where its position names none;
+  // empty otherwise.
+  std::string channelGone;
+  std::string weirGone;
   bool channelGiven = false;
   // Whether the channel's shape has a bottom width, a pipe diameter: the fields of another
   // shape hold what an earlier shape left.
