@@ -83,10 +83,14 @@ SourceValues PresentSourceValues(const ERiprapCalcs& riprap);
 bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSource source,
                       bool overwrite);
 
+// The value was typed into the chosen structure's input: an input that records whether its
+// value was taken (the embankment's crest coefficient) records that it was not.
+void ValueTyped(ERiprapCalcs& riprap, const StructureValue& value);
+
 // The chosen structure's inputs, as its choices use them, that hold a value other than
 // what their project source now gives, or whose project source no longer gives one; none
-// while an input is empty or still holds what it held before anything was taken (the
-// embankment's default crest coefficient), or its source is the analysis's own or none.
+// while an input is empty or holds a value that was never taken (the embankment's crest
+// coefficient records which), or its source is the analysis's own or none.
 std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& riprap);
 
 // "the channel now gives 1.846 ft; Transfer Values From Channel Calculator takes it", the
