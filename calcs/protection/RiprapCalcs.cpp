@@ -30,11 +30,13 @@ ERiprapCalcs::ERiprapCalcs() : ECopyableCalc(ZovCalcs::RIPRAP) {
   SetChannelComputed(false);
 }
 
-// A compute with messages (a batch run's) also names what the dialog shows beside the
+// A compute with messages (a batch run's) first takes its sources as the dialog does when it
+// opens, and also names what the dialog shows beside the
 // structure's results (its refusal, its notes and its class warning; a code or a value that
 // ComputeData refused it named already), and the inputs that no longer hold what their
 // channel or weir gives.
 bool ERiprapCalcs::Compute() {
+  TakeSourcesAsOpened(*this);
   const bool computed = ComputeData(false);
   const ERiprapBaseCalcs* structure = SelectedStructure();
   if (structure != nullptr && structure->CodesOutOfList().empty() && ValueRangeProblem().empty()) {

@@ -253,6 +253,33 @@ bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSou
   return taken;
 }
 
+void TakeChannelValues(ERiprapCalcs& riprap, bool overwrite) {
+  if (riprap.SelectedStructure() == nullptr) {
+    return;
+  }
+  const SourceValues handed = HandedSourceValues(riprap);
+  switch (riprap.GetStructureType()) {
+    case ERiprapCalcs::EMBANKMENT:
+      TakeSourceValues(riprap, handed, overwrite ? TakenSource::kChannel : TakenSource::kWeir,
+                       overwrite);
+      break;
+    case ERiprapCalcs::CULVERT_APRON:
+      if (TakeSourceValues(riprap, handed, TakenSource::kChannel, overwrite) || overwrite) {
+        riprap.CulvertApron().SetSupercritical(riprap.IsChannelSupercritical());
+      }
+      break;
+    default:
+      TakeSourceValues(riprap, handed, TakenSource::kChannel, overwrite);
+      break;
+  }
+}
+
+void TakeSourcesAsOpened(ERiprapCalcs& riprap) {
+  riprap.TransferChannelValues();
+  riprap.TransferWeirValues();
+  TakeChannelValues(riprap, false);
+}
+
 void ValueTyped(ERiprapCalcs& riprap, const StructureValue& value) {
   for (const TakenInput& input : TakenInputs()) {
     if (input.value == &value && input.type == riprap.GetStructureType() &&

@@ -83,6 +83,16 @@ SourceValues PresentSourceValues(const ERiprapCalcs& riprap);
 bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSource source,
                       bool overwrite);
 
+// Takes what the chosen structure takes of its sources, into every input (overwrite: the
+// channel's transfer button) or into the empty ones: the embankment its weir's values (its
+// channel's flow only by the transfer button), the culvert apron its channel's with the flow
+// type following the channel whenever a value is taken, the others their channel's.
+void TakeChannelValues(ERiprapCalcs& riprap, bool overwrite);
+// What the dialog does as it opens, and a batch run and the report before they compute, so
+// that the three agree: the channel and the weir handed down afresh from the analysis's
+// sources, then their values taken into the empty inputs.
+void TakeSourcesAsOpened(ERiprapCalcs& riprap);
+
 // The value was typed into the chosen structure's input: an input that records whether its
 // value was taken (the embankment's crest coefficient) records that it was not.
 void ValueTyped(ERiprapCalcs& riprap, const StructureValue& value);
