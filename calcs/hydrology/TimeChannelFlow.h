@@ -134,6 +134,9 @@ class ETimeChannelFlow {
   // position (CHANCURB 9) names no channel analysis of the project"); empty while it names one
   // or a choice before them, or the segment takes no source.
   std::string PositionProblem() const;
+  // Whether no source is chosen yet (the dialog's list left without a choice after the kind
+  // changed) and the segment took no velocity: nothing is named, and nothing was fed.
+  bool IsUnsetChoice() const;
   // Finds the project source again by its GUID and moves CHANCURB to where it now
   // stands; a source without a GUID (an older file) takes the GUID of the calculator
   // at its position. A source that is gone falls back to the local data with a warning

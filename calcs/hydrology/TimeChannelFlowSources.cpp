@@ -449,9 +449,13 @@ KorvaneProject::SourceLinkCards SourceLink(int type, int method) {
 
 }  // namespace
 
+bool ETimeChannelFlow::IsUnsetChoice() const {
+  return m_chanCurb == kNoSourceChoice && m_velocity <= 0.0;
+}
+
 std::string ETimeChannelFlow::PositionProblem() const {
   const int type = SourceType();
-  if (type < 0 || m_sourceGuid) {
+  if (type < 0 || m_sourceGuid || IsUnsetChoice()) {
     return std::string();
   }
   const KorvaneProject::SourceLinkCards link = SourceLink(type, m_method);
@@ -471,7 +475,11 @@ void ETimeChannelFlow::ResolveProjectSource(const std::string& analysisName) {
   }
   const KorvaneProject::SourceLinkCards link = SourceLink(type, m_method);
   EKorvaneProject::CheckReadLink(link, m_sourceGuidRead, guidText, m_chanCurb);
-  EKorvaneProject::CheckReadPosition(link, m_chanCurbRead, guidText, m_chanCurb);
+  if (IsUnsetChoice()) {
+    m_chanCurbRead.Take();
+  } else {
+    EKorvaneProject::CheckReadPosition(link, m_chanCurbRead, guidText, m_chanCurb);
+  }
   // What a position that names nothing gave settles no flow.
   if (!PositionProblem().empty()) {
     m_solution = false;

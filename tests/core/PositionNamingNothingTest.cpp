@@ -278,6 +278,22 @@ TEST(PositionNamingNothing, TheSegmentSettlesNoSolution) {
   ProfileDatabase::ResetProfileDatabase();
 }
 
+// The dialog leaves CHANCURB without a choice (-1) when the segment's kind changes to one the
+// project has none of, and the velocity at 0: that names nothing and fed nothing, and reads
+// back clean.
+TEST(PositionNamingNothing, AnUnsetChoiceThatFedNothingReadsClean) {
+  std::string text = Damaged(TimeOfConcentrationProject(), "SOURCEGUID", "CHANCURB", -1);
+  const std::size_t velocity = text.find("\nVELOCITY             3.207430\n");
+  ASSERT_NE(velocity, std::string::npos);
+  text.replace(velocity, 31, "\nVELOCITY             0.000000\n");
+  ProjectReadReport report;
+  ReadFresh(text, report);
+  EXPECT_TRUE(report.Empty()) << report.Message("unset.kvn");
+  EXPECT_EQ(Segment().KeptVelocityNote(), "");
+  EKorvaneProject::ResetAll();
+  ProfileDatabase::ResetProfileDatabase();
+}
+
 // Every position card of every kind, with a minus sign before the position it held and past
 // the project's analyses.
 std::vector<NamelessPosition> Cases() {
