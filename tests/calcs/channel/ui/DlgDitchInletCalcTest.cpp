@@ -426,6 +426,7 @@ TEST_F(DitchInletDialogTest, AChannelPastTheListShowsNoChoiceAndIsMarked) {
                   "channel data."),
               std::string::npos)
         << label->text().toStdString();
+    SaveScreenshot(*dialog, "ditch_inlet_channel_past_the_list.png");
     PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditDitchInletCalc(kInlet));
