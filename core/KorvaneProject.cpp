@@ -366,14 +366,23 @@ bool EKorvaneProject::CheckReadLink(const SourceLinkCards& link, KeywordCards::G
 void EKorvaneProject::CheckReadPosition(const SourceLinkCards& link,
                                         KeywordCards::GuidCardRead& read,
                                         const std::string& guidText, int position) {
-  if (!read.Take() || !guidText.empty() || position < link.firstListed ||
-      FindCalcOfType(position - link.firstListed, link.typeId) >= 0) {
+  if (!read.Take() || !guidText.empty() || !PositionNamesNothing(link, position)) {
     return;
   }
   read.Report("The card " + std::string(link.positionKeyword) + " holds " +
                   TextHelpers::IntToText(position) + ", which names no " + link.what +
                   " analysis of the project; it was kept as it stands.",
               true);
+}
+
+bool EKorvaneProject::PositionNamesNothing(const SourceLinkCards& link, int position) {
+  return position < 0 || (position >= link.firstListed &&
+                          FindCalcOfType(position - link.firstListed, link.typeId) < 0);
+}
+
+std::string EKorvaneProject::PositionNamesNothingReason(const SourceLinkCards& link, int position) {
+  return "its position (" + std::string(link.positionKeyword) + " " +
+         TextHelpers::IntToText(position) + ") names no " + link.what + " analysis of the project";
 }
 
 void EKorvaneProject::CheckReadOwnGuid(ZovCalcs::EZovCalcs& own, KeywordCards::GuidCardRead& read,

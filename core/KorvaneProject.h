@@ -160,11 +160,17 @@ class EKorvaneProject {
   static bool CheckReadLink(const SourceLinkCards& link, KeywordCards::GuidCardRead& read,
                             const std::string& guidText, int position);
   // The same for the source's position card, read since the last step (read.Take()) while no
-  // GUID names the source (guidText empty, as in older files): a position among the kind's
-  // analyses at which none stands is a damaged card, named on its line and kept as it stands
-  // (the analysis then finds no source), as a code outside its list is.
+  // GUID names the source (guidText empty, as in older files): a position that names nothing
+  // (PositionNamesNothing) is a damaged card, named on its line and kept as it stands (the
+  // analysis then finds no source, and marks what it fed), as a code outside its list is.
   static void CheckReadPosition(const SourceLinkCards& link, KeywordCards::GuidCardRead& read,
                                 const std::string& guidText, int position);
+  // Whether a source's position, read with no GUID beside it, names nothing: a negative one,
+  // below every choice of the list, or one among the kind's analyses where none stands.
+  static bool PositionNamesNothing(const SourceLinkCards& link, int position);
+  // Why what such a position fed is no longer given: "its position (SELCHANNEL -2) names no
+  // channel analysis of the project".
+  static std::string PositionNamesNothingReason(const SourceLinkCards& link, int position);
   // The same for the GUID card of an analysis that another holds as its own (a lining's own
   // channel, named by `what`), read since the last step: a GUID that an analysis of the
   // project carries is a damaged card, named on its line, and the own analysis is given a

@@ -155,32 +155,42 @@ void EDitchInletCalcs::SourceDeleted(const std::string& guidText) {
   m_channelSourceDeleted = m_channelSourceDeleted || TakesFrom(guidText);
 }
 
+namespace {
+
+const KorvaneProject::SourceLinkCards kChannelLink{"DITCH_INLET_SELCHANNEL_GUID",
+                                                   "DITCH_INLET_SELCHANNEL", ZovCalcs::CHANNEL,
+                                                   "channel", kFirstProjectChannel};
+
+}  // namespace
+
 std::vector<TakenValues::TakenValueMark> EDitchInletCalcs::SourceDeletedMarks() const {
-  if (!m_channelSourceDeleted) {
+  // A position read from an older file that names no channel fed the inlet nothing either.
+  const bool positionVoid =
+      !m_selChannelGuid && EKorvaneProject::PositionNamesNothing(kChannelLink, m_selChannel);
+  if (!m_channelSourceDeleted && !positionVoid) {
     return {};
   }
+  const std::string reason = m_channelSourceDeleted ? std::string(TakenValues::kDeletedReason)
+                                                    : EKorvaneProject::PositionNamesNothingReason(
+                                                          kChannelLink, m_selChannel);
   const DitchInput& given =
       GetChannelSolveFor() == kDepthFromFlow ? DitchInletInputs::kFlow : DitchInletInputs::kDepth;
   // As its box shows the value, entered.
   return {{given.label, given.Unit(), given.Value(*this),
            TakenValues::NoLongerGivenNote("the channel",
-                                          std::string(TakenValues::kDeletedReason) +
-                                              ", and the inlet takes its local channel data"),
+                                          reason + ", and the inlet takes its local channel data"),
            given.decimals, given.siDecimals, true}};
 }
 
 void EDitchInletCalcs::ResolveProjectReferences() {
-  static const KorvaneProject::SourceLinkCards kLink{"DITCH_INLET_SELCHANNEL_GUID",
-                                                     "DITCH_INLET_SELCHANNEL", ZovCalcs::CHANNEL,
-                                                     "channel", kFirstProjectChannel};
   std::string guidText;
   if (m_selChannelGuid) {
     ZovCalcs::GuidToString(*m_selChannelGuid, guidText);
   }
-  if (EKorvaneProject::CheckReadLink(kLink, m_selChannelGuidRead, guidText, m_selChannel)) {
+  if (EKorvaneProject::CheckReadLink(kChannelLink, m_selChannelGuidRead, guidText, m_selChannel)) {
     m_selChannelGuid.reset();
   }
-  EKorvaneProject::CheckReadPosition(kLink, m_selChannelRead,
+  EKorvaneProject::CheckReadPosition(kChannelLink, m_selChannelRead,
                                      m_selChannelGuid ? guidText : std::string(), m_selChannel);
   EKorvaneProject::CheckReadOwnGuid(m_channel, m_ownChannelGuidRead, "CHANNELGUID", "own channel");
   // A GUID beside a position below the project's channels was read from a file whose

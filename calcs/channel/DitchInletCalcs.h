@@ -66,7 +66,8 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   void SourceDeleted(const std::string& guidText) override;
   void ClearChannelSourceDeleted() { m_channelSourceDeleted = false; }
   // The channel's given value, as the inlet now takes it from its own channel, marked while
-  // the project channel it was taken from is deleted; none otherwise.
+  // the project channel it was taken from is deleted, or while its position, read from an
+  // older file, names no channel; none otherwise.
   std::vector<TakenValues::TakenValueMark> SourceDeletedMarks() const;
 
   // The channel, then the grate. False when the channel or the input check fails, both

@@ -1,6 +1,5 @@
 // The drop inlet's block of the project file, DITCHINLETCALC ... END_DITCH_INLET_CALC, with
 // the embedded channel's block nested in it.
-#include <algorithm>
 #include <string>
 
 #include "calcs/channel/DitchInletCalcs.h"
@@ -52,14 +51,9 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
        PassedOverCard<Calc>("DITCH_INLET_CALCULATEDFLOW"),
        // Always the embedded channel: a project channel is written as its own analysis.
        OwnAnalysisBlockCard("CHANNELCALC", &Calc::m_channel, &Calc::m_ownChannelGuidRead),
-       SourcePositionCard<Calc>(
-           {"DITCH_INLET_SELCHANNEL",
-            [](Calc& calc, Card& card, std::FILE*) {
-              calc.m_selChannel = std::max(kOwnChannel, CardInt(card));
-              return true;
-            },
-            IntCard<Calc>("DITCH_INLET_SELCHANNEL", &Calc::m_selChannel).write},
-           &Calc::m_selChannelRead),
+       // Kept as read: a position that names no channel is named by the link step.
+       SourcePositionCard(IntCard<Calc>("DITCH_INLET_SELCHANNEL", &Calc::m_selChannel),
+                          &Calc::m_selChannelRead),
        SetFlagCard("DITCH_INLET_SELCHANNEL_DELETED", &Calc::m_channelSourceDeleted),
        // The project channel in use by GUID: its position alone changes when the list does.
        {"DITCH_INLET_SELCHANNEL_GUID",

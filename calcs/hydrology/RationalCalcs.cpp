@@ -165,10 +165,12 @@ std::string ERationalCalcs::SettlingProblem() const {
       channel.m_chanCurb == TimeOfConcentration::kCreateNewSource) {
     return std::string();
   }
-  // The velocity kept from a deleted source is given by none: no flow settles it.
+  // The velocity kept from a deleted source, or one its position does not name, is given by
+  // none: no flow settles it.
   if (!channel.KeptVelocityNote().empty()) {
-    return "The velocity of the channel flow segment was kept from a source that was deleted: "
-           "the time of concentration is not a final solution. Choose its source, then "
+    return std::string("The velocity of the channel flow segment was kept from a source that ") +
+           (channel.m_sourceDeleted ? "was deleted" : "its position does not name") +
+           ": the time of concentration is not a final solution. Choose its source, then "
            "optimize the flowrate again.";
   }
   if (!channel.CarriesFlow(m_flow)) {

@@ -29,50 +29,50 @@ const KeywordCards::CardTable<ETimeChannelFlow>& ETimeChannelFlow::Cards() {
     });
   };
   static const CardTable<Segment> table(
-      CardLayout{}, {input(Path::kTopElevation.keyword, Path::kTopElevation.member),
-                     input(Path::kBottomElevation.keyword, Path::kBottomElevation.member),
-                     InputCard(Path::kLength),
-                     input("MANNINGS", &Segment::m_mannings),
-                     KeptChoiceCard("METHOD", &Segment::m_method, kCurbSource + 1),
-                     IntCard("CHANCURB", &Segment::m_chanCurb),
-                     {"SOURCEGUID",
-                      [](Segment& segment, Card& card, std::FILE*) {
-                        ZovCalcs::KorvaneGuid guid;
-                        if (ZovCalcs::StringToGuid(CardGuidText(card), guid)) {
-                          segment.m_sourceGuid = guid;
-                          segment.m_sourceGuidRead.MarkRead();
-                        } else {
-                          ReportCardProblem(NotAGuidProblem(card.keyword, card.value, kByPlace));
-                        }
-                        return true;
-                      },
-                      [](const Segment& segment, const CardLayout& layout, std::FILE* out) {
-                        if (segment.m_chanCurb < kFirstProjectSource || !segment.m_sourceGuid) {
-                          return true;
-                        }
-                        std::string text;
-                        ZovCalcs::GuidToString(*segment.m_sourceGuid, text);
-                        return WriteLaidOutCard(layout, "SOURCEGUID", text, out);
-                      }},
-                     SetFlagCard("SOURCEDELETED", &Segment::m_sourceDeleted),
-                     {"SOLUTION",
-                      [](Segment& segment, Card& card, std::FILE*) {
-                        // Only a solution found sets the flag; the inputs before it have cleared
-                        // it.
-                        if (CardInt(card) > 0) {
-                          segment.m_solution = true;
-                        }
-                        return true;
-                      },
-                      [](const Segment& segment, const CardLayout& layout, std::FILE* out) {
-                        return WriteLaidOutCard(layout, "SOLUTION", segment.m_solution ? "1" : "0",
-                                                out);
-                      }},
-                     RealCard("SLOPE", &Segment::m_slope),
-                     RealCard("VELOCITY", &Segment::m_velocity),
-                     RealCard("TIMEOFCONC", &Segment::m_travelTime),
-                     OwnBlockCard("CHANNELCALC", &Segment::m_localChannel),
-                     OwnBlockCard("CURBCALC", &Segment::m_localCurb)});
+      CardLayout{},
+      {input(Path::kTopElevation.keyword, Path::kTopElevation.member),
+       input(Path::kBottomElevation.keyword, Path::kBottomElevation.member),
+       InputCard(Path::kLength),
+       input("MANNINGS", &Segment::m_mannings),
+       KeptChoiceCard("METHOD", &Segment::m_method, kCurbSource + 1),
+       SourcePositionCard(IntCard("CHANCURB", &Segment::m_chanCurb), &Segment::m_chanCurbRead),
+       {"SOURCEGUID",
+        [](Segment& segment, Card& card, std::FILE*) {
+          ZovCalcs::KorvaneGuid guid;
+          if (ZovCalcs::StringToGuid(CardGuidText(card), guid)) {
+            segment.m_sourceGuid = guid;
+            segment.m_sourceGuidRead.MarkRead();
+          } else {
+            ReportCardProblem(NotAGuidProblem(card.keyword, card.value, kByPlace));
+          }
+          return true;
+        },
+        [](const Segment& segment, const CardLayout& layout, std::FILE* out) {
+          if (segment.m_chanCurb < kFirstProjectSource || !segment.m_sourceGuid) {
+            return true;
+          }
+          std::string text;
+          ZovCalcs::GuidToString(*segment.m_sourceGuid, text);
+          return WriteLaidOutCard(layout, "SOURCEGUID", text, out);
+        }},
+       SetFlagCard("SOURCEDELETED", &Segment::m_sourceDeleted),
+       {"SOLUTION",
+        [](Segment& segment, Card& card, std::FILE*) {
+          // Only a solution found sets the flag; the inputs before it have cleared
+          // it.
+          if (CardInt(card) > 0) {
+            segment.m_solution = true;
+          }
+          return true;
+        },
+        [](const Segment& segment, const CardLayout& layout, std::FILE* out) {
+          return WriteLaidOutCard(layout, "SOLUTION", segment.m_solution ? "1" : "0", out);
+        }},
+       RealCard("SLOPE", &Segment::m_slope),
+       RealCard("VELOCITY", &Segment::m_velocity),
+       RealCard("TIMEOFCONC", &Segment::m_travelTime),
+       OwnBlockCard("CHANNELCALC", &Segment::m_localChannel),
+       OwnBlockCard("CURBCALC", &Segment::m_localCurb)});
   return table;
 }
 
@@ -210,11 +210,15 @@ std::vector<TakenValues::TakenValueMark> ETimeChannelFlow::KeptValueMarks() cons
 }
 
 std::string ETimeChannelFlow::KeptVelocityNote() const {
-  if (!m_sourceDeleted || m_velocity <= 0.0) {
+  if (m_velocity <= 0.0) {
+    return std::string();
+  }
+  const std::string reason = m_sourceDeleted ? TakenValues::kDeletedReason : PositionProblem();
+  if (reason.empty()) {
     return std::string();
   }
   return TakenValues::NoLongerGivenNote(
-      m_method == kCurbSource ? "the curb and gutter" : "the channel", TakenValues::kDeletedReason);
+      m_method == kCurbSource ? "the curb and gutter" : "the channel", reason);
 }
 
 std::string ETimeChannelFlow::ChoiceOutOfList() const {

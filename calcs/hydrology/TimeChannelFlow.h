@@ -125,12 +125,19 @@ class ETimeChannelFlow {
   // Chooses an entry of the source choice list (CHANCURB) and keeps the GUID of the
   // project calculator it names, or none.
   void ChooseSource(int choice);
-  // The velocity, while the project source it was taken from is deleted, marked as no longer
-  // given; none otherwise.
+  // The velocity, while the project source it was taken from is deleted or its position (read
+  // from an older file) names none, marked as no longer given; none otherwise.
   std::vector<TakenValues::TakenValueMark> KeptValueMarks() const;
   // The mark's words for the velocity ("the channel no longer gives a value: it was
   // deleted"); empty while no mark stands.
   std::string KeptVelocityNote() const;
+  // Why CHANCURB, read with no GUID beside it, names no source of the segment's kind ("its
+  // position (CHANCURB 9) names no channel analysis of the project"); empty while it names one
+  // or a choice before them, or the segment takes no source.
+  std::string PositionProblem() const;
+  // Whether no source is chosen yet (the dialog's list left without a choice after the kind
+  // changed) and the segment took no velocity: nothing is named, and nothing was fed.
+  bool IsUnsetChoice() const;
   // Finds the project source again by its GUID and moves CHANCURB to where it now
   // stands; a source without a GUID (an older file) takes the GUID of the calculator
   // at its position. A source that is gone falls back to the local data with a warning
@@ -202,6 +209,7 @@ class ETimeChannelFlow {
 
   std::optional<ZovCalcs::KorvaneGuid> m_sourceGuid;
   KeywordCards::GuidCardRead m_sourceGuidRead;
+  KeywordCards::GuidCardRead m_chanCurbRead;
   // Working copy of the capacity check; not written.
   ChannelCalcs::EChannelCalcs m_checkChannel;
 };

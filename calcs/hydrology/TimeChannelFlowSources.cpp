@@ -444,6 +444,33 @@ void ETimeChannelFlow::ChooseSource(int choice) {
   }
 }
 
+namespace {
+
+// The segment's source cards, for a source of the type (`ZovCalcs` type id). A GUID read from
+// the file that names no source: the file is damaged (or the source was taken out of it). The
+// source at its position is never taken in its place.
+KorvaneProject::SourceLinkCards SourceLink(int type, int method) {
+  return {"SOURCEGUID",        "CHANCURB", type, method == kCurbSource ? "curb" : "channel",
+          kFirstProjectSource, false};
+}
+
+}  // namespace
+
+bool ETimeChannelFlow::IsUnsetChoice() const {
+  return m_chanCurb == kNoSourceChoice && m_velocity <= 0.0;
+}
+
+std::string ETimeChannelFlow::PositionProblem() const {
+  const int type = SourceType();
+  if (type < 0 || m_sourceGuid || IsUnsetChoice()) {
+    return std::string();
+  }
+  const KorvaneProject::SourceLinkCards link = SourceLink(type, m_method);
+  return EKorvaneProject::PositionNamesNothing(link, m_chanCurb)
+             ? EKorvaneProject::PositionNamesNothingReason(link, m_chanCurb)
+             : std::string();
+}
+
 void ETimeChannelFlow::ResolveProjectSource(const std::string& analysisName) {
   const int type = SourceType();
   if (type < 0) {
@@ -453,12 +480,17 @@ void ETimeChannelFlow::ResolveProjectSource(const std::string& analysisName) {
   if (m_sourceGuid) {
     ZovCalcs::GuidToString(*m_sourceGuid, guidText);
   }
-  // A GUID read from the file that names no source: the file is damaged (or the source was
-  // taken out of it). The source at its position is never taken in its place.
-  const KorvaneProject::SourceLinkCards link{
-      "SOURCEGUID",        "CHANCURB", type, m_method == kCurbSource ? "curb" : "channel",
-      kFirstProjectSource, false};
+  const KorvaneProject::SourceLinkCards link = SourceLink(type, m_method);
   EKorvaneProject::CheckReadLink(link, m_sourceGuidRead, guidText, m_chanCurb);
+  if (IsUnsetChoice()) {
+    m_chanCurbRead.Take();
+  } else {
+    EKorvaneProject::CheckReadPosition(link, m_chanCurbRead, guidText, m_chanCurb);
+  }
+  // What a position that names nothing gave settles no flow.
+  if (!PositionProblem().empty()) {
+    m_solution = false;
+  }
   // A GUID beside a position below the project's sources was read from a file whose position
   // card was damaged: the GUID still names the source.
   if (m_chanCurb < kFirstProjectSource && !m_sourceGuid) {

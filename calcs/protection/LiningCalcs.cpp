@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "calcs/channel/ChannelRanges.h"
+#include "calcs/protection/ChannelHandover.h"
 #include "calcs/protection/LiningRanges.h"
+#include "calcs/protection/LiningResults.h"
 #include "calcs/protection/LiningWarnings.h"
 #include "core/BusyCursor.h"
 #include "core/DepthSearch.h"
@@ -52,6 +54,12 @@ constexpr double kTurnCloseness = 1e-7;
 // How far the flow at the solved depth may lie from the design flow, relative to it.
 constexpr double kFlowTolerance = 1e-6;
 
+const KorvaneProject::SourceLinkCards kChannelLink{
+    "SELCHANNELGUID", "SELCHANNEL", ZovCalcs::CHANNEL, "channel", kFirstProjectChannel};
+
+// The decimals of the rows that show the section's dimensions.
+constexpr int kSectionDecimals = 3;
+
 }  // namespace
 
 ELiningCalcs::ELiningCalcs() : ECopyableCalc(ZovCalcs::LINING) {
@@ -64,10 +72,15 @@ void ELiningCalcs::SetDefaults() {
   SetGeometryComputed(false);
 }
 
-// A compute with messages (a batch run's) also names the stone sizes that the dialog marks as
-// beyond every riprap class.
+// A compute with messages (a batch run's) also names the values kept from a channel that is
+// gone and the stone sizes that the dialog marks as beyond every riprap class.
 bool ELiningCalcs::Compute() {
   const bool computed = ComputeData(false);
+  if (const std::string kept = TakenValues::TakenValuesMessage(
+          SourceGoneMarks(), KorvaneProject::EKorvaneProject::GetUnits());
+      !kept.empty()) {
+    ZovCalcs::ShowMessageBox(kept, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
   if (computed) {
     for (const std::string& note : StoneBeyondEveryClassNotes(*this)) {
       ZovCalcs::ShowMessageBox(note,
@@ -137,6 +150,65 @@ void ELiningCalcs::SetSelChannel(int selection) {
   if (selection != m_selChannel)
     m_selChannelGuid.clear();
   m_selChannel = selection;
+  m_channelSourceDeleted = false;
+}
+
+void ELiningCalcs::SourceDeleted(const std::string& guidText) {
+  if (!TakesFrom(guidText))
+    return;
+  const int index = EKorvaneProject::FindCalcByGuidText(guidText, ZovCalcs::CHANNEL);
+  if (const EChannelCalcs* channel =
+          EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL)) {
+    // The own channel keeps its own GUID; the n it holds is the one it was entered with.
+    const ZovCalcs::KorvaneGuid own = m_channel.GetGuid();
+    m_channel = *channel;
+    m_channel.SetGuid(own);
+    m_enteredChannelN = 0.0;
+    m_linedChannelN = 0.0;
+    m_enteredStationN.clear();
+    m_linedStationN.clear();
+  }
+  m_channelSourceDeleted = true;
+}
+
+std::string ELiningCalcs::PositionProblem() const {
+  return m_selMethod == 0 && m_selChannelGuid.empty() &&
+                 EKorvaneProject::PositionNamesNothing(kChannelLink, m_selChannel)
+             ? EKorvaneProject::PositionNamesNothingReason(kChannelLink, m_selChannel)
+             : std::string();
+}
+
+bool ELiningCalcs::TakesOwnChannel() const {
+  return m_selChannel == kOwnChannel || !PositionProblem().empty();
+}
+
+std::vector<TakenValues::TakenValueMark> ELiningCalcs::SourceGoneMarks() const {
+  const std::string reason =
+      m_channelSourceDeleted ? std::string(TakenValues::kDeletedReason) : PositionProblem();
+  if (reason.empty())
+    return {};
+  const std::string note = TakenValues::NoLongerGivenNote(
+      "the channel", reason + ", and the lining takes its local channel data");
+  // As the rows above the lining show them: the flow and slope always, so that an own channel
+  // that holds none still says that the channel is gone; the section's dimensions it has.
+  const auto& flow = LiningChannelResults::kDesignFlow;
+  const auto& slope = LiningChannelResults::kSlope;
+  std::vector<TakenValues::TakenValueMark> marks = {
+      {flow.label, flow.unit, m_channel.GetFlow(), note, flow.decimals, flow.siDecimals},
+      {slope.label, slope.unit, m_channel.GetLongSlope(), note, slope.decimals, slope.siDecimals}};
+  const ProtectionCalcs::SectionDimensions section =
+      ProtectionCalcs::SectionDimensionsOf(m_channel);
+  const auto dimension = [&marks, &note](const char* caption, const DisplayUnit& unit,
+                                         double value) {
+    if (value > 0.0)
+      marks.push_back({caption, unit, value, note, kSectionDecimals});
+  };
+  dimension("Bottom Width", DisplayUnits::kLength, section.bottomWidth);
+  if (section.sloped) {
+    dimension("Side Slope 1", DisplayUnits::kSlope, section.sideSlope1);
+    dimension("Side Slope 2", DisplayUnits::kSlope, section.sideSlope2);
+  }
+  return marks;
 }
 
 int ELiningCalcs::ResolveChannel(bool quiet) {
@@ -174,12 +246,12 @@ bool ELiningCalcs::TakesFrom(const std::string& guidText) const {
 }
 
 void ELiningCalcs::ResolveProjectReferences() {
-  static const KorvaneProject::SourceLinkCards kLink{
-      "SELCHANNELGUID", "SELCHANNEL", ZovCalcs::CHANNEL, "channel", kFirstProjectChannel};
-  if (EKorvaneProject::CheckReadLink(kLink, m_selChannelGuidRead, m_selChannelGuid, m_selChannel)) {
+  if (EKorvaneProject::CheckReadLink(kChannelLink, m_selChannelGuidRead, m_selChannelGuid,
+                                     m_selChannel)) {
     m_selChannelGuid.clear();
   }
-  EKorvaneProject::CheckReadPosition(kLink, m_selChannelRead, m_selChannelGuid, m_selChannel);
+  EKorvaneProject::CheckReadPosition(kChannelLink, m_selChannelRead, m_selChannelGuid,
+                                     m_selChannel);
   EKorvaneProject::CheckReadOwnGuid(m_channel, m_ownChannelGuidRead, "CHANNELGUID", "own channel");
   ResolveChannel(false);
 }
@@ -206,7 +278,7 @@ void ELiningCalcs::TransferChannelGeometry(bool quiet) {
       m_computeChannel = *channel;
     }
   }
-  if (m_selChannel == kOwnChannel)
+  if (TakesOwnChannel())
     m_computeChannel = m_channel;
   m_designFlowFromDepth = m_computeChannel && m_computeChannel->GetSolveFor() == 0;
   m_givenDepth = m_designFlowFromDepth ? m_computeChannel->GetChannelDepth() : 0.0;

@@ -17,6 +17,7 @@
 #include "calcs/protection/LiningRiprap.h"
 #include "calcs/protection/LiningVegetation.h"
 #include "core/CopyableCalc.h"
+#include "core/TakenValueMarks.h"
 
 namespace LiningCalcs {
 
@@ -40,6 +41,17 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   void ResolveProjectReferences() override;
   bool TakesProjectAnalyses() const override { return true; }
   bool TakesFrom(const std::string& guidText) const override;
+  // The project channel in use is being deleted: the lining takes it as its own channel, so
+  // that it keeps the section, slope and flow it was designed for, marked as no longer given
+  // by the channel until a channel is chosen.
+  void SourceDeleted(const std::string& guidText) override;
+  // The channel's values that the lining keeps as its own, each marked as no longer given, while
+  // the project channel it took them from is deleted or its position (read from an older file)
+  // names none; none otherwise.
+  std::vector<TakenValues::TakenValueMark> SourceGoneMarks() const;
+  // Whether the lining takes its own channel: chosen, or in place of a channel that its
+  // position (read from an older file) does not name.
+  bool TakesOwnChannel() const;
   virtual bool CheckSelectedLining();
 
   void SetDefaults();
@@ -175,11 +187,16 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   // station of the own cross section, else named as not used.
   void TakeEnteredStationN();
   int ResolveChannel(bool quiet);
+  // Why SELCHANNEL, read with no GUID beside it, names no channel; empty while it names one or
+  // a choice before them.
+  std::string PositionProblem() const;
 
   int m_liningType = RIPRAP;
   int m_selMethod = 0;
   int m_selChannel = kOwnChannel;
   std::string m_selChannelGuid;
+  // The project channel in use was deleted; the own channel holds what it gave.
+  bool m_channelSourceDeleted = false;
   KeywordCards::GuidCardRead m_selChannelGuidRead;
   KeywordCards::GuidCardRead m_selChannelRead;
   KeywordCards::GuidCardRead m_ownChannelGuidRead;

@@ -29,11 +29,9 @@ const KeywordCards::CardTable<ELiningCalcs>& ELiningCalcs::Cards() {
        NotesCard<Calc>("LININGNOTES", &Calc::m_notes),
        KeptChoiceCard<Calc>("LININGTYPE", &Calc::m_liningType, LINING_TYPE_COUNT),
        IntCard("SELMETHOD", &Calc::m_selMethod),
-       SourcePositionCard(
-           ValueCard<Calc, int>(
-               "SELCHANNEL", &Calc::m_selChannel,
-               [](const Card& card) { return std::max(0, CardInt(card)); }, TextHelpers::IntToText),
-           &Calc::m_selChannelRead),
+       // Kept as read: a position that names no channel is named by the link step.
+       SourcePositionCard(IntCard("SELCHANNEL", &Calc::m_selChannel), &Calc::m_selChannelRead),
+       SetFlagCard("SELCHANNELDELETED", &Calc::m_channelSourceDeleted),
        SourceGuidCard("SELCHANNELGUID", &Calc::m_selChannelGuid, &Calc::m_selChannel,
                       kFirstProjectChannel, &Calc::m_selChannelGuidRead),
        OwnBlockCard("RIPRAPLINING", &Calc::m_riprap),

@@ -30,11 +30,13 @@ ERiprapCalcs::ERiprapCalcs() : ECopyableCalc(ZovCalcs::RIPRAP) {
   SetChannelComputed(false);
 }
 
-// A compute with messages (a batch run's) also names what the dialog shows beside the
+// A compute with messages (a batch run's) first takes its sources as the dialog does when it
+// opens, and also names what the dialog shows beside the
 // structure's results (its refusal, its notes and its class warning; a code or a value that
 // ComputeData refused it named already), and the inputs that no longer hold what their
 // channel or weir gives.
 bool ERiprapCalcs::Compute() {
+  TakeSourcesAsOpened(*this);
   const bool computed = ComputeData(false);
   const ERiprapBaseCalcs* structure = SelectedStructure();
   if (structure != nullptr && structure->CodesOutOfList().empty() && ValueRangeProblem().empty()) {
@@ -236,11 +238,33 @@ int ERiprapCalcs::ResolveSource(int& selection, std::string& guid, int typeId, b
   return -1;
 }
 
+namespace {
+
+const KorvaneProject::SourceLinkCards kChannelLink{"SELCHANNELGUID", "SELCHANNEL",
+                                                   ZovCalcs::CHANNEL, "channel",
+                                                   ERiprapCalcs::kFirstProjectSource};
+const KorvaneProject::SourceLinkCards kWeirLink{"SELWEIRGUID", "SELWEIR", ZovCalcs::WEIR, "weir",
+                                                ERiprapCalcs::kFirstProjectSource};
+
+std::string PositionProblem(const KorvaneProject::SourceLinkCards& link, int position,
+                            const std::string& guid) {
+  return guid.empty() && EKorvaneProject::PositionNamesNothing(link, position)
+             ? EKorvaneProject::PositionNamesNothingReason(link, position)
+             : std::string();
+}
+
+}  // namespace
+
+std::string ERiprapCalcs::ChannelPositionProblem() const {
+  return m_selMethod == 0 ? PositionProblem(kChannelLink, m_selChannel, m_selChannelGuid)
+                          : std::string();
+}
+
+std::string ERiprapCalcs::WeirPositionProblem() const {
+  return m_selMethod == 0 ? PositionProblem(kWeirLink, m_selWeir, m_selWeirGuid) : std::string();
+}
+
 void ERiprapCalcs::ResolveProjectReferences() {
-  static const KorvaneProject::SourceLinkCards kChannelLink{
-      "SELCHANNELGUID", "SELCHANNEL", ZovCalcs::CHANNEL, "channel", kFirstProjectSource};
-  static const KorvaneProject::SourceLinkCards kWeirLink{"SELWEIRGUID", "SELWEIR", ZovCalcs::WEIR,
-                                                         "weir", kFirstProjectSource};
   if (EKorvaneProject::CheckReadLink(kChannelLink, m_selChannelGuidRead, m_selChannelGuid,
                                      m_selChannel)) {
     m_selChannelGuid.clear();

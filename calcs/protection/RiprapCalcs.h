@@ -138,6 +138,10 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   // Whether the embankment's total discharge was taken from the channel, not the weir.
   bool IsDischargeFromChannel() const { return m_dischargeFromChannel; }
   void SetDischargeFromChannel(bool fromChannel) { m_dischargeFromChannel = fromChannel; }
+  // Why the channel's (weir's) position, read from an older file with no GUID beside it, names
+  // no analysis of the project; empty while it names one or a choice before them.
+  std::string ChannelPositionProblem() const;
+  std::string WeirPositionProblem() const;
   // Whether the project channel (weir) that values were taken from was deleted: the
   // analysis fell back to its own data, and what it took stands without a source until
   // another is chosen or its values are taken anew.

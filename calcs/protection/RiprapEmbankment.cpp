@@ -188,6 +188,13 @@ void ERiprapEmbankment::ClearResults() {
   m_iterations = 0;
 }
 
+bool ERiprapEmbankment::IsCrestCoeffTaken() const {
+  if (m_crestCoeffOrigin != kCrestCoeffOriginUnknown) {
+    return m_crestCoeffOrigin == kCrestCoeffTaken;
+  }
+  return m_crestCoeff != kDefaultCrestCoeff;
+}
+
 bool ERiprapEmbankment::AreResultsFinite() const {
   for (const double value : {m_overtopHead, m_vi, m_va, m_fullFlowThickness, m_allowableDepth,
                              m_surfaceN, m_qs, m_qr, m_capacity2, m_capacity4}) {
@@ -204,8 +211,10 @@ const KeywordCards::CardTable<ERiprapEmbankment>& ERiprapEmbankment::Cards() {
   static const CardTable<Self> table(
       CardLayout{"\t"},
       {InputCard(kEmbankmentSlopeInput), InputCard(kEmbankmentDischargeInput),
-       InputCard(kCrestCoeffInput), InputCard(kOvertopLengthInput),
-       RealCard("SIZINGEQC", &Self::m_sizingCoeff),
+       InputCard(kCrestCoeffInput),
+       WrittenWhen(ChoiceCard("WEIRCTAKEN", &Self::m_crestCoeffOrigin, 2),
+                   [](const Self& self) { return self.m_crestCoeffOrigin >= 0; }),
+       InputCard(kOvertopLengthInput), RealCard("SIZINGEQC", &Self::m_sizingCoeff),
        RealCard("MANNINGSTRICKLER", &Self::m_manningStrickler), InputCard(kUniformityInput),
        InputCard(kPorosityInput), InputCard(kAngleOfReposeInput),
        WithLayout(NonZeroFlagCard("WEIRGEOMCALC", &Self::m_weirGeometryComputed),

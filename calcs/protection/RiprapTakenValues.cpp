@@ -31,9 +31,12 @@ struct TakenInput {
   bool (*used)(const ERiprapCalcs&) = nullptr;
   double (*get)(const ERiprapCalcs&) = nullptr;
   void (*alsoSets)(ERiprapCalcs&) = nullptr;
-  // What the input holds before anything is typed or taken: a value still at it was never
-  // taken, and is not compared with the source.
-  double untaken = 0.0;
+  // Where the input holds a value before anything is typed or taken (the embankment's crest
+  // coefficient), whether the value it holds was taken, as the analysis records it; null:
+  // any value above 0 was.
+  bool (*taken)(const ERiprapCalcs&) = nullptr;
+  // What a typed value sets besides the input (null: nothing).
+  void (*typed)(ERiprapCalcs&) = nullptr;
 };
 
 // The source's value of the member; where the flag is given, only while the source's shape
@@ -76,6 +79,16 @@ void TakeDischargeFromWeir(ERiprapCalcs& c) {
   c.SetDischargeFromChannel(false);
 }
 
+bool CrestCoeffTaken(const ERiprapCalcs& c) {
+  return c.Embankment().IsCrestCoeffTaken();
+}
+void TakeCrestCoeff(ERiprapCalcs& c) {
+  c.Embankment().SetCrestCoeffOrigin(kCrestCoeffTaken);
+}
+void TypeCrestCoeff(ERiprapCalcs& c) {
+  c.Embankment().SetCrestCoeffOrigin(kCrestCoeffTyped);
+}
+
 double PierAverageVelocity(const ERiprapCalcs& c) {
   return c.Pier().GetAverageVelocity();
 }
@@ -110,8 +123,8 @@ const std::vector<TakenInput>& TakenInputs() {
       {R::EMBANKMENT, DeclaredValue(&kEmbankmentDischargeInput), kWeir, WeirFlow, DischargeFromWeir,
        nullptr, TakeDischargeFromWeir},
       {R::EMBANKMENT, DeclaredValue(&kOvertopLengthInput), kWeir, WeirLength},
-      {R::EMBANKMENT, DeclaredValue(&kCrestCoeffInput), kWeir, WeirCoeff, nullptr, nullptr, nullptr,
-       kDefaultCrestCoeff},
+      {R::EMBANKMENT, DeclaredValue(&kCrestCoeffInput), kWeir, WeirCoeff, nullptr, nullptr,
+       TakeCrestCoeff, CrestCoeffTaken, TypeCrestCoeff},
       {R::CULVERT_APRON, DeclaredValue(&kApronFlowInput), kChannel, Flow},
       {R::CULVERT_APRON, DeclaredValue(&kApronDiameterInput), kChannel, PipeDiameter},
       {R::CULVERT_APRON, DeclaredValue(&kApronNormalDepthInput), kChannel, Depth},
@@ -208,9 +221,12 @@ SourceValues PresentSourceValues(const ERiprapCalcs& riprap) {
   // Only another analysis of the project is a source apart from the structure: the own
   // channel and weir belong to the analysis, and an untouched one holds no values of the
   // user's.
-  values.channelFromProject =
-      copy.GetSelectedChannelIndex() >= 0 || riprap.IsChannelSourceDeleted();
-  values.weirFromProject = copy.GetSelectedWeirIndex() >= 0 || riprap.IsWeirSourceDeleted();
+  values.channelGone = riprap.ChannelPositionProblem();
+  values.weirGone = riprap.WeirPositionProblem();
+  values.channelFromProject = copy.GetSelectedChannelIndex() >= 0 ||
+                              riprap.IsChannelSourceDeleted() || !values.channelGone.empty();
+  values.weirFromProject =
+      copy.GetSelectedWeirIndex() >= 0 || riprap.IsWeirSourceDeleted() || !values.weirGone.empty();
   values.channelGiven = values.channelGiven && copy.GetSelectedChannelIndex() >= 0;
   values.weirGiven = values.weirGiven && copy.GetSelectedWeirIndex() >= 0;
   return values;
@@ -237,6 +253,42 @@ bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSou
   return taken;
 }
 
+void TakeChannelValues(ERiprapCalcs& riprap, bool overwrite) {
+  if (riprap.SelectedStructure() == nullptr) {
+    return;
+  }
+  const SourceValues handed = HandedSourceValues(riprap);
+  switch (riprap.GetStructureType()) {
+    case ERiprapCalcs::EMBANKMENT:
+      TakeSourceValues(riprap, handed, overwrite ? TakenSource::kChannel : TakenSource::kWeir,
+                       overwrite);
+      break;
+    case ERiprapCalcs::CULVERT_APRON:
+      if (TakeSourceValues(riprap, handed, TakenSource::kChannel, overwrite) || overwrite) {
+        riprap.CulvertApron().SetSupercritical(riprap.IsChannelSupercritical());
+      }
+      break;
+    default:
+      TakeSourceValues(riprap, handed, TakenSource::kChannel, overwrite);
+      break;
+  }
+}
+
+void TakeSourcesAsOpened(ERiprapCalcs& riprap) {
+  riprap.TransferChannelValues();
+  riprap.TransferWeirValues();
+  TakeChannelValues(riprap, false);
+}
+
+void ValueTyped(ERiprapCalcs& riprap, const StructureValue& value) {
+  for (const TakenInput& input : TakenInputs()) {
+    if (input.value == &value && input.type == riprap.GetStructureType() &&
+        input.typed != nullptr) {
+      input.typed(riprap);
+    }
+  }
+}
+
 std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& riprap) {
   std::vector<TakenValueDifference> differences;
   const SourceValues values = PresentSourceValues(riprap);
@@ -248,7 +300,7 @@ std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& ripr
     const bool fromProject =
         input.source == TakenSource::kChannel ? values.channelFromProject : values.weirFromProject;
     const double taken = *held;
-    if (!fromProject || taken <= 0.0 || taken == input.untaken) {
+    if (!fromProject || taken <= 0.0 || (input.taken != nullptr && !input.taken(riprap))) {
       continue;
     }
     const std::optional<double> now = Given(input, values);
@@ -258,8 +310,10 @@ std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& ripr
       // the embankment's equation.
       const bool crest = input.given == WeirLength || input.given == WeirCoeff;
       const bool notch = crest && values.weirGiven && !values.weirHasCrest;
+      const std::string& gone =
+          input.source == TakenSource::kChannel ? values.channelGone : values.weirGone;
       differences.push_back({value.caption, &value, value.unit, input.source, taken, 0.0, true,
-                             notch ? kNotchReason : std::string()});
+                             notch ? std::string(kNotchReason) : gone});
     } else if (Differs(taken, *now)) {
       differences.push_back({value.caption, &value, value.unit, input.source, taken, *now, false});
     }

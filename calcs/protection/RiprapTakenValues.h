@@ -24,6 +24,10 @@ struct SourceValues {
   // value taken from another analysis is compared with what its source gives.
   bool channelFromProject = false;
   bool weirFromProject = false;
+  // Why the project channel (weir) no longer gives anything where its position names none;
+  // empty otherwise.
+  std::string channelGone;
+  std::string weirGone;
   bool channelGiven = false;
   // Whether the channel's shape has a bottom width, a pipe diameter: the fields of another
   // shape hold what an earlier shape left.
@@ -79,10 +83,24 @@ SourceValues PresentSourceValues(const ERiprapCalcs& riprap);
 bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSource source,
                       bool overwrite);
 
+// Takes what the chosen structure takes of its sources, into every input (overwrite: the
+// channel's transfer button) or into the empty ones: the embankment its weir's values (its
+// channel's flow only by the transfer button), the culvert apron its channel's with the flow
+// type following the channel whenever a value is taken, the others their channel's.
+void TakeChannelValues(ERiprapCalcs& riprap, bool overwrite);
+// What the dialog does as it opens, and a batch run and the report before they compute, so
+// that the three agree: the channel and the weir handed down afresh from the analysis's
+// sources, then their values taken into the empty inputs.
+void TakeSourcesAsOpened(ERiprapCalcs& riprap);
+
+// The value was typed into the chosen structure's input: an input that records whether its
+// value was taken (the embankment's crest coefficient) records that it was not.
+void ValueTyped(ERiprapCalcs& riprap, const StructureValue& value);
+
 // The chosen structure's inputs, as its choices use them, that hold a value other than
 // what their project source now gives, or whose project source no longer gives one; none
-// while an input is empty or still holds what it held before anything was taken (the
-// embankment's default crest coefficient), or its source is the analysis's own or none.
+// while an input is empty or holds a value that was never taken (the embankment's crest
+// coefficient records which), or its source is the analysis's own or none.
 std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& riprap);
 
 // "the channel now gives 1.846 ft; Transfer Values From Channel Calculator takes it", the

@@ -14,6 +14,7 @@
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
 #include "core/ShownQuantity.h"
+#include "core/TakenValueMarks.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/ChannelReportSection.h"
@@ -424,7 +425,7 @@ void WriteLiningBody(EReportGenerator& report, LiningLines& lines, ELiningCalcs&
 // carry the flow.
 void WriteChannelSummary(EReportGenerator& report, LiningLines& lines, ELiningCalcs& lining,
                          const LiningCalcs::LiningOutcome& outcome) {
-  if (lining.GetSelChannel() == LiningCalcs::kOwnChannel) {
+  if (lining.TakesOwnChannel()) {
     lines.Heading("Channel Summary");
     const bool atLiningDepth = outcome.computed && lining.GetSelMethod() == 0;
     WriteChannelReportUnder(
@@ -457,6 +458,11 @@ void WriteLiningReport(EReportGenerator& report, const ELiningCalcs& source) {
   const int type = lining.GetLiningType();
   lines.Tab("Channel Lining Type: " +
             NameFromList(LiningCalcs::kLiningTypeNames, type, KeywordCards::UnknownCodeText(type)));
+  if (const std::string kept =
+          TakenValues::TakenValuesMessage(lining.SourceGoneMarks(), report.IsSI());
+      !kept.empty()) {
+    lines.Warnings({kept});
+  }
   if (type >= 0 && type < LiningCalcs::LINING_TYPE_COUNT) {
     WriteLiningBody(report, lines, lining, type, outcome);
   }

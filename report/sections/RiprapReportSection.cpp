@@ -6,8 +6,10 @@
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/protection/HandedChannelResults.h"
 #include "calcs/protection/RiprapStructureResults.h"
+#include "calcs/protection/RiprapTakenValues.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "core/KorvaneProject.h"
+#include "core/MessageReporter.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/ChannelReportSection.h"
@@ -241,9 +243,14 @@ void WriteRiprapWeir(RiprapLines& lines, ERiprapCalcs& riprap) {
 }  // namespace
 
 void WriteRiprapReport(EReportGenerator& report, const ERiprapCalcs& source) {
-  // The compute reads the project's channel and weir through copies: a report shows no
-  // message and changes nothing.
+  // The compute reads the project's channel and weir through copies, taken as the dialog
+  // takes them when it opens: a report shows no message and changes nothing.
   ERiprapCalcs riprap = source;
+  {
+    const ZovCalcs::ScopedThreadMessageSink quiet(
+        [](const std::string&, unsigned, unsigned) { return ZovCalcs::MessageBox::kIdOk; });
+    RiprapCalcs::TakeSourcesAsOpened(riprap);
+  }
   const bool structureComputed = riprap.ComputeData(true);
   // The design wave is the wave calculator's, which the dialog computes whatever becomes of
   // the slope's riprap: what the file holds of it may be stale.

@@ -31,6 +31,7 @@
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/RiprapTakenValues.h"
+#include "calcs/protection/ui/DlgLining.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
@@ -1038,6 +1039,102 @@ TEST_F(DeletedSourceTest, EachValueKeptFromADeletedChannelIsMarkedWithItsReason)
   EXPECT_NE(trace.find("(" + segmentNote + ")"), std::string::npos);
   EXPECT_NE(trace.find(totalSaid), std::string::npos);
   EXPECT_EQ(trace.find("Determined by Channel or Curb & Gutter Calculator"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+using LiningSourceDeletedTest = ShellTest;
+
+// The rows of the grid whose caption column holds the text.
+bool GridHasRow(const CSpreadSheetTavik& grid, const std::string& text) {
+  for (int row = 0; row < grid.GetRowCount(); ++row) {
+    if (grid.GetItemText(row, 0) == text) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Two linings of the ditch (a 4-ft trapezoid, Z 2, n 0.013, S 0.005) at 50 cfs: one whose own
+// channel was never entered, and one whose own channel held 20 cfs of local data entered
+// before the ditch was chosen. The ditch is deleted: each keeps the section, slope and 50 cfs it
+// was designed for as its own channel, each value marked as no longer given by the channel, in
+// the dialog, a batch run and the report.
+TEST_F(LiningSourceDeletedTest, ALiningKeepsTheDeletedChannelsDesignMarked) {
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File("lining.kvn");
+  const std::vector<std::string> names = {"Lined Ditch", "Lined Ditch With Local Data"};
+  double designed = 0.0;
+  {
+    auto& ditch = *EKorvaneProject::GetCalc<EChannelCalcs>(
+        EKorvaneProject::AddCalc(ZovCalcs::CHANNEL), ZovCalcs::CHANNEL);
+    ditch.SetName(kChannelName);
+    SetChannel(ditch, ChannelCalcs::TRAPEZOIDAL);
+    ditch.SetFlow(50.0);
+    ASSERT_TRUE(ditch.Compute());
+    for (const std::string& name : names) {
+      auto& lining = *EKorvaneProject::GetCalc<LiningCalcs::ELiningCalcs>(
+          EKorvaneProject::AddCalc(ZovCalcs::LINING), ZovCalcs::LINING);
+      lining.SetName(name);
+      if (name != names.front()) {
+        SetChannel(lining.OwnChannel(), ChannelCalcs::TRAPEZOIDAL);
+        lining.OwnChannel().SetFlow(20.0);
+      }
+      // Angular stone of 0.5 ft.
+      lining.Riprap().m_d50 = 0.5;
+      lining.SetSelChannel(LiningCalcs::kFirstProjectChannel);
+      ASSERT_TRUE(lining.Compute());
+      EXPECT_EQ(lining.GetLiningFlow(), 50.0);
+      designed = lining.GetLiningDepth();
+    }
+    ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+    EKorvaneProject::ResetAll();
+  }
+  // Each value as its row shows it: the flow at four decimals, the rest at three.
+  const std::string gone =
+      ": the channel no longer gives a value: it was deleted, and the lining takes its local "
+      "channel data.";
+  const std::string said = "Design Flow is 50.0000 cfs" + gone + " Channel Slope is 0.0050 ft/ft" +
+                           gone + " Bottom Width is 4.000 ft" + gone +
+                           " Side Slope 1 is 2.000 ft/ft" + gone + " Side Slope 2 is 2.000 ft/ft" +
+                           gone;
+  std::string saved;
+  {
+    CMainFrame frame;
+    ASSERT_TRUE(frame.OpenProject(path));
+    frame.TreeBar()->Tree()->setCurrentItem(frame.TreeBar()->CalcItem(0));
+    DeleteSelectedAnalysis(frame);
+    const TestSupport::MessageCollector quiet;
+    for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
+      auto& lining = *EKorvaneProject::GetCalc<LiningCalcs::ELiningCalcs>(i, ZovCalcs::LINING);
+      SCOPED_TRACE(lining.GetName());
+      EXPECT_EQ(lining.GetSelChannel(), LiningCalcs::kOwnChannel);
+      EXPECT_EQ(lining.OwnChannel().GetFlow(), 50.0);
+      LiningDlg::CDlgLining dialog(lining, i);
+      dialog.show();
+      SettleEventLoop();
+      EXPECT_TRUE(GridHasRow(*dialog.Grid(), said));
+      LiningCalcs::ELiningCalcs shown = dialog.WorkingCopy();
+      EXPECT_EQ(shown.GetLiningFlow(), 50.0);
+      // The same depth as before the deletion: the design stands.
+      EXPECT_NEAR(shown.GetLiningDepth(), designed, 1e-9);
+      SaveScreenshot(dialog, "deleted-source-lining-" + std::to_string(i) + ".png");
+      PressButton(dialog, QDialogButtonBox::Cancel);
+    }
+    ASSERT_TRUE(frame.FileSave());
+    saved = TestSupport::ReadWholeFile(path);
+  }
+
+  const auto [errors, trace] = BatchAndReport(dir, path, saved);
+  for (const std::string& name : names) {
+    EXPECT_NE(errors.find("Channel Lining Design Analysis \"" + name + "\": " + said),
+              std::string::npos)
+        << errors;
+  }
+  EXPECT_EQ(TestSupport::CountOccurrences(trace, said), 2u);
+  EXPECT_EQ(trace.find("Channel Calculator will need to compute geometry"), std::string::npos);
 }
 
 }  // namespace

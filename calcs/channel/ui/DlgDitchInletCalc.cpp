@@ -206,16 +206,15 @@ void CDlgDitchInletCalc::OnInitDialog() {
 void CDlgDitchInletCalc::FillChannelChoiceList() {
   std::vector<std::string> choices;
   const int count = EKorvaneProject::FillCalcChoiceList(choices, ZovCalcs::CHANNEL);
-  // A channel past the list (an older file's, whose channel is gone) becomes the own one.
-  if (m_ditchInlet.GetSelChannel() < 0 || m_ditchInlet.GetSelChannel() >= count) {
-    m_ditchInlet.SetSelChannel(DitchInletCalcs::kOwnChannel);
-  }
   const QSignalBlocker quiet(m_channelList);
   m_channelList->clear();
   for (const std::string& choice : choices) {
     m_channelList->addItem(QString::fromStdString(choice));
   }
-  m_channelList->setCurrentIndex(m_ditchInlet.GetSelChannel());
+  // A position that names no channel (an older file's) stays as read, and the list shows no
+  // choice: the inlet takes its own channel's data, marked, until a channel is chosen.
+  const int selection = m_ditchInlet.GetSelChannel();
+  m_channelList->setCurrentIndex(selection >= 0 && selection < count ? selection : -1);
 }
 
 void CDlgDitchInletCalc::ReadFields() {

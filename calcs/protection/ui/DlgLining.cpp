@@ -206,6 +206,11 @@ void CDlgLining::FillCommonHead(ParameterGridPage& page) {
   // dialog to open.
   const bool known = selection >= 0 && selection < static_cast<int>(channels.size());
   page.Grid().EnableCell(buttonRow, 1, known);
+  if (const std::string kept =
+          TakenValues::TakenValuesMessage(m_calc.SourceGoneMarks(), EKorvaneProject::GetUnits());
+      !kept.empty()) {
+    page.Warning(kept);
+  }
   if (!lining.m_geometryComputed) {
     AddGeometryNote(page);
     return;

@@ -131,8 +131,7 @@ void CDlgRiprap::OnInitDialog() {
   } else {
     m_structureType->setCurrentIndex(type >= 0 && type < kListedTypes ? type : -1);
   }
-  m_calc.TransferChannelValues();
-  m_calc.TransferWeirValues();
+  RiprapCalcs::TakeSourcesAsOpened(m_calc);
   if (m_calc.CheckSelectedStructure()) {
     m_calc.ComputeData(true);
   }
@@ -342,31 +341,7 @@ void CDlgRiprap::AddAngularShapeRow(ParameterGridPage& page) {
 }
 
 void CDlgRiprap::TakeChannelValues(bool overwrite) {
-  if (m_calc.SelectedStructure() == nullptr) {
-    return;
-  }
-  const RiprapCalcs::SourceValues handed = RiprapCalcs::HandedSourceValues(m_calc);
-  switch (m_calc.GetStructureType()) {
-    case ERiprapCalcs::EMBANKMENT:
-      // Only the transfer button takes the channel's flow; a rebuild takes the weir's.
-      if (overwrite) {
-        RiprapCalcs::TakeSourceValues(m_calc, handed, RiprapCalcs::TakenSource::kChannel, true);
-      } else {
-        TakeEmbankmentWeirValues(false);
-      }
-      break;
-    case ERiprapCalcs::CULVERT_APRON:
-      // The flow type follows the channel whenever a value was taken from it.
-      if (RiprapCalcs::TakeSourceValues(m_calc, handed, RiprapCalcs::TakenSource::kChannel,
-                                        overwrite) ||
-          overwrite) {
-        m_calc.CulvertApron().SetSupercritical(m_calc.IsChannelSupercritical());
-      }
-      break;
-    default:
-      RiprapCalcs::TakeSourceValues(m_calc, handed, RiprapCalcs::TakenSource::kChannel, overwrite);
-      break;
-  }
+  RiprapCalcs::TakeChannelValues(m_calc, overwrite);
 }
 
 void CDlgRiprap::TakeEmbankmentWeirValues(bool overwrite) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calcs/protection/RiprapStructureValues.h"
+#include "calcs/protection/RiprapTakenValues.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
 #include "core/MessageReporter.h"
@@ -51,6 +52,7 @@ bool CDlgRiprap::OnValueEdited(int row) {
   }
   const double stored = ToStored(value, edit->unit);
   edit->store(m_calc, type, stored);
+  RiprapCalcs::ValueTyped(m_calc, *edit);
   if (const std::string warning = RiprapCalcs::TypedValueWarning(*edit, stored); !warning.empty()) {
     ZovCalcs::ShowMessageBox(warning,
                              ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);

@@ -339,7 +339,8 @@ TEST_F(DitchInletProjectTest, OlderSpellingsSkippedCardsAndCutBlocks) {
                "DITCH_INLET_SELCHANNEL -4\nEND_DITCH_INLET_CALC\n",
                inlet));
   EXPECT_EQ(inlet.GetDistanceToBlock(), 2.5);
-  EXPECT_EQ(inlet.GetSelChannel(), DitchInletCalcs::kOwnChannel);
+  // Kept as read, for the link step to name.
+  EXPECT_EQ(inlet.GetSelChannel(), -4);
   EXPECT_EQ(inlet.GetGrateWidth(), 0.0);
   EXPECT_EQ(Written(inlet).find("DEPRESSION"), std::string::npos);
 

@@ -149,7 +149,8 @@ TEST_F(LiningBlockTest, SoilClassGeometryFlagSelectionAndCutShortBlocks) {
     EXPECT_DOUBLE_EQ(got[i], expected[i]) << i;
   }
   EXPECT_TRUE(back.Riprap().m_geometryComputed);
-  EXPECT_EQ(back.GetSelChannel(), 0);
+  // Kept as read, for the link step to name.
+  EXPECT_EQ(back.GetSelChannel(), -4);
 
   ELiningCalcs noClass;
   noClass.Vegetation().SetSoilClass(6);

@@ -170,7 +170,6 @@ TEST_F(LiningCalcsTest, ComputesThatCannotRunChangeNothing) {
   };
   const Case cases[] = {
       {"no channel yet", [](ELiningCalcs& c) { c.SetSelChannel(LiningCalcs::kNewChannel); }},
-      {"missing project channel", [](ELiningCalcs& c) { c.SetSelChannel(3); }},
       {"lining type 7", [](ELiningCalcs& c) { c.SetLiningType(7); }},
       {"selection method 1", [](ELiningCalcs& c) { c.SetSelMethod(1); }},
   };
@@ -187,12 +186,86 @@ TEST_F(LiningCalcsTest, ComputesThatCannotRunChangeNothing) {
     EXPECT_EQ(TestSupport::Written(calc), before) << c.what;
     EXPECT_EQ(calc.GetLiningManningsN(), 0.0) << c.what;
   }
+  // A position that names no channel leaves the lining its own channel, marked: an empty one
+  // gives no geometry.
   ELiningCalcs missing;
   missing.SetSelChannel(3);
   missing.SetGeometryComputed(true);
   missing.TransferChannelGeometry();
-  EXPECT_TRUE(missing.Riprap().m_geometryComputed);
+  EXPECT_FALSE(missing.Riprap().m_geometryComputed);
   EXPECT_EQ(missing.Riprap().m_flow, 0.0);
+  EXPECT_FALSE(missing.SourceGoneMarks().empty());
+}
+
+// The same position beside an own channel of 50 cfs: the lining designs that channel as the
+// lining of case R does, and names the position that gives no channel.
+TEST_F(LiningCalcsTest, APositionNamingNoChannelDesignsTheOwnChannelMarked) {
+  AddProjectChannel();
+  ELiningCalcs calc;
+  LiningTest::MakeTrapezoid(calc.OwnChannel(), 4.0, 3.0, 0.02, 50.0);
+  MakeCaseR(calc);
+  calc.SetSelChannel(3);
+  ASSERT_TRUE(calc.ComputeData(true));
+  ExpectCaseR(calc);
+  EXPECT_EQ(TakenValues::TakenValuesMessage(calc.SourceGoneMarks(), false)
+                .rfind("Design Flow is 50.0000 cfs: the channel no longer gives a value: its "
+                       "position (SELCHANNEL 3) names no channel analysis of the project, and the "
+                       "lining takes its local channel data.",
+                       0),
+            0u);
+}
+
+// A lining of the project channel (case R's, 50 cfs) whose own channel held 20 cfs of local data
+// entered first, and one whose own channel was never entered: the project channel is deleted.
+// Each keeps the channel it was designed for as its own and still gives case R's design, its
+// channel's values marked as no longer given, also after a save and a read.
+TEST_F(LiningCalcsTest, ADeletedChannelLeavesTheLiningItsDesignMarked) {
+  for (const bool earlierLocalData : {true, false}) {
+    SCOPED_TRACE(earlierLocalData ? "earlier local data" : "no local data");
+    EKorvaneProject::ResetAll();
+    const int channel = AddProjectChannel();
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::LINING);
+    auto* calc = EKorvaneProject::GetCalc<ELiningCalcs>(index, ZovCalcs::LINING);
+    if (earlierLocalData) {
+      LiningTest::MakeTrapezoid(calc->OwnChannel(), 4.0, 3.0, 0.02, 20.0);
+    }
+    MakeCaseR(*calc);
+    calc->SetSelChannel(LiningCalcs::kFirstProjectChannel);
+    ASSERT_TRUE(calc->ComputeData(true));
+    ExpectCaseR(*calc);
+    EXPECT_TRUE(calc->SourceGoneMarks().empty());
+
+    {
+      const TestSupport::MessageCollector quiet;
+      EKorvaneProject::DeleteCalc(channel);
+    }
+    for (const bool reread : {false, true}) {
+      SCOPED_TRACE(reread ? "read back" : "in memory");
+      if (reread) {
+        const std::string text = TestSupport::WrittenProject();
+        EKorvaneProject::ResetAll();
+        TestSupport::ScratchFile file(text);
+        ASSERT_TRUE(EKorvaneProject::Read(file.get()));
+      }
+      calc = EKorvaneProject::GetCalc<ELiningCalcs>(0, ZovCalcs::LINING);
+      ASSERT_NE(calc, nullptr);
+      EXPECT_EQ(calc->GetSelChannel(), LiningCalcs::kOwnChannel);
+      EXPECT_EQ(calc->OwnChannel().GetFlow(), 50.0);
+      ASSERT_TRUE(calc->ComputeData(true));
+      ExpectCaseR(*calc);
+      // The flow at four decimals, the slopes and width at the rows' three.
+      const std::string gone =
+          ": the channel no longer gives a value: it was deleted, and the lining takes its local "
+          "channel data.";
+      EXPECT_EQ(TakenValues::TakenValuesMessage(calc->SourceGoneMarks(), false),
+                "Design Flow is 50.0000 cfs" + gone + " Channel Slope is 0.0200 ft/ft" + gone +
+                    " Bottom Width is 4.000 ft" + gone + " Side Slope 1 is 3.000 ft/ft" + gone +
+                    " Side Slope 2 is 3.000 ft/ft" + gone);
+    }
+    // Choosing a channel ends the mark.
+    calc->SetSelChannel(LiningCalcs::kOwnChannel);
+    EXPECT_TRUE(calc->SourceGoneMarks().empty());
+  }
 }
 
 TEST_F(LiningCalcsTest, AnUnusableLiningNIsNoN) {

@@ -272,3 +272,97 @@ TEST_F(RiprapTakenRevetment, TheEmbankmentNamesTheValuesThatAreNoLongerTheWeirs)
 }
 
 }  // namespace
+
+namespace {
+
+// How the embankment's crest coefficient came to hold its value, beside a project weir whose
+// coefficient then becomes 3.0: the transfer took it (2.84 or 3.1) or the user typed it (2.9
+// or 2.84), the analysis saved and read back or not, or read from a file that does not say
+// (an older file, whose 2.84 counts as the default and any other value as taken).
+struct CrestCoefficientCase {
+  const char* name;
+  double weirCoefficient;  // the weir's when the embankment takes or is typed
+  bool typed;              // else taken by the weir's transfer button
+  double typedValue;
+  bool saved;          // read back from the file a save writes
+  bool recordRemoved;  // the record card taken out of that file
+  bool marked;         // named as differing from the weir's 3.0
+};
+
+std::ostream& operator<<(std::ostream& out, const CrestCoefficientCase& c) {
+  return out << c.name;
+}
+
+const CrestCoefficientCase kCrestCases[] = {
+    {"DefaultTakenFromTheWeir", 2.84, false, 0.0, false, false, true},
+    {"DefaultTakenFromTheWeirSavedAndRead", 2.84, false, 0.0, true, false, true},
+    {"TakenFromTheWeir", 3.1, false, 0.0, false, false, true},
+    {"Typed", 2.84, true, 2.9, false, false, false},
+    {"TypedSavedAndRead", 2.84, true, 2.9, true, false, false},
+    {"DefaultTyped", 3.1, true, 2.84, true, false, false},
+    {"OlderFileDefault", 2.84, false, 0.0, true, true, false},
+    {"OlderFileOtherValue", 3.1, false, 0.0, true, true, true},
+};
+
+class RiprapCrestCoefficientOrigin : public RiprapTest::RiprapFixture,
+                                     public ::testing::WithParamInterface<CrestCoefficientCase> {};
+
+TEST_P(RiprapCrestCoefficientOrigin, IsMarkedByWhetherItWasTaken) {
+  const CrestCoefficientCase& c = GetParam();
+  auto& weir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+      EKorvaneProject::AddCalc(ZovCalcs::WEIR), ZovCalcs::WEIR);
+  weir.SetWeirType(WeirCalcs::kRectangular);
+  weir.SetCoeff(c.weirCoefficient);
+  weir.SetLength(10.0);
+  weir.SetHead(1.2);
+  weir.SetSolveFor(WeirCalcs::kSolveForFlow);
+  ASSERT_TRUE(weir.Compute());
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::RIPRAP);
+  auto* riprap = EKorvaneProject::GetCalc<ERiprapCalcs>(index, ZovCalcs::RIPRAP);
+  riprap->SetStructureType(ERiprapCalcs::EMBANKMENT);
+  riprap->SetSelChannel(ERiprapCalcs::kNoSource);
+  riprap->SetSelWeir(ERiprapCalcs::kFirstProjectSource);
+  riprap->TransferWeirValues();
+  RiprapCalcs::TakeSourceValues(*riprap, RiprapCalcs::HandedSourceValues(*riprap),
+                                TakenSource::kWeir, true);
+  ASSERT_EQ(riprap->Embankment().GetCrestCoeff(), c.weirCoefficient);
+  if (c.typed) {
+    // As the grid's row stores a typed value.
+    const RiprapCalcs::StructureValue& value =
+        *RiprapCalcs::DeclaredValue(&RiprapCalcs::kCrestCoeffInput);
+    value.store(*riprap, ERiprapCalcs::EMBANKMENT, c.typedValue);
+    RiprapCalcs::ValueTyped(*riprap, value);
+  }
+  weir.SetCoeff(3.0);
+  ASSERT_TRUE(weir.Compute());
+  if (c.saved) {
+    std::string text = TestSupport::WrittenProject();
+    const std::size_t card = text.find("WEIRCTAKEN");
+    ASSERT_NE(card, std::string::npos);
+    if (c.recordRemoved) {
+      text.erase(text.rfind('\n', card) + 1, text.find('\n', card) - text.rfind('\n', card));
+    }
+    EKorvaneProject::ResetAll();
+    TestSupport::ScratchFile file(text);
+    ASSERT_TRUE(EKorvaneProject::Read(file.get()));
+    riprap = EKorvaneProject::GetCalc<ERiprapCalcs>(
+        EKorvaneProject::FindCalcOfType(0, ZovCalcs::RIPRAP), ZovCalcs::RIPRAP);
+    ASSERT_NE(riprap, nullptr);
+  }
+  bool marked = false;
+  for (const TakenValueDifference& difference : RiprapCalcs::TakenValueDifferences(*riprap)) {
+    if (difference.caption == "Weir Flow Coefficient") {
+      marked = true;
+      // The weir's 3.0, at the row's three decimals.
+      EXPECT_EQ(RiprapCalcs::TakenValueNote(difference, false),
+                "the weir now gives 3.000; Transfer Values From Weir Calculator takes it");
+    }
+  }
+  EXPECT_EQ(marked, c.marked);
+}
+
+INSTANTIATE_TEST_SUITE_P(TakenOrTyped, RiprapCrestCoefficientOrigin,
+                         ::testing::ValuesIn(kCrestCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,6 +1,8 @@
 // The channel and weir a riprap structure takes its values from, on paper as its dialog lists
 // them above its inputs: the choice, what the source gives (or that it gives nothing yet), and
-// at the end the channel and weir used, "no channel" only where none is.
+// at the end the channel and weir used, "no channel" only where none is. The projects' copies
+// were never transferred: what the dialog takes when it opens, a batch run and the paper take
+// too, and compute the same.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,7 +72,23 @@ void AddSources() {
   ASSERT_TRUE(weir.Compute());
 }
 
-// The values the dialog takes on opening, and on its transfer buttons.
+// The project's trapezoidal ditch, second in its channel list: the own channel's section at
+// 250 cfs.
+void AddDitch() {
+  EChannelCalcs& ditch = *EKorvaneProject::GetCalc<EChannelCalcs>(
+      EKorvaneProject::AddCalc(ZovCalcs::CHANNEL), ZovCalcs::CHANNEL);
+  ditch.SetName("North Ditch");
+  MakeOwnChannel(ditch);
+  ASSERT_TRUE(ditch.Compute());
+}
+
+// A structure on the ditch, its copies never transferred.
+void OnTheDitch(ERiprapCalcs& riprap) {
+  AddDitch();
+  riprap.SetSelChannel(ERiprapCalcs::kFirstProjectSource + 1);
+}
+
+// The values the dialog takes on its transfer buttons.
 void TakeSources(ERiprapCalcs& riprap) {
   riprap.TransferChannelValues();
   riprap.TransferWeirValues();
@@ -98,10 +116,9 @@ const std::vector<SourceCase>& SourceCases() {
          MakeOwnChannel(riprap.Channel());
          riprap.SetSelWeir(ERiprapCalcs::kFirstProjectSource);
          riprap.Embankment().SetEmbankmentSlope(3.0);
-         TakeSources(riprap);
        },
        {"Report for channel: Channel Analysis", "Name of Selected Weir: Project weir"},
-       {"No channel used in calculations"}},
+       {"No channel used in calculations", "Insufficient Information for Weir Calculator"}},
       // A 90-degree V-notch (C 2.5) has no crest: Q = C H^2.5 = 2.5 x (1.5 ft)^2.5 = 6.889 cfs,
       // and neither the grid nor the paper gives a length.
       {"EmbankmentOnAProjectVNotchWeir",
@@ -115,7 +132,6 @@ const std::vector<SourceCase>& SourceCases() {
          MakeOwnChannel(riprap.Channel());
          riprap.SetSelWeir(ERiprapCalcs::kFirstProjectSource);
          riprap.Embankment().SetEmbankmentSlope(3.0);
-         TakeSources(riprap);
        },
        {"Report for channel: Channel Analysis", "Name of Selected Weir: Project weir"},
        {"Length: 20.000 ft", "Length: 6.096 m"},
@@ -143,13 +159,9 @@ const std::vector<SourceCase>& SourceCases() {
        },
        {"Report for channel: Channel Analysis"},
        {"No channel used in calculations"}},
-      // The dams' inputs as the dialog's OK leaves them, taken from the channel.
       {"CheckDamsOnTheirOwnChannel",
        ERiprapCalcs::CHECK_DAMS_DROP,
-       [](ERiprapCalcs& riprap) {
-         MakeOwnChannel(riprap.Channel());
-         TakeSources(riprap);
-       },
+       [](ERiprapCalcs& riprap) { MakeOwnChannel(riprap.Channel()); },
        {"Report for channel: Channel Analysis"},
        {"No channel used in calculations"}},
       // The pipe then given more than it carries: the apron's taken rows are marked.
@@ -163,6 +175,52 @@ const std::vector<SourceCase>& SourceCases() {
        },
        {"Name of Selected Channel: Culvert Pipe"},
        {"No channel used in calculations"}},
+      // Every other structure that takes a channel, on the project's ditch.
+      {"RevetmentOnTheDitch",
+       ERiprapCalcs::REVETMENT,
+       OnTheDitch,
+       {"Name of Selected Channel: North Ditch"},
+       {"No channel used in calculations", "Insufficient Information for Channel Calculator"}},
+      {"PierOnTheDitch",
+       ERiprapCalcs::PIER,
+       OnTheDitch,
+       {"Name of Selected Channel: North Ditch"},
+       {"No channel used in calculations", "Insufficient Information for Channel Calculator"}},
+      {"AbutmentOnTheDitch",
+       ERiprapCalcs::ABUTMENT,
+       OnTheDitch,
+       {"Name of Selected Channel: North Ditch"},
+       {"No channel used in calculations", "Insufficient Information for Channel Calculator"}},
+      {"SpurOnTheDitch",
+       ERiprapCalcs::SPUR,
+       OnTheDitch,
+       {"Name of Selected Channel: North Ditch"},
+       {"No channel used in calculations", "Insufficient Information for Channel Calculator"}},
+      {"OpenBottomCulvertOnTheDitch",
+       ERiprapCalcs::BOTTOMLESS_CULVERT,
+       OnTheDitch,
+       {"Name of Selected Channel: North Ditch"},
+       {"No channel used in calculations", "Insufficient Information for Channel Calculator"}},
+      {"CheckDamsOnTheDitch",
+       ERiprapCalcs::CHECK_DAMS_DROP,
+       OnTheDitch,
+       {"Name of Selected Channel: North Ditch"},
+       {"No channel used in calculations", "Insufficient Information for Channel Calculator"}},
+      {"ApronOnThePipe",
+       ERiprapCalcs::CULVERT_APRON,
+       [](ERiprapCalcs& riprap) { riprap.SetSelChannel(ERiprapCalcs::kFirstProjectSource); },
+       {"Name of Selected Channel: Culvert Pipe"},
+       {"No channel used in calculations"}},
+      {"EmbankmentOnTheDitchAndAProjectWeir",
+       ERiprapCalcs::EMBANKMENT,
+       [](ERiprapCalcs& riprap) {
+         OnTheDitch(riprap);
+         riprap.SetSelWeir(ERiprapCalcs::kFirstProjectSource);
+         riprap.Embankment().SetEmbankmentSlope(3.0);
+       },
+       {"Name of Selected Channel: North Ditch", "Name of Selected Weir: Project weir"},
+       {"No channel used in calculations", "Insufficient Information for Weir Calculator",
+        "Insufficient Information for Channel Calculator"}},
   };
   return cases;
 }
@@ -250,6 +308,15 @@ TEST_P(RiprapSourceBlocksTest, ThePaperPrintsTheSourcesTheDialogLists) {
     dialog.show();
     SettleEventLoop();
     const std::vector<Listed> listed = DialogSourceRows(*dialog.Grid());
+    // A batch run computes the analysis the dialog opened: the same inputs, copies and results.
+    {
+      ERiprapCalcs batch = riprap;
+      const TestSupport::MessageCollector quiet;
+      batch.Compute();
+      EXPECT_EQ(TestSupport::FirstCardDifference(TestSupport::Written(batch),
+                                                 TestSupport::Written(dialog.WorkingCopy()), 0.0),
+                "");
+    }
     if (!si) {
       SaveScreenshot(dialog, std::string("riprap_sources_") + c.name + ".png");
     }
@@ -317,4 +384,46 @@ TEST_F(RiprapSourceProjectTest, AStructureWithoutAChannelSaysNoneIsUsed) {
   ASSERT_FALSE(section.empty());
   EXPECT_FALSE(ReportTest::Has(section, "Channel Parameters"));
   EXPECT_EQ(section.back(), "No channel used in calculations");
+}
+
+// The embankment of the road crest (120 ft, C 3.1, a head of 0.85 ft: Q = 3.1 x 120 x
+// 0.85^1.5 = 291.522 cfs) whose file holds empty copies: a batch run and the paper take the
+// weir's values as the dialog does when it opens, and the paper prints the results.
+TEST_F(RiprapSourceProjectTest, AnEmbankmentPrintsTheWeirItWasComputedFrom) {
+  TestSupport::ScratchFile file(
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("riprap/embankment_from_weir.kvn")));
+  ASSERT_TRUE(EKorvaneProject::Read(file.get()));
+  const int index = EKorvaneProject::FindCalcOfType(0, ZovCalcs::RIPRAP);
+  ERiprapCalcs& riprap = *EKorvaneProject::GetCalc<ERiprapCalcs>(index, ZovCalcs::RIPRAP);
+  const double flow = 3.1 * 120.0 * std::pow(0.85, 1.5);
+
+  RiprapDlg::CDlgRiprap dialog(riprap, index);
+  dialog.show();
+  SettleEventLoop();
+  EXPECT_NEAR(dialog.WorkingCopy().Embankment().GetTotalDischarge(), flow, 1e-5);
+  ASSERT_GT(dialog.WorkingCopy().Embankment().GetD50(), 0.0);
+  ERiprapCalcs batch = riprap;
+  {
+    const TestSupport::MessageCollector quiet;
+    EXPECT_TRUE(batch.Compute());
+  }
+  EXPECT_EQ(TestSupport::FirstCardDifference(TestSupport::Written(batch),
+                                             TestSupport::Written(dialog.WorkingCopy()), 0.0),
+            "");
+
+  Report::ERecordingReportEngine engine(Report::ReportFormat::kPdf);
+  Report::EReportGenerator report(engine);
+  TestSupport::TempDir folder;
+  std::string path;
+  ASSERT_TRUE(report.CreateReport({&riprap}, folder.File("report"), false, path));
+  const std::vector<std::string> section =
+      ReportTest::SectionTexts(engine.Trace(), "\\nRiprap Analysis: ", riprap.GetName());
+  ASSERT_FALSE(section.empty());
+  EXPECT_FALSE(ReportTest::Has(section, "Insufficient Information for Weir Calculator"));
+  EXPECT_FALSE(ReportTest::Has(section, "Results will be shown when all the input is entered"));
+  const std::vector<std::string> discharge =
+      ReportTest::LinesFrom(section, "Select Weir: Road Crest", 2);
+  ASSERT_EQ(discharge.size(), 2u);
+  EXPECT_NEAR(std::stod(discharge.back().substr(std::string("Design Flow: ").size())), flow,
+              0.0005);
 }

@@ -409,18 +409,28 @@ TEST_F(DitchInletDialogTest, AnIndexWithoutADropInletOpensNothing) {
   EXPECT_EQ(TestSupport::WrittenProject(), before);
 }
 
-// An older file's channel position past the list, without a GUID: the own channel.
-TEST_F(DitchInletDialogTest, AChannelPastTheListBecomesTheOwnChannel) {
+// An older file's channel position past the list, without a GUID: the inlet takes its own
+// channel, the list shows no choice, the flow is marked with the position that names no
+// channel, and OK keeps the position until a channel is chosen.
+TEST_F(DitchInletDialogTest, AChannelPastTheListShowsNoChoiceAndIsMarked) {
   AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, false);
   ProjectInlet(kInlet).SetSelChannel(7);
   ASSERT_FALSE(ProjectInlet(kInlet).GetSelChannelGuid());
   AnswerNextDialog([](QWidget* dialog) {
-    EXPECT_EQ(Control<QComboBox>(dialog, CDlgDitchInletCalc::kChannelListId)->currentText(),
-              QStringLiteral("<Define Local Data>"));
+    EXPECT_EQ(Control<QComboBox>(dialog, CDlgDitchInletCalc::kChannelListId)->currentIndex(), -1);
+    const auto* label = Control<QLabel>(dialog, CDlgDitchInletCalc::kSourceDeletedId);
+    EXPECT_FALSE(label->isHidden());
+    EXPECT_NE(label->text().toStdString().find(
+                  ": the channel no longer gives a value: its position (DITCH_INLET_SELCHANNEL 7) "
+                  "names no channel analysis of the project, and the inlet takes its local "
+                  "channel data."),
+              std::string::npos)
+        << label->text().toStdString();
+    SaveScreenshot(*dialog, "ditch_inlet_channel_past_the_list.png");
     PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditDitchInletCalc(kInlet));
-  EXPECT_EQ(ProjectInlet(kInlet).GetSelChannel(), DitchInletCalcs::kOwnChannel);
+  EXPECT_EQ(ProjectInlet(kInlet).GetSelChannel(), 7);
 }
 
 // Fields shown with three decimals in SI hand back what was stored: OK without an edit

@@ -634,7 +634,14 @@ TEST_F(DlgLiningTest, AChannelPastTheListShowsNoSelectionAndNoButton) {
     CSpreadSheetTavik& grid = GridOf(dialog);
     EXPECT_EQ(grid.GetItemText(CDlgLining::kChannelRow, 1), "");
     EXPECT_FALSE(grid.IsCellEditable(CDlgLining::kChannelButtonRow, 1));
-    EXPECT_EQ(grid.GetItemText(4, 0),
+    // The lining takes its own channel, which holds nothing: the position is named.
+    EXPECT_EQ(grid.GetItemText(4, 0).rfind(
+                  "Design Flow is 0.0000 cfs: the channel no longer gives a value: its position "
+                  "(SELCHANNEL 5) names no channel analysis of the project, and the lining takes "
+                  "its local channel data.",
+                  0),
+              0u);
+    EXPECT_EQ(grid.GetItemText(5, 0),
               "Channel Calculator will need to compute geometry before results may be determined");
   });
   EXPECT_EQ(LiningAt(kRiprap).GetSelChannel(), 5);
