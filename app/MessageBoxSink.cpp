@@ -124,7 +124,7 @@ void InstallMessageBoxSink() {
 void InstallDiscardQuestion() {
   CDialogTavik::SetDiscardQuestion([](const QWidget& dialog) {
     return ZovCalcs::ShowMessageBox(
-               "Throw away what was typed in \"" + dialog.windowTitle().toStdString() + "\"?",
+               "Throw away the changes made in \"" + dialog.windowTitle().toStdString() + "\"?",
                MessageBox::kYesNo | MessageBox::kIconQuestion | MessageBox::kDefaultButton2,
                0) != MessageBox::kIdNo;
   });

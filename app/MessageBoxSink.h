@@ -10,7 +10,7 @@ class QWidget;
 int ShowMessageBoxWidget(const std::string& text, unsigned type);
 
 // Routes the engine's and the interface library's messages to message boxes, and has every
-// dialog ask before a cancel throws typed changes away (InstallDiscardQuestion).
+// dialog ask before a cancel throws its changes away (InstallDiscardQuestion).
 void InstallMessageBoxSink();
 
 // Has every dialog with typed changes ask through the engine's message sink, Yes/No with No

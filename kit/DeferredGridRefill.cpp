@@ -9,11 +9,13 @@
 
 CDeferredGridRefill::CDeferredGridRefill(CSpreadSheetTavik* grid, std::function<void()> refill)
     : m_grid(grid), m_refill(std::move(refill)) {
-  // Return goes on to the row below the one the edit asked to keep, once rebuilt.
+  // Return and Tab go on to the row below the one the edit asked to keep, once rebuilt.
   QObject::connect(grid, &CSpreadSheetTavik::editEnded, grid,
                    [this](int row, int, CSpreadSheetTavik::EditEnd how) {
-                     if (m_pending && how == CSpreadSheetTavik::EditEnd::Enter && !m_nextValueRow &&
-                         m_focusRow == row) {
+                     m_lastEnd = how;
+                     const bool onward = how == CSpreadSheetTavik::EditEnd::Enter ||
+                                         how == CSpreadSheetTavik::EditEnd::Tab;
+                     if (m_pending && onward && !m_nextValueRow && m_focusRow == row) {
                        m_focusRow = row + 1;
                      }
                    });
@@ -41,8 +43,14 @@ void CDeferredGridRefill::Schedule() {
     m_pending = false;
     m_refill();
     const int row = m_nextValueRow ? NextValueRow(*m_grid, m_focusRow) : m_focusRow;
-    // Return on the last row stays on it.
-    m_grid->SetFocusCell(std::min(row, m_grid->GetRowCount() - 1), 1);
+    const int last = m_grid->GetRowCount() - 1;
+    const bool tabbed = std::exchange(m_lastEnd, std::nullopt) == CSpreadSheetTavik::EditEnd::Tab;
+    // Return on the last row stays on it; Tab goes on to the next control, so that the next
+    // key typed never replaces the value just typed.
+    m_grid->SetFocusCell(std::min(row, last), 1);
+    if (tabbed && row > last && m_grid->hasFocus()) {
+      m_grid->TabRowByRow(last, 1, false);
+    }
   });
 }
 

@@ -4,13 +4,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
-class CSpreadSheetTavik;
+#include "tavikutil/SpreadSheetTavik.h"
 
 class CDeferredGridRefill {
  public:
-  // refill rebuilds the whole grid. An edit that ends with Return while a rebuild it asked
-  // for is pending moves that rebuild's focus to the row below.
+  // refill rebuilds the whole grid. An edit that ends with Return or Tab while a rebuild it
+  // asked for is pending moves that rebuild's focus to the row below; past the rebuilt
+  // grid's last row, Return stays on it and Tab moves the focus on to the next control.
   CDeferredGridRefill(CSpreadSheetTavik* grid, std::function<void()> refill);
 
   // Rebuilds the grid from the event loop, then puts the focus on the value cell
@@ -33,4 +35,6 @@ class CDeferredGridRefill {
   int m_focusRow = 1;
   bool m_nextValueRow = false;
   bool m_pending = false;
+  // How the grid's latest edit ended, until a rebuild has used it.
+  std::optional<CSpreadSheetTavik::EditEnd> m_lastEnd;
 };

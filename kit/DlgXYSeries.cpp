@@ -1,9 +1,10 @@
 #include "kit/DlgXYSeries.h"
+#include "kit/CountField.h"
+#include "kit/SavedRecord.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -67,6 +68,7 @@ CDlgXYSeries::CDlgXYSeries(const EXYSeries& series, QWidget* parent, XYSeriesRul
       m_countLabel(new QLabel(QStringLiteral("Number of x, y Points:"), this)),
       m_pointCount(new CEditTavikInt(this)),
       m_plot(new QPushButton(QStringLiteral("Plot"), this)) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_series); });
   // A default series takes the given one: the convert-on-OK flags stay the editor's.
   m_series.SetExtraSize(series.GetExtraSize());
   m_series.SetNumPoints(series.GetNumPoints());
@@ -111,7 +113,7 @@ CDlgXYSeries::CDlgXYSeries(const EXYSeries& series, QWidget* parent, XYSeriesRul
   connect(ok, &QPushButton::clicked, this, &CDlgXYSeries::accept);
   connect(cancel, &QPushButton::clicked, this, &CDlgXYSeries::reject);
   connect(m_pointCount, &QLineEdit::editingFinished, this, &CDlgXYSeries::OnKillFocusPointCount);
-  m_pointCount->installEventFilter(this);
+  TakeCountOnReturn(*m_pointCount, [this] { OnKillFocusPointCount(); });
   connect(m_plot, &QPushButton::clicked, this, &CDlgXYSeries::OnPlot);
   connect(m_incremental, &QCheckBox::clicked, this, &CDlgXYSeries::OnIncrementalData);
   connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this, &CDlgXYSeries::OnGridEndEdit);
@@ -295,9 +297,11 @@ void CDlgXYSeries::SetCellValue(Axis axis, int row, int column, double value) {
     return;
   }
   // Where a blank stands for a point not entered (0), an emptied cell says so; elsewhere
-  // it is refused like any text that is not one number.
+  // it is refused like any text that is not one number. A new point's cells show no value
+  // until one is typed.
   cell->TakeBlank(m_series.IsBlankNearZero());
-  const bool blank = m_series.IsBlankNearZero() && -smallest < value && value < smallest;
+  const bool blank = (m_series.IsBlankNearZero() && -smallest < value && value < smallest) ||
+                     m_notGiven.count({row, column}) > 0;
   cell->SetValue(blank ? nullptr : &value);
 }
 
@@ -311,15 +315,15 @@ void CDlgXYSeries::OnGridEndEdit(int row, int column) {
     return;
   }
   const auto* cell = dynamic_cast<const CGridCellFltCtrl*>(m_grid->GetCell(row, column));
+  if (cell == nullptr || (column != XColumn() && column != YColumn())) {
+    return;
+  }
   double value = 0.0;
   // Only a cell whose blank stands for a point not entered is ever emptied: it holds 0.
-  if (cell == nullptr || (!cell->GetValue(value) && !m_series.IsBlankNearZero())) {
+  if (!cell->GetValue(value) && !m_series.IsBlankNearZero()) {
     return;
   }
   const Axis axis = column == XColumn() ? Axis::kX : Axis::kY;
-  if (column != XColumn() && column != YColumn()) {
-    return;
-  }
   const ValueRanges::ValueRange* range = axis == Axis::kX ? m_rules.x : m_rules.y;
   const double stored = Stored(axis, value);
   if (range != nullptr && !AcceptTypedValue(*range, ToShown(stored, range->unit), m_grid)) {
@@ -330,24 +334,13 @@ void CDlgXYSeries::OnGridEndEdit(int row, int column) {
     m_grid->viewport()->update();
     return;
   }
+  m_notGiven.erase({row, column});
   if (axis == Axis::kX) {
     m_series.SetXValue(index, stored);
   } else {
     m_series.SetYValue(index, stored);
   }
   m_grid->viewport()->update();
-}
-
-bool CDlgXYSeries::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_pointCount && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      OnKillFocusPointCount();
-      m_pointCount->selectAll();
-      return true;
-    }
-  }
-  return CDialogTavik::eventFilter(watched, event);
 }
 
 bool CDlgXYSeries::OnKillFocusPointCount() {
@@ -366,9 +359,36 @@ bool CDlgXYSeries::OnKillFocusPointCount() {
     m_pointCount->SetValue(m_series.GetNumPoints());
     return false;
   }
+  const int before = DataRows();
   m_series.SetNumPoints(count);
+  // New points are empty until typed; dropped ones take their blanks with them.
+  std::erase_if(m_notGiven, [this](const auto& cell) { return cell.first > DataRows(); });
+  for (int row = before + 1; row <= DataRows() && !m_series.IsBlankNearZero(); ++row) {
+    for (const int column : {XColumn(), YColumn()}) {
+      if (column > 0) {
+        m_notGiven.insert({row, column});
+      }
+    }
+  }
   FillGrid();
   return true;
+}
+
+std::string CDlgXYSeries::MissingValue() const {
+  if (m_notGiven.empty()) {
+    return std::string();
+  }
+  const auto [row, column] = *m_notGiven.begin();
+  const Axis axis = column == XColumn() ? Axis::kX : Axis::kY;
+  const std::string name = axis == Axis::kX
+                               ? Text(m_series, &EXYSeries::GetXNameLength, &EXYSeries::GetXName)
+                               : Text(m_series, &EXYSeries::GetYNameLength, &EXYSeries::GetYName);
+  QString field = m_countLabel->text();
+  if (field.endsWith(QLatin1Char(':'))) {
+    field.chop(1);
+  }
+  return "Point " + std::to_string(row) + " has no " + (name.empty() ? "value" : name) +
+         ": please enter it, or lower the " + field.toStdString() + ".";
 }
 
 bool CDlgXYSeries::YIncreases() const {
@@ -384,6 +404,11 @@ bool CDlgXYSeries::YIncreases() const {
 
 void CDlgXYSeries::accept() {
   if (!OnKillFocusPointCount()) {
+    return;
+  }
+  if (const std::string missing = MissingValue(); !missing.empty()) {
+    ZovCalcs::ShowMessageBox(missing,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
     return;
   }
   if (m_series.IsYMustIncrease() && !YIncreases()) {

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "core/ValueRange.h"
 #include "core/XYSeries.h"
@@ -49,9 +51,6 @@ class CDlgXYSeries : public CDialogTavik {
  protected:
   void OnInitDialog() override;
   void accept() override;
-  // Return in the point-count field takes the count, as leaving the field does, and leaves
-  // the dialog open: it never presses the default button.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   enum class Axis { kX, kY };
@@ -82,9 +81,15 @@ class CDlgXYSeries : public CDialogTavik {
   int DataRows() const;
   // False, after the box, when y decreases somewhere and must not.
   bool YIncreases() const;
+  // The first value not given (a new point's), named with its point; empty when every
+  // value is given.
+  std::string MissingValue() const;
 
   EXYSeries m_series;
   XYSeriesRules m_rules;
+  // The cells (row, column) of points added and not typed since: their values are not
+  // given, and OK refuses until they are.
+  std::set<std::pair<int, int>> m_notGiven;
   CSpreadSheetTavik* m_grid;
   QLabel* m_note;
   QCheckBox* m_incremental;

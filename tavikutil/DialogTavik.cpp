@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -21,6 +22,7 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "tavikutil/ControlId.h"
@@ -67,10 +69,28 @@ bool KeyChangesEntry(const QWidget& widget, const QKeyEvent& key) {
   return false;
 }
 
+// The text of an entry that keys type in; none for a widget that is no such entry.
+std::optional<QString> EntryText(const QWidget& widget) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(&widget)) {
+    return line->text();
+  }
+  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget)) {
+    return spin->text();
+  }
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&widget)) {
+    return plain->toPlainText();
+  }
+  if (const auto* rich = qobject_cast<const QTextEdit*>(&widget)) {
+    return rich->toPlainText();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-// Notes the keys that change one of the dialog's entries. Keys reach the focused entry, not
-// the dialog, so they are seen on their way there, by the application; a filter of its own
+// Notes the keys that change one of the dialog's entries, and the text of the entry that
+// keys last reached as it was before them, until it loses the focus. Keys reach the focused entry,
+// not the dialog, so they are seen on their way there, by the application; a filter of its own
 // leaves the derived dialogs' filters to their own widgets.
 class CTypedKeyWatch : public QObject {
  public:
@@ -79,19 +99,43 @@ class CTypedKeyWatch : public QObject {
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress && !*m_typed) {
-      const auto* widget = qobject_cast<const QWidget*>(watched);
-      if (widget != nullptr && widget->window() == m_window &&
-          KeyChangesEntry(*widget, *static_cast<const QKeyEvent*>(event))) {
-        *m_typed = true;
+    // Leaving an entry takes its text (or refuses it).
+    if (event->type() == QEvent::FocusOut && watched == m_entry) {
+      m_entry = nullptr;
+    }
+    if (event->type() != QEvent::KeyPress) {
+      return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != m_window) {
+      return false;
+    }
+    if (widget != m_entry) {
+      if (const std::optional<QString> text = EntryText(*widget)) {
+        m_entry = widget;
+        m_entryText = *text;
       }
     }
+    if (!*m_typed && KeyChangesEntry(*widget, *static_cast<const QKeyEvent*>(event))) {
+      *m_typed = true;
+    }
     return false;
+  }
+
+  // Whether the entry with the focus holds other text than before the keys that reached it.
+  bool HoldsUntakenText() const {
+    if (m_entry == nullptr || !m_entry->hasFocus()) {
+      return false;
+    }
+    const std::optional<QString> text = EntryText(*m_entry);
+    return text && *text != m_entryText;
   }
 
  private:
   const QWidget* m_window;
   bool* m_typed;
+  QPointer<QWidget> m_entry;
+  QString m_entryText;
 };
 
 CDialogTavik::DiscardQuestion CDialogTavik::SetDiscardQuestion(DiscardQuestion question) {
@@ -107,9 +151,21 @@ CDialogTavik::CDialogTavik() : QDialog(nullptr) {}
 
 CDialogTavik::~CDialogTavik() = default;
 
+void CDialogTavik::WatchRecord(std::function<std::string()> record) {
+  m_record = std::move(record);
+}
+
+bool CDialogTavik::HasChanges() const {
+  if (!m_record) {
+    return m_typedChanges;
+  }
+  return (m_keyWatch != nullptr && m_keyWatch->HoldsUntakenText()) ||
+         (m_initialised && m_record() != m_openRecord);
+}
+
 void CDialogTavik::reject() {
   const DiscardQuestion& question = TheDiscardQuestion();
-  if (m_typedChanges && question && !question(*this)) {
+  if (question && HasChanges() && !question(*this)) {
     return;
   }
   OnCancel();
@@ -117,8 +173,9 @@ void CDialogTavik::reject() {
 }
 
 void CDialogTavik::done(int result) {
-  // What a sub-dialog took with OK is a change of the dialog that opened it.
-  if (result == Accepted && m_typedChanges && parentWidget() != nullptr) {
+  // What a sub-dialog without a record took with OK is a change of the dialog that opened
+  // it; one with a record hands it back into the opener's.
+  if (result == Accepted && !m_record && m_typedChanges && parentWidget() != nullptr) {
     if (auto* owner = qobject_cast<CDialogTavik*>(parentWidget()->window())) {
       owner->m_typedChanges = true;
     }
@@ -206,6 +263,9 @@ void CDialogTavik::showEvent(QShowEvent* event) {
     m_initialised = true;
     OnInitDialog();
     KeepInsideScreen();
+    if (m_record) {
+      m_openRecord = m_record();
+    }
   }
 }
 

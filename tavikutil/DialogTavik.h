@@ -1,13 +1,15 @@
 // The base of every dialog: its size when it is first shown is the smallest size the
 // user can drag it to (or its layout's minimum, when that grows later), every change of size
 // reaches DialogResized (where derived dialogs move their controls with MoveSizeItem), the
-// command with id 9 opens the help manual at the dialog's topic, and once something has been
-// typed in it, Escape, Cancel and the window's close button ask before they throw it away.
+// command with id 9 opens the help manual at the dialog's topic, and once something has
+// changed in it, by key, mouse or paste, Escape, Cancel and the window's close button ask
+// before they throw it away.
 #pragma once
 
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <string>
 
 class CTypedKeyWatch;
 class QAbstractButton;
@@ -27,7 +29,7 @@ class CDialogTavik : public QDialog {
   // The command id of the Help button.
   static constexpr int kHelpCommand = 9;
 
-  // Asked before a dialog with typed changes is cancelled: true throws them away. The program
+  // Asked before a dialog with changes is cancelled: true throws them away. The program
   // sets it for interactive use; without one (batch runs, which never wait for an answer)
   // a cancel throws the changes away unasked.
   using DiscardQuestion = std::function<bool(const QWidget& dialog)>;
@@ -37,10 +39,12 @@ class CDialogTavik : public QDialog {
   explicit CDialogTavik(unsigned templateId, QWidget* parent = nullptr);
   ~CDialogTavik() override;
 
-  // Whether a key has changed an entry of the dialog (or of a sub-dialog taken with OK)
-  // since it opened.
-  bool HasTypedChanges() const { return m_typedChanges; }
-  // Asks first when there are typed changes; on a No the dialog stays open as it is.
+  // Whether something changed since the dialog was first shown. With a watched record: the
+  // record differs from the one it gave then, or the entry with the focus holds text that
+  // differs from the text it had when it took the focus (typed, not taken yet). Without
+  // one: a key changed an entry of the dialog (or of a sub-dialog taken with OK).
+  bool HasChanges() const;
+  // Asks first when there are changes; on a No the dialog stays open as it is.
   void reject() override;
   void done(int result) override;
 
@@ -76,6 +80,11 @@ class CDialogTavik : public QDialog {
   // is certain to close; empty in the base.
   virtual void OnCancel();
 
+  // What the dialog would hand back, as a save would write it; taken when the dialog is
+  // first shown, after its own opening, and again when it is cancelled. Then what the
+  // dialog holds, not which keys were pressed, decides whether a cancel asks.
+  void WatchRecord(std::function<std::string()> record);
+
   // Moves the child by (dx, dy) and grows it by (dw, dh); nothing without such a child.
   void MoveSizeItem(int controlId, int dx, int dy, int dw, int dh);
   void MoveSizeItem(QWidget* child, int dx, int dy, int dw, int dh);
@@ -106,7 +115,10 @@ class CDialogTavik : public QDialog {
   int m_minTrackHeight = -1;
   bool m_initialised = false;
   bool m_typedChanges = false;
-  // Sets m_typedChanges; gone before the dialog's widgets go.
+  std::function<std::string()> m_record;
+  std::string m_openRecord;
+  // Sets m_typedChanges and notes the text of the entry that takes the focus; gone before
+  // the dialog's widgets go.
   std::unique_ptr<CTypedKeyWatch> m_keyWatch;
 };
 

@@ -709,9 +709,25 @@ void CSpreadSheetTavik::closeEditor(QWidget* editor, QAbstractItemDelegate::EndE
   // Taken before the base closes: after Tab it opens the next cell's editor.
   const QPersistentModelIndex cell = m_editedCell;
   const bool edited = editor != nullptr && cell.isValid() && indexWidget(cell) == editor;
-  QTableWidget::closeEditor(editor, hint);
+  // Tab from the grid's last cell that takes typing moves on, to the next control, as from
+  // every other row's end: kept in the cell, the next key typed would replace the value just
+  // typed. Grids that move row by row move so after an edit as well.
+  const bool next = hint == QAbstractItemDelegate::EditNextItem;
+  const bool tab = edited && (next || hint == QAbstractItemDelegate::EditPreviousItem);
+  bool leave = false;
+  if (tab && !m_customTabs) {
+    const QModelIndex onward = moveCursor(next ? MoveNext : MovePrevious, Qt::NoModifier);
+    leave = !onward.isValid() || onward == cell;
+  }
+  QTableWidget::closeEditor(editor,
+                            tab && (leave || m_customTabs) ? QAbstractItemDelegate::NoHint : hint);
   if (!edited) {
     return;
+  }
+  if (leave) {
+    QWidget::focusNextPrevChild(next);
+  } else if (tab && m_customTabs) {
+    TabRowByRow(cell.row(), cell.column(), !next);
   }
   emit editEnded(cell.row(), cell.column(), how);
   // Return goes on to the next row, unless the dialog already put the focus elsewhere.
@@ -915,6 +931,16 @@ QModelIndex CSpreadSheetTavik::moveCursor(CursorAction action, Qt::KeyboardModif
   return QModelIndex();
 }
 
+void CSpreadSheetTavik::TabRowByRow(int row, int column, bool back) {
+  const int next = NextVisibleRow(row, back ? -1 : 1);
+  if (next < 0) {
+    QWidget::focusNextPrevChild(!back);
+    return;
+  }
+  // Movement keeps to the value column of parameter grids.
+  setCurrentCell(next, column == 2 ? 1 : column);
+}
+
 // Tab, Shift+Tab, Down and Up move row by row; true when the key was handled here.
 bool CSpreadSheetTavik::HandleCustomTab(QKeyEvent* event) {
   const int row = currentRow();
@@ -922,15 +948,9 @@ bool CSpreadSheetTavik::HandleCustomTab(QKeyEvent* event) {
   int next = -1;
   switch (event->key()) {
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: {
-      const bool back = event->key() == Qt::Key_Backtab;
-      next = NextVisibleRow(row, back ? -1 : 1);
-      if (next < 0) {
-        QWidget::focusNextPrevChild(!back);
-        return true;
-      }
-      break;
-    }
+    case Qt::Key_Backtab:
+      TabRowByRow(row, column, event->key() == Qt::Key_Backtab);
+      return true;
     case Qt::Key_Down:
     case Qt::Key_Up:
       next = NextVisibleRow(row, event->key() == Qt::Key_Down ? 1 : -1);

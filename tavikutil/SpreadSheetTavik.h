@@ -121,6 +121,9 @@ class CSpreadSheetTavik : public QTableWidget {
   bool IsCellEditable(int row, int column) const;
   // With custom tabs Tab, Shift+Tab, Up and Down move row by row in the value column.
   void EnableCustomTabs(bool enable) { m_customTabs = enable; }
+  // Tab or Shift+Tab in a grid that moves row by row: to the next (previous) visible row,
+  // in the value column, or past the grid's end to the next (previous) control.
+  void TabRowByRow(int row, int column, bool back);
   void SetFocusCell(int row, int column);
   int GetFocusRow() const { return currentRow(); }
   int GetFocusColumn() const { return currentColumn(); }

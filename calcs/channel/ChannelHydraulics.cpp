@@ -212,6 +212,9 @@ bool EChannelCalcs::CheckShape(bool quiet) const {
       if (allEqual(section.stations) || allEqual(section.elevations)) {
         return false;
       }
+      if (const std::string back = section.StationGoingBack(); !back.empty()) {
+        return Warn(back.c_str(), quiet);
+      }
       return std::all_of(section.mannings.begin(), section.mannings.end() - 1,
                          [](double n) { return n > 0.0; });
     }

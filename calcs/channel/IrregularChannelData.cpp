@@ -23,4 +23,16 @@ bool EIrregularChannelData::AllManningsPositive() const {
                      [](double n) { return n > 0.0; });
 }
 
+std::string EIrregularChannelData::StationGoingBack() const {
+  const std::size_t count = std::min(stations.size(), static_cast<std::size_t>(pointCount));
+  for (std::size_t point = 1; point < count; ++point) {
+    if (stations[point] < stations[point - 1]) {
+      return "The station of point " + std::to_string(point + 1) +
+             " lies before the station of point " + std::to_string(point) +
+             ": the stations of a cross section must not go back.";
+    }
+  }
+  return std::string();
+}
+
 }  // namespace ChannelCalcs

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace ChannelCalcs {
@@ -18,6 +19,10 @@ struct EIrregularChannelData {
   // True when every segment's n (entries 0 ... count-2) is above 0; the last entry
   // belongs to no segment and is not tested.
   bool AllManningsPositive() const;
+
+  // A message naming the first point whose station lies before the one of the point before
+  // it (a ground line that goes back); empty when the stations never go back.
+  std::string StationGoingBack() const;
 
   int pointCount = 3;
   double slope = 0.0;              // ft/ft

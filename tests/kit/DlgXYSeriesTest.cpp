@@ -100,13 +100,15 @@ TEST_F(DlgXYSeriesTest, ADefaultSeriesInUSUnits) {
     EXPECT_FALSE(box->isHidden());
     EXPECT_FALSE(box->isChecked());
     EXPECT_TRUE(Control<QLabel>(dialog, CDlgXYSeries::kNoteId)->isHidden());
-    // Three points typed: three rows of zeros, numbered from 1.
+    // Three points typed: three empty rows, numbered from 1, until values are typed.
     TypeCount(dialog, "3");
     ASSERT_EQ(grid->GetRowCount(), 4);
     EXPECT_EQ(Cell(dialog, 3, 0), "3");
+    EXPECT_EQ(Cell(dialog, 2, 1), "");
+    EXPECT_EQ(Cell(dialog, 2, 2), "");
     // Decimals are automatic, at most the precision + 2.
+    TypeInGridCell(*grid, 2, 1, "0");
     EXPECT_EQ(Cell(dialog, 2, 1), "0.0");
-    EXPECT_EQ(Cell(dialog, 2, 2), "0.0");
     Press(dialog, CDlgXYSeries::kCancelId);
   });
   EXPECT_FALSE(EditXYSeries(series));
@@ -170,6 +172,11 @@ TEST_F(DlgXYSeriesTest, ReturnInTheCountFieldTakesTheCountAndKeepsTheDialogOpen)
     EXPECT_EQ(Cell(dialog, 3, 2), "30.25");
     EXPECT_EQ(field->text(), QStringLiteral("7"));
     SaveScreenshot(*dialog, "xy_series_count_return.png");
+    // The two points added are typed before OK takes the series.
+    for (const int row : {6, 7}) {
+      TypeInGridCell(*GridOf(dialog), row, 1, row == 6 ? "2.5" : "3");
+      TypeInGridCell(*GridOf(dialog), row, 2, "0");
+    }
     if (open) {
       Press(dialog, CDlgXYSeries::kOkId);
     }

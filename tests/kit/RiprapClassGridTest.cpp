@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](QWidget* e) { TypePercent(e, 2, "10"); },
                       "CLASS I Upper Range Gradation: the percent smaller must rise with the size "
                       "(8 in is given a smaller percent than 6 in)."},
-        CurveRuleCase{"RowsOfZeros", false, kUpperButton,
+        CurveRuleCase{"AddedRowsEmpty", false, kUpperButton,
                       [](QWidget* e) {
                         auto* count = qobject_cast<QLineEdit*>(
                             FindControl(e, XYSeries::CDlgXYSeries::kPointCountId));
@@ -376,8 +376,9 @@ INSTANTIATE_TEST_SUITE_P(
                         QCoreApplication::processEvents();
                         EXPECT_EQ(EditorGrid(e).GetRowCount(), 31);
                       },
-                      "CLASS I Upper Range Gradation, point 5: Intermediate Dimension must be "
-                      "more than 0 and at most 600 in."},
+                      // The points added are empty until typed: OK names the first.
+                      "Point 5 has no Intermediate Dimension: please enter it, or lower the "
+                      "Number of x, y points."},
         CurveRuleCase{"UpperBelowLower", false, kUpperButton,
                       [](QWidget* e) {
                         TypeSize(e, 2, "6.5");

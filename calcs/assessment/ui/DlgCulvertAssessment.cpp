@@ -37,6 +37,7 @@
 #include "kit/GridRowHelpers.h"
 #include "kit/PhotoFileDialog.h"
 #include "kit/PhotoImage.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/ImageWnd.h"
@@ -238,6 +239,7 @@ CDlgCulvertAssessment::CDlgCulvertAssessment(int index, QWidget* parent)
       m_nextButton(new QPushButton(QStringLiteral("Next >"), this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       m_refill(m_grid, [this] { ShowPage(); }) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_calc); });
   setWindowTitle(QStringLiteral("Culvert Assessment"));
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   SetControlId(m_replacementList, kReplacementListId);

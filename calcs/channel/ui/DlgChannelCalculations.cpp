@@ -30,6 +30,7 @@
 #include "kit/DisplayUnits.h"
 #include "kit/RangeRefusal.h"
 #include "kit/ResultsGrid.h"
+#include "kit/SavedRecord.h"
 #include "kit/TypedFields.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -116,11 +117,13 @@ QPushButton* NewButton(const char* text, int id) {
 
 CDlgChannelCalculations::CDlgChannelCalculations(int index, QWidget* parent)
     : CDialogTavik(4392, parent), m_index(index) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_channel); });
   BuildControls();
 }
 
 CDlgChannelCalculations::CDlgChannelCalculations(const EChannelCalcs& channel, QWidget* parent)
     : CDialogTavik(4392, parent), m_channel(channel), m_embedded(true) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_channel); });
   BuildControls();
 }
 

@@ -24,6 +24,7 @@
 #include "kit/DialogControls.h"
 #include "kit/RangeRefusal.h"
 #include "kit/ResultsGrid.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -69,6 +70,7 @@ UnitField AddResultField(QGridLayout* grid, int row, QWidget* parent, int id, in
 
 CDlgCurbAndGutterCalc::CDlgCurbAndGutterCalc(const ECurbCalcs& curb, QWidget* parent)
     : CDialogTavik(kTemplateId, parent), m_curb(curb), m_gutterResultsCurrent(curb.GetInletOnly()) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_curb); });
   setWindowTitle(QString::fromUtf8(m_curb.GetName().c_str()));
   BuildControls();
   ConnectHandlers();

@@ -23,6 +23,7 @@
 #include "kit/DialogControls.h"
 #include "kit/RangeRefusal.h"
 #include "kit/ResultsGrid.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -58,6 +59,7 @@ constexpr const char* kLocationNames[] = {"Inlet on grade", "Inlet in sag"};
 
 CDlgDitchInletCalc::CDlgDitchInletCalc(const EDitchInletCalcs& inlet, QWidget* parent)
     : CDialogTavik(kTemplateId, parent), m_ditchInlet(inlet) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_ditchInlet); });
   setWindowTitle(QString::fromStdString(m_ditchInlet.GetName()));
   BuildControls();
   ConnectHandlers();

@@ -12,11 +12,14 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/TailwaterFile.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
+#include "kit/CountField.h"
 #include "kit/DeclaredFields.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
@@ -41,6 +44,13 @@ constexpr int kSolidLine = 9;
 const char* const kPlotTitle = "Tailwater/Channel Cross Section";
 // The key of the section plot among the editor's plots.
 constexpr int kSectionPlot = 0;
+// A working value nobody has given yet: a new point's. It never leaves the editor: OK
+// refuses a point that lacks a value.
+constexpr double kNotGiven = std::numeric_limits<double>::quiet_NaN();
+
+bool Given(double value) {
+  return !std::isnan(value);
+}
 
 QPushButton* NewButton(const char* text, int id) {
   auto* button = new QPushButton(QString::fromUtf8(text));
@@ -95,11 +105,18 @@ CDlgIrregTWChannel::CDlgIrregTWChannel(ChannelCalcs::ETailwaterChannel& record, 
 
   connect(m_numPoints, &QLineEdit::textChanged, this, [this] { OnChangeNumPoints(); });
   connect(m_numPoints, &QLineEdit::editingFinished, this, [this] { OnNumPointsEntered(); });
+  TakeCountOnReturn(*m_numPoints, [this] { OnNumPointsEntered(); });
   connect(m_grid, &CSpreadSheetTavik::endLabelEdit, this,
           [this](int row, int column) { OnEndEditGrid(row, column); });
   connect(m_import, &QPushButton::clicked, this, [this] { OnImport(); });
   connect(plot, &QPushButton::clicked, this, [this] { OnPlot(); });
   SetData(record);
+}
+
+// The count field loses the focus as the window's children go, after this class: what it
+// then signals must not reach the editor.
+CDlgIrregTWChannel::~CDlgIrregTWChannel() {
+  m_numPoints->disconnect(this);
 }
 
 void CDlgIrregTWChannel::SetData(ChannelCalcs::ETailwaterChannel& record) {
@@ -269,10 +286,11 @@ void CDlgIrregTWChannel::OnNumPointsEntered() {
   if (count == m_count) {
     return;
   }
+  const auto holdsNothing = [](double value) { return !Given(value) || value == 0.0; };
   int entered = m_count;
-  while (entered > 0 && m_stations[static_cast<std::size_t>(entered - 1)] == 0.0 &&
-         m_elevations[static_cast<std::size_t>(entered - 1)] == 0.0 &&
-         m_mannings[static_cast<std::size_t>(entered - 1)] == 0.0) {
+  while (entered > 0 && holdsNothing(m_stations[static_cast<std::size_t>(entered - 1)]) &&
+         holdsNothing(m_elevations[static_cast<std::size_t>(entered - 1)]) &&
+         holdsNothing(m_mannings[static_cast<std::size_t>(entered - 1)])) {
     --entered;
   }
   if (TableCountCheck::AcceptTableCount("Number of Cross-sec Points", count, kMinPoints, kMaxPoints,
@@ -285,10 +303,11 @@ void CDlgIrregTWChannel::OnNumPointsEntered() {
 
 void CDlgIrregTWChannel::ResizePoints(int count) {
   m_count = count;
+  // New points are empty until typed.
   const std::size_t size = static_cast<std::size_t>(count);
-  m_stations.resize(size, 0.0);
-  m_elevations.resize(size, 0.0);
-  m_mannings.resize(size, 0.0);
+  m_stations.resize(size, kNotGiven);
+  m_elevations.resize(size, kNotGiven);
+  m_mannings.resize(size, kNotGiven);
   FillGrid();
   RedrawOpenPlot();
 }
@@ -345,12 +364,19 @@ EPlot* CDlgIrregTWChannel::OnPlot() {
   plot->SetXAxisTitle(si ? "Station (m)" : "Station (ft)");
   plot->SetYAxisTitle(si ? "Elevation (m)" : "Elevation (ft)");
   plot->SetMainTitle(kPlotTitle);
+  // Points still without a station or an elevation are not drawn.
+  std::vector<std::size_t> drawn;
+  for (std::size_t point = 0; point < static_cast<std::size_t>(m_count); ++point) {
+    if (Given(m_stations[point]) && Given(m_elevations[point])) {
+      drawn.push_back(point);
+    }
+  }
   EPlotData data;
-  data.Initialize(1, m_count, EPlotData::kXYPairs);
-  for (int i = 0; i < m_count; ++i) {
-    const std::size_t point = static_cast<std::size_t>(i);
-    data.SetDataForPoint(0, i, ToShown(m_stations[point], DisplayUnits::kLength),
-                         ToShown(m_elevations[point], DisplayUnits::kLength));
+  data.Initialize(1, static_cast<int>(drawn.size()), EPlotData::kXYPairs);
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    data.SetDataForPoint(0, static_cast<int>(i),
+                         ToShown(m_stations[drawn[i]], DisplayUnits::kLength),
+                         ToShown(m_elevations[drawn[i]], DisplayUnits::kLength));
   }
   data.SetSubsetColor(0, MUcolor(0, 0, 0));
   data.SetCurveName(0, "Channel");
@@ -363,7 +389,29 @@ EPlot* CDlgIrregTWChannel::OnPlot() {
   return plot;
 }
 
+std::string CDlgIrregTWChannel::MissingValue() const {
+  const char* const names[] = {"station", "elevation", "Manning n"};
+  for (int point = 0; point < m_count; ++point) {
+    const std::size_t index = static_cast<std::size_t>(point);
+    const double values[] = {m_stations[index], m_elevations[index], m_mannings[index]};
+    // The last point starts no segment and has no n.
+    const int needed = point + 1 < m_count ? 3 : 2;
+    for (int value = 0; value < needed; ++value) {
+      if (!Given(values[value])) {
+        return "Point " + std::to_string(point + 1) + " has no " + names[value] +
+               ": please enter it, or lower the Number of Cross-sec Points.";
+      }
+    }
+  }
+  return std::string();
+}
+
 void CDlgIrregTWChannel::accept() {
+  if (const std::string missing = MissingValue(); !missing.empty()) {
+    ZovCalcs::ShowMessageBox(missing,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    return;
+  }
   ChannelCalcs::EIrregularChannelData edited = m_record->section;
   edited.slope = m_fields.Value(*m_slope, DisplayUnits::kNone, m_shownSlope);
   edited.pointCount = m_grid->GetRowCount() - 1;
@@ -374,6 +422,11 @@ void CDlgIrregTWChannel::accept() {
   // Checked before anything reaches the caller's section.
   if (!edited.AllManningsPositive()) {
     ZovCalcs::ShowMessageBox("Please enter a manning's n value for every segment!");
+    return;
+  }
+  // A generated section (an ellipse's outline) goes round; a ground line never goes back.
+  if (const std::string back = edited.StationGoingBack(); !edited.readOnly && !back.empty()) {
+    ZovCalcs::ShowMessageBox(back, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
     return;
   }
   m_record->section = edited;

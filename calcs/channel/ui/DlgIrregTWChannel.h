@@ -4,6 +4,7 @@
 // cross section changes only on an OK that passes the n check.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "calcs/channel/IrregularChannelData.h"
@@ -36,6 +37,7 @@ class CDlgIrregTWChannel : public CDialogTavik {
   static constexpr int kMaxPoints = 9999;
 
   CDlgIrregTWChannel(ChannelCalcs::ETailwaterChannel& record, QWidget* parent);
+  ~CDlgIrregTWChannel() override;
 
   // Takes the record's slope and its cross section's points as the working values.
   void SetData(ChannelCalcs::ETailwaterChannel& record);
@@ -65,6 +67,9 @@ class CDlgIrregTWChannel : public CDialogTavik {
   void ShowPointCount();
   void SetPointCell(int row, int column, double value, int precision);
   void RedrawOpenPlot();
+  // The first value a point lacks, named with its point; empty when every point has its
+  // station, elevation and (but the last) n.
+  std::string MissingValue() const;
 
   ChannelCalcs::ETailwaterChannel* m_record = nullptr;
   CSpreadSheetTavik* m_grid = nullptr;

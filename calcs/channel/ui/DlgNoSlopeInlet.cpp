@@ -12,6 +12,7 @@
 #include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -68,6 +69,7 @@ CDlgNoSlopeInlet::CDlgNoSlopeInlet(int index, QWidget* parent)
       m_grid(new CSpreadSheetTavik(this)),
       m_index(index),
       m_refill(m_grid, [this] { FillGrid(); }) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_calc); });
   setWindowTitle(QStringLiteral("Horizontal Slope Inlet Calculator"));
   SetControlId(m_grid, kGridId);
   LayOutWithOkCancel(this, m_grid);

@@ -19,6 +19,7 @@
 #include "kit/DialogControls.h"
 #include "kit/DisplayUnits.h"
 #include "kit/RangeRefusal.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 
@@ -65,6 +66,7 @@ QFrame* MakeEtchedFrame(QWidget* parent) {
 
 CDlgWeirCalculator::CDlgWeirCalculator(const EWeirCalcs& weir, QWidget* parent)
     : CDialogTavik(kTemplateId, parent), m_weir(weir) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_weir); });
   setWindowTitle(QStringLiteral("Weir Analysis"));
   BuildControls();
   for (const auto& [input, box] : InputBoxes()) {

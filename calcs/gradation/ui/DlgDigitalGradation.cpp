@@ -27,6 +27,7 @@
 #include "kit/GridRowHelpers.h"
 #include "kit/PhotoFileDialog.h"
 #include "kit/RangeRefusal.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -112,6 +113,7 @@ CDlgDigitalGradation::CDlgDigitalGradation(const std::string& path,
       m_progressSink(*this),
       m_grid(new CSpreadSheetTavik(this)),
       m_refill(m_grid, [this] { FillParameterGrid(); }) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_calc); });
   setWindowTitle(QStringLiteral("Digital Gradation Tool"));
   BuildControls();
 }

@@ -31,6 +31,7 @@
 #include "core/MessageReporter.h"
 #include "core/ShownQuantity.h"
 #include "kit/CalcEditorEntries.h"
+#include "kit/CountField.h"
 #include "kit/DeclaredFields.h"
 #include "kit/DialogControls.h"
 #include "kit/DisplayUnits.h"
@@ -38,6 +39,7 @@
 #include "kit/GridRowHelpers.h"
 #include "kit/PhotoFileDialog.h"
 #include "kit/RangeRefusal.h"
+#include "kit/SavedRecord.h"
 #include "kit/TableCountCheck.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -145,6 +147,7 @@ std::string PhotoStatus(EDigitalGradationMainCalc& set, int photo, bool& found) 
 CDlgDigitalGradationMain::CDlgDigitalGradationMain(const EDigitalGradationMainCalc& set,
                                                    QWidget* parent)
     : CDialogTavik(kTemplateId, parent), m_set(set) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_set); });
   setWindowTitle(QString::fromUtf8(m_set.GetName().c_str()));
   BuildControls();
 }
@@ -262,6 +265,7 @@ void CDlgDigitalGradationMain::ConnectHandlers() {
   // The count acts once its entry is complete, never on the numbers typed on the way.
   connect(m_photoCount, &QLineEdit::editingFinished, this,
           &CDlgDigitalGradationMain::OnChangeNumberOfPhotos);
+  TakeCountOnReturn(*m_photoCount, [this] { OnChangeNumberOfPhotos(); });
   connect(m_correctionFactor, &QLineEdit::textChanged, this,
           &CDlgDigitalGradationMain::OnChangeCorrectionFactor);
   connect(m_advanced, &QCheckBox::clicked, this, &CDlgDigitalGradationMain::OnAdvancedControls);

@@ -21,6 +21,7 @@
 #include "kit/DisplayUnits.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
@@ -46,6 +47,7 @@ std::string TransectName(const XYSeries::EXYSeries& transect) {
 
 CDlgParticleCount::CDlgParticleCount(const EParticleCountCalcs& count, QWidget* parent)
     : CDialogTavik(kTemplateId, parent), m_count(count) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_count); });
   setWindowTitle(QStringLiteral("Define Particle Counts"));
   BuildControls();
 }

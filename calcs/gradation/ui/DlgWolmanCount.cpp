@@ -28,6 +28,7 @@
 #include "kit/DialogControls.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
@@ -86,6 +87,7 @@ CDlgWolmanCount::CDlgWolmanCount(const EWolmanCountCalcs& analysis, QWidget* par
       m_list(new QListWidget(this)),
       m_grid(new CSpreadSheetTavik(this)),
       m_refill(m_grid, [this] { FillGrid(); }) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_analysis); });
   setWindowTitle(QString::fromUtf8(m_analysis.GetName().c_str()));
   BuildControls();
 }

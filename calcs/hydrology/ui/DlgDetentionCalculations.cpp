@@ -31,6 +31,7 @@
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
 #include "kit/ResultsGrid.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -76,6 +77,7 @@ void SetShownValue(CSpreadSheetTavik& grid, int row, int column, double stored,
 
 CDlgDetentionCalculations::CDlgDetentionCalculations(const EDetentionCalcs& basin, QWidget* parent)
     : CDialogTavik(kTemplateId, parent), m_calc(basin) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_calc); });
   setWindowTitle(
       QStringLiteral("Detention Basin Analysis--Elevation - Storage Capacity - Discharge"));
   BuildControls();

@@ -23,6 +23,7 @@
 #include "kit/EditorRegistry.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -64,6 +65,7 @@ CDlgDischarge::CDlgDischarge(DischargeCalcs::EDischargeData* target, QWidget* pa
       m_list(new QListWidget(this)),
       m_grid(new CSpreadSheetTavik(this)),
       m_refill(m_grid, [this] { ShowStructurePage(); }) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_data); });
   setWindowTitle(QStringLiteral("Elevation Discharge Input"));
   auto* group = new QGroupBox(QStringLiteral("Discharges"), this);
   SetControlId(group, 1161);

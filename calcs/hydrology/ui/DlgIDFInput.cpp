@@ -15,6 +15,7 @@
 #include "kit/DeclaredFields.h"
 #include "kit/DisplayUnits.h"
 #include "kit/RangeRefusal.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 
@@ -61,6 +62,7 @@ QComboBox* MakeList(QWidget* parent, int id) {
 }  // namespace
 
 CDlgIDFInput::CDlgIDFInput(QWidget* parent) : CDialogTavik(kTemplateId, parent) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_input); });
   setWindowTitle(QStringLiteral("Input variables for IDF curves"));
   auto* layout = new QVBoxLayout(this);
   m_heading = new QLabel(QStringLiteral("Type of data to be entered"), this);

@@ -30,6 +30,7 @@
 #include "kit/DisplayUnits.h"
 #include "kit/ProjectFileDialogs.h"
 #include "kit/RangeRefusal.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/Plot.h"
@@ -103,6 +104,7 @@ CEditTavikFloat* MakeTimeBox(int id, QWidget* parent) {
 }  // namespace
 
 CDlgIDFRational::CDlgIDFRational(QWidget* parent) : CDialogTavik(kTemplateId, parent) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_idf); });
   setWindowTitle(QStringLiteral("Rational Method -- IDF Computation"));
   auto* left = new QVBoxLayout;
   left->addWidget(MakeStormGroup());

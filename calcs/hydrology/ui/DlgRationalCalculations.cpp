@@ -20,6 +20,7 @@
 #include "kit/DialogControls.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 
@@ -85,6 +86,7 @@ CDlgRationalCalculations::CDlgRationalCalculations(const ERationalCalcs& rationa
       m_grid(new CSpreadSheetTavik(this)),
       m_refusal(MakeDialogLabel("", this, kRefusalId)),
       m_refill(m_grid, [this] { RebuildGrid(); }) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_calc); });
   setWindowTitle(QString::fromStdString(m_calc.GetName()));
   SetControlId(m_grid, kGridId);
   auto* content = new QWidget(this);

@@ -19,6 +19,7 @@
 #include "kit/DialogButtons.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/RangeRefusal.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 
@@ -61,6 +62,7 @@ static_assert(std::size(kInputIds) == std::size(RationalCalcs::kHydrographInputs
 
 CDlgRunCompHydrographs::CDlgRunCompHydrographs(QWidget* parent)
     : CDialogTavik(kTemplateId, parent) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_hydrograph); });
   setWindowTitle(QStringLiteral("Rational Method Hydrographs"));
   BuildControls();
 }

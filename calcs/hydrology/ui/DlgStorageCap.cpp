@@ -15,10 +15,12 @@
 #include <utility>
 
 #include "calcs/hydrology/HydrologyRanges.h"
+#include "kit/CountField.h"
 #include "kit/DeclaredFields.h"
 #include "kit/DialogButtons.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/RangeRefusal.h"
+#include "kit/SavedRecord.h"
 #include "kit/TableCountCheck.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -54,6 +56,7 @@ constexpr const DetentionCalcs::StorageInput& kDemTopElevation =
 
 CDlgStorageCap::CDlgStorageCap(EStorageCapCalcs* target, QWidget* parent)
     : CDialogTavik(kTemplateId, parent), m_target(target) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_storage); });
   setWindowTitle(QStringLiteral("Storage Capacity Input"));
   BuildControls();
 }
@@ -148,6 +151,7 @@ void CDlgStorageCap::BuildControls() {
   m_pointCount->setMaximumWidth(80);
   connect(m_pointCount, &QLineEdit::textEdited, this, [this] { m_pointCountTyped = true; });
   connect(m_pointCount, &QLineEdit::editingFinished, this, [this] { TypedCountAccepted(); });
+  TakeCountOnReturn(*m_pointCount, [this] { TypedCountAccepted(); });
   count->addWidget(m_pointCount);
   count->addStretch(1);
   grid->addLayout(count, 2, 0, 1, 2);

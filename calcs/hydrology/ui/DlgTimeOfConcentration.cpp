@@ -18,6 +18,7 @@
 #include "kit/EditorRegistry.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 
@@ -170,6 +171,7 @@ CDlgTimeOfConcentration::CDlgTimeOfConcentration(QWidget* parent)
     : CDialogTavik(kTemplateId, parent),
       m_grid(new CSpreadSheetTavik(this)),
       m_refill(m_grid, [this] { FillGrid(); }) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_record); });
   setWindowTitle(QStringLiteral("Time of Concentration"));
   SetControlId(m_grid, kGridId);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

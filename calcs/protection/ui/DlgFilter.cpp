@@ -21,6 +21,7 @@
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
 #include "kit/RiprapClassGrid.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 
@@ -116,6 +117,7 @@ CDlgFilter::CDlgFilter(const EFilterCalcs& set, QWidget* parent)
       m_delete(new QPushButton(QStringLiteral("Delete Filter"), this)),
       m_plot(new QPushButton(QStringLiteral("Plot All Gradation Curves..."), this)),
       m_refill(m_grid, [this] { RefreshList(); }) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_set); });
   setWindowTitle(QStringLiteral("Granular/Geotextile Filter Design"));
   SetControlId(m_list, kListId);
   SetControlId(m_grid, kGridId);

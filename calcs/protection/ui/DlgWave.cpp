@@ -11,6 +11,7 @@
 #include "kit/DialogButtons.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 
@@ -34,6 +35,7 @@ CDlgWave::CDlgWave(const EWave& wave, QWidget* parent)
       m_refill(m_grid, [this] { FillGrid(); }),
       m_edits(m_grid,
               [this](int row, CSpreadSheetTavik::EditEnd how) { OnEditWritten(row, how); }) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_wave); });
   setWindowTitle(QStringLiteral("Design Wave Analysis"));
   SetControlId(m_grid, kGridId);
   auto* content = new QWidget(this);

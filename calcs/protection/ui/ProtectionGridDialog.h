@@ -8,6 +8,7 @@
 
 #include "core/ProjectCalcGuard.h"
 #include "kit/DeferredGridRefill.h"
+#include "kit/SavedRecord.h"
 #include "kit/WrittenEditWatch.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/DialogTavik.h"
@@ -32,6 +33,7 @@ class CProtectionGridDialog : public CDialogTavik {
         m_refill(m_grid, [this] { FillGrid(); }),
         m_edits(m_grid, std::move(written)) {
     SetControlId(m_grid, kGridId);
+    WatchRecord([this] { return SavedRecord::WithProject(m_calc); });
     // The columns are fitted to the grid's width as a page is filled, before the rows it
     // adds would show a vertical scroll bar; one always shown keeps that width true.
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

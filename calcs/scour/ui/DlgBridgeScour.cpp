@@ -19,6 +19,7 @@
 #include "core/MessageReporter.h"
 #include "kit/DialogButtons.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -65,6 +66,7 @@ CDlgBridgeScour::CDlgBridgeScour(int index, QWidget* parent)
       m_grid(new CSpreadSheetTavik(this)),
       m_index(index),
       m_refill(m_grid, [this] { FillGrid(); }) {
+  WatchRecord([this] { return SavedRecord::WithProject(m_calc); });
   auto* content = new QWidget(this);
   auto* layout = new QGridLayout(content);
   layout->setContentsMargins(0, 0, 0, 0);

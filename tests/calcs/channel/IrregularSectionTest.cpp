@@ -137,6 +137,40 @@ TEST(IrregularSection, DepthAboveTheSectionWarnsUnlessQuiet) {
   }
 }
 
+// A ground line whose stations go back (a point added at station 0 after the last) is refused,
+// naming the point; one that only stands still (a vertical wall) is computed.
+TEST(IrregularSection, StationsThatGoBackAreRefusedByPoint) {
+  struct Case {
+    std::vector<double> stations;
+    std::vector<double> elevations;
+    const char* refusal;  // empty: computed
+  };
+  const Case cases[] = {
+      {{0, 10, 20}, {10, 0, 10}, ""},
+      {{0, 10, 10, 20}, {10, 0, 0, 10}, ""},
+      {{0, 12.5, 31.631, 0},
+       {10, 4, 10, 0},
+       "The station of point 4 lies before the station of point 3: the stations of a cross "
+       "section must not go back."},
+      {{0, 10, 9.999, 20},
+       {10, 0, 0, 10},
+       "The station of point 3 lies before the station of point 2: the stations of a cross "
+       "section must not go back."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    EChannelCalcs channel =
+        Section(c.stations, c.elevations, std::vector<double>(c.stations.size(), 0.03));
+    MessageCollector messages;
+    const bool computed = FlowAtDepth(channel, 2.0, false);
+    EXPECT_EQ(computed, std::string(c.refusal).empty());
+    if (!computed) {
+      ASSERT_FALSE(messages.Messages().empty());
+      EXPECT_EQ(messages.Messages().front().text, c.refusal);
+    }
+  }
+}
+
 TEST(EllipticalPipe, PolygonStepFollowsTheRise) {
   struct Case {
     double rise;

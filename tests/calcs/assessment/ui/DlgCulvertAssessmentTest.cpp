@@ -1049,7 +1049,7 @@ TEST_F(DlgCulvertAssessmentTest, EscapeAsksBeforeItThrowsTypedPagesAway) {
     ~Restore() { CDialogTavik::SetDiscardQuestion(previous); }
   } restore;
   InstallDiscardQuestion();
-  const std::string question = "Throw away what was typed in \"Culvert at Alder Creek\"?";
+  const std::string question = "Throw away the changes made in \"Culvert at Alder Creek\"?";
   const auto escape = [](Dlg& dialog, int answer) {
     dialog.activateWindow();
     SettleEventLoop();

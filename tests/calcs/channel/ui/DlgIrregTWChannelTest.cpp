@@ -99,7 +99,10 @@ TEST_F(CrossSectionEditorTest, OkIsRefusedUntilEverySegmentHasAnN) {
   // The former last point now starts a segment, with n 0.
   EXPECT_TRUE(Grid(&dialog).IsCellEditable(3, 3));
   EXPECT_EQ(Grid(&dialog).GetItemText(3, 3), "0.0000");
-  PasteInto(Grid(&dialog), 4, 1, "150");
+  // The points added are empty until typed.
+  EXPECT_EQ(Grid(&dialog).GetItemText(4, 1), "");
+  PasteInto(Grid(&dialog), 4, 1, "150\t12\t0.04");
+  PasteInto(Grid(&dialog), 5, 1, "200\t14");
   {
     TestSupport::MessageCollector messages;
     dialog.accept();
@@ -133,14 +136,15 @@ TEST_F(CrossSectionEditorTest, ThePointCountKeepsWithinItsLimits) {
   // Lowering the count drops the last points.
   count->setText(QStringLiteral("5"));
   PasteInto(Grid(&dialog), 3, 3, "0.05");
-  PasteInto(Grid(&dialog), 4, 3, "0.05");
+  PasteInto(Grid(&dialog), 4, 1, "150\t12\t0.05");
   // A lower count takes effect once typed.
   count->setText(QStringLiteral("4"));
   EXPECT_EQ(Grid(&dialog).GetRowCount(), 6);
   emit count->editingFinished();
   dialog.accept();
   EXPECT_EQ(record.section.pointCount, 4);
-  EXPECT_EQ(record.section.stations, (std::vector<double>{0, 50, 100, 0}));
+  EXPECT_EQ(record.section.stations, (std::vector<double>{0, 50, 100, 150}));
+  EXPECT_EQ(record.section.elevations, (std::vector<double>{10, 4, 10, 12}));
   EXPECT_EQ(record.section.mannings, (std::vector<double>{0.035, 0.04, 0.05, 0.05}));
 }
 

@@ -97,8 +97,9 @@ TEST_P(ParticleCountDialogTest, RiprapCountTypedIntoANewTransect) {
 }
 
 // A stone's size is typed above 0 and at most 600 in (15240 mm): -3 and 1,000,000 are
-// refused as typed, naming the field, and the cell shows its value again; OK refuses a point
-// left blank. The transect keeps what was typed in range.
+// refused as typed, naming the field, and the cell shows what it held again (nothing, for a
+// point just added); OK refuses a point left empty, naming it. The transect keeps what was typed in
+// range.
 TEST_P(ParticleCountDialogTest, TransectSizesOutsideTheirRangeAreRefused) {
   EParticleCountCalcs count;
   TestSupport::MessageCollector messages;
@@ -124,14 +125,17 @@ TEST_P(ParticleCountDialogTest, TransectSizesOutsideTheirRangeAreRefused) {
         QCoreApplication::processEvents();
         ASSERT_FALSE(messages.Messages().empty()) << typed;
         EXPECT_EQ(messages.Messages().back().text, range) << typed;
-        EXPECT_EQ(grid->GetItemText(2, 1), "0.0") << typed;
+        // The point was added by the count: it shows no value until one is taken.
+        EXPECT_EQ(grid->GetItemText(2, 1), "") << typed;
       }
       TypeInGridCell(*grid, 2, 1, SI() ? "508" : "20");
       const std::size_t before = messages.Messages().size();
-      // Point 3 is still blank: OK is refused and the editor stays.
+      // Point 3 is still empty: OK is refused, naming it, and the editor stays.
       Control<QPushButton>(editor, XYSeries::CDlgXYSeries::kOkId)->click();
       ASSERT_EQ(messages.Messages().size(), before + 1);
-      EXPECT_EQ(messages.Messages().back().text, "Point 3: " + range);
+      EXPECT_EQ(messages.Messages().back().text,
+                "Point 3 has no Intermediate Dimension: please enter it, or lower the Number of "
+                "x, y points.");
       ASSERT_TRUE(editor->isVisible());
       TypeInGridCell(*grid, 3, 1, SI() ? "50.8" : "2");
       CloseEditor(editor, true);

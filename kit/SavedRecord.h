@@ -1,0 +1,24 @@
+// What a dialog would hand back, as a save would write it: a dialog compares it with what
+// it held when it opened, to know whether a cancel throws a change away.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace SavedRecord {
+
+// What the writer writes, as text; empty when it cannot write.
+std::string Written(const std::function<bool(std::FILE* out)>& write);
+
+// Every analysis of the project, each as a save writes its block.
+std::string ProjectBlocks();
+
+// The record (an analysis or a part of one, anything with WriteToFile) as a save writes it,
+// then the project's analyses: a dialog may change those in place while it computes.
+template <typename Record>
+std::string WithProject(const Record& record) {
+  return Written([&record](std::FILE* out) { return record.WriteToFile(out); }) + ProjectBlocks();
+}
+
+}  // namespace SavedRecord
