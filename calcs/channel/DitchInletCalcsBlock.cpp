@@ -6,6 +6,7 @@
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/DitchInletInputs.h"
 #include "calcs/channel/GrateTypes.h"
+#include "core/BroughtCards.h"
 #include "core/CardTable.h"
 
 namespace DitchInletCalcs {
@@ -52,14 +53,16 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
        PassedOverCard<Calc>("DITCH_INLET_CALCULATEDFLOW"),
        // Always the embedded channel: a project channel is written as its own analysis.
        OwnAnalysisBlockCard("CHANNELCALC", &Calc::m_channel, &Calc::m_ownChannelGuidRead),
-       SourcePositionCard<Calc>(
-           {"DITCH_INLET_SELCHANNEL",
-            [](Calc& calc, Card& card, std::FILE*) {
-              calc.m_selChannel = std::max(kOwnChannel, CardInt(card));
-              return true;
-            },
-            IntCard<Calc>("DITCH_INLET_SELCHANNEL", &Calc::m_selChannel).write},
-           &Calc::m_selChannelRead),
+       // A position that names a project channel brings the channel's GUID card.
+       Bringing(SourcePositionCard<Calc>(
+                    {"DITCH_INLET_SELCHANNEL",
+                     [](Calc& calc, Card& card, std::FILE*) {
+                       calc.m_selChannel = std::max(kOwnChannel, CardInt(card));
+                       return true;
+                     },
+                     IntCard<Calc>("DITCH_INLET_SELCHANNEL", &Calc::m_selChannel).write},
+                    &Calc::m_selChannelRead),
+                {"DITCH_INLET_SELCHANNEL_GUID"}),
        SetFlagCard("DITCH_INLET_SELCHANNEL_DELETED", &Calc::m_channelSourceDeleted),
        // The project channel in use by GUID: its position alone changes when the list does.
        {"DITCH_INLET_SELCHANNEL_GUID",

@@ -6,6 +6,7 @@
 #include "calcs/channel/ChannelRanges.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningRanges.h"
+#include "core/BroughtCards.h"
 #include "core/CardReadReport.h"
 #include "core/TextHelpers.h"
 #include "core/ValueRange.h"
@@ -29,11 +30,13 @@ const KeywordCards::CardTable<ELiningCalcs>& ELiningCalcs::Cards() {
        NotesCard<Calc>("LININGNOTES", &Calc::m_notes),
        KeptChoiceCard<Calc>("LININGTYPE", &Calc::m_liningType, LINING_TYPE_COUNT),
        IntCard("SELMETHOD", &Calc::m_selMethod),
-       SourcePositionCard(
-           ValueCard<Calc, int>(
-               "SELCHANNEL", &Calc::m_selChannel,
-               [](const Card& card) { return std::max(0, CardInt(card)); }, TextHelpers::IntToText),
-           &Calc::m_selChannelRead),
+       // A position that names a project channel brings the channel's GUID card.
+       Bringing(SourcePositionCard(ValueCard<Calc, int>(
+                                       "SELCHANNEL", &Calc::m_selChannel,
+                                       [](const Card& card) { return std::max(0, CardInt(card)); },
+                                       TextHelpers::IntToText),
+                                   &Calc::m_selChannelRead),
+                {"SELCHANNELGUID"}),
        SourceGuidCard("SELCHANNELGUID", &Calc::m_selChannelGuid, &Calc::m_selChannel,
                       kFirstProjectChannel, &Calc::m_selChannelGuidRead),
        OwnBlockCard("RIPRAPLINING", &Calc::m_riprap),
