@@ -317,10 +317,19 @@ inline bool GuidAt(const std::string& text, std::size_t at) {
   return true;
 }
 
-// The text with every GUID that the original does not hold replaced by a mark: a block read
-// without a GUID card is given a new one at each read, which no two saves share.
+inline std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return text;
+}
+
+// The text with every GUID that the original does not hold (in any letter case, as a GUID
+// card is read) replaced by a mark: a block read without a GUID card is given a new one at
+// each read, which no two saves share.
 inline std::string WithoutNewGuids(const std::string& text, const std::string& original) {
   constexpr std::size_t kGuidLength = 36;
+  const std::string originalLowerCase = LowerCase(original);
   std::string result;
   std::size_t last = 0;
   for (std::size_t at = 0; at < text.size();) {
@@ -330,7 +339,7 @@ inline std::string WithoutNewGuids(const std::string& text, const std::string& o
     }
     const std::string guid = text.substr(at, kGuidLength);
     result.append(text, last, at - last);
-    result += original.find(guid) == std::string::npos ? "(new guid)" : guid;
+    result += originalLowerCase.find(LowerCase(guid)) == std::string::npos ? "(new guid)" : guid;
     at += kGuidLength;
     last = at;
   }

@@ -194,6 +194,14 @@ TEST(WithoutNewGuidsTest, MasksTheGuidsTheTextDoesNotHold) {
             "x{(new guid)}5a0f3c9e-8b21-4e77-a6d4-c2e91b07f35\n");
 }
 
+// A GUID card read in other letters' case names the same GUID, which the save writes in
+// its own case: it is no new GUID.
+TEST(WithoutNewGuidsTest, KeepsAGuidTheTextHoldsInOtherLetterCase) {
+  const std::string text = "WEIRGUID c4e2a9d0-6f1b-4b37-8e5a-2D9F03C1A7E4\n";
+  const std::string save = "WEIRGUID c4e2a9d0-6f1b-4b37-8e5a-2d9f03c1a7e4\n";
+  EXPECT_EQ(one_byte_damage::WithoutNewGuids(save, text), save);
+}
+
 std::string ReadAndSaved(const std::string& text) {
   TestSupport::ResetProject();
   const TestSupport::MessageCollector quiet;
