@@ -237,12 +237,20 @@ inline std::vector<std::string> WithoutCards(const std::vector<std::string>& lin
   return kept;
 }
 
+// The cards that start on the lines from `from` to `to` (not included) of a save: a line that
+// goes on with a quoted text of several lines (a note's second line) starts none. A quote
+// inside a text is saved as two apostrophes, so every quote of a save opens or closes one.
 inline std::size_t CardLineCount(const std::vector<std::string>& lines, std::size_t from,
                                  std::size_t to) {
-  return static_cast<std::size_t>(
-      std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(from),
-                    lines.begin() + static_cast<std::ptrdiff_t>(to),
-                    [](const std::string& line) { return !CardWords(line).empty(); }));
+  std::size_t cards = 0;
+  bool inText = false;
+  for (std::size_t i = 0; i < to; ++i) {
+    if (i >= from && !inText && !CardWords(lines[i]).empty()) {
+      ++cards;
+    }
+    inText = (std::count(lines[i].begin(), lines[i].end(), '"') % 2 == 1) != inText;
+  }
+  return cards;
 }
 
 // Whether the save of a seed with one byte edited (at the offset) carries the edit as it

@@ -165,6 +165,29 @@ INSTANTIATE_TEST_SUITE_P(
                           true}),
     [](const ::testing::TestParamInfo<NeighbourEdit>& info) { return info.param.name; });
 
+// A note of two lines whose line end became a byte above 0x7F (the line then read as
+// Windows-1252): the save holds the note on one line, which loses no card, while a card
+// joined to the note's last line is lost.
+TEST(CarriesTheEditTest, NoteLinesJoinedLoseNoCard) {
+  const std::string seed = Replaced(kSeed, "Ditch at 12+50", "Ditch at\n12+50");
+  const std::string mutant = Replaced(seed, "at\n12",
+                                      "at\xf0"
+                                      "12");
+  const std::size_t at = one_byte_damage::OneEditAt(
+      seed, reinterpret_cast<const std::uint8_t*>(mutant.data()), mutant.size());
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_TRUE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seed,
+                                              Replaced(seed, "at\n12",
+                                                       "at\xc3\xb0"
+                                                       "12")));
+  const std::string flowJoined = Replaced(seed, "50\"\nFLOW", "50\" FLOW");
+  const std::size_t flow = one_byte_damage::OneEditAt(
+      seed, reinterpret_cast<const std::uint8_t*>(flowJoined.data()), flowJoined.size());
+  ASSERT_NE(flow, std::string::npos);
+  EXPECT_FALSE(one_byte_damage::CarriesTheEdit(
+      seed, flowJoined, flow, seed, Replaced(seed, "FLOW                 100.000000\n", "")));
+}
+
 TEST(OneEditAtTest, FindsOneByteReplacedInsertedOrDeleted) {
   const auto at = [](const std::string& input) {
     return one_byte_damage::OneEditAt(kSeed, reinterpret_cast<const std::uint8_t*>(input.data()),
