@@ -1,67 +1,135 @@
-# The sanitized tree is compiled by clang; GCC still reads every engine source for its own
-# warnings (a syntax-only pass, which fails the build on any warning), each source alone as
-# the release tree compiles it. The pass goes through the compiler launcher (ccache) like
-# every compile, so that a source that another build or clone has checked already is not
-# read again; a source with a warning fails and is never cached.
-# Every source of the pass is read after a precompiled header of the standard library:
-# reading it again for each source was most of the pass.
+# The sanitized tree is compiled by clang; GCC, which compiles the release tree, still reads
+# every product source there (a syntax-only pass, which fails the build on any warning or
+# error), each source alone as the release tree compiles it: the engine, the interface code,
+# the program and the tools that its build runs. The pass goes through the compiler launcher
+# (ccache) like every compile, so that a source that another build or clone has checked
+# already is not read again; a source with a warning fails and is never cached.
+# Every source of the pass is read after a precompiled header: the engine's of the standard
+# library, the interface code's of the Qt headers that nearly all of it reads (reading them
+# again for each source was most of the pass).
 find_program(KORVANE_GCC g++)
 find_program(KORVANE_TOUCH touch REQUIRED)
 
 set(KORVANE_GCC_WARNING_FLAGS -std=c++20 -Wall -Wextra -Werror -Winvalid-pch)
-set(KORVANE_GCC_WARNINGS_HEADER ${CMAKE_BINARY_DIR}/gcc-warnings/StandardHeaders.hxx)
+set(KORVANE_GCC_STANDARD_HEADERS algorithm array charconv cmath cstdint cstdio cstring functional
+                                 limits memory optional string utility vector)
 
-# The header and its GCC image, made once for every target's pass.
-function(korvane_gcc_warnings_header)
-  if(TARGET korvane_gcc_warnings_header)
+# korvane_gcc_warnings_header(name flags headers...): the header that includes the headers, and
+# its GCC image made with the flags, once for every target's pass (target
+# korvane_gcc_warnings_<name>); sets KORVANE_GCC_WARNINGS_HEADER to the header's path.
+function(korvane_gcc_warnings_header name flags)
+  set(header ${CMAKE_BINARY_DIR}/gcc-warnings/${name}.hxx)
+  set(KORVANE_GCC_WARNINGS_HEADER ${header} PARENT_SCOPE)
+  if(TARGET korvane_gcc_warnings_${name})
     return()
   endif()
   set(text "")
-  foreach(header algorithm array charconv cmath cstdint cstdio cstring functional limits
-                 memory optional string utility vector)
-    string(APPEND text "#include <${header}>\n")
+  foreach(included ${ARGN})
+    string(APPEND text "#include <${included}>\n")
   endforeach()
-  file(CONFIGURE OUTPUT ${KORVANE_GCC_WARNINGS_HEADER} CONTENT "${text}")
+  file(CONFIGURE OUTPUT ${header} CONTENT "${text}")
   # Made here, never taken from ccache, with the checksum that ccache knows it by.
   add_custom_command(
-    OUTPUT ${KORVANE_GCC_WARNINGS_HEADER}.gch
+    OUTPUT ${header}.gch
     COMMAND ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} /bin/sh
-            ${PROJECT_SOURCE_DIR}/cmake/PchChecksum.sh ${KORVANE_GCC} ${KORVANE_GCC_WARNING_FLAGS}
-            -x c++-header ${KORVANE_GCC_WARNINGS_HEADER} -o ${KORVANE_GCC_WARNINGS_HEADER}.gch
-            -MD -MF ${KORVANE_GCC_WARNINGS_HEADER}.gch.d
-    DEPENDS ${KORVANE_GCC_WARNINGS_HEADER} ${PROJECT_SOURCE_DIR}/cmake/PchChecksum.sh
-    DEPFILE ${KORVANE_GCC_WARNINGS_HEADER}.gch.d
-    COMMENT "GCC warnings: the standard headers"
+            ${PROJECT_SOURCE_DIR}/cmake/PchChecksum.sh ${KORVANE_GCC} ${flags} -x c++-header
+            ${header} -o ${header}.gch -MD -MF ${header}.gch.d
+    DEPENDS ${header} ${PROJECT_SOURCE_DIR}/cmake/PchChecksum.sh
+    DEPFILE ${header}.gch.d
+    COMMENT "GCC warnings: the headers of ${name}"
     VERBATIM)
-  add_custom_target(korvane_gcc_warnings_header DEPENDS ${KORVANE_GCC_WARNINGS_HEADER}.gch)
+  add_custom_target(korvane_gcc_warnings_${name} DEPENDS ${header}.gch)
 endfunction()
 
-# korvane_check_gcc_warnings(target [system include folders...])
+# The flags of the interface code's pass: Qt's modules, their include folders read as the
+# system's, position-independent as Qt asks, and the system folders that the engine's
+# headers read (OpenCV's).
+function(korvane_gcc_interface_flags output)
+  set(flags ${KORVANE_GCC_WARNING_FLAGS} -fPIC)
+  get_target_property(folders korvane_calcs INTERFACE_SYSTEM_INCLUDE_DIRECTORIES)
+  foreach(module Core Gui Widgets Charts PrintSupport Svg OpenGL OpenGLWidgets)
+    if(NOT TARGET Qt6::${module})
+      continue()
+    endif()
+    get_target_property(module_folders Qt6::${module} INTERFACE_INCLUDE_DIRECTORIES)
+    get_target_property(module_definitions Qt6::${module} INTERFACE_COMPILE_DEFINITIONS)
+    if(module_folders)
+      list(APPEND folders ${module_folders})
+    endif()
+    # Those that depend on the build type are the release's own business.
+    foreach(definition ${module_definitions})
+      if(definition AND NOT definition MATCHES "\\$<")
+        list(APPEND flags -D${definition})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES flags)
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder ${folders})
+    list(APPEND flags -isystem ${folder})
+  endforeach()
+  set(${output} ${flags} PARENT_SCOPE)
+endfunction()
+
+# korvane_check_gcc_warnings(target [INTERFACE] [SYSTEM folders...]): the pass over the
+# target's sources, those it generates included; INTERFACE for code that reads Qt, SYSTEM for
+# the include folders of other libraries that an engine target reads.
 function(korvane_check_gcc_warnings target)
   if(NOT KORVANE_FUZZ)
     return()
   endif()
   if(NOT KORVANE_GCC)
-    message(FATAL_ERROR "g++ is needed to check the engine's warnings")
+    message(FATAL_ERROR "g++ is needed to check the product's warnings")
   endif()
-  korvane_gcc_warnings_header()
-  set(system_includes)
-  foreach(folder ${ARGN})
-    list(APPEND system_includes -isystem ${folder})
-  endforeach()
+  cmake_parse_arguments(PARSE_ARGV 1 check "INTERFACE" "" "SYSTEM")
+  if(check_INTERFACE)
+    korvane_gcc_interface_flags(flags)
+    korvane_gcc_warnings_header(QtHeaders "${flags}" ${KORVANE_GCC_STANDARD_HEADERS}
+                                QApplication QCheckBox QComboBox QDialog QDialogButtonBox
+                                QGridLayout QGroupBox QHBoxLayout QHeaderView QLabel QLineEdit
+                                QPushButton QTableWidget QVBoxLayout QWidget)
+    set(header_target korvane_gcc_warnings_QtHeaders)
+  else()
+    set(flags ${KORVANE_GCC_WARNING_FLAGS})
+    foreach(folder ${check_SYSTEM})
+      list(APPEND flags -isystem ${folder})
+    endforeach()
+    korvane_gcc_warnings_header(StandardHeaders "${KORVANE_GCC_WARNING_FLAGS}"
+                                ${KORVANE_GCC_STANDARD_HEADERS})
+    set(header_target korvane_gcc_warnings_StandardHeaders)
+  endif()
+  # The target's own definitions (its modules' are the pass's already).
+  get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+  if(definitions)
+    foreach(definition ${definitions})
+      list(APPEND flags -D${definition})
+    endforeach()
+  endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
   set(stamps)
   foreach(source ${sources})
     get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
-    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+    string(FIND "${path}" "${CMAKE_BINARY_DIR}/" in_build)
+    if(in_build EQUAL 0)
+      file(RELATIVE_PATH relative ${CMAKE_BINARY_DIR} ${path})
+      set(relative generated/${relative})
+    else()
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${path})
+    endif()
+    # A source compiled without warnings (a generated one) is read for its errors alone.
+    get_source_file_property(options ${source} COMPILE_OPTIONS)
+    set(quiet)
+    if(options AND "-w" IN_LIST options)
+      set(quiet -w)
+    endif()
     set(stamp ${CMAKE_BINARY_DIR}/gcc-warnings/${relative}.checked)
     add_custom_command(
       OUTPUT ${stamp}
-      COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${KORVANE_GCC} ${KORVANE_GCC_WARNING_FLAGS}
-              -fsyntax-only -include ${KORVANE_GCC_WARNINGS_HEADER} -I${PROJECT_SOURCE_DIR}
-              ${system_includes} -MD -MF ${stamp}.d -MT ${stamp} ${path}
+      COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${KORVANE_GCC} ${flags} ${quiet} -fsyntax-only
+              -include ${KORVANE_GCC_WARNINGS_HEADER} -I${PROJECT_SOURCE_DIR} -MD -MF ${stamp}.d
+              -MT ${stamp} ${path}
       COMMAND ${KORVANE_TOUCH} ${stamp}
       DEPENDS ${path} ${KORVANE_GCC_WARNINGS_HEADER}.gch
       DEPFILE ${stamp}.d
@@ -70,4 +138,23 @@ function(korvane_check_gcc_warnings target)
     list(APPEND stamps ${stamp})
   endforeach()
   add_custom_target(${target}_gcc_warnings ALL DEPENDS ${stamps})
+  add_dependencies(${target}_gcc_warnings ${header_target})
+endfunction()
+
+# korvane_check_gcc_warnings_cover(folders...): fails the configure when a program or library
+# of the folders has no pass, so that no product source is left to the release tree alone.
+function(korvane_check_gcc_warnings_cover)
+  if(NOT KORVANE_FUZZ)
+    return()
+  endif()
+  foreach(folder ${ARGN})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
+         AND NOT TARGET ${target}_gcc_warnings)
+        message(FATAL_ERROR "${target} (${folder}) has no GCC pass: korvane_check_gcc_warnings")
+      endif()
+    endforeach()
+  endforeach()
 endfunction()

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BroughtCards.h"
 #include "core/TextEncoding.h"
 #include "core/TextHelpers.h"
 
@@ -107,16 +108,18 @@ inline CommonEnds CommonEndsOf(const std::vector<std::string>& a,
   return ends;
 }
 
-// Whether two saves differ in one place only, of at most a few lines on either side: what a
-// save of the seed with one card damaged may change (the damaged card, a line it joins or
-// splits), never a block or a run of values.
-inline bool DifferInOnePlace(const std::string& seedSave, const std::string& save) {
+// Whether two saves, as lines, differ in one place only, of at most a few lines on either
+// side: what a save of the seed with one card damaged may change (the damaged card, a line it
+// joins or splits), never a block or a run of values.
+inline bool DifferInOnePlace(const std::vector<std::string>& a, const std::vector<std::string>& b) {
   constexpr std::size_t kLinesOfOneDamage = 2;
-  const std::vector<std::string> a = Lines(seedSave);
-  const std::vector<std::string> b = Lines(save);
   const auto [prefix, suffix] = CommonEndsOf(a, b);
   return a.size() - prefix - suffix <= kLinesOfOneDamage &&
          b.size() - prefix - suffix <= kLinesOfOneDamage;
+}
+
+inline bool DifferInOnePlace(const std::string& seedSave, const std::string& save) {
+  return DifferInOnePlace(Lines(seedSave), Lines(save));
 }
 
 // The words of a line as a card holds them: a line of a file is taken as the reader takes
@@ -173,30 +176,81 @@ inline bool SameValuesUnderItsName(const std::string& saved, const std::string& 
                    wordsHeld.end());
 }
 
-// Whether the saved line is a card read under an older name and written under its current
-// one: the seed's save holds a card of that name at the same place with the seed's values,
-// and the saved line holds a held line's values under it. Any other card of the region
-// taking the edited values is a value changed, not a card renamed.
-inline bool SameCardRenamed(const std::string& saved, const std::string& seedSaved,
-                            const std::vector<std::string>& seedLines,
-                            const std::vector<std::string>& held) {
-  const std::vector<std::string> wordsSaved = CardWords(saved);
-  const std::vector<std::string> wordsSeedSaved = CardWords(seedSaved);
-  const auto holdsItsValues = [](const std::string& line) {
-    return [&line](const std::string& from) { return SameValuesUnderItsName(line, from); };
-  };
-  return !wordsSaved.empty() && !wordsSeedSaved.empty() &&
-         wordsSaved.front() == wordsSeedSaved.front() &&
-         std::any_of(seedLines.begin(), seedLines.end(), holdsItsValues(seedSaved)) &&
-         std::any_of(held.begin(), held.end(), holdsItsValues(saved));
+// The keyword of a card line (its first word); empty for a blank line.
+inline std::string KeywordOf(const std::string& line) {
+  const std::size_t begin = line.find_first_not_of(" \t\r");
+  if (begin == std::string::npos) {
+    return std::string();
+  }
+  return line.substr(begin, line.find_first_of(" \t\r", begin) - begin);
 }
 
+// Whether no line of the save holds a card of that keyword.
+inline bool NoCardNamed(const std::vector<std::string>& save, const std::string& keyword) {
+  return std::none_of(save.begin(), save.end(),
+                      [&keyword](const std::string& line) { return KeywordOf(line) == keyword; });
+}
+
+// Whether the saved line is a card read under an older name and written under its current
+// one: the seed's save holds a card of that name at the same place with the values of a seed
+// line of another name, which no card of the save carries any more (a card of the seed still
+// saved under its own name was not renamed: its neighbour merely held the same value), and
+// the saved line holds a held line's values under it. Any other card of the region taking the
+// edited values is a value changed, not a card renamed.
+inline bool SameCardRenamed(const std::string& saved, const std::string& seedSaved,
+                            const std::vector<std::string>& seedLines,
+                            const std::vector<std::string>& held,
+                            const std::vector<std::string>& save) {
+  const std::vector<std::string> wordsSaved = CardWords(saved);
+  const std::vector<std::string> wordsSeedSaved = CardWords(seedSaved);
+  if (wordsSaved.empty() || wordsSeedSaved.empty() ||
+      wordsSaved.front() != wordsSeedSaved.front()) {
+    return false;
+  }
+  const std::string& name = wordsSaved.front();
+  const bool readUnderAnOlderName =
+      std::any_of(seedLines.begin(), seedLines.end(), [&](const std::string& line) {
+        const std::string older = KeywordOf(line);
+        return older != name && SameValuesUnderItsName(seedSaved, line) && NoCardNamed(save, older);
+      });
+  return readUnderAnOlderName &&
+         std::any_of(held.begin(), held.end(), [&saved](const std::string& line) {
+           return SameValuesUnderItsName(saved, line);
+         });
+}
+
+// The lines, but those from `from` to `to` (not included) that hold one of the cards.
+inline std::vector<std::string> WithoutCards(const std::vector<std::string>& lines,
+                                             std::size_t from, std::size_t to,
+                                             const std::vector<std::string>& cards) {
+  std::vector<std::string> kept;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string keyword = KeywordOf(lines[i]);
+    const bool brought = i >= from && i < to &&
+                         std::any_of(cards.begin(), cards.end(), [&keyword](const auto& card) {
+                           return TextHelpers::EqualsNoCase(card, keyword);
+                         });
+    if (!brought) {
+      kept.push_back(lines[i]);
+    }
+  }
+  return kept;
+}
+
+// The cards that start on the lines from `from` to `to` (not included) of a save: a line that
+// goes on with a quoted text of several lines (a note's second line) starts none. A quote
+// inside a text is saved as two apostrophes, so every quote of a save opens or closes one.
 inline std::size_t CardLineCount(const std::vector<std::string>& lines, std::size_t from,
                                  std::size_t to) {
-  return static_cast<std::size_t>(
-      std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(from),
-                    lines.begin() + static_cast<std::ptrdiff_t>(to),
-                    [](const std::string& line) { return !CardWords(line).empty(); }));
+  std::size_t cards = 0;
+  bool inText = false;
+  for (std::size_t i = 0; i < to; ++i) {
+    if (i >= from && !inText && !CardWords(lines[i]).empty()) {
+      ++cards;
+    }
+    inText = (std::count(lines[i].begin(), lines[i].end(), '"') % 2 == 1) != inText;
+  }
+  return cards;
 }
 
 // Whether the save of a seed with one byte edited (at the offset) carries the edit as it
@@ -205,14 +259,22 @@ inline std::size_t CardLineCount(const std::vector<std::string>& lines, std::siz
 // current name that the seed's save gives that card at the same place), and it has no fewer
 // cards there than the seed's save. A card lost, a value that neither file holds (a NUL that
 // joined the digits on either side of it), or another card taking the edited value breaks it.
+// The cards that the edited card brings (its declaration's CardField::brings: a soil class's
+// coefficients, a position's GUID card) follow a valid value: where the saves differ, they
+// are left out of the comparison.
 inline bool CarriesTheEdit(const std::string& seedText, const std::string& mutantText,
-                           std::size_t offset, const std::string& seedSave,
-                           const std::string& save) {
-  if (!DifferInOnePlace(seedSave, save)) {
+                           std::size_t offset, const std::string& seedSave, const std::string& save,
+                           const std::vector<std::string>& brought = {}) {
+  std::vector<std::string> a = Lines(seedSave);
+  std::vector<std::string> b = Lines(save);
+  if (!brought.empty()) {
+    const auto [prefix, suffix] = CommonEndsOf(a, b);
+    a = WithoutCards(a, prefix, a.size() - suffix, brought);
+    b = WithoutCards(b, prefix, b.size() - suffix, brought);
+  }
+  if (!DifferInOnePlace(a, b)) {
     return false;
   }
-  const std::vector<std::string> a = Lines(seedSave);
-  const std::vector<std::string> b = Lines(save);
   const auto [prefix, suffix] = CommonEndsOf(a, b);
   const std::vector<std::string> seedLines = Lines(DamagedLine(seedText, offset));
   std::vector<std::string> held = seedLines;
@@ -220,7 +282,7 @@ inline bool CarriesTheEdit(const std::string& seedText, const std::string& mutan
     held.push_back(line);
   }
   for (std::size_t i = prefix; i < b.size() - suffix; ++i) {
-    const bool renamed = i < a.size() - suffix && SameCardRenamed(b[i], a[i], seedLines, held);
+    const bool renamed = i < a.size() - suffix && SameCardRenamed(b[i], a[i], seedLines, held, b);
     if (!CardWords(b[i]).empty() && !renamed &&
         std::none_of(held.begin(), held.end(),
                      [&b, i](const std::string& line) { return SameCard(b[i], line); })) {
@@ -228,6 +290,22 @@ inline bool CarriesTheEdit(const std::string& seedText, const std::string& mutan
     }
   }
   return CardLineCount(b, prefix, b.size() - suffix) >= CardLineCount(a, prefix, a.size() - suffix);
+}
+
+// The cards that the edited card brings with it, by the declarations of the tables built so
+// far: those of the keyword of the seed's edited line and of the mutant's.
+inline std::vector<std::string> CardsTheEditBrings(const std::string& seedText,
+                                                   const std::string& mutantText,
+                                                   std::size_t offset) {
+  std::vector<std::string> brought;
+  for (const std::string* text : {&seedText, &mutantText}) {
+    for (const std::string& line : Lines(DamagedLine(*text, offset))) {
+      for (const std::string& card : KeywordCards::CardsBroughtBy(KeywordOf(line))) {
+        brought.push_back(card);
+      }
+    }
+  }
+  return brought;
 }
 
 // Whether a GUID (8-4-4-4-12 hex digits) begins at the offset.
@@ -247,10 +325,19 @@ inline bool GuidAt(const std::string& text, std::size_t at) {
   return true;
 }
 
-// The text with every GUID that the original does not hold replaced by a mark: a block read
-// without a GUID card is given a new one at each read, which no two saves share.
+inline std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return text;
+}
+
+// The text with every GUID that the original does not hold (in any letter case, as a GUID
+// card is read) replaced by a mark: a block read without a GUID card is given a new one at
+// each read, which no two saves share.
 inline std::string WithoutNewGuids(const std::string& text, const std::string& original) {
   constexpr std::size_t kGuidLength = 36;
+  const std::string originalLowerCase = LowerCase(original);
   std::string result;
   std::size_t last = 0;
   for (std::size_t at = 0; at < text.size();) {
@@ -260,7 +347,7 @@ inline std::string WithoutNewGuids(const std::string& text, const std::string& o
     }
     const std::string guid = text.substr(at, kGuidLength);
     result.append(text, last, at - last);
-    result += original.find(guid) == std::string::npos ? "(new guid)" : guid;
+    result += originalLowerCase.find(LowerCase(guid)) == std::string::npos ? "(new guid)" : guid;
     at += kGuidLength;
     last = at;
   }

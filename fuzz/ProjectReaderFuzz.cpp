@@ -4,8 +4,8 @@
 // still gives every analysis of the seed with its name (the line of the byte may rename the
 // analysis it names): an analysis is never lost in silence. Nor is a value: unless the read is
 // one with problems (a batch run saves nothing then), its save carries the edit as it stands,
-// the edited card alone differing from the seed's save, with no card lost and no value that
-// neither file holds.
+// the edited card alone differing from the seed's save (with the cards that its declaration
+// says a valid value brings), with no card lost and no value that neither file holds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -113,8 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string mutant(reinterpret_cast<const char*>(data), size);
     if (!report.ReadWithProblems() && seed.savesAlike &&
-        !one_byte_damage::CarriesTheEdit(seed.text, mutant, changed, seed.saved,
-                                         one_byte_damage::WithoutNewGuids(written, mutant))) {
+        !one_byte_damage::CarriesTheEdit(
+            seed.text, mutant, changed, seed.saved,
+            one_byte_damage::WithoutNewGuids(written, mutant),
+            one_byte_damage::CardsTheEditBrings(seed.text, mutant, changed))) {
       std::abort();
     }
   }

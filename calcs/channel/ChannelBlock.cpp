@@ -6,6 +6,7 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelRanges.h"
+#include "core/BroughtCards.h"
 #include "core/CardReadReport.h"
 #include "core/CardTable.h"
 #include "core/TextHelpers.h"
@@ -185,7 +186,9 @@ const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
       CardLayout{},
       {TextCard<Calc>("CHANNELNAME", &Calc::m_name),
        NotesCard<Calc>("CHANNELNOTES", &Calc::m_notes),
-       KeptChoiceCard<Calc>("CHANNELTYPE", &Calc::m_channelType, CHANNEL_TYPE_COUNT),
+       // A cross section brings its points.
+       Bringing(KeptChoiceCard<Calc>("CHANNELTYPE", &Calc::m_channelType, CHANNEL_TYPE_COUNT),
+                {kPointsKeyword, kPointKeywords[0]}),
        IntCard<Calc>("ZSCALE", &Calc::m_zScale),
        lining,
        KeptChoiceCard<Calc>("CALCTYPE", &Calc::m_solveFor, kSolveForChoices),
@@ -238,14 +241,22 @@ const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
           return WriteLaidOutCard(layout, "CROSSSECTIONREADONLY",
                                   calc.m_tailwater.section.readOnly ? "1" : "0", out);
         }},
-       // The points are stored with a cross section only.
+       // The points are stored with a cross section only, and kept with a type outside the
+       // list (kept as read) where they are not a new channel's, since they may be its section.
        {kPointsKeyword,
         [](Calc& calc, Card& card, std::FILE* in) {
           return ReadPointLines(card, Cards(), calc.m_tailwater.section, in);
         },
         [](const Calc& calc, const CardLayout& layout, std::FILE* out) {
-          return calc.m_channelType != CROSS_SECTION ||
-                 WritePointLines(calc.m_tailwater.section, layout, out);
+          const EIrregularChannelData& section = calc.m_tailwater.section;
+          static const EIrregularChannelData fresh = EChannelCalcs().m_tailwater.section;
+          const bool listed = calc.m_channelType >= 0 && calc.m_channelType < CHANNEL_TYPE_COUNT;
+          const bool stored =
+              calc.m_channelType == CROSS_SECTION ||
+              (!listed &&
+               (section.pointCount != fresh.pointCount || section.stations != fresh.stations ||
+                section.elevations != fresh.elevations || section.mannings != fresh.mannings));
+          return !stored || WritePointLines(section, layout, out);
         }},
        GuidCard<Calc>("CHANNELGUID")});
   return table;

@@ -4,6 +4,7 @@
 // input that every lining or some of them share is declared once for any lining type.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "calcs/protection/LiningRanges.h"
 #include "calcs/protection/LiningRiprap.h"
 #include "calcs/protection/LiningVegetation.h"
+#include "core/BroughtCards.h"
 #include "core/CardTable.h"
 
 namespace LiningCalcs {
@@ -156,8 +158,23 @@ std::vector<KeywordCards::CardField<Lining>> StoneCards(const Input<Lining>& uni
           std::move(own)};
 }
 
+// The soil's coefficients, which its class and its plasticity index give (SetSoilClass).
+inline const std::vector<std::string>& SoilCoefficientCards() {
+  static const std::vector<std::string> cards = {"C1", "C2", "C3", "C4", "C5", "C6"};
+  return cards;
+}
+
+// The soil class, whose read brings the class's coefficients.
+template <typename Lining>
+KeywordCards::CardField<Lining> SoilClassCard() {
+  return KeywordCards::Bringing(
+      KeywordCards::KeptChoiceCard<Lining>("SOILCLASS", &Lining::m_soilClass, SOIL_CLASS_COUNT),
+      SoilCoefficientCards());
+}
+
 // The cards of a lining's table with the soil cards that the vegetation and product linings
-// share between them: D75, PLASTICITY, POROSITY, C1-C6 and COHESIVE.
+// share between them: D75, PLASTICITY (which picks the range of the class's coefficients),
+// POROSITY, C1-C6 and COHESIVE.
 template <typename Lining>
 std::vector<KeywordCards::CardField<Lining>> WithSoilCards(
     std::vector<KeywordCards::CardField<Lining>> before,
@@ -165,16 +182,12 @@ std::vector<KeywordCards::CardField<Lining>> WithSoilCards(
   using namespace KeywordCards;
   std::vector<CardField<Lining>> fields = std::move(before);
   fields.push_back(InputCard(kSoilD75Input<Lining>));
-  fields.push_back(InputCard(kPlasticityIndexInput<Lining>));
+  fields.push_back(Bringing(InputCard(kPlasticityIndexInput<Lining>), SoilCoefficientCards()));
   fields.push_back(InputCard(kVoidRatioInput<Lining>));
-  for (auto& [keyword, member] :
-       std::vector<std::pair<const char*, double Lining::*>>{{"C1", &Lining::m_c1},
-                                                             {"C2", &Lining::m_c2},
-                                                             {"C3", &Lining::m_c3},
-                                                             {"C4", &Lining::m_c4},
-                                                             {"C5", &Lining::m_c5},
-                                                             {"C6", &Lining::m_c6}}) {
-    fields.push_back(RealCard<Lining>(keyword, member));
+  double Lining::*const coefficients[] = {&Lining::m_c1, &Lining::m_c2, &Lining::m_c3,
+                                          &Lining::m_c4, &Lining::m_c5, &Lining::m_c6};
+  for (std::size_t i = 0; i < SoilCoefficientCards().size(); ++i) {
+    fields.push_back(RealCard<Lining>(SoilCoefficientCards()[i], coefficients[i]));
   }
   fields.push_back(NonZeroFlagCard<Lining>("COHESIVE", &Lining::m_cohesive));
   for (CardField<Lining>& field : after) {

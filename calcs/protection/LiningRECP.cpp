@@ -25,8 +25,7 @@ const KeywordCards::CardTable<ELiningRECP>& ProductCards() {
           {LiningBaseCard<Lining>(), InputCard(kProductShearInput),
            InputCard(kProductShearMidInput), InputCard(kManningsLowerInput),
            InputCard(kManningsMidInput), InputCard(kManningsUpperInput)},
-          {NonZeroFlagCard("MANNINGRANGE", &Lining::m_manningsRange),
-           KeptChoiceCard<Lining>("SOILCLASS", &Lining::m_soilClass, SOIL_CLASS_COUNT),
+          {NonZeroFlagCard("MANNINGRANGE", &Lining::m_manningsRange), SoilClassCard<Lining>(),
            // The stored type only; n stays as its own card gave it.
            KeptChoiceCard<Lining>("RECPTYPE", &Lining::m_recpType, RECP_TYPE_COUNT)}));
   return table;

@@ -34,7 +34,7 @@ const KeywordCards::CardTable<ELiningVegetation>& VegetationCards() {
            RealCard("CN", &Lining::m_cn), InputCard(kCoverFactorInput)},
           {KeptChoiceCard<Lining>("CONDITION", &Lining::m_condition, kConditionCount),
            KeptChoiceCard<Lining>("GROWTHFORM", &Lining::m_growthForm, kGrowthFormCount),
-           KeptChoiceCard<Lining>("SOILCLASS", &Lining::m_soilClass, SOIL_CLASS_COUNT)}));
+           SoilClassCard<Lining>()}));
   return table;
 }
 

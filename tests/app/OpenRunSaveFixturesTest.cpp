@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/common/FixtureLines.h"
 #include "tests/common/TestSupport.h"
 
 namespace {
@@ -92,11 +93,13 @@ void ReplaceInFile(const std::string& path, const std::string& from, const std::
   TestSupport::WriteWholeFile(path, text);
 }
 
-void ChangeByte(const std::string& path, std::size_t offset, char byte) {
+// Changes the byte at the offset within the one place of the file that holds the part.
+void ChangeByte(const std::string& path, const std::string& part, std::size_t offset, char byte) {
   std::string text = TestSupport::ReadWholeFile(path);
-  ASSERT_LT(offset, text.size());
-  ASSERT_NE(text[offset], byte);
-  text[offset] = byte;
+  ASSERT_EQ(CountOccurrences(text, part), 1u) << part;
+  const std::size_t at = text.find(part) + offset;
+  ASSERT_NE(text[at], byte);
+  text[at] = byte;
   TestSupport::WriteWholeFile(path, text);
 }
 
@@ -128,7 +131,8 @@ TEST_P(OpenRunSaveFixture, RecomputesAndRewritesTheProject) {
   if (test.unchanged) {
     EXPECT_EQ(TestSupport::FirstCardDifference(saved, original, 5e-7), "");
   }
-  for (const std::string& message : test.messages) {
+  for (const std::string& said : test.messages) {
+    const std::string message = TestSupport::WithFixtureLines(test.fixture, said);
     EXPECT_EQ(CountOccurrences(run.errors, message), 1u) << message << "\n" << run.errors;
   }
 }
@@ -374,7 +378,8 @@ TEST_P(OpenRunSaveDamaged, SaysWhatIsWrongAndSavesOnlyACompleteRead) {
     EXPECT_EQ(dir.Entries(),
               std::vector<std::string>{std::filesystem::path(project).filename().string()});
   }
-  for (const std::string& message : test.messages) {
+  for (const std::string& said : test.messages) {
+    const std::string message = TestSupport::WithFixtureLines(test.fixture, said);
     EXPECT_EQ(CountOccurrences(run.errors, message), 1u) << message << "\n" << run.errors;
   }
   if (!test.kept.empty()) {
@@ -396,8 +401,10 @@ const DamagedRun kDamagedRuns[] = {
                      "\tVELOCITYADJUST       0.900000\n");
      },
      255,
-     {"The analysis \"Embankment\" was read with problems:\n- Line 1505: The card q is not one "
-      "of this block's cards",
+     {"The analysis \"Embankment\" was read with problems:\n- Line {line of \t\tENDBASECLASS\n"
+      "\tVELOCITYTYPE         0\n\tPIERSHAPE            0\n\tRIPRAPAVEVELOCITY    0.000000\n"
+      "\tRIPRAPLOCALVELOCITY  0.000000\n\tVELOCITYADJUST       0.900000}: The card q is not "
+      "one of this block's cards",
       "- Its block is damaged or cut short",
       "could not be read completely; nothing has been saved."}},
     {"NoProject",
@@ -422,7 +429,8 @@ const DamagedRun kDamagedRuns[] = {
      "damaged/misspelt_block.kvn",
      nullptr,
      255,
-     {"The block at line 14 ends as a Channel Analysis (\"Misspelt ditch\"), but its begin "
+     {"The block at line {line of CHANELCALC} ends as a Channel Analysis (\"Misspelt ditch\"), but "
+      "its begin "
       "keyword \"CHANELCALC\" is damaged",
       kNotSaved}},
     {"FutureKind",
@@ -436,33 +444,53 @@ const DamagedRun kDamagedRuns[] = {
     // One byte of a begin keyword: the block is kept whole and named, nothing is saved.
     {"DitchBeginKeyword",
      "../../examples/Route 12 Ditches.kvn",
-     [](const std::string& project) { ChangeByte(project, 21694, 'x'); },
+     [](const std::string& project) {
+       ChangeByte(project, "CHANNELCALC\nCHANNELNAME          \"Trapezoidal roadside ditch\"", 4,
+                  'x');
+     },
      255,
-     {"The block at line 991 ends as a Channel Analysis (\"Trapezoidal roadside ditch\"), but its "
+     {"The block at line {line of CHANNELCALC\nCHANNELNAME          \"Trapezoidal roadside "
+      "ditch\"} ends as a Channel Analysis (\"Trapezoidal roadside ditch\"), but its "
       "begin keyword \"CHANxELCALC\" is damaged",
       kNotSaved}},
     {"DropInletBeginKeyword",
      "fuzz/project_reader/ditch_inlet_local_block.kvn",
-     [](const std::string& project) { ChangeByte(project, 530, 'x'); },
+     [](const std::string& project) {
+       ChangeByte(project, "DITCHINLETCALC\nDITCH_INLET_NAME     \"Median inlet\"", 3, 'x');
+     },
      255,
-     {"The block at line 23 ends as a Median/Ditch Drop-Inlet Analysis (\"Median inlet\"), but "
+     {"The block at line {line of DITCHINLETCALC\nDITCH_INLET_NAME     \"Median inlet\"} ends as a "
+      "Median/Ditch Drop-Inlet Analysis (\"Median inlet\"), but "
       "its begin keyword \"DITxHINLETCALC\" is damaged",
       kNotSaved}},
     {"RationalBeginKeyword",
      "fuzz/project_reader/rational_time.kvn",
-     [](const std::string& project) { ChangeByte(project, 22644, 'x'); },
+     [](const std::string& project) {
+       ChangeByte(project, "RATIONALCALC\nRATNAME              \"Rational Method Analysis\"", 3,
+                  'x');
+     },
      255,
-     {"The block at line 1028 ends as a Rational Method Analysis", kNotSaved}},
+     {"The block at line {line of RATIONALCALC\nRATNAME              \"Rational Method Analysis\"} "
+      "ends as a Rational Method Analysis",
+      kNotSaved}},
     {"RiprapBeginKeyword",
      "riprap/pier_embankment_wave.kvn",
-     [](const std::string& project) { ChangeByte(project, 21642, 'x'); },
+     [](const std::string& project) {
+       ChangeByte(project, "RIPRAPCALC\nRIPRAPNAME           \"Pier\"", 3, 'x');
+     },
      255,
-     {"The block at line 991 ends as a Riprap Analysis", kNotSaved}},
+     {"The block at line {line of RIPRAPCALC\nRIPRAPNAME           \"Pier\"} ends as a Riprap "
+      "Analysis",
+      kNotSaved}},
     {"LiningBeginKeyword",
      "lining/two_linings.kvn",
-     [](const std::string& project) { ChangeByte(project, 1205, 'x'); },
+     [](const std::string& project) {
+       ChangeByte(project, "LININGCALC\nLININGNAME           \"Riprap on the ditch\"", 3, 'x');
+     },
      255,
-     {"The block at line 47 ends as a Channel Lining Design Analysis", kNotSaved}},
+     {"The block at line {line of LININGCALC\nLININGNAME           \"Riprap on the ditch\"} ends "
+      "as a Channel Lining Design Analysis",
+      kNotSaved}},
     // An outflow weir's coefficient of 1000 (its range 0 to 20) is named on its line and
     // refuses the routing by its range; the project is saved with the value kept. The fixture's
     // overtopped embankment names its stone beyond every class.
@@ -473,7 +501,8 @@ const DamagedRun kDamagedRuns[] = {
                      "WEIRCOEFF            1000\nWEIRLENGTH           5.000000");
      },
      1,
-     {"- Line 1853: The card WEIRCOEFF holds 1000.000000, which is outside its range; it was "
+     {"- Line {line of WEIRCOEFF            3.100000\nWEIRLENGTH           5.000000}: The card "
+      "WEIRCOEFF holds 1000.000000, which is outside its range; it was "
       "kept as it stands. Weir coefficient must be more than 0 and at most 20.",
       "Detention Basin Analysis \"Detention Basin Analysis\": Weir coefficient must be more than "
       "0 and at most 20. Structure: Weir",

@@ -13,6 +13,7 @@
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
 #include "core/ProfileStore.h"
+#include "tests/common/FixtureLines.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -24,7 +25,9 @@ struct NamedDamage {
   const char* fixture;  // in tests/data
   std::string intact;   // its first occurrence in the fixture is damaged
   std::string damaged;
-  std::string problem;  // the problem as the read names it, with its line
+  // The problem as the read names it, with its line: a line of a fixture of several analyses
+  // found by what the damaged file holds there ("{line of xEIR}").
+  std::string problem;
 };
 
 std::ostream& operator<<(std::ostream& out, const NamedDamage& damage) {
@@ -60,14 +63,16 @@ TEST_P(ProjectCardDamageTest, IsNamedWithItsLine) {
   const std::string text = TestSupport::ReadWholeFile(TestSupport::TestDataPath(damage.fixture));
   const TestSupport::TempDir dir;
   const std::string path = dir.File("damaged.kvn");
-  TestSupport::WriteWholeFile(path, Damaged(text, damage));
+  const std::string damaged = Damaged(text, damage);
+  TestSupport::WriteWholeFile(path, damaged);
   EKorvaneProject::ResetAll();
   ProfileDatabase::ResetProfileDatabase();
   const TestSupport::MessageCollector messages;
   EKorvaneProject::OpenFile(path);
   EXPECT_TRUE(EKorvaneProject::WasReadWithProblems());
   const std::string said = AllSaid(messages);
-  EXPECT_NE(said.find(damage.problem), std::string::npos) << said;
+  const std::string problem = TestSupport::WithLinesOf(damaged, damage.problem);
+  EXPECT_NE(said.find(problem), std::string::npos) << problem << "\n" << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,15 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "0d2b4a6c8e10x\tBRIDGESCOURNAME"},
         NamedDamage{"DigitalGradationGuid", "gradation/gradation_project.kvn",
                     "2a6b8f0e1d35\n\tDIGIGRADNAME", "2a6b8f0e1d35 \tDIGIGRADNAME",
-                    "Line 1421: The card DIGIGRADGUID holds"},
+                    "Line {line of 2a6b8f0e1d35 \tDIGIGRADNAME}: The card DIGIGRADGUID holds"},
         NamedDamage{"DetentionGuid", "fuzz/project_reader/detention.kvn",
                     "dcc16897af75\nMINQDRAWDOWN", "dcc16897af75 MINQDRAWDOWN",
-                    "Line 1981: The card DETENTIONGUID holds \"cb4d673b-7efa-4100-b514-"
+                    "Line {line of dcc16897af75 MINQDRAWDOWN}: The card DETENTIONGUID holds "
+                    "\"cb4d673b-7efa-4100-b514-"
                     "dcc16897af75 MINQDRAWDOWN 1.500000\", which is a GUID followed by other "
                     "text"},
         NamedDamage{"SourceGuid", "fuzz/project_reader/rational_time.kvn", "dd358d340a93\nSOLUTION",
                     "dd358d340a93 SOLUTION",
-                    "Line 1072: The card SOURCEGUID holds \"4f1f4447-0bd9-4f45-a7c1-dd358d340a93 "
+                    "Line {line of dd358d340a93 SOLUTION}: The card SOURCEGUID holds "
+                    "\"4f1f4447-0bd9-4f45-a7c1-dd358d340a93 "
                     "SOLUTION             1\", which is a GUID followed by other text"},
         // A keyword read in any case: xSERIES is a second XSERIES.
         NamedDamage{"SecondXSeries", "app/noslope_deck.kvn", "YSERIES              2\n0.0",
@@ -109,19 +116,22 @@ INSTANTIATE_TEST_SUITE_P(
         // cards.
         NamedDamage{"StorageCard", "fuzz/project_reader/detention.kvn", "\nSTORAGETYPE ",
                     "\nxTORAGETYPE ",
-                    "Line 999: The card xTORAGETYPE is not one of this block's cards; the rest of "
+                    "Line {line of xTORAGETYPE}: The card xTORAGETYPE is not one of this block's "
+                    "cards; the rest of "
                     "the analysis was not read."},
         NamedDamage{"GeometryCard", "fuzz/project_reader/detention.kvn", "STORKNOWNGEOM\nLENGTH",
                     "STORKNOWNGEOM\nxENGTH",
-                    "Line 1002: The card xENGTH is not one of this block's cards; the rest of the "
+                    "Line {line of xENGTH}: The card xENGTH is not one of this block's cards; the "
+                    "rest of the "
                     "analysis was not read."},
-        NamedDamage{"StructureOpening", "fuzz/project_reader/detention.kvn", "\nWEIR\nNAME",
-                    "\nxEIR\nNAME",
-                    "Line 1336: The card xEIR is not one of this block's cards; it was not read "
-                    "and will not be saved."},
+        NamedDamage{
+            "StructureOpening", "fuzz/project_reader/detention.kvn", "\nWEIR\nNAME", "\nxEIR\nNAME",
+            "Line {line of xEIR}: The card xEIR is not one of this block's cards; it was not read "
+            "and will not be saved."},
         NamedDamage{"OutflowEnd", "fuzz/project_reader/detention.kvn", "\nENDDISCHARGEDATA",
                     "\nxNDDISCHARGEDATA",
-                    "Line 1538: The card xNDDISCHARGEDATA is not one of this block's cards; the "
+                    "Line {line of xNDDISCHARGEDATA}: The card xNDDISCHARGEDATA is not one of this "
+                    "block's cards; the "
                     "rest of the analysis was not read."},
         // Text between the keyword and the opening quote.
         NamedDamage{"TextBeforeTheTitle", "app/noslope_deck.kvn", "TITLE                \"",
@@ -135,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         // card joined to it was dropped.
         NamedDamage{"TimeJoinedToItsFirstCard", "fuzz/project_reader/rational.kvn",
                     "\tTIME\nTOTALTIME", "\tTIME TOTALTIME",
-                    "Line 38: The keyword TIME, which stands alone on its line, is followed by "
+                    "Line {line of \tTIME TOTALTIME}: The keyword TIME, which stands alone on its "
+                    "line, is followed by "
                     "\"TOTALTIME            20.312000\"; that text was not read and will not be "
                     "saved."},
         NamedDamage{"AnalysisJoinedToItsName", "app/noslope_deck.kvn", "NOSLOPEINLETCALC\n",
@@ -144,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "followed by \"NOSLOPEGUID"},
         NamedDamage{"SeriesEndJoinedToAFilterLayer", "fuzz/project_reader/riprap_filter_layers.kvn",
                     "ENDXYSERIES\n\t\t\t\tNAME", "ENDXYSERIES \t\t\t\tNAME",
-                    "Line 54: The keyword ENDXYSERIES, which stands alone on its line, is "
+                    "Line {line of ENDXYSERIES \t\t\t\tNAME}: The keyword ENDXYSERIES, which "
+                    "stands alone on its line, is "
                     "followed by \"NAME"},
         // A line end between two quoted cards turned into a byte above 0x7F, which makes the
         // line Windows-1252.
@@ -156,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "DESIGNER"},
         NamedDamage{"PhotographNameJoinedToItsPath",
                     "fuzz/project_reader/culvert_assessment_new.kvn", "\"Inlet\"\nPATH",
-                    "\"Inlet\"\x81PATH", "Line 92: The card NAME holds \"\xc2\x81PATH"},
+                    "\"Inlet\"\x81PATH",
+                    "Line {line of \"Inlet\"\x81PATH}: The card NAME holds \"\xc2\x81PATH"},
         // The program never writes a text without its opening quote.
         NamedDamage{"TitleWithoutItsOpeningQuote", "damaged/stray_line.kvn",
                     "TITLE                \"Route", "TITLE                xRoute",
@@ -165,22 +178,27 @@ INSTANTIATE_TEST_SUITE_P(
         // Cards that their blocks hold once, written as fields of their own.
         NamedDamage{"StormValueTurnedIntoTheNext", "fuzz/project_reader/rational.kvn",
                     "VAR1                 2.0", "VAR2                 2.0",
-                    "Line 58: The card VAR2 stands a second time in this block, which holds it "
-                    "once (the first on line 57)"},
-        NamedDamage{"ScalePointTurnedIntoItsY", "gradation/gradation_project.kvn",
-                    "FIRSTPOINTX          0", "FIRSTPOINTy          0",
-                    "Line 1444: The card FIRSTPOINTY stands a second time in this block, which "
-                    "holds it once (the first, FIRSTPOINTy, on line 1443)"},
+                    "Line {line after VAR2                 2.0}: The card VAR2 stands a second "
+                    "time in this "
+                    "block, which holds it once (the first on line {line of VAR2                 "
+                    "2.0})"},
+        NamedDamage{
+            "ScalePointTurnedIntoItsY", "gradation/gradation_project.kvn", "FIRSTPOINTX          0",
+            "FIRSTPOINTy          0",
+            "Line {line of FIRSTPOINTY}: The card FIRSTPOINTY stands a second time in this block, "
+            "which holds it once (the first, FIRSTPOINTy, on line {line of FIRSTPOINTy})"},
         NamedDamage{"InletChannelGivenTwice", "fuzz/project_reader/ditch_inlet_project_channel.kvn",
                     "DITCH_INLET_SELCHANNEL 3\n",
                     "DITCH_INLET_SELCHANNEL 3\nDITCH_INLET_SELCHANNEL 0\n",
-                    "Line 58: The card DITCH_INLET_SELCHANNEL stands a second time in this block"},
+                    "Line {line of DITCH_INLET_SELCHANNEL 0}: The card DITCH_INLET_SELCHANNEL "
+                    "stands a second time in this block"},
         // A time of concentration's source whose GUID names no analysis is refused like every
         // damaged link.
         NamedDamage{"SourceGuidOfNoAnalysis", "fuzz/project_reader/rational_time.kvn",
                     "SOURCEGUID           4f1f4447-0bd9-4f45-a7c1-dd358d340a93",
                     "SOURCEGUID           4f1f4447-0bd9-4f45-a7c1-dd358d340a94",
-                    "Line 1072: The card SOURCEGUID holds 4f1f4447-0bd9-4f45-a7c1-dd358d340a94, "
+                    "Line {line of dd358d340a94}: The card SOURCEGUID holds "
+                    "4f1f4447-0bd9-4f45-a7c1-dd358d340a94, "
                     "which names no channel analysis of the project; its local data are used."},
         // A NUL byte, which no save writes, dropped in silence joined the digits on either
         // side of it.
@@ -194,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Line 21: The line \"10000000\" held a NUL byte"},
         NamedDamage{"NulInATime", "fuzz/project_reader/rational.kvn", "TOTALTIME            20.312",
                     std::string("TOTALTIME            ") + '\0' + "0.312",
-                    "Line 39: The line \"TOTALTIME            0.312000\" held a NUL byte"},
+                    "Line {line of TOTALTIME }: The line \"TOTALTIME            0.312000\" held a "
+                    "NUL byte"},
         NamedDamage{"NulInAProfileName", "fuzz/project_reader/seed1.kvn", "\"District 4\"",
                     std::string("\"District ") + '\0' + "\"",
                     "Line 17: The line \"PROFILENAME          \"District \"\" held a NUL byte"},
@@ -229,15 +248,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "ENDOFFILE\n\n \t\nstray",
                     "Line 29: The file goes on after its end card ENDOFFILE with \"stray\""},
         // A photograph's opening card given twice, or its end card lost.
-        NamedDamage{"PhotoGivenTwice", "fuzz/project_reader/culvert_assessment_new.kvn",
-                    "\nPHOTO\n", "\nPHOTO\nPHOTO\n",
-                    "Line 92: The card PHOTO stands a second time in this block, which holds it "
-                    "once (the first on line 91); the value read last was used."},
+        NamedDamage{
+            "PhotoGivenTwice", "fuzz/project_reader/culvert_assessment_new.kvn", "\nPHOTO\n",
+            "\nPHOTO\nPHOTO\n",
+            "Line {line after PHOTO\nPHOTO}: The card PHOTO stands a second time in this block, "
+            "which holds it once (the first on line {line of PHOTO\nPHOTO}); the value read last "
+            "was used."},
         NamedDamage{
             "PhotoWithoutItsEnd", "fuzz/project_reader/culvert_assessment_new.kvn",
             "ENDPHOTO\n\nPHOTO\n", "\n\nPHOTO\n",
-            "Line 97: The card PHOTO stands a second time in this block, which holds it once "
-            "(the first on line 91)"},
+            "Line {line of PHOTO\nNAME                 \"Outlet\"}: The card PHOTO stands a second "
+            "time "
+            "in this block, which holds it once (the first on line {line of PHOTO\nNAME      "
+            "           \"Inlet\"})"},
         // A keyword with a value is a damaged card, never a block of another version.
         NamedDamage{"DamagedHeaderCard", "app/noslope_deck.kvn", "TITLE                \"",
                     "TITLEx               \"",

@@ -9,6 +9,7 @@
 
 #include "core/KorvaneProject.h"
 #include "tests/common/EmptyProject.h"
+#include "tests/common/FixtureLines.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -43,7 +44,7 @@ std::string Open(const std::string& text) {
 struct DamagedCase {
   std::string name;
   std::string fixture;  // in tests/data
-  std::size_t line;     // of the intact text, from 1
+  std::string after;    // the intact text is the first after this one (from the start: empty)
   std::string intact;   // the text from the start of that line (it may run over two lines)
   std::string damaged;
   std::string said;          // said exactly once
@@ -54,70 +55,82 @@ const std::string kSeventySevens(80, '7');
 
 const DamagedCase kCases[] = {
     // Flags holding another digit.
-    {"DefineGutterSlope", "fuzz/project_reader/rational_time.kvn", 1127, "DEFINEGUTTERSLOPE    0",
+    {"DefineGutterSlope", "fuzz/project_reader/rational_time.kvn",
+     "CURBNAME             \"Curb and Gutter Analysis\"", "DEFINEGUTTERSLOPE    0",
      "DEFINEGUTTERSLOPE    7",
-     "- Line 1127: The card DEFINEGUTTERSLOPE holds \"7\", which is neither 0 nor 1; it was read "
+     "- Line {line}: The card DEFINEGUTTERSLOPE holds \"7\", which is neither 0 nor 1; it was read "
      "as 1."},
-    {"TimeOfConcentrationEntered", "fuzz/project_reader/rational.kvn", 32, "TOCENTERED           0",
+    {"TimeOfConcentrationEntered", "fuzz/project_reader/rational.kvn",
+     "RATNAME              \"Rational Method Analysis\"", "TOCENTERED           0",
      "TOCENTERED           7",
-     "- Line 32: The card TOCENTERED holds \"7\", which is neither 0 nor 1; it was read as 1."},
-    {"Cohesive", "lining/two_linings.kvn", 84, "\tCOHESIVE             0",
-     "\tCOHESIVE             7",
-     "- Line 84: The card COHESIVE holds \"7\", which is neither 0 nor 1; it was read as 1."},
-    {"TrapezoidalOrTriangular", "fuzz/project_reader/riprap_every_block.kvn", 63,
-     "\t\tTRAPORTRI            1", "\t\tTRAPORTRI            7",
-     "- Line 63: The card TRAPORTRI holds \"7\", which is neither 0 nor 1; it was read as 1."},
-    {"AutoResize", "gradation/gradation_project.kvn", 1452, "AUTORESIZE           1",
-     "AUTORESIZE           7",
-     "- Line 1452: The card AUTORESIZE holds \"7\", which is neither 0 nor 1; it was read as 0."},
-    {"Units", "app/rectangular_channel.kvn", 2, "UNITS                0", "UNITS                7",
-     "The project's header was read with problems:\n- Line 2: The card UNITS holds \"7\", which "
+     "- Line {line}: The card TOCENTERED holds \"7\", which is neither 0 nor 1; it was read as 1."},
+    {"Cohesive", "lining/two_linings.kvn", "LININGNAME           \"Riprap on the ditch\"",
+     "\tCOHESIVE             0", "\tCOHESIVE             7",
+     "- Line {line}: The card COHESIVE holds \"7\", which is neither 0 nor 1; it was read as 1."},
+    {"TrapezoidalOrTriangular", "fuzz/project_reader/riprap_every_block.kvn",
+     "RIPRAPNAME           \"Ten structures\"", "\t\tTRAPORTRI            1",
+     "\t\tTRAPORTRI            7",
+     "- Line {line}: The card TRAPORTRI holds \"7\", which is neither 0 nor 1; it was read as 1."},
+    {"AutoResize", "gradation/gradation_project.kvn", "FILENAME             \"photos/bar.jpg\"",
+     "AUTORESIZE           1", "AUTORESIZE           7",
+     "- Line {line}: The card AUTORESIZE holds \"7\", which is neither 0 nor 1; it was read as 0."},
+    {"Units", "app/rectangular_channel.kvn", "", "UNITS                0", "UNITS                7",
+     "The project's header was read with problems:\n- Line {line}: The card UNITS holds \"7\", "
+     "which "
      "is neither 0 nor 1; it was read as 1."},
     // Text after a closing quote: a lost line end joined the next card to a quoted value.
-    {"ChannelNameJoinedToItsType", "app/rectangular_channel.kvn", 15,
+    {"ChannelNameJoinedToItsType", "app/rectangular_channel.kvn",
+     "CHANNELNAME          \"Rectangular ditch\"",
      "CHANNELNAME          \"Rectangular ditch\"\nCHANNELTYPE          1",
      "CHANNELNAME          \"Rectangular ditch\"xCHANNELTYPE          1",
-     "The analysis \"Rectangular ditch\" was read with problems:\n- Line 15: The card CHANNELNAME "
+     "The analysis \"Rectangular ditch\" was read with problems:\n- Line {line}: The card "
+     "CHANNELNAME "
      "holds \"xCHANNELTYPE          1\" after its closing quote; that text was not read and will "
      "not be saved."},
-    {"TitleJoinedToTheDesigner", "app/rectangular_channel.kvn", 4,
+    {"TitleJoinedToTheDesigner", "app/rectangular_channel.kvn", "",
      "TITLE                \"Route 12 ditch\"\nDESIGNER             \"A. Engineer\"",
      "TITLE                \"Route 12 ditch\"xDESIGNER             \"A. Engineer\"",
-     "The project's header was read with problems:\n- Line 4: The card TITLE holds \"xDESIGNER  "
+     "The project's header was read with problems:\n- Line {line}: The card TITLE holds "
+     "\"xDESIGNER  "
      "           \"A. Engineer\"\" after its closing quote; that text was not read and will not "
      "be saved."},
-    {"CountJoinedToTheTitle", "app/rectangular_channel.kvn", 3, "NUMCALCS             1\nTITLE",
+    {"CountJoinedToTheTitle", "app/rectangular_channel.kvn", "", "NUMCALCS             1\nTITLE",
      "NUMCALCS             1xTITLE",
-     "The project's header was read with problems:\n- Line 3: The card NUMCALCS holds \"1xTITLE  "
+     "The project's header was read with problems:\n- Line {line}: The card NUMCALCS holds "
+     "\"1xTITLE  "
      "              \"Route 12 ditch\"\", which is not a count of analyses; the analyses were "
      "counted as read."},
     // ... or to a number, by a blank.
-    {"FlowJoinedToTheWidth", "app/rectangular_channel.kvn", 18,
-     "FLOW                 100.000000\nWIDTH", "FLOW                 100.000000 WIDTH",
-     "- Line 18: The card FLOW holds \"100.000000 WIDTH                10.000000\", which is not a "
+    {"FlowJoinedToTheWidth", "app/rectangular_channel.kvn",
+     "CHANNELNAME          \"Rectangular ditch\"", "FLOW                 100.000000\nWIDTH",
+     "FLOW                 100.000000 WIDTH",
+     "- Line {line}: The card FLOW holds \"100.000000 WIDTH                10.000000\", which is "
+     "not a "
      "number; 100.000000 was used."},
     // Counts of analyses that no count can be.
-    {"CountBeyondThirtyTwoBits", "app/rectangular_channel.kvn", 3, "NUMCALCS             1",
+    {"CountBeyondThirtyTwoBits", "app/rectangular_channel.kvn", "", "NUMCALCS             1",
      "NUMCALCS             4294967297",
-     "- Line 3: The card NUMCALCS holds \"4294967297\", which is not a count of analyses; the "
+     "- Line {line}: The card NUMCALCS holds \"4294967297\", which is not a count of analyses; the "
      "analyses were counted as read."},
-    {"CountOfTwoToTheThirtyFirst", "app/rectangular_channel.kvn", 3, "NUMCALCS             1",
+    {"CountOfTwoToTheThirtyFirst", "app/rectangular_channel.kvn", "", "NUMCALCS             1",
      "NUMCALCS             2147483648",
-     "- Line 3: The card NUMCALCS holds \"2147483648\", which is not a count of analyses; the "
+     "- Line {line}: The card NUMCALCS holds \"2147483648\", which is not a count of analyses; the "
      "analyses were counted as read."},
-    {"CountOfTenThousandDigits", "app/rectangular_channel.kvn", 3, "NUMCALCS             1",
+    {"CountOfTenThousandDigits", "app/rectangular_channel.kvn", "", "NUMCALCS             1",
      "NUMCALCS             " + std::string(10000, '7'),
-     "- Line 3: The card NUMCALCS holds \"" + kSeventySevens +
+     "- Line {line}: The card NUMCALCS holds \"" + kSeventySevens +
          "…\", which is not a count of analyses; the analyses were counted as read."},
-    {"NegativeCount", "app/rectangular_channel.kvn", 3, "NUMCALCS             1",
+    {"NegativeCount", "app/rectangular_channel.kvn", "", "NUMCALCS             1",
      "NUMCALCS             -1",
-     "- Line 3: The card NUMCALCS holds \"-1\", which is not a count of analyses; the analyses "
+     "- Line {line}: The card NUMCALCS holds \"-1\", which is not a count of analyses; the "
+     "analyses "
      "were counted as read."},
     // A value outside its range, checked once its block is read, is named on its own line
     // (the pier's; the block holds the same keyword on other lines) and kept.
-    {"OutOfRangeOnItsOwnLine", "scour/pier_and_unusual.kvn", 109,
-     "\t\tVELOCITYUPSTREAM   11.020000", "\t\tVELOCITYUPSTREAM   -5.000000",
-     "- Line 109: The card VELOCITYUPSTREAM holds -5.000000, which is outside its range; it was "
+    {"OutOfRangeOnItsOwnLine", "scour/pier_and_unusual.kvn",
+     "\tBRIDGESCOURNAME     \"Pier 3 footing\"", "\t\tVELOCITYUPSTREAM   11.020000",
+     "\t\tVELOCITYUPSTREAM   -5.000000",
+     "- Line {line}: The card VELOCITYUPSTREAM holds -5.000000, which is outside its range; it was "
      "kept as it stands.",
      false},
 };
@@ -128,14 +141,13 @@ class DamagedProjectCard : public CardRulesProjectTest,
 TEST_P(DamagedProjectCard, IsNamedOnItsOwnLine) {
   const DamagedCase& test = GetParam();
   std::string text = TestSupport::ReadWholeFile(TestSupport::TestDataPath(test.fixture));
-  std::size_t at = 0;
-  for (std::size_t line = 1; line < test.line; ++line) {
-    at = text.find('\n', at) + 1;
-  }
-  ASSERT_EQ(text.compare(at, test.intact.size(), test.intact), 0);
-  text.replace(at, test.intact.size(), test.damaged);
+  const std::size_t line = TestSupport::LineHolding(text, test.intact, test.after);
+  ASSERT_NE(line, 0u) << test.intact;
+  text.replace(text.find(test.intact, text.find(test.after)), test.intact.size(), test.damaged);
   const std::string said = Open(text);
-  EXPECT_EQ(CountOccurrences(said, test.said), 1u) << said;
+  std::string expected = test.said;
+  expected.replace(expected.find("{line}"), 6, std::to_string(line));
+  EXPECT_EQ(CountOccurrences(said, expected), 1u) << expected << "\n" << said;
   EXPECT_EQ(EKorvaneProject::WasReadWithProblems(), test.withProblems) << said;
 }
 

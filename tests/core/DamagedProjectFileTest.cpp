@@ -20,6 +20,7 @@
 #include "core/ProjectFileLayout.h"
 #include "core/ProjectReadReport.h"
 #include "tests/common/EmptyProject.h"
+#include "tests/common/FixtureLines.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -94,8 +95,9 @@ const DamagedCase kDamagedCases[] = {
     {"MisspeltBeginKeyword",
      "misspelt_block.kvn",
      true,
-     {"The block at line 14 ends as a Channel Analysis (\"Misspelt ditch\"), but its begin "
-      "keyword \"CHANELCALC\" is damaged: lines 14 to 23 are kept as they were read, shown "
+     {"The block at line {line of CHANELCALC} ends as a Channel Analysis (\"Misspelt ditch\"), "
+      "but its begin keyword \"CHANELCALC\" is damaged: lines {line of CHANELCALC} to {line of "
+      "ENDCHANNELCALC} are kept as they were read, shown "
       "greyed, and saved unchanged; the analysis cannot be opened until its first line is "
       "mended."},
      {{"Misspelt ditch", false}, {"Rectangular ditch", true}},
@@ -107,7 +109,8 @@ const DamagedCase kDamagedCases[] = {
      "stray_line.kvn",
      true,
      {"The project file says it holds 2 analyses; 1 was read.",
-      "Line 14: The card UNxTS is not one of this block's cards; it was not read and will not be "
+      "Line {line of UNxTS}: The card UNxTS is not one of this block's cards; it was not read and "
+      "will not be "
       "saved."},
      {{"Rectangular ditch", true}},
      "Route 12 ditch"},
@@ -115,7 +118,8 @@ const DamagedCase kDamagedCases[] = {
      "gradation_not_a_number.kvn",
      true,
      {"The analysis \"" + std::string(kCreek) +
-      "\" was read with problems:\n- Line 23: The card PARTICLESIZE holds \"ten\", which is not a "
+      "\" was read with problems:\n- Line {line of PARTICLESIZE         ten}: The card "
+      "PARTICLESIZE holds \"ten\", which is not a "
       "number; 0 "
       "was used."},
      {{kCreek, true}},
@@ -124,7 +128,8 @@ const DamagedCase kDamagedCases[] = {
      "gradation_choice_out_of_list.kvn",
      true,
      {"The analysis \"" + std::string(kCreek) +
-      "\" was read with problems:\n- Line 20: The card GRADATIONTYPE holds 7, which is not one of "
+      "\" was read with problems:\n- Line {line of GRADATIONTYPE        7}: The card GRADATIONTYPE "
+      "holds 7, which is not one of "
       "its choices; it was kept as it stands."},
      {{kCreek, true}},
      "Bar samples",
@@ -132,7 +137,8 @@ const DamagedCase kDamagedCases[] = {
     {"RiprapFilterValueNotANumber",
      "riprap_filter_not_a_number.kvn",
      true,
-     {"The analysis \"Revetment with geotextile\" was read with problems:\n- Line 1442: The card "
+     {"The analysis \"Revetment with geotextile\" was read with problems:\n- Line {line of "
+      "HYDCONDUCT           half}: The card "
       "HYDCONDUCT "
       "holds \"half\", which is not a number; 0 was used."},
      {{"Revetment with geotextile", true}},
@@ -140,7 +146,8 @@ const DamagedCase kDamagedCases[] = {
     {"ChannelValueNotANumber",
      "channel_width_not_a_number.kvn",
      true,
-     {"The analysis \"Rectangular ditch\" was read with problems:\n- Line 19: The card WIDTH holds "
+     {"The analysis \"Rectangular ditch\" was read with problems:\n- Line {line of WIDTH           "
+      "     ten}: The card WIDTH holds "
       "\"ten "
       "feet\", which is not a number; 0 was used."},
      {{"Rectangular ditch", true}},
@@ -149,7 +156,8 @@ const DamagedCase kDamagedCases[] = {
     {"ChannelChoiceOutsideItsList",
      "channel_type_out_of_list.kvn",
      true,
-     {"The analysis \"Rectangular ditch\" was read with problems:\n- Line 16: The card CHANNELTYPE "
+     {"The analysis \"Rectangular ditch\" was read with problems:\n- Line {line of CHANNELTYPE     "
+      "     99}: The card CHANNELTYPE "
       "holds 99, which is not one of its choices; it was kept as it stands."},
      {{"Rectangular ditch", true}},
      "Route 12 ditch",
@@ -160,9 +168,11 @@ const DamagedCase kDamagedCases[] = {
     {"UnclosedQuotesEndAtTheirLine",
      "unclosed_quotes.kvn",
      true,
-     {"Line 4: The card TITLE holds \"\"Bar samples\", whose quote is not closed on its line; "
+     {"Line {line of TITLE}: The card TITLE holds \"\"Bar samples\", whose quote is not closed on "
+      "its line; "
       "the text was read to the end of the line.",
-      "Line 15: The card WOLMANNAME holds \"\"Creek A\", whose quote is not closed on its line; "
+      "Line {line of WOLMANNAME}: The card WOLMANNAME holds \"\"Creek A\", whose quote is not "
+      "closed on its line; "
       "the text was read to the end of the line."},
      {{"Creek A", true}},
      "Bar samples"},
@@ -196,7 +206,8 @@ TEST_P(DamagedProjectFile, SaysWhatIsWrongOnceAndKeepsWhatItHolds) {
   } else {
     ASSERT_EQ(readMessages.size(), 1u);
     const std::string& message = readMessages.front();
-    for (const std::string& part : test.said) {
+    for (const std::string& said : test.said) {
+      const std::string part = TestSupport::WithFixtureLines("damaged/" + test.fixture, said);
       EXPECT_EQ(CountOccurrences(message, part), 1u) << part << "\n--- in ---\n" << message;
     }
   }
@@ -227,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedProjectFile, ::testing::ValuesIn(kDama
 struct DamagedCardCase {
   std::string name;
   std::string fixture;  // in tests/data
-  std::size_t line;     // the damaged line, from 1
+  std::string after;    // the damaged card is the first that holds intact after this text
   std::string intact;   // its text
   std::string damaged;  // its text once damaged
   std::string said;     // the part of the message that names it
@@ -238,130 +249,148 @@ struct DamagedCardCase {
 const std::string kEightyDigits(80, '7');
 
 const DamagedCardCase kDamagedCards[] = {
-    {"UnknownCardBesideAGuid", "lining/two_linings.kvn", 52, "SELCHANNEL           2",
+    {"UnknownCardBesideAGuid", "lining/two_linings.kvn",
+     "LININGNAME           \"Riprap on the ditch\"", "SELCHANNEL           2",
      "SELCHANNELW          2",
-     "The analysis \"Riprap on the ditch\" was read with problems:\n- Line 52: The card "
+     "The analysis \"Riprap on the ditch\" was read with problems:\n- Line {line}: The card "
      "SELCHANNELW is not one of this block's cards; it was not read and will not be saved.",
      "SELCHANNEL           2\nSELCHANNELGUID       787ccf32-4e58-4beb-bdc4-c5f84047ae66\n"},
-    {"FlowNotANumber", "lining/two_linings.kvn", 17, "FLOW                 50.000000  ",
-     "FLOW                 nan",
-     "The analysis \"Roadside ditch\" was read with problems:\n- Line 17: The card FLOW holds "
+    {"FlowNotANumber", "lining/two_linings.kvn", "CHANNELNAME          \"Roadside ditch\"",
+     "FLOW                 50.000000  ", "FLOW                 nan",
+     "The analysis \"Roadside ditch\" was read with problems:\n- Line {line}: The card FLOW holds "
      "\"nan\", which is not a finite number within range; 0 was used.",
      "WIDTH                4.000000\n"},
-    {"WidthInfinite", "lining/two_linings.kvn", 20, "WIDTH                4.000000",
-     "WIDTH                inf",
-     "- Line 20: The card WIDTH holds \"inf\", which is not a finite number within range; 0 was "
+    {"WidthInfinite", "lining/two_linings.kvn", "CHANNELNAME          \"Roadside ditch\"",
+     "WIDTH                4.000000", "WIDTH                inf",
+     "- Line {line}: The card WIDTH holds \"inf\", which is not a finite number within range; 0 "
+     "was "
      "used.",
      "SIDESLOPE1           3.000000\n"},
-    {"DepthTooLarge", "lining/two_linings.kvn", 21, "DEPTH                1.241503",
-     "DEPTH                1e400",
-     "- Line 21: The card DEPTH holds \"1e400\", which is not a finite number within range; 0 "
+    {"DepthTooLarge", "lining/two_linings.kvn", "CHANNELNAME          \"Roadside ditch\"",
+     "DEPTH                1.241503", "DEPTH                1e400",
+     "- Line {line}: The card DEPTH holds \"1e400\", which is not a finite number within range; 0 "
      "was used.",
      "WIDTH                4.000000\n"},
-    {"ManningsTooSmall", "lining/two_linings.kvn", 23, "MANNINGS             0.035000",
-     "MANNINGS             -1e-400",
-     "- Line 23: The card MANNINGS holds \"-1e-400\", which is not a finite number within "
+    {"ManningsTooSmall", "lining/two_linings.kvn", "CHANNELNAME          \"Roadside ditch\"",
+     "MANNINGS             0.035000", "MANNINGS             -1e-400",
+     "- Line {line}: The card MANNINGS holds \"-1e-400\", which is not a finite number within "
      "range; 0 was used.",
      "WIDTH                4.000000\n"},
-    {"WidthOfTenThousandDigits", "lining/two_linings.kvn", 20, "WIDTH                4.000000",
+    {"WidthOfTenThousandDigits", "lining/two_linings.kvn",
+     "CHANNELNAME          \"Roadside ditch\"", "WIDTH                4.000000",
      "WIDTH                " + std::string(10000, '7'),
-     "- Line 20: The card WIDTH holds \"" + kEightyDigits +
+     "- Line {line}: The card WIDTH holds \"" + kEightyDigits +
          "…\", which is not a finite number within range; 0 was used.",
      "SIDESLOPE1           3.000000\n"},
-    {"CountWithTextAfterIt", "fuzz/project_reader/detention.kvn", 998, "NUMPOINTS            21",
-     "NUMPOINTS            21x",
-     "The analysis \"Detention Basin Analysis\" was read with problems:\n- Line 998: The card "
+    {"CountWithTextAfterIt", "fuzz/project_reader/detention.kvn", "VQMOUTLETNAME        \"\"",
+     "NUMPOINTS            21", "NUMPOINTS            21x",
+     "The analysis \"Detention Basin Analysis\" was read with problems:\n- Line {line}: The card "
      "NUMPOINTS holds \"21x\", which is not a number; 21 was used.",
      "NUMPOINTS            21\n"},
     // A period marked computed by a count other than 1, which a save writes as 1.
-    {"ComputedCountOfFive", "fuzz/project_reader/rational.kvn", 133, "COMPUTED             0",
-     "COMPUTED             5",
-     "- Line 133: The card COMPUTED holds \"5\", which is neither 0 nor 1; it was read as 1.",
+    {"ComputedCountOfFive", "fuzz/project_reader/rational.kvn", "\tYEAR100\n",
+     "COMPUTED             0", "COMPUTED             5",
+     "- Line {line}: The card COMPUTED holds \"5\", which is neither 0 nor 1; it was read as 1.",
      "MIN5"},
     // A number is read whole: text inside an ordinate, a flood depth or a crop's corner.
-    {"OrdinateWithTextInside", "fuzz/project_reader/rational.kvn", 169,
-     "HYDROJ               8 33.614049", "HYDROJ               8 33.61$4049",
-     "- Line 169: The card HYDROJ holds \"33.61$4049\", which is not a number; 33.61 was used.",
+    {"OrdinateWithTextInside", "fuzz/project_reader/rational.kvn",
+     "HYDNAME              \"Rational Method Analysis\"", "HYDROJ               8 33.614049",
+     "HYDROJ               8 33.61$4049",
+     "- Line {line}: The card HYDROJ holds \"33.61$4049\", which is not a number; 33.61 was used.",
      "HYDROJ               8 33.610000\n"},
-    {"FloodDepthWithTextInside", "gradation/gradation_project.kvn", 1447,
-     "FLOODDEPTH           0.900000", "FLOODDEPTH           0.9$0000",
-     "- Line 1447: The card FLOODDEPTH holds \"0.9$0000\", which is not a number; 0.9 was used.",
+    {"FloodDepthWithTextInside", "gradation/gradation_project.kvn",
+     "FILENAME             \"photos/bar.jpg\"", "FLOODDEPTH           0.900000",
+     "FLOODDEPTH           0.9$0000",
+     "- Line {line}: The card FLOODDEPTH holds \"0.9$0000\", which is not a number; 0.9 was used.",
      "FLOODDEPTH           0.900000\n"},
-    {"CropCornerWithTextInside", "gradation/gradation_project.kvn", 1431,
-     "CROPRECT_LTRB        0, 0, 640, 480", "CROPRECT_LTRB        0, 0, 6$40, 480",
-     "- Line 1431: The card CROPRECT_LTRB holds \"6$40\", which is not a number; 6 was used.",
+    {"CropCornerWithTextInside", "gradation/gradation_project.kvn",
+     "FILENAME             \"photos/bar.jpg\"", "CROPRECT_LTRB        0, 0, 640, 480",
+     "CROPRECT_LTRB        0, 0, 6$40, 480",
+     "- Line {line}: The card CROPRECT_LTRB holds \"6$40\", which is not a number; 6 was used.",
      "CROPRECT_LTRB        0, 0, 6, 480\n"},
     // A count is checked against what follows: a point line deleted from a cross section, a
     // point line that lost a pair, the stations' own n emptied.
-    {"CrossSectionPointLineDeleted", "fuzz/project_reader/cross_sections.kvn", 48,
+    {"CrossSectionPointLineDeleted", "fuzz/project_reader/cross_sections.kvn",
+     "CHANNELNAME          \"Surveyed ditch\"",
      "STATION    20.106000 STATIONELEV 1.542000 STATIONMANNINGS 0.024100\n"
      "STATION    31.631000 STATIONELEV 3.000000 STATIONMANNINGS 0.024100",
      "STATION    31.631000 STATIONELEV 3.000000 STATIONMANNINGS 0.024100",
-     "- Line 43: The count CROSSECTIONDATA 6 stands before 5 value lines only; the values read "
+     "- Line {line of CROSSECTIONDATA      6}: The count CROSSECTIONDATA 6 stands before 5 value "
+     "lines only; the values read "
      "were kept, and a save counts them.",
      "CROSSECTIONDATA      5\n"},
-    {"CrossSectionPointLineWithoutItsN", "fuzz/project_reader/cross_sections.kvn", 45,
+    {"CrossSectionPointLineWithoutItsN", "fuzz/project_reader/cross_sections.kvn",
+     "CHANNELNAME          \"Surveyed ditch\"",
      "STATION    11.525000 STATIONELEV 1.542000 STATIONMANNINGS 0.024100",
      "STATION    11.525000 STATIONELEV 1.542000",
-     "- Line 45: The point line \"STATION    11.525000 STATIONELEV 1.542000\" is not a station, "
+     "- Line {line}: The point line \"STATION    11.525000 STATIONELEV 1.542000\" is not a "
+     "station, "
      "an elevation and an n, each after its keyword; what it holds of them was read.",
      "STATION    11.525000 STATIONELEV 1.542000 STATIONMANNINGS 0.000000\n"},
-    {"StationsOwnNEmptied", "fuzz/project_reader/cross_sections.kvn", 176,
+    {"StationsOwnNEmptied", "fuzz/project_reader/cross_sections.kvn",
+     "CHANNELNAME          \"Channel Analysis\"",
      "ENTEREDSTATIONN      0.024100 0.024100 0.024100 0.024100 0.024100 0.024100",
      "ENTEREDSTATIONN",
-     "- Line 176: The card ENTEREDSTATIONN holds no n, which is not one n for each point of the "
+     "- Line {line}: The card ENTEREDSTATIONN holds no n, which is not one n for each point of the "
      "own channel's cross section; it was not used.",
      "ENTEREDMANNINGS      0.024100\n"},
-    {"HydrographOrdinateDeleted", "fuzz/project_reader/rational.kvn", 188,
+    {"HydrographOrdinateDeleted", "fuzz/project_reader/rational.kvn",
+     "HYDNAME              \"Rational Method Analysis\"",
      "HYDROJ               27 0.962517\nHYDROJ               28 0.000000",
      "HYDROJ               27 0.962517",
-     "- Line 160: The card HYDROI 0 announces 29 ordinates and 28 follow; those read were kept, "
+     "- Line {line of HYDROI               0 29}: The card HYDROI 0 announces 29 ordinates and 28 "
+     "follow; those read were kept, "
      "and a save counts them.",
      "HYDROI               0 28\n"},
-    {"HydrographVectorsMiscounted", "fuzz/project_reader/rational.kvn", 159,
-     "HYDRODATA            1", "HYDRODATA            7",
-     "- Line 159: The card HYDRODATA announces 7 ordinate vectors and 1 follow; those read were "
+    {"HydrographVectorsMiscounted", "fuzz/project_reader/rational.kvn",
+     "HYDNAME              \"Rational Method Analysis\"", "HYDRODATA            1",
+     "HYDRODATA            7",
+     "- Line {line}: The card HYDRODATA announces 7 ordinate vectors and 1 follow; those read were "
      "kept, and a save counts them.",
      "HYDRODATA            1\n"},
     // A link is checked against the project: an own-channel position damaged into one naming
     // no channel (kept, as a code outside its list is), and an own channel carrying a project
     // channel's GUID.
-    {"LiningPositionNamingNoChannel", "fuzz/project_reader/cross_sections.kvn", 58,
-     "SELCHANNEL           0", "SELCHANNEL           7",
-     "- Line 58: The card SELCHANNEL holds 7, which names no channel analysis of the project; "
+    {"LiningPositionNamingNoChannel", "fuzz/project_reader/cross_sections.kvn",
+     "LININGNAME           \"Riprap in the surveyed swale\"", "SELCHANNEL           0",
+     "SELCHANNEL           7",
+     "- Line {line}: The card SELCHANNEL holds 7, which names no channel analysis of the project; "
      "it was kept as it stands.",
      "SELCHANNEL           7\n"},
-    {"RiprapPositionNamingNoChannel", "riprap/pier_embankment_wave.kvn", 996,
-     "SELCHANNEL           0", "SELCHANNEL           7",
-     "- Line 996: The card SELCHANNEL holds 7, which names no channel analysis of the project; "
+    {"RiprapPositionNamingNoChannel", "riprap/pier_embankment_wave.kvn",
+     "RIPRAPNAME           \"Pier\"", "SELCHANNEL           0", "SELCHANNEL           7",
+     "- Line {line}: The card SELCHANNEL holds 7, which names no channel analysis of the project; "
      "it was kept as it stands.",
      "SELCHANNEL           7\nSELWEIR              0\n"},
-    {"RiprapPositionNamingNoWeir", "riprap/pier_embankment_wave.kvn", 1467,
-     "SELWEIR              0", "SELWEIR              3",
-     "- Line 1467: The card SELWEIR holds 3, which names no weir analysis of the project; it "
+    {"RiprapPositionNamingNoWeir", "riprap/pier_embankment_wave.kvn",
+     "RIPRAPNAME           \"Embankment\"", "SELWEIR              0", "SELWEIR              3",
+     "- Line {line}: The card SELWEIR holds 3, which names no weir analysis of the project; it "
      "was kept as it stands.",
      "SELCHANNEL           0\nSELWEIR              3\n"},
-    {"DropInletPositionNamingNoChannel", "fuzz/project_reader/ditch_inlet_local_block.kvn", 57,
-     "DITCH_INLET_SELCHANNEL 0", "DITCH_INLET_SELCHANNEL 7",
-     "- Line 57: The card DITCH_INLET_SELCHANNEL holds 7, which names no channel analysis of the "
+    {"DropInletPositionNamingNoChannel", "fuzz/project_reader/ditch_inlet_local_block.kvn",
+     "CHANNELNAME          \"Local ditch\"", "DITCH_INLET_SELCHANNEL 0", "DITCH_INLET_SELCHANNEL 7",
+     "- Line {line}: The card DITCH_INLET_SELCHANNEL holds 7, which names no channel analysis of "
+     "the "
      "project; it was kept as it stands.",
      "DITCH_INLET_SELCHANNEL 7\n"},
-    {"OwnChannelCarryingAProjectChannelsGuid", "fuzz/project_reader/cross_sections.kvn", 173,
+    {"OwnChannelCarryingAProjectChannelsGuid", "fuzz/project_reader/cross_sections.kvn",
+     "CHANNELNAME          \"Channel Analysis\"",
      "CHANNELGUID          10849dc9-cd9e-4059-8a93-2cf5595540f6",
      "CHANNELGUID          5b1f0c7e-3a2d-4e8f-9c61-0d4a7be2f913",
-     "- Line 173: The card CHANNELGUID of the own channel holds "
+     "- Line {line}: The card CHANNELGUID of the own channel holds "
      "5b1f0c7e-3a2d-4e8f-9c61-0d4a7be2f913, which the analysis \"Surveyed ditch\" carries; the "
      "own channel was given a GUID of its own.",
      "CHANNELGUID          5b1f0c7e-3a2d-4e8f-9c61-0d4a7be2f913\nENDCHANNELCALC\n\nLININGCALC",
      "5b1f0c7e-3a2d-4e8f-9c61-0d4a7be2f913"},
-    {"DateNotADate", "lining/two_linings.kvn", 6, "DATE                 12 13 2026",
+    {"DateNotADate", "lining/two_linings.kvn", "", "DATE                 12 13 2026",
      "DATE                 the 13th",
-     "The project's date was read with problems:\n- Line 6: The card DATE holds \"the 13th\", "
+     "The project's date was read with problems:\n- Line {line}: The card DATE holds \"the 13th\", "
      "which is not a date; the project has no date.",
      "DATE                 -1 -1 -1\n"},
-    {"DamagedSeriesEnd", "gradation/gradation_project.kvn", 1033, "ENDXYSERIES", "ENDqYSERIES",
+    {"DamagedSeriesEnd", "gradation/gradation_project.kvn", "\tRIPRAPINDEX          0",
+     "ENDXYSERIES", "ENDqYSERIES",
      "The analysis \"" + std::string(kCreek) +
-         "\" was read with problems:\n- Line 1033: The card ENDqYSERIES "
+         "\" was read with problems:\n- Line {line}: The card ENDqYSERIES "
          "is not one of this block's cards; it was not read and will not be saved.",
      "GRADATIONNAME       \"riprap 2\""},
 };
@@ -372,11 +401,9 @@ class DamagedCard : public DamagedProjectFileTest,
 TEST_P(DamagedCard, IsNamedWithItsAnalysisAndLine) {
   const DamagedCardCase& test = GetParam();
   std::string text = TestSupport::ReadWholeFile(TestSupport::TestDataPath(test.fixture));
-  std::size_t at = 0;
-  for (std::size_t line = 1; line < test.line; ++line) {
-    at = text.find('\n', at) + 1;
-  }
-  ASSERT_EQ(text.compare(at, test.intact.size() + 1, test.intact + "\n"), 0);
+  const std::size_t line = TestSupport::LineHolding(text, test.intact + "\n", test.after);
+  ASSERT_NE(line, 0u) << test.intact;
+  const std::size_t at = text.find(test.intact + "\n", text.find(test.after));
   text.replace(at, test.intact.size(), test.damaged);
   const TestSupport::TempDir folder;
   const std::string path = folder.File("damaged.kvn");
@@ -387,7 +414,12 @@ TEST_P(DamagedCard, IsNamedWithItsAnalysisAndLine) {
   for (const auto& shown : messages.Messages()) {
     said += shown.text + "\n";
   }
-  EXPECT_EQ(CountOccurrences(said, test.said), 1u) << said;
+  std::string expected = TestSupport::WithFixtureLines(test.fixture, test.said);
+  const std::size_t lineMark = expected.find("{line}");
+  if (lineMark != std::string::npos) {
+    expected.replace(lineMark, 6, std::to_string(line));
+  }
+  EXPECT_EQ(CountOccurrences(said, expected), 1u) << expected << "\n" << said;
   EXPECT_NE(CountOccurrences(WrittenProject(), test.kept), 0u) << WrittenProject();
   if (!test.once.empty()) {
     EXPECT_EQ(CountOccurrences(WrittenProject(), test.once), 1u) << WrittenProject();
@@ -470,8 +502,8 @@ std::vector<std::pair<std::string, std::string>> WrittenBlocks() {
   return blocks;
 }
 
-// One byte of the embankment's pier sub-block end card (line 1505, "\t\tENDBASECLASS"
-// becomes "q\tENDBASECLASS"): the four analyses are still read, each with its own cards, and
+// One byte of the embankment's pier sub-block end card ("\t\tENDBASECLASS" becomes
+// "q\tENDBASECLASS"): the four analyses are still read, each with its own cards, and
 // the embankment is named as incomplete.
 TEST_F(DamagedProjectFileTest, ADamagedSubBlockEndNeverSwallowsTheNextAnalysis) {
   const std::string original = PierEmbankmentWave();
@@ -484,11 +516,22 @@ TEST_F(DamagedProjectFileTest, ADamagedSubBlockEndNeverSwallowsTheNextAnalysis) 
   }
   ASSERT_EQ(intact.size(), 4u);
   std::string damaged = original;
-  std::size_t at = 0;
-  for (int line = 1; line < 1505; ++line) {
-    at = damaged.find('\n', at) + 1;
-  }
-  ASSERT_EQ(damaged.compare(at, 15, "\t\tENDBASECLASS\n"), 0);
+  // The lines the message names: the damaged card, the pier's other end card, the first card
+  // of the abutment after it and the embankment's end card.
+  const auto after = [&original](const std::string& part, std::size_t from) {
+    return original.find(part, from);
+  };
+  const std::size_t pier = after("\tPIER\n", after("RIPRAPNAME           \"Embankment\"", 0));
+  const std::size_t at = after("\t\tENDBASECLASS\n", pier);
+  const std::size_t otherEnd = after("\t\tENDBASECLASS\n", at + 1);
+  const std::size_t abutment = after("\tABUTSTRUCTURE", otherEnd);
+  const std::size_t end = after("ENDRIPRAPCALC", abutment);
+  ASSERT_NE(end, std::string::npos);
+  const auto line = [&original](std::size_t offset) {
+    return std::to_string(
+        std::count(original.begin(), original.begin() + static_cast<std::ptrdiff_t>(offset), '\n') +
+        1);
+  };
   damaged[at] = 'q';
   ResetProject();
   const TestSupport::TempDir dir;
@@ -513,13 +556,18 @@ TEST_F(DamagedProjectFileTest, ADamagedSubBlockEndNeverSwallowsTheNextAnalysis) 
   EXPECT_EQ(CountOccurrences(message, path + kIncomplete), 1u) << message;
   EXPECT_EQ(CountOccurrences(
                 message,
-                "The analysis \"Embankment\" was read with problems:\n- Line 1505: The card q is "
-                "not one of this block's cards; it was not read and will not be saved.\n- Line "
-                "1530: 11 more cards after it, up to this line, are not one of this block's cards "
-                "either; they were not read and will not be saved.\n- Line 1531: The card "
-                "ABUTSTRUCTURE is not one of this block's cards; it was not read and will not be "
-                "saved.\n- Line 1929: 392 more cards after it, up to this line, are not one of "
-                "this block's cards either; they were not read and will not be saved.\n" +
+                "The analysis \"Embankment\" was read with problems:\n- Line " + line(at) +
+                    ": The card q is not one of this block's cards; it was not read and will not "
+                    "be saved.\n- Line " +
+                    line(otherEnd) +
+                    ": 11 more cards after it, up to this line, are not one of this block's cards "
+                    "either; they were not read and will not be saved.\n- Line " +
+                    line(abutment) +
+                    ": The card ABUTSTRUCTURE is not one of this block's cards; it was not read "
+                    "and will not be saved.\n- Line " +
+                    line(end) +
+                    ": 392 more cards after it, up to this line, are not one of this block's "
+                    "cards either; they were not read and will not be saved.\n" +
                     std::string(kCutShort)),
             1u)
       << message;

@@ -98,6 +98,18 @@ std::set<int> RegisteredKinds() {
   return kinds;
 }
 
+// The default names and block keywords of the kinds of the first set that the second lacks.
+std::string KindNames(const std::set<int>& kinds, const std::set<int>& present) {
+  std::string names;
+  for (const int type : kinds) {
+    if (present.count(type) == 0) {
+      const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(type);
+      names += (names.empty() ? "" : ", ") + entry->defaultName + " (" + entry->blockKeyword + ")";
+    }
+  }
+  return names;
+}
+
 }  // namespace
 
 TEST_F(KorvaneProjectDuplicateTest, EveryKindKeepsItsDataAndTakesAGuidOfItsOwn) {
@@ -110,7 +122,8 @@ TEST_F(KorvaneProjectDuplicateTest, EveryKindKeepsItsDataAndTakesAGuidOfItsOwn) 
   for (int index = 0; index < originals; ++index) {
     kinds.insert(EKorvaneProject::GetCalcType(index));
   }
-  ASSERT_EQ(kinds, RegisteredKinds());
+  ASSERT_EQ(kinds, RegisteredKinds())
+      << "no project of kProjects holds " << KindNames(RegisteredKinds(), kinds);
 
   for (int index = 0; index < originals; ++index) {
     const ZovCalcs::EZovCalcs* original = EKorvaneProject::GetCalcAt(index);

@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
+#include "core/ProjectReadReport.h"
 #include "tests/common/EmptyProject.h"
 #include "tests/common/TestSupport.h"
 
@@ -79,6 +83,111 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const ::testing::TestParamInfo<SavedEdit>& info) { return info.param.name; });
 
+// Cards side by side that hold the same value, as a seed holds them by the dozen: a period's
+// time and its computed flag, a period's intensities, a series' view flags.
+const std::string kNeighbours =
+    "KORVANEPROJECT\n"
+    "\tInterval\n"
+    "TC                   0\n"
+    "COMPUTED             0\n"
+    "MIN5                 0.000000\n"
+    "MIN10                0.000000\n"
+    "MIN15                0.000000\n"
+    "MIN30                0.000000\n"
+    "MIN60                0.000000\n"
+    "VIEWONLY             0\n"
+    "VIEWXONLY            0\n"
+    "VIEWYONLY            0\n"
+    "ENDOFFILE";
+
+struct NeighbourEdit {
+  const char* name;
+  std::string edited;    // the card line as the mutant holds it (one byte changed)
+  std::string savedAs;   // the line of the save that differs from the seed's save
+  std::string seedSave;  // the seed's save (the seed itself unless a card is renamed)
+  bool carried;
+};
+
+std::ostream& operator<<(std::ostream& out, const NeighbourEdit& edit) {
+  return out << edit.name;
+}
+
+// The line of the seed's save whose card the line names, or of the seed.
+std::string CardLine(const std::string& text, const std::string& keyword) {
+  const std::size_t at = text.find(keyword + " ");
+  return text.substr(at, text.find('\n', at) - at);
+}
+
+class NeighbourTakingTheEditTest : public ::testing::TestWithParam<NeighbourEdit> {};
+
+// The edit lost and a neighbour of the same value taking it is refused, whichever card was
+// edited and whichever neighbour took it; a card renamed (read under an older name that no
+// card of the save carries) and the edit carried pass.
+TEST_P(NeighbourTakingTheEditTest, IsRefusedUnlessItIsTheEditedCard) {
+  const NeighbourEdit& edit = GetParam();
+  const std::string keyword = one_byte_damage::KeywordOf(edit.edited);
+  const std::string mutant = Replaced(kNeighbours, CardLine(kNeighbours, keyword), edit.edited);
+  const std::string seedSave = edit.seedSave.empty() ? kNeighbours : edit.seedSave;
+  const std::string save = Replaced(
+      seedSave, CardLine(seedSave, one_byte_damage::KeywordOf(edit.savedAs)), edit.savedAs);
+  const std::size_t at = one_byte_damage::OneEditAt(
+      kNeighbours, reinterpret_cast<const std::uint8_t*>(mutant.data()), mutant.size());
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(one_byte_damage::CarriesTheEdit(kNeighbours, mutant, at, seedSave, save), edit.carried);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, NeighbourTakingTheEditTest,
+    ::testing::Values(NeighbourEdit{"TimeToItsComputedFlag", "TC                   1",
+                                    "COMPUTED             1", "", false},
+                      NeighbourEdit{"ComputedFlagToItsTime", "COMPUTED             1",
+                                    "TC                   1", "", false},
+                      NeighbourEdit{"FirstIntensityToTheNext", "MIN5                 2.000000",
+                                    "MIN10                2.000000", "", false},
+                      NeighbourEdit{"IntensityToTheNext", "MIN10                0.500000",
+                                    "MIN15                0.500000", "", false},
+                      NeighbourEdit{"IntensityToThePrevious", "MIN30                0.000700",
+                                    "MIN15                0.000700", "", false},
+                      NeighbourEdit{"IntensityToTheLast", "MIN30                9.000000",
+                                    "MIN60                9.000000", "", false},
+                      NeighbourEdit{"LastIntensityToThePrevious", "MIN60                0.000004",
+                                    "MIN30                0.000004", "", false},
+                      NeighbourEdit{"FlagToTheNext", "VIEWONLY             1",
+                                    "VIEWXONLY            1", "", false},
+                      NeighbourEdit{"FlagToThePrevious", "VIEWYONLY            1",
+                                    "VIEWXONLY            1", "", false},
+                      NeighbourEdit{"EditCarried", "MIN10                0.500000",
+                                    "MIN10                0.500000", "", true},
+                      NeighbourEdit{
+                          "CardRenamedAndItsOldNameGone", "TC                   1",
+                          "TIMEOFCONC           1",
+                          Replaced(kNeighbours, "TC                   0", "TIMEOFCONC           0"),
+                          true}),
+    [](const ::testing::TestParamInfo<NeighbourEdit>& info) { return info.param.name; });
+
+// A note of two lines whose line end became a byte above 0x7F (the line then read as
+// Windows-1252): the save holds the note on one line, which loses no card, while a card
+// joined to the note's last line is lost.
+TEST(CarriesTheEditTest, NoteLinesJoinedLoseNoCard) {
+  const std::string seed = Replaced(kSeed, "Ditch at 12+50", "Ditch at\n12+50");
+  const std::string mutant = Replaced(seed, "at\n12",
+                                      "at\xf0"
+                                      "12");
+  const std::size_t at = one_byte_damage::OneEditAt(
+      seed, reinterpret_cast<const std::uint8_t*>(mutant.data()), mutant.size());
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_TRUE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seed,
+                                              Replaced(seed, "at\n12",
+                                                       "at\xc3\xb0"
+                                                       "12")));
+  const std::string flowJoined = Replaced(seed, "50\"\nFLOW", "50\" FLOW");
+  const std::size_t flow = one_byte_damage::OneEditAt(
+      seed, reinterpret_cast<const std::uint8_t*>(flowJoined.data()), flowJoined.size());
+  ASSERT_NE(flow, std::string::npos);
+  EXPECT_FALSE(one_byte_damage::CarriesTheEdit(
+      seed, flowJoined, flow, seed, Replaced(seed, "FLOW                 100.000000\n", "")));
+}
+
 TEST(OneEditAtTest, FindsOneByteReplacedInsertedOrDeleted) {
   const auto at = [](const std::string& input) {
     return one_byte_damage::OneEditAt(kSeed, reinterpret_cast<const std::uint8_t*>(input.data()),
@@ -106,6 +215,14 @@ TEST(WithoutNewGuidsTest, MasksTheGuidsTheTextDoesNotHold) {
             "CHANNELGUID 5a0f3c9e-8b21-4e77-a6d4-c2e91b07f35d\n"
             "CURBGUID    (new guid)\n"
             "x{(new guid)}5a0f3c9e-8b21-4e77-a6d4-c2e91b07f35\n");
+}
+
+// A GUID card read in other letters' case names the same GUID, which the save writes in
+// its own case: it is no new GUID.
+TEST(WithoutNewGuidsTest, KeepsAGuidTheTextHoldsInOtherLetterCase) {
+  const std::string text = "WEIRGUID c4e2a9d0-6f1b-4b37-8e5a-2D9F03C1A7E4\n";
+  const std::string save = "WEIRGUID c4e2a9d0-6f1b-4b37-8e5a-2d9f03c1a7e4\n";
+  EXPECT_EQ(one_byte_damage::WithoutNewGuids(save, text), save);
 }
 
 std::string ReadAndSaved(const std::string& text) {
@@ -169,6 +286,115 @@ TEST(CardReadUnderAnOlderNameTest, CarriesTheEditUnderItsCurrentName) {
       Replaced(save, "DITCH_INLET_DISTANCE_TO_BLOCK 2.5", "DITCH_INLET_DISTANCE_TO_BLOCK 1.5"),
       "DITCH_INLET_GRATE_WIDTH 2.0", "DITCH_INLET_GRATE_WIDTH 2.5");
   EXPECT_FALSE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, editMoved));
+}
+
+// A valid value whose read brings other cards (a soil class its coefficients, a lining's
+// position of a project channel that channel's GUID card) is carried with them, by the cards'
+// declarations; a value changed beside them is still refused.
+struct BroughtEdit {
+  const char* name;
+  std::string after;   // the edited card is the first after this text
+  std::string intact;  // the card line as the seed holds it
+  std::string edited;  // one byte changed
+  std::string other;   // a card line of the edited block that the save must keep
+};
+
+std::ostream& operator<<(std::ostream& out, const BroughtEdit& edit) {
+  return out << edit.name;
+}
+
+class CardsBroughtByAValidValueTest : public ::testing::TestWithParam<BroughtEdit> {};
+
+TEST_P(CardsBroughtByAValidValueTest, AreCarriedWithTheEdit) {
+  const BroughtEdit& edit = GetParam();
+  const std::string seed = TestSupport::ReadWholeFile(
+      TestSupport::TestDataPath("fuzz/project_reader/lining_recp_gabion.kvn"));
+  const std::string seedSave = one_byte_damage::WithoutNewGuids(ReadAndSaved(seed), seed);
+  std::string mutant = seed;
+  const std::size_t card = mutant.find(edit.intact, mutant.find(edit.after));
+  ASSERT_NE(card, std::string::npos);
+  mutant.replace(card, edit.intact.size(), edit.edited);
+  const std::size_t at = one_byte_damage::OneEditAt(
+      seed, reinterpret_cast<const std::uint8_t*>(mutant.data()), mutant.size());
+  ASSERT_NE(at, std::string::npos);
+  const std::string save = one_byte_damage::WithoutNewGuids(ReadAndSaved(mutant), mutant);
+  ASSERT_NE(save, seedSave);
+  const std::vector<std::string> brought = one_byte_damage::CardsTheEditBrings(seed, mutant, at);
+  EXPECT_FALSE(brought.empty());
+  EXPECT_TRUE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, save, brought));
+  const std::size_t other = save.find(edit.other, save.find(edit.after));
+  ASSERT_NE(other, std::string::npos);
+  std::string changed = save;
+  changed.replace(other + edit.other.size() - 1, 1, "9");
+  EXPECT_FALSE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, changed, brought));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, CardsBroughtByAValidValueTest,
+    ::testing::Values(BroughtEdit{"SoilClassBringsItsCoefficients", "\tRECPLINING",
+                                  "SOILCLASS            3", "SOILCLASS            4",
+                                  "\tMANNINGRANGE         1"},
+                      BroughtEdit{"ChannelPositionBringsItsGuidCard",
+                                  "LININGNAME           \"Grass swale\"", "SELCHANNEL           0",
+                                  "SELCHANNEL           2", "SELMETHOD            0"}),
+    [](const ::testing::TestParamInfo<BroughtEdit>& info) { return info.param.name; });
+
+// A seed of the project reader's target as the target takes it: the kinds of its analyses,
+// and why it is not compared (read with a word, or saving otherwise at a second read with
+// the GUIDs that each read gives masked); empty when it is.
+struct SeedRead {
+  std::set<int> kinds;
+  std::string notCompared;
+};
+
+SeedRead ReadAsASeed(const std::string& text) {
+  SeedRead seed;
+  std::string saves[2];
+  for (std::string& saved : saves) {
+    TestSupport::ResetProject();
+    const TestSupport::MessageCollector quiet;
+    const TestSupport::ScratchFile in(text);
+    KorvaneProject::ProjectReadReport report;
+    {
+      const KorvaneProject::ProjectReadReport::Scope scope(report);
+      KorvaneProject::EKorvaneProject::Read(in.get());
+    }
+    for (int i = 0; i < KorvaneProject::EKorvaneProject::GetNumCalcs(); ++i) {
+      seed.kinds.insert(KorvaneProject::EKorvaneProject::GetCalcType(i));
+    }
+    if (!report.Empty()) {
+      seed.notCompared = report.Message("seed");
+    }
+    saved = one_byte_damage::WithoutNewGuids(TestSupport::WrittenProject(), text);
+  }
+  TestSupport::ResetProject();
+  if (seed.notCompared.empty() && saves[0] != saves[1]) {
+    seed.notCompared = TestSupport::FirstCardDifference(saves[0], saves[1], 0.0);
+  }
+  return seed;
+}
+
+// Every kind of the registry stands in a seed of the project reader's target that it
+// compares: a kind in no such seed would never have its edits checked.
+TEST(ProjectReaderSeedsTest, EveryKindHasACleanSeedThatIsCompared) {
+  std::vector<SeedRead> seeds;
+  for (const std::string& text :
+       one_byte_damage::SeedTexts(TestSupport::TestDataPath("fuzz/project_reader").c_str())) {
+    seeds.push_back(ReadAsASeed(text));
+  }
+  for (const int type : ZovCalcs::CalculatorTypeIds()) {
+    const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(type);
+    std::string why;
+    bool compared = false;
+    for (const SeedRead& seed : seeds) {
+      if (seed.kinds.count(type) != 0) {
+        compared = compared || seed.notCompared.empty();
+        why += "\n" + seed.notCompared;
+      }
+    }
+    EXPECT_TRUE(compared) << entry->defaultName << " (" << entry->blockKeyword
+                          << "): no seed compared" << why;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/KorvaneProject.h"
 #include "core/ProjectReadReport.h"
+#include "tests/common/FixtureLines.h"
 #include "tests/common/TestSupport.h"
 
 using KorvaneProject::EKorvaneProject;
@@ -226,14 +227,15 @@ TEST(LinkOfNoAnalysis, TheFuzzTargetsInputIsRefusedNamingBothLinks) {
   ReadFresh(text, report);
   EXPECT_TRUE(report.ReadWithProblems());
   const std::string message = report.Message("damaged.kvn");
-  EXPECT_NE(message.find("Line 48: The card SELCHANNELGUID holds "
-                         "0a0b0c0d-0e0f-4001-8203-040506070809, which names no channel analysis"),
-            std::string::npos)
-      << message;
-  EXPECT_NE(message.find("Line 49: The card SELWEIRGUID holds "
-                         "1a1b1c1d-1e1f-4101-8203-141516171819, which names no weir analysis"),
-            std::string::npos)
-      << message;
+  for (const std::string& problem :
+       {"Line {line of SELCHANNELGUID}: The card SELCHANNELGUID holds "
+        "0a0b0c0d-0e0f-4001-8203-040506070809, which names no channel analysis",
+        "Line {line of SELWEIRGUID}: The card SELWEIRGUID holds "
+        "1a1b1c1d-1e1f-4101-8203-141516171819, which names no weir analysis"}) {
+    EXPECT_NE(message.find(TestSupport::WithLinesOf(text, problem)), std::string::npos)
+        << problem << "\n"
+        << message;
+  }
   EKorvaneProject::ResetAll();
 }
 

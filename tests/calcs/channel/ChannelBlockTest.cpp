@@ -60,6 +60,26 @@ TEST(ChannelBlock, CrossSectionPointsRoundTrip) {
   EXPECT_EQ(read.GetGuidText(), written.GetGuidText());
 }
 
+// A type outside the list is kept as read, and so are the cross section's points, which a
+// save of a listed type other than the cross section leaves out.
+TEST(ChannelBlock, ATypeOutsideTheListKeepsItsPoints) {
+  EChannelCalcs written = FiveObstacleSection();
+  written.SetChannelType(ChannelCalcs::CROSS_SECTION);
+  const std::string points =
+      "CROSSECTIONDATA      5\n"
+      "STATION    0.000000 STATIONELEV 102.500000 STATIONMANNINGS 0.035000\n";
+  std::string text = Written(written);
+  const std::size_t type = text.find("CHANNELTYPE          4\n");
+  ASSERT_NE(type, std::string::npos);
+  for (const auto& [code, kept] : {std::pair<const char*, bool>{"8", true}, {"0", false}}) {
+    SCOPED_TRACE(code);
+    text.replace(type + 21, 1, code);
+    EChannelCalcs read;
+    ASSERT_TRUE(ReadBlock(Body(text), read));
+    EXPECT_EQ(Written(read).find(points) != std::string::npos, kept);
+  }
+}
+
 TEST(ChannelBlock, EveryTypeAndLiningRoundTripsToTheSameText) {
   for (int type = 0; type <= 6; ++type) {
     EChannelCalcs channel = FiveObstacleSection();

@@ -12,6 +12,7 @@
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/ProjectReadReport.h"
+#include "tests/common/FixtureLines.h"
 #include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
@@ -420,7 +421,7 @@ TEST_F(DitchInletProjectTest, ReadingFindsTheChannelByGuidOrPosition) {
     std::string text;
     const char* channel;  // the channel in use after the read
     int selection;
-    // The problem that the read names (on the GUID card's line, 58); empty for none.
+    // The problem that the read names, on the GUID card's line; empty for none.
     std::string problem;
     bool warned = false;
   };
@@ -432,7 +433,8 @@ TEST_F(DitchInletProjectTest, ReadingFindsTheChannelByGuidOrPosition) {
        "Median ditch", 3, ""},
       // A GUID of no channel beside a position of one: the card is damaged, the position used.
       {"GuidOfNoChannel", replaced(guidCard, noChannel), "Median ditch", 3,
-       "Line 58: The card DITCH_INLET_SELCHANNEL_GUID holds 00000000-0000-4000-8000-000000000000, "
+       "Line {line of DITCH_INLET_SELCHANNEL_GUID}: The card DITCH_INLET_SELCHANNEL_GUID holds "
+       "00000000-0000-4000-8000-000000000000, "
        "which names no channel analysis of the project; the channel analysis at its position "
        "(DITCH_INLET_SELCHANNEL 3) is used."},
       // The channel is gone from the file: the local data, with a warning; the GUID card
@@ -440,12 +442,14 @@ TEST_F(DitchInletProjectTest, ReadingFindsTheChannelByGuidOrPosition) {
       {"GuidAndPositionOfNoChannel",
        replaced("DITCH_INLET_SELCHANNEL 3\n" + guidCard, "DITCH_INLET_SELCHANNEL 9\n" + noChannel),
        "Local ditch", 0,
-       "Line 58: The card DITCH_INLET_SELCHANNEL_GUID holds 00000000-0000-4000-8000-000000000000, "
+       "Line {line of DITCH_INLET_SELCHANNEL_GUID}: The card DITCH_INLET_SELCHANNEL_GUID holds "
+       "00000000-0000-4000-8000-000000000000, "
        "which names no channel analysis of the project; its local data are used.",
        true},
       {"NotAGuid", replaced(guidCard, "DITCH_INLET_SELCHANNEL_GUID 5a0f3c9e-8b21\n"),
        "Median ditch", 3,
-       "Line 58: The card DITCH_INLET_SELCHANNEL_GUID holds \"5a0f3c9e-8b21\", which is not a "
+       "Line {line of DITCH_INLET_SELCHANNEL_GUID}: The card DITCH_INLET_SELCHANNEL_GUID holds "
+       "\"5a0f3c9e-8b21\", which is not a "
        "GUID; "
        "the channel at its position is used."},
       // An older file: the position names the channel.
@@ -472,7 +476,8 @@ TEST_F(DitchInletProjectTest, ReadingFindsTheChannelByGuidOrPosition) {
     EXPECT_EQ(report.ReadWithProblems(), !c.problem.empty());
     if (!c.problem.empty()) {
       const std::string message = report.Message("p.kvn");
-      EXPECT_NE(message.find(c.problem), std::string::npos) << message;
+      const std::string problem = TestSupport::WithLinesOf(c.text, c.problem);
+      EXPECT_NE(message.find(problem), std::string::npos) << problem << "\n" << message;
     }
     if (c.selection == 0) {
       EXPECT_EQ(WrittenProject().find("DITCH_INLET_SELCHANNEL_GUID"), std::string::npos);
