@@ -641,8 +641,7 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
                         c.method == 0 ? "Define as: Channel Calculation"
                                       : "Define as: Curb and Gutter Calculation",
                         c.nameLine, "Top Elevation: 100.000 ft"});
-    // Not a final solution: the source stands at its own flow, and says so; a source that is
-    // not there has no heading, which would head nothing.
+    // Not a final solution: the source stands at its own flow, and says so.
     std::vector<std::string> source = {"Not a final iterated solution"};
     const std::string flowLine =
         c.method == 0 ? "Channel shown at its own flow: " : "Gutter shown at its own flow: ";
@@ -662,7 +661,14 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
     }
     EXPECT_EQ(head, source);
     if (*c.embedded == '\0') {
-      EXPECT_EQ(printed.back().rfind("Hydrograph - ", 0), 0u) << printed.back();
+      // A source that is not there: its heading heads the values the segment kept from it,
+      // marked, and nothing else.
+      EXPECT_EQ(ReportTest::LinesFrom(lines, c.heading, 5),
+                (std::vector<std::string>{c.heading, "Manning's n: 0.0300 ",
+                                          "Velocity: 2.5000 ft/s",
+                                          "(the channel no longer gives a value: its position "
+                                          "(CHANCURB 4) names no channel analysis of the project)",
+                                          "Hydrograph - Lot 11 - Rational Hydrograph Method"}));
     }
     // The embedded gutter stops at its results; the project's curb still reports its
     // inlet in its own section.
