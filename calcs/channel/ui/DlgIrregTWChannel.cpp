@@ -79,6 +79,7 @@ CDlgIrregTWChannel::CDlgIrregTWChannel(ChannelCalcs::ETailwaterChannel& record, 
   auto* sectionLayout = new QVBoxLayout(section);
   m_grid = new CSpreadSheetTavik;
   SetControlId(m_grid, kGrid);
+  MarkGridSeries(*m_grid);
   sectionLayout->addWidget(m_grid);
 
   auto* plot = NewButton("Plot", kPlot);
