@@ -77,10 +77,6 @@ class RationalLines {
         KeywordCards::ReportLine(input, segment, m_report.IsSI());
     Coefficient(line.label, line.value, line.decimals, ValueKind::kEntered);
   }
-  void Minutes(double minutes, ValueKind kind) {
-    Line("Time of Concentration: " + Fixed2(minutes, kind) + " min");
-  }
-
   static std::string Fixed2(double value, ValueKind kind = ValueKind::kResult) {
     return NumberText(value, 2, kind);
   }
@@ -346,8 +342,7 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
                report.InputText(minimum, idf));
   }
   if (idf.m_tcEntered) {
-    lines.Line("Specified Time of Concentration");
-    lines.Minutes(idf.GetTimeOfConcentration(), ValueKind::kEntered);
+    report.WriteInput(RationalCalcs::IDFInputs::kTimeOfConcentration, idf);
     return;
   }
   lines.Line("Computed Time of Concentration");

@@ -375,24 +375,26 @@ TEST_F(RationalReportTest, UserDataListTheirIntensities) {
   }
 }
 
-TEST_F(RationalReportTest, ASpecifiedTimeOfConcentrationStopsAfterItsTwoLines) {
+TEST_F(RationalReportTest, ASpecifiedTimeOfConcentrationStopsAfterItsLine) {
   ERationalCalcs& rational = AddIdfCase("Lot 8");
   rational.m_idfCalc.m_timeConcMinEnable = true;
   for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
     const std::vector<std::string> lines = SectionLines(Trace(format), "Lot 8");
     const std::vector<std::string> block =
-        ReportTest::LinesFrom(lines, "Time of Concentration Input Parameters", 5);
-    ASSERT_EQ(block.size(), 5u);
-    EXPECT_EQ(
-        std::vector<std::string>(block.begin(), block.end() - 1),
-        (std::vector<std::string>{
-            "Time of Concentration Input Parameters", "Minimum Time of Concentration: 5.00 min",
-            "Specified Time of Concentration", "Time of Concentration: 10.00 min"}));
+        ReportTest::LinesFrom(lines, "Time of Concentration Input Parameters", 4);
+    ASSERT_EQ(block.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(block.begin(), block.end() - 1),
+              (std::vector<std::string>{"Time of Concentration Input Parameters",
+                                        "Minimum Time of Concentration: 5.00 min",
+                                        "Specified Time of Concentration: 10.00 min"}));
     EXPECT_EQ(block.back().rfind("Hydrograph - ", 0), 0u) << block.back();
   }
+  // The typed time as typed, where a minimum above it is not applied.
   rational.m_idfCalc.m_timeConcMinEnable = false;
-  ExpectBlock(SectionLines(Trace(ReportFormat::kRtf), "Lot 8"),
-              {"Time of Concentration Input Parameters", "Specified Time of Concentration"});
+  rational.m_idfCalc.m_timeConc = 3.125;
+  ExpectBlock(
+      SectionLines(Trace(ReportFormat::kRtf), "Lot 8"),
+      {"Time of Concentration Input Parameters", "Specified Time of Concentration: 3.125 min"});
 }
 
 TEST_F(RationalReportTest, AComputedTimeWithoutSegmentsPrintsItsTotalAfterAnEmptyLine) {

@@ -2311,7 +2311,8 @@ TEST_F(DeclaredInputsAlikeTest, EveryHydrographInputIsABoxAndALineAlike) {
 }
 
 // Every input of the IDF computation is a row of its dialog and a line of the rational
-// analysis's report, alike: a minimum time of concentration that is applied.
+// analysis's report, alike: a minimum time of concentration that is applied and a time of
+// concentration typed in place of the flow paths' (whose third decimal the line and box show).
 TEST_F(DeclaredInputsAlikeTest, EveryIDFInputIsARowAndALineAlike) {
   std::vector<DeclaredInput> inputs;
   AddDeclared(inputs, RationalCalcs::kIDFInputs, {});
@@ -2326,6 +2327,8 @@ TEST_F(DeclaredInputsAlikeTest, EveryIDFInputIsARowAndALineAlike) {
     IDFCalcs::EIDFCalcs& idf = rational->m_idfCalc;
     idf.m_timeConcMinEnable = true;
     idf.m_timeConcMin = 7.125;
+    idf.m_tcEntered = true;
+    idf.m_timeConc = 12.345;
     ASSERT_TRUE(rational->m_useIDFCalc);
     const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
     RationalDlg::IDFDlg::CDlgIDFRational dialog;
