@@ -290,7 +290,8 @@ std::vector<std::string> Joined(std::vector<std::string> head, const std::vector
 }
 
 // Idaho's first region needs the latitude and the longitude, its second the elevation
-// (stored in hundreds of feet: 45 is 4,500 ft or 1,371.6 m), its third neither.
+// (typed and printed in hundreds of feet in either unit system, as the dialog shows it), its
+// third neither.
 const IdfDataCase kIdfDataCases[] = {
     {"Hydro35",
      [](IDFInputCalcs::EIDFInputCalcs& input) {
@@ -311,9 +312,9 @@ const IdfDataCase kIdfDataCases[] = {
             kNoaaDepthsSi, {"Latitude: 44.5000", "Longitude: 116.2500", "IDF Results"})},
     {"NoaaElevation", [](IDFInputCalcs::EIDFInputCalcs& input) { SetNoaa(input, 1); },
      Joined({"IDF Input Parameters", "NOAA Atlas Data", "State: Idaho", "Region: Region 2"},
-            kNoaaDepthsUs, {"Elevation: 4500.0000 ft", "IDF Results"}),
+            kNoaaDepthsUs, {"Elevation: 45.0000 hundreds of ft", "IDF Results"}),
      Joined({"IDF Input Parameters", "NOAA Atlas Data", "State: Idaho", "Region: Region 2"},
-            kNoaaDepthsSi, {"Elevation: 1371.6000 m", "IDF Results"})},
+            kNoaaDepthsSi, {"Elevation: 45.0000 hundreds of ft", "IDF Results"})},
     {"NoaaNoSiteValue", [](IDFInputCalcs::EIDFInputCalcs& input) { SetNoaa(input, 2); },
      Joined({"IDF Input Parameters", "NOAA Atlas Data", "State: Idaho", "Region: Region 3"},
             kNoaaDepthsUs, {"IDF Results"}),

@@ -2346,29 +2346,50 @@ TEST_F(DeclaredInputsAlikeTest, EveryIDFInputIsARowAndALineAlike) {
 
 // Every declared storm value of a kind of data is a row of the storm-data dialog and a line
 // of the rational analysis's report, alike: Hydro-35 depths, NOAA Atlas 2 depths in the
-// region of Idaho whose equations use the site's coordinates, and the intensities the user
-// supplies for the 10-year period, which the dialog shows and the report alone prints.
+// region of Idaho whose equations use the site's coordinates and in the one whose equations
+// use its elevation (typed in hundreds of feet), and the intensities the user supplies for the
+// 10-year period, which the dialog shows and the report alone prints.
 TEST_F(DeclaredInputsAlikeTest, EveryStormValueIsARowAndALineAlike) {
   using namespace IDFInputCalcs;
   using RationalDlg::CDlgIDFInput;
+  // The inputs printed, each at its place among the dialog's rows.
   struct Kind {
     int dataType;
+    int region;
     std::vector<const StormInput*> inputs;
+    std::vector<const StormInput*> rows;
     double values[7];
     const int* boxes;
     int firstRow;
   };
+  const std::vector<const StormInput*> noaaRows(std::begin(kNOAARows), std::end(kNOAARows));
+  const std::vector<const StormInput*> noaaAtElevation = {
+      &NOAAInputs::k2Year6Hours, &NOAAInputs::k2Year24Hours, &NOAAInputs::k100Year6Hours,
+      &NOAAInputs::k100Year24Hours, &NOAAInputs::kElevation};
   const Kind kinds[] = {{HYDRO35,
+                         0,
+                         {std::begin(kHydro35Inputs), std::end(kHydro35Inputs)},
                          {std::begin(kHydro35Inputs), std::end(kHydro35Inputs)},
                          {0.47, 0.97, 1.72, 0.81, 1.64, 3.021234, 0.0},
                          CDlgIDFInput::kHydro35FieldIds.data(),
                          0},
                         {NOAAATLAS2,
+                         0,
                          {std::begin(kNOAAInputs), std::end(kNOAAInputs)},
+                         noaaRows,
                          {1.0, 1.6, 2.2, 3.412345, 44.5, 116.25, 45.0},
                          CDlgIDFInput::kNOAAFieldIds.data(),
                          0},
+                        {NOAAATLAS2,
+                         1,
+                         noaaAtElevation,
+                         noaaRows,
+                         {1.0, 1.6, 2.2, 3.412345, 44.5, 116.25, 45.123456},
+                         CDlgIDFInput::kNOAAFieldIds.data(),
+                         0},
                         {USERDATA,
+                         0,
+                         {std::begin(kUserInputs), std::end(kUserInputs)},
                          {std::begin(kUserInputs), std::end(kUserInputs)},
                          {2.0, 7.1234567, 5.6, 4.7, 3.3, 2.2047244, 0.0},
                          CDlgIDFInput::kUserFieldIds.data(),
@@ -2387,7 +2408,7 @@ TEST_F(DeclaredInputsAlikeTest, EveryStormValueIsARowAndALineAlike) {
       EIDFInputCalcs& storm = rational->m_idfCalc.m_idfInput;
       storm.m_dataType = kind.dataType;
       storm.m_state = 3;  // Idaho, whose first region's equations use the coordinates
-      storm.m_region = 0;
+      storm.m_region = kind.region;
       std::copy(std::begin(kind.values), std::end(kind.values), storm.m_var);
       if (kind.dataType == USERDATA) {
         storm.m_results = EIDFResults();
@@ -2402,9 +2423,12 @@ TEST_F(DeclaredInputsAlikeTest, EveryStormValueIsARowAndALineAlike) {
       // The kinds' boxes share the grid's cells: each row is read by its control ids, the
       // label naming the unit in brackets after the caption where the value has one.
       for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const auto at = static_cast<std::size_t>(
+            std::find(kind.rows.begin(), kind.rows.end(), kind.inputs[i]) - kind.rows.begin());
+        ASSERT_LT(at, kind.rows.size()) << inputs[i].caption[si];
         ExpectBoxAndLineAlike(
-            *FindControl(&dialog, kind.boxes[i]),
-            CaptionText(FindControl(&dialog, CDlgIDFInput::kLabelIds[kind.firstRow + i])),
+            *FindControl(&dialog, kind.boxes[at]),
+            CaptionText(FindControl(&dialog, CDlgIDFInput::kLabelIds[kind.firstRow + at])),
             inputs[i], si, printed);
       }
     }
