@@ -366,7 +366,9 @@ EPlot* CDlgIrregTWChannel::OnPlot() {
 
 void CDlgIrregTWChannel::accept() {
   ChannelCalcs::EIrregularChannelData edited = m_record->section;
-  edited.slope = m_fields.Value(*m_slope, DisplayUnits::kNone, m_shownSlope);
+  edited.slope = m_shownSlope;
+  ChannelCalcs::kSectionSlope.StoreShown(
+      edited, TypedDeclared(m_fields, *m_slope, ChannelCalcs::kSectionSlope, edited));
   edited.pointCount = m_grid->GetRowCount() - 1;
   edited.stations = m_stations;
   edited.elevations = m_elevations;
