@@ -47,6 +47,7 @@
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/channel/WeirResults.h"
+#include "calcs/channel/ui/DlgIrregTWChannel.h"
 #include "calcs/gradation/GradationResults.h"
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
@@ -2265,6 +2266,55 @@ TEST_F(DeclaredInputsAlikeTest, EveryDesignWaveInputIsARowAndALineAlike) {
         }
       }
     }
+  }
+}
+
+// A cross section's slope, typed beside its points, is the channel's longitudinal slope: its
+// box says it as the channel's printed line does, in either unit system.
+TEST_F(DeclaredInputsAlikeTest, ASectionsSlopeIsABoxAndTheChannelsLineAlike) {
+  std::vector<DeclaredInput> inputs;
+  const std::array section{&ChannelCalcs::kSectionSlope};
+  AddDeclared(inputs, section, {});
+  for (const int si : {0, 1}) {
+    SCOPED_TRACE(si != 0 ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si != 0);
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    auto* channel = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(index, ZovCalcs::CHANNEL);
+    channel->SetChannelType(ChannelCalcs::CROSS_SECTION);
+    ChannelCalcs::ETailwaterChannel& record = channel->GetTailwaterChannel();
+    record.section.ResizeLists(3);
+    record.section.stations = {0, 50, 100};
+    record.section.elevations = {10, 4, 10};
+    record.section.mannings = {0.035, 0.04, 0};
+    record.section.slope = 0.0123456;
+    record.channelSlope = 0.0123456;
+    channel->GetCrossSection() = record.section;
+    channel->SetLongSlope(0.0123456);
+    const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+    Tailwater::CDlgIrregTWChannel dialog(record, nullptr);
+    dialog.show();
+    // The caption is the label at the start of the box's row.
+    QWidget* box = FindControl(&dialog, dialog.kSlope);
+    std::string caption;
+    for (const QGridLayout* grid : dialog.findChildren<QGridLayout*>()) {
+      int row = 0;
+      int column = 0;
+      int rows = 0;
+      int columns = 0;
+      const int at = grid->indexOf(box);
+      if (at >= 0) {
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        caption =
+            qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())->text().toStdString();
+      }
+    }
+    ASSERT_FALSE(caption.empty());
+    caption.pop_back();  // the colon
+    const auto* unit = qobject_cast<QLabel*>(FindControl(&dialog, dialog.kSlopeUnit));
+    ASSERT_NE(unit, nullptr);
+    ExpectBoxAndLineAlike(*box, caption + " (" + unit->text().toStdString() + ")", inputs.front(),
+                          si, printed);
   }
 }
 
