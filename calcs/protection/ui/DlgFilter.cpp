@@ -19,7 +19,6 @@
 #include "kit/DisplayUnits.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
-#include "kit/RangeRefusal.h"
 #include "kit/RiprapClassGrid.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/GridCell.h"
