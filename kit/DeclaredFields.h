@@ -69,6 +69,18 @@ double TypedDeclared(const CTypedFields& fields, const CEditTavikFloat& box,
       *input.range);
 }
 
+// As above, for a dialog that checks the input's range itself with the others (on OK): the
+// number the box holds is handed back wherever it lies, else (no number yet) the value it held
+// before the edit, the owner's as shown.
+template <typename Owner>
+double TypedDeclared(const CTypedFields& fields, const CEditTavikFloat& box,
+                     const KeywordCards::InputField<Owner>& input, const Owner& owner) {
+  const bool si = ShowsSI();
+  return fields.Value(
+      box, [&input, si](double shown) { return KeywordCards::StoredOf(input, shown, si); },
+      input.ShownValue(owner));
+}
+
 // The unit text beside the input's box: the row's own text as it stands, else its unit in
 // brackets.
 template <typename Owner>

@@ -19,6 +19,7 @@
 #include "core/MessageReporter.h"
 #include "core/NumberFormat.h"
 #include "core/UnitConverter.h"
+#include "kit/DeclaredFields.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/RangeRefusal.h"
@@ -79,7 +80,9 @@ CDlgXYSeries::CDlgXYSeries(const EXYSeries& series, QWidget* parent, XYSeriesRul
   auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
   ok->setDefault(true);
   SetControlId(m_grid, kGridId);
+  MarkGridSeries(*m_grid);
   SetControlId(m_pointCount, kPointCountId);
+  MarkRowCount(*m_pointCount);
   SetControlId(m_plot, kPlotId);
   SetControlId(m_note, kNoteId);
   SetControlId(m_incremental, kIncrementalId);

@@ -26,6 +26,9 @@ namespace {
 constexpr int kLineHeight = 19;
 constexpr int kCellMargins = 8;
 constexpr int kBold = 700;
+// The cell's role and the grid's property that hold the declaration it shows.
+constexpr int kDeclaredRole = Qt::UserRole + 9;
+constexpr const char* kSeriesProperty = "korvaneSeries";
 
 QColor ToQColor(GridColour colour) {
   return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
@@ -179,6 +182,25 @@ void SetGridRowTexts(CSpreadSheetTavik& grid, int row, const std::vector<std::st
   }
 }
 
+void MarkGridCellDeclared(CSpreadSheetTavik& grid, int row, int column,
+                          const std::string& caption) {
+  if (CGridCell* cell = grid.GetCell(row, column)) {
+    cell->setData(kDeclaredRole, QString::fromStdString(caption));
+  }
+}
+
+void MarkGridSeries(CSpreadSheetTavik& grid) {
+  grid.setProperty(kSeriesProperty, true);
+}
+
+std::string GridCellDeclared(const CSpreadSheetTavik& grid, int row, int column) {
+  if (grid.property(kSeriesProperty).toBool()) {
+    return "series";
+  }
+  const CGridCell* cell = grid.GetCell(row, column);
+  return cell != nullptr ? cell->data(kDeclaredRole).toString().toStdString() : std::string();
+}
+
 void AddGridSectionRow(CSpreadSheetTavik& grid, int& row, const std::string& title) {
   ++row;
   BandRow(grid, row, title, GridSectionColor, false);
@@ -237,6 +259,7 @@ void AddGridShownRow(CSpreadSheetTavik& grid, int& row, const KeywordCards::Show
   if (readOnly) {
     SetGridCellReadOnly(grid, row, 1, GridReadOnlyColor);
   }
+  MarkGridCellDeclared(grid, row, 1, shown.label);
   SetGridCellReadOnlyText(grid, row, 2, shown.unit, GridLabelColor);
   if (GridColumnCount > 3) {
     SetGridCellReadOnlyText(grid, row, 3, note, GridLabelColor);

@@ -67,6 +67,16 @@ void SetGridCellTime(CSpreadSheetTavik& grid, int row, int column, const OleDate
 void SetGridRowTexts(CSpreadSheetTavik& grid, int row, const std::vector<std::string>& texts,
                      const GridColour& textColour, bool readOnly, bool wordBreak);
 
+// Marks the cell as the one that shows the declared quantity of the caption, so that a cell that
+// takes an entry and shows no declaration can be found. A grid whose cells are the points of a
+// series (a table of x/y pairs, a section's points, a storage table) is marked whole: its cells
+// are entries of the series, no quantities of their own.
+void MarkGridCellDeclared(CSpreadSheetTavik& grid, int row, int column, const std::string& caption);
+void MarkGridSeries(CSpreadSheetTavik& grid);
+// The caption the cell is marked with, "series" in a series grid; empty when it is marked with
+// none.
+std::string GridCellDeclared(const CSpreadSheetTavik& grid, int row, int column);
+
 // Row adders: each advances the row counter first, then fills that row.
 void AddGridSectionRow(CSpreadSheetTavik& grid, int& row, const std::string& title);
 void AddGridSectionRowWithNote(CSpreadSheetTavik& grid, int& row, const std::string& title,

@@ -55,11 +55,13 @@ inline constexpr const ChannelInput* kChannelInputs[] = {
     &ChannelInputs::kPipeDiameter, &ChannelInputs::kLongSlope,  &ChannelInputs::kManningsN,
     &ChannelInputs::kFlow,         &ChannelInputs::kDepth};
 
-// The slope of an irregular section, typed beside its points: the channel's longitudinal slope.
+// The slope of an irregular section, typed beside its points: the channel's longitudinal slope,
+// which the channel keeps and prints, said as the channel says it.
 inline constexpr KeywordCards::InputField<EIrregularChannelData> kSectionSlope =
-    KeywordCards::InputField<EIrregularChannelData>{"LONGSLOPE", "Slope of Channel",
+    KeywordCards::InputField<EIrregularChannelData>{ChannelInputs::kLongSlope.keyword,
+                                                    ChannelInputs::kLongSlope.label,
                                                     &EIrregularChannelData::slope}
-        .In(ChannelRanges::kChannelSlope)
-        .Decimals(4);
+        .In(*ChannelInputs::kLongSlope.range)
+        .Decimals(ChannelInputs::kLongSlope.decimals, ChannelInputs::kLongSlope.siDecimals);
 
 }  // namespace ChannelCalcs

@@ -75,4 +75,8 @@ inline constexpr KeywordCards::InputField<EDigitalGradationMainCalc> kCorrection
         .StoredBy(
             [](EDigitalGradationMainCalc& set, double factor) { set.SetCorrectionFactor(factor); });
 
+// Every input of the photo set itself, whose photographs hold the rest.
+inline constexpr const KeywordCards::InputField<EDigitalGradationMainCalc>* kPhotoSetInputs[] = {
+    &kCorrectionFactorInput};
+
 }  // namespace DigitalGradationCalcs

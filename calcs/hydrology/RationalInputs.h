@@ -63,7 +63,7 @@ struct IDFInputs {
   static constexpr IDFInput kTimeOfConcentration =
       KeywordCards::RangedInputs<IDFCalcs::EIDFCalcs, 2>::Of(
           "TIMECONC", &IDFCalcs::EIDFCalcs::m_timeConc, HydrologyRanges::kTimeOfConcentration, "tc")
-          .Reported("Time of Concentration");
+          .Reported("Specified Time of Concentration");
 };
 
 using HydrographInput = KeywordCards::InputField<RationalHydrograph::ERationalHydrograph>;
@@ -86,7 +86,8 @@ inline constexpr const RationalInput* kRationalInputs[] = {
     &RationalInputs::kRunoffCoefficient, &RationalInputs::kArea, &RationalInputs::kIntensity,
     &RationalInputs::kTimeOfConcentration};
 
-inline constexpr const IDFInput* kIDFInputs[] = {&IDFInputs::kMinimumTimeOfConcentration};
+inline constexpr const IDFInput* kIDFInputs[] = {&IDFInputs::kMinimumTimeOfConcentration,
+                                                 &IDFInputs::kTimeOfConcentration};
 inline constexpr const HydrographInput* kHydrographInputs[] = {&HydrographInputs::kRecessionLimb,
                                                                &HydrographInputs::kStormDuration};
 

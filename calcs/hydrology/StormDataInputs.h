@@ -53,7 +53,7 @@ struct NOAAInputs {
       StormValue<4>("Latitude (in decimals)", HydrologyRanges::kLatitude).Reported("Latitude");
   static constexpr StormInput kLongitude =
       StormValue<5>("Longitude (in decimals)", HydrologyRanges::kLongitude).Reported("Longitude");
-  // Typed in hundreds of feet in either unit system; the report prints it in feet or metres.
+  // Typed in hundreds of feet in either unit system, and printed so.
   static constexpr StormInput kElevation =
       StormValue<6>("Elevation", HydrologyRanges::kSiteElevation);
 };

@@ -39,9 +39,6 @@ constexpr const char* kSourceMethods[] = {"Channel Calculation", "Curb and Gutte
 constexpr const char* kMissingInput = "Results will be shown when all the input is entered";
 constexpr const char* kNoFall = "The top elevation must be above the bottom elevation.";
 
-// The NOAA Atlas 2 site elevation is held in hundreds of feet.
-constexpr double kFeetPerElevationUnit = 100.0;
-
 class RationalLines {
  public:
   explicit RationalLines(EReportGenerator& report) : m_report(report) {}
@@ -77,10 +74,6 @@ class RationalLines {
         KeywordCards::ReportLine(input, segment, m_report.IsSI());
     Coefficient(line.label, line.value, line.decimals, ValueKind::kEntered);
   }
-  void Minutes(double minutes, ValueKind kind) {
-    Line("Time of Concentration: " + Fixed2(minutes, kind) + " min");
-  }
-
   static std::string Fixed2(double value, ValueKind kind = ValueKind::kResult) {
     return NumberText(value, 2, kind);
   }
@@ -154,16 +147,13 @@ void WriteIdf(EReportGenerator& report, RationalLines& lines, const ERationalCal
     bool needsLongitude = false;
     bool needsElevation = false;
     input.SetRegionEquations(needsLatitude, needsLongitude, needsElevation);
-    // The coordinates print where the region's equations use them.
-    for (const IDFInputCalcs::StormInput* value : IDFInputCalcs::kNOAAInputs) {
+    // The site's values print where the region's equations use them, as the dialog shows them.
+    for (const IDFInputCalcs::StormInput* value : IDFInputCalcs::kNOAARows) {
       if ((value != &IDFInputCalcs::NOAAInputs::kLatitude || needsLatitude) &&
-          (value != &IDFInputCalcs::NOAAInputs::kLongitude || needsLongitude)) {
+          (value != &IDFInputCalcs::NOAAInputs::kLongitude || needsLongitude) &&
+          (value != &IDFInputCalcs::NOAAInputs::kElevation || needsElevation)) {
         report.WriteInput(*value, input);
       }
-    }
-    if (needsElevation) {
-      lines.Value("Elevation", input.m_var[6] * kFeetPerElevationUnit, 4, kLengthUnit, "ft", "m",
-                  ValueKind::kEntered);
     }
   } else {
     WriteUserData(report, lines, input);
@@ -367,8 +357,7 @@ void WriteTimeOfConcentration(EReportGenerator& report, RationalLines& lines,
                report.InputText(minimum, idf));
   }
   if (idf.m_tcEntered) {
-    lines.Line("Specified Time of Concentration");
-    lines.Minutes(idf.GetTimeOfConcentration(), ValueKind::kEntered);
+    report.WriteInput(RationalCalcs::IDFInputs::kTimeOfConcentration, idf);
     return;
   }
   lines.Line("Computed Time of Concentration");

@@ -2,7 +2,9 @@
 // analysis's dialog that the editor registry opens (new and filled, in U.S. and SI units)
 // and the dialogs that analyses open from their own, in each of their kinds of data. A box
 // that shows no declaration (nor types the number of rows of a table) fails by its dialog, its
-// id and the label beside it.
+// id and the label beside it; a grid cell that takes a typed number and shows no declaration
+// (nor stands in a grid of a series' points) fails by its dialog, its row's caption and its
+// column's heading.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -28,17 +30,23 @@
 #include "calcs/hydrology/ui/DlgIDFRational.h"
 #include "calcs/hydrology/ui/DlgRunCompHydrographs.h"
 #include "calcs/hydrology/ui/DlgStorageCap.h"
+#include "calcs/hydrology/ui/DlgTimeOfConcentration.h"
 #include "calcs/protection/FilterCalcs.h"
 #include "calcs/protection/Wave.h"
 #include "calcs/protection/ui/DlgFilter.h"
 #include "calcs/protection/ui/DlgWave.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
+#include "core/XYSeries.h"
 #include "core/ZovCalcs.h"
 #include "kit/DeclaredFields.h"
+#include "kit/DlgXYSeries.h"
 #include "kit/EditorRegistry.h"
+#include "kit/GridRowHelpers.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
+#include "tavikutil/GridCell.h"
+#include "tavikutil/SpreadSheetTavik.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -101,6 +109,55 @@ std::vector<std::string> UndeclaredBoxes(const QWidget& dialog) {
   return undeclared;
 }
 
+// Whether the cell takes a typed number: an editable cell of a whole or real number.
+bool TakesNumber(const CSpreadSheetTavik& grid, int row, int column) {
+  const CGridCell* cell = grid.GetCell(row, column);
+  if (cell == nullptr || !grid.IsCellEditable(row, column)) {
+    return false;
+  }
+  const int kind = cell->Kind();
+  return kind == kColTypeInt || kind == kColTypeReal || kind == kColTypeRealOrChoice;
+}
+
+// The text of the grid's cell, or of its column's heading.
+std::string CellText(const CSpreadSheetTavik& grid, int row, int column) {
+  const CGridCell* cell = grid.GetCell(row, column);
+  return cell != nullptr ? cell->GetText() : std::string();
+}
+
+std::string ColumnHeading(const CSpreadSheetTavik& grid, int column) {
+  const QTableWidgetItem* heading = grid.horizontalHeaderItem(column);
+  if (heading != nullptr && !heading->text().isEmpty()) {
+    return heading->text().toStdString();
+  }
+  return CellText(grid, 0, column);
+}
+
+// The grid cells of the dialog that take a typed number and show no declaration (nor stand in
+// a series), each named by its dialog, its row's caption and its column's heading.
+std::vector<std::string> UndeclaredCells(const QWidget& dialog) {
+  std::vector<std::string> undeclared;
+  for (const CSpreadSheetTavik* grid : dialog.findChildren<CSpreadSheetTavik*>()) {
+    if (!grid->isVisibleTo(&dialog) || !grid->IsEditable()) {
+      continue;
+    }
+    for (int row = 0; row < grid->rowCount(); ++row) {
+      if (grid->isRowHidden(row)) {
+        continue;
+      }
+      for (int column = 0; column < grid->columnCount(); ++column) {
+        if (!TakesNumber(*grid, row, column) || !GridCellDeclared(*grid, row, column).empty()) {
+          continue;
+        }
+        undeclared.push_back(std::string(dialog.metaObject()->className()) + " row \"" +
+                             CellText(*grid, row, 0) + "\" column \"" +
+                             ColumnHeading(*grid, column) + "\"");
+      }
+    }
+  }
+  return undeclared;
+}
+
 // Runs the opener and checks the first modal dialog it shows; false when none showed.
 bool CheckModal(const std::function<void()>& open, std::vector<std::string>& undeclared) {
   bool shown = false;
@@ -115,6 +172,9 @@ bool CheckModal(const std::function<void()>& open, std::vector<std::string>& und
     shown = true;
     for (std::string& box : UndeclaredBoxes(*dialog)) {
       undeclared.push_back(std::move(box));
+    }
+    for (std::string& cell : UndeclaredCells(*dialog)) {
+      undeclared.push_back(std::move(cell));
     }
     dialog->reject();
   });
@@ -204,6 +264,19 @@ const Opener kSubDialogs[] = {
      [] {
        RationalDlg::HydrographDlg::CDlgRunCompHydrographs dialog;
        dialog.SetRecord(RationalHydrograph::ERationalHydrograph());
+       dialog.exec();
+     }},
+    {"time of concentration, every segment",
+     [] {
+       RationalDlg::TimeDlg::CDlgTimeOfConcentration dialog;
+       dialog.SetRecord(TimeOfConcentration::ETimeOfConcentration());
+       dialog.exec();
+     }},
+    {"x/y series",
+     [] {
+       XYSeries::EXYSeries series;
+       series.SetNumPoints(3);
+       XYSeries::CDlgXYSeries dialog(series);
        dialog.exec();
      }},
     {"tailwater channel",

@@ -24,6 +24,7 @@
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/DigitalGradationMainCalc.h"
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "calcs/hydrology/DetentionInputs.h"
@@ -296,6 +297,13 @@ void EveryPhotoSettingIsACardOfItsPhotograph() {
       [](EDigitalGradationCalc & c) -> auto& { return c; }, DigitalGradationCalcs::kPhotoInputs);
 }
 
+void EveryPhotoSetInputIsACardOfItsSet() {
+  using DigitalGradationCalcs::EDigitalGradationMainCalc;
+  ExpectEachReadBack<EDigitalGradationMainCalc>(
+      [](EDigitalGradationMainCalc & c) -> auto& { return c; },
+      DigitalGradationCalcs::kPhotoSetInputs);
+}
+
 // The checks of each kind's declared inputs, by type id: one for each part that declares
 // its own.
 struct Part {
@@ -322,7 +330,9 @@ const std::map<int, std::vector<Part>>& DeclaredParts() {
          EveryCulvertApronAndOpenBottomCulvertInputIsACardOfItsStructure},
         {"revetment, spur, pier, embankment and wave attack",
          EveryRevetmentSpurPierEmbankmentAndWaveAttackInputIsACardOfItsStructure}}},
-      {ZovCalcs::WOLMANCOUNT, {{"photographs", EveryPhotoSettingIsACardOfItsPhotograph}}},
+      {ZovCalcs::WOLMANCOUNT,
+       {{"photo set", EveryPhotoSetInputIsACardOfItsSet},
+        {"photographs", EveryPhotoSettingIsACardOfItsPhotograph}}},
       {ZovCalcs::DITCHINLET, {{"drop inlet", EveryDropInletInputIsACardOfItsBlock}}},
       {ZovCalcs::CULVERTASSESSMENT,
        {{"culvert assessment", EveryCulvertAssessmentInputIsACardOfItsRecord}}},

@@ -290,7 +290,8 @@ std::vector<std::string> Joined(std::vector<std::string> head, const std::vector
 }
 
 // Idaho's first region needs the latitude and the longitude, its second the elevation
-// (stored in hundreds of feet: 45 is 4,500 ft or 1,371.6 m), its third neither.
+// (typed and printed in hundreds of feet in either unit system, as the dialog shows it), its
+// third neither.
 const IdfDataCase kIdfDataCases[] = {
     {"Hydro35",
      [](IDFInputCalcs::EIDFInputCalcs& input) {
@@ -311,9 +312,9 @@ const IdfDataCase kIdfDataCases[] = {
             kNoaaDepthsSi, {"Latitude: 44.5000", "Longitude: 116.2500", "IDF Results"})},
     {"NoaaElevation", [](IDFInputCalcs::EIDFInputCalcs& input) { SetNoaa(input, 1); },
      Joined({"IDF Input Parameters", "NOAA Atlas Data", "State: Idaho", "Region: Region 2"},
-            kNoaaDepthsUs, {"Elevation: 4500.0000 ft", "IDF Results"}),
+            kNoaaDepthsUs, {"Elevation: 45.0000 hundreds of ft", "IDF Results"}),
      Joined({"IDF Input Parameters", "NOAA Atlas Data", "State: Idaho", "Region: Region 2"},
-            kNoaaDepthsSi, {"Elevation: 1371.6000 m", "IDF Results"})},
+            kNoaaDepthsSi, {"Elevation: 45.0000 hundreds of ft", "IDF Results"})},
     {"NoaaNoSiteValue", [](IDFInputCalcs::EIDFInputCalcs& input) { SetNoaa(input, 2); },
      Joined({"IDF Input Parameters", "NOAA Atlas Data", "State: Idaho", "Region: Region 3"},
             kNoaaDepthsUs, {"IDF Results"}),
@@ -375,24 +376,26 @@ TEST_F(RationalReportTest, UserDataListTheirIntensities) {
   }
 }
 
-TEST_F(RationalReportTest, ASpecifiedTimeOfConcentrationStopsAfterItsTwoLines) {
+TEST_F(RationalReportTest, ASpecifiedTimeOfConcentrationStopsAfterItsLine) {
   ERationalCalcs& rational = AddIdfCase("Lot 8");
   rational.m_idfCalc.m_timeConcMinEnable = true;
   for (const ReportFormat format : {ReportFormat::kRtf, ReportFormat::kPdf}) {
     const std::vector<std::string> lines = SectionLines(Trace(format), "Lot 8");
     const std::vector<std::string> block =
-        ReportTest::LinesFrom(lines, "Time of Concentration Input Parameters", 5);
-    ASSERT_EQ(block.size(), 5u);
-    EXPECT_EQ(
-        std::vector<std::string>(block.begin(), block.end() - 1),
-        (std::vector<std::string>{
-            "Time of Concentration Input Parameters", "Minimum Time of Concentration: 5.00 min",
-            "Specified Time of Concentration", "Time of Concentration: 10.00 min"}));
+        ReportTest::LinesFrom(lines, "Time of Concentration Input Parameters", 4);
+    ASSERT_EQ(block.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(block.begin(), block.end() - 1),
+              (std::vector<std::string>{"Time of Concentration Input Parameters",
+                                        "Minimum Time of Concentration: 5.00 min",
+                                        "Specified Time of Concentration: 10.00 min"}));
     EXPECT_EQ(block.back().rfind("Hydrograph - ", 0), 0u) << block.back();
   }
+  // The typed time as typed, where a minimum above it is not applied.
   rational.m_idfCalc.m_timeConcMinEnable = false;
-  ExpectBlock(SectionLines(Trace(ReportFormat::kRtf), "Lot 8"),
-              {"Time of Concentration Input Parameters", "Specified Time of Concentration"});
+  rational.m_idfCalc.m_timeConc = 3.125;
+  ExpectBlock(
+      SectionLines(Trace(ReportFormat::kRtf), "Lot 8"),
+      {"Time of Concentration Input Parameters", "Specified Time of Concentration: 3.125 min"});
 }
 
 TEST_F(RationalReportTest, AComputedTimeWithoutSegmentsPrintsItsTotalAfterAnEmptyLine) {

@@ -279,7 +279,8 @@ void CDlgCurbAndGutterCalc::OnInitDialog() {
 
 void CDlgCurbAndGutterCalc::ReadFields() {
   for (const InputRow& row : InputRows()) {
-    row.input->Store(m_curb, m_typedFields.Value(*row.field, row.input->Value(m_curb)));
+    row.input->StoreShown(m_curb,
+                          TypedDeclared(m_typedFields, *row.field->box, *row.input, m_curb));
   }
   const int unknown =
       m_designFlowRadio->isChecked() ? CurbCalcs::kSpreadFromFlow : CurbCalcs::kFlowFromSpread;

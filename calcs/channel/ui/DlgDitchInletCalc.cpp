@@ -221,7 +221,8 @@ void CDlgDitchInletCalc::FillChannelChoiceList() {
 
 void CDlgDitchInletCalc::ReadFields() {
   for (const InputRow& row : InputRows()) {
-    row.input->Store(m_ditchInlet, m_typedFields.Value(*row.field, row.input->Value(m_ditchInlet)));
+    row.input->StoreShown(m_ditchInlet,
+                          TypedDeclared(m_typedFields, *row.field->box, *row.input, m_ditchInlet));
   }
   m_ditchInlet.SetChannelSolveFor(m_designFlowRadio->isChecked() ? kDepthFromFlow : kFlowFromDepth);
 }

@@ -89,6 +89,7 @@ CDlgIrregTWChannel::CDlgIrregTWChannel(ChannelCalcs::ETailwaterChannel& record, 
   auto* sectionLayout = new QVBoxLayout(section);
   m_grid = new CSpreadSheetTavik;
   SetControlId(m_grid, kGrid);
+  MarkGridSeries(*m_grid);
   sectionLayout->addWidget(m_grid);
 
   auto* plot = NewButton("Plot", kPlot);
@@ -413,7 +414,9 @@ void CDlgIrregTWChannel::accept() {
     return;
   }
   ChannelCalcs::EIrregularChannelData edited = m_record->section;
-  edited.slope = m_fields.Value(*m_slope, DisplayUnits::kNone, m_shownSlope);
+  edited.slope = m_shownSlope;
+  ChannelCalcs::kSectionSlope.StoreShown(
+      edited, TypedDeclared(m_fields, *m_slope, ChannelCalcs::kSectionSlope, edited));
   edited.pointCount = m_grid->GetRowCount() - 1;
   edited.stations = m_stations;
   edited.elevations = m_elevations;

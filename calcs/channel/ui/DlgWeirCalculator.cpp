@@ -196,7 +196,7 @@ void CDlgWeirCalculator::ShowCoeff() {
 
 void CDlgWeirCalculator::ReadFields() {
   for (const auto& [input, box] : InputBoxes()) {
-    input->Store(m_weir, m_fields.Value(*box, input->Unit(), input->Value(m_weir)));
+    input->StoreShown(m_weir, TypedDeclared(m_fields, *box, *input, m_weir));
   }
 }
 

@@ -304,8 +304,10 @@ void CDlgIDFRational::CheckDataKind() {
 
 // Time of concentration
 
+// A typed time shows as typed, one the flow paths gave as their result.
 void CDlgIDFRational::ShowTc() {
-  ShowDeclared(m_typedTimes, *m_tc, RationalCalcs::IDFInputs::kTimeOfConcentration, m_idf, false);
+  ShowDeclared(m_typedTimes, *m_tc, RationalCalcs::IDFInputs::kTimeOfConcentration, m_idf,
+               m_idf.m_tcEntered);
 }
 
 void CDlgIDFRational::ShowMinTc() {
@@ -313,7 +315,8 @@ void CDlgIDFRational::ShowMinTc() {
 }
 
 void CDlgIDFRational::TakeTypedTc() {
-  m_idf.m_timeConc = m_typedTimes.Value(*m_tc, DisplayUnits::kNone, m_idf.m_timeConc);
+  RationalCalcs::IDFInputs::kTimeOfConcentration.StoreShown(
+      m_idf, TypedDeclared(m_typedTimes, *m_tc, RationalCalcs::IDFInputs::kTimeOfConcentration));
 }
 
 void CDlgIDFRational::OnSpecifiedTc() {

@@ -215,6 +215,7 @@ void CDlgRationalCalculations::AddInputRow(int& row, const RationalInput& input)
     SetGridCellFloat(*m_grid, row, kValueColumn, &shown.value, shown.decimals);
   }
   m_inputRows.Mark(row, input, m_calc);
+  MarkGridCellDeclared(*m_grid, row, kValueColumn, input.label);
 }
 
 void CDlgRationalCalculations::AddFlowRow(int& row) {

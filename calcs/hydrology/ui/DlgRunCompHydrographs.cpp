@@ -151,8 +151,8 @@ bool CDlgRunCompHydrographs::CheckModifiedInputs() {
 void CDlgRunCompHydrographs::accept() {
   for (std::size_t i = 0; i < std::size(kHydrographInputs); ++i) {
     const HydrographInput& input = *kHydrographInputs[i];
-    input.Store(m_hydrograph,
-                m_typedFields.Value(*m_rows[i].field.box, input.Unit(), input.Value(m_hydrograph)));
+    input.StoreShown(m_hydrograph,
+                     TypedDeclared(m_typedFields, *m_rows[i].field.box, input, m_hydrograph));
   }
   if (!CheckModifiedInputs()) {
     return;

@@ -326,10 +326,10 @@ void CDlgStorageCap::accept() {
   }
   StorageCapCalcs::EKnownGeometryCalcs& g = m_storage.m_knownGeometry;
   for (const Field& field : m_geometry) {
-    field.input->Store(g, m_typed.Value(*field.box, field.input->Unit(), field.input->Value(g)));
+    field.input->StoreShown(g, TypedDeclared(m_typed, *field.box, *field.input, g));
   }
-  kDemTopElevation.Store(m_storage, m_typed.Value(*m_demTopElevation.box, kDemTopElevation.Unit(),
-                                                  kDemTopElevation.Value(m_storage)));
+  kDemTopElevation.StoreShown(
+      m_storage, TypedDeclared(m_typed, *m_demTopElevation.box, kDemTopElevation, m_storage));
   m_storage.m_numPoints = table != nullptr ? table->GetNumPoints() : count;
   if (!m_storage.CheckInput(true)) {
     return;

@@ -11,15 +11,14 @@
 #include <array>
 
 #include "calcs/profiles/ProfileDatabase.h"
+#include "calcs/protection/FilterInputs.h"
 #include "calcs/protection/RiprapBaseCalcs.h"
-#include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/ui/FilterGradationPlot.h"
 #include "core/KorvaneProject.h"
 #include "kit/DialogButtons.h"
 #include "kit/DisplayUnits.h"
 #include "kit/DlgXYSeries.h"
 #include "kit/GridRowHelpers.h"
-#include "kit/RangeRefusal.h"
 #include "kit/RiprapClassGrid.h"
 #include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
@@ -29,6 +28,7 @@ using RiprapCalcs::FilterCalcs::EFilterBaseCalcs;
 using RiprapCalcs::FilterCalcs::EFilterCalcs;
 using RiprapCalcs::FilterCalcs::EGeotextileCalcs;
 using RiprapCalcs::FilterCalcs::EGranularCalcs;
+namespace FilterInputs = RiprapCalcs::FilterCalcs::FilterInputs;
 
 namespace RiprapDlg::FilterDlg {
 
@@ -42,11 +42,11 @@ constexpr int kUnitsWidth = 50;
 constexpr GridColour kPassColour = GridRGB(50, 150, 50);
 constexpr GridColour kFailColour = GridRGB(200, 5, 5);
 
-constexpr DisplayUnit kConductivity{"in/s", "cm/s", "in", "cm"};
+// The indent of an input's caption under its section.
+const std::string kIndent = "  ";
 constexpr DisplayUnit kSize{"in", "mm", "in", "mm"};
 // A50: the filter's D50 over the base's, the same in both unit systems.
 constexpr DisplayUnit kSizeRatio{"D50/D50 base", "D50/D50 base", "", ""};
-constexpr DisplayUnit kStrength{"lb/ft^2", "kPa", "lb/ft^2", "kPa"};
 
 const char kIncompleteHeading[] = "Results will be shown when all the input is entered";
 const char kCurveNote[] =
@@ -309,6 +309,7 @@ void CDlgFilter::StartGrid() {
   GridColumnCount = kColumns;
   GridUnitsSI = KorvaneProject::EKorvaneProject::GetUnits();
   SetGridRowTexts(grid, 0, {"Parameter", "Value", "Units", "Notes"}, GridTextColor, true, false);
+  m_inputRows.Clear();
 }
 
 void CDlgFilter::FinishGrid(int lastRow) {
@@ -380,15 +381,14 @@ void CDlgFilter::FillSoilGrid() {
   AddGridSectionRow(grid, row, "Input Parameters");
   AddGridTextRow(grid, row, "  Name", soil.GetName(), "", true);
   AddCurveButtonRow(row, "");
-  AddValueRow(grid, row, "  Hydraulic Conductivity", soil.m_conductivity, kConductivity, 9, false);
+  m_inputRows.Add<EFilterBaseCalcs>(grid, row, FilterInputs::kConductivity, soil, kIndent);
   AddGridCheckRow(grid, row, "  Define Plasticity Index", soil.m_definePI, "");
   m_marks.definePI = row;
   if (soil.m_definePI) {
-    AddValueRow(grid, row, "  Plasticity Index", soil.m_plasticityIndex, DisplayUnits::kNone, 3,
-                false);
+    m_inputRows.Add<EFilterBaseCalcs>(grid, row, FilterInputs::kPlasticityIndex, soil, kIndent);
   }
-  AddValueRow(grid, row, "  Undrained Shear Strength", soil.m_shearStrength, kStrength, 4, false,
-              kStrengthNote);
+  m_inputRows.Add<EFilterBaseCalcs>(grid, row, FilterInputs::kShearStrength, soil, kIndent,
+                                    kStrengthNote);
   if (AddResultsHeading(row, soil.CheckInput())) {
     AddResultRow(grid, row, "  Coefficient of Uniformity", soil.GetCu(), DisplayUnits::kNone, 4);
     AddResultRow(grid, row, "  D50", soil.GetD50(), kSize, 6);
@@ -405,9 +405,8 @@ void CDlgFilter::FillGeotextileGrid() {
   AddGridSectionRow(grid, row, "Input Parameters");
   AddGridTextRow(grid, row, "  Name", geotextile.GetName(), "", false);
   AddBaseChoiceRow(row, geotextile);
-  AddValueRow(grid, row, "  Hydraulic Conductivity", geotextile.m_conductivity, kConductivity, 9,
-              false);
-  AddValueRow(grid, row, "  Opening Size", geotextile.m_openingSize, kSize, 6, false);
+  m_inputRows.Add<EFilterBaseCalcs>(grid, row, FilterInputs::kConductivity, geotextile, kIndent);
+  m_inputRows.Add(grid, row, FilterInputs::kOpeningSize, geotextile, kIndent);
   AddGridChoiceRow(grid, row, "  Flow Type", kFlowTypes, geotextile.m_flowType, "");
   m_marks.flowType = row;
   if (AddResultsHeading(row, geotextile.CheckInput())) {
@@ -442,8 +441,7 @@ void CDlgFilter::FillGranularGrid() {
   AddCurveButtonRow(row, m_riprapMode ? std::string() : ThicknessNote(true));
   AddBaseChoiceRow(row, item);
   if (!m_riprapMode) {
-    AddValueRow(grid, row, "  Hydraulic Conductivity", item.m_conductivity, kConductivity, 9,
-                false);
+    m_inputRows.Add<EFilterBaseCalcs>(grid, row, FilterInputs::kConductivity, item, kIndent);
   }
   if (AddResultsHeading(row, item.CheckInput())) {
     AddResultRow(grid, row, "  Coefficient of Uniformity", item.GetCu(), DisplayUnits::kNone, 4);
@@ -546,29 +544,8 @@ bool CDlgFilter::OnValueEdited(int row) {
   if (cell == nullptr || !cell->GetValue(value)) {
     return false;
   }
-  namespace Ranges = RiprapRanges;
-  const ValueRanges::ValueRange* range =
-      caption == "  Hydraulic Conductivity"     ? &Ranges::kHydraulicConductivity
-      : caption == "  Plasticity Index"         ? &Ranges::kFilterPlasticityIndex
-      : caption == "  Undrained Shear Strength" ? &Ranges::kUndrainedShearStrength
-      : caption == "  Opening Size"             ? &Ranges::kOpeningSize
-                                                : nullptr;
   // A refused value leaves the stored one, which the refilled grid shows again.
-  if (range != nullptr && !AcceptTypedValue(*range, value, this)) {
-    return true;
-  }
-  if (caption == "  Hydraulic Conductivity") {
-    item->m_conductivity = ToStored(value, kConductivity);
-  } else if (caption == "  Plasticity Index") {
-    item->m_plasticityIndex = value;
-  } else if (caption == "  Undrained Shear Strength") {
-    item->m_shearStrength = ToStored(value, kStrength);
-  } else if (caption == "  Opening Size" && m_geotextile != nullptr) {
-    m_geotextile->m_openingSize = ToStored(value, kSize);
-  } else {
-    return false;
-  }
-  return true;
+  return m_inputRows.Take(row, value, this);
 }
 
 void CDlgFilter::OnGridButtonClick(int row, int column) {

@@ -11,6 +11,7 @@
 
 #include "calcs/protection/FilterCalcs.h"
 #include "kit/DeferredGridRefill.h"
+#include "kit/GridInputRows.h"
 #include "tavikutil/DialogTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
@@ -98,6 +99,8 @@ class CDlgFilter : public CDialogTavik {
   int m_selectedRow = -1;
   Page m_page = Page::kNone;
   RowMarks m_marks;
+  // The rows of the page's declared inputs.
+  GridInputRows m_inputRows;
   // The edit that wrote a value and waits for the grid to report how it ended.
   std::optional<std::pair<int, int>> m_writtenCell;
   CDeferredGridRefill m_refill;

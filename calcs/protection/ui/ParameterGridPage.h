@@ -64,9 +64,11 @@ class ParameterGridPage {
                   const std::string& note = std::string(), bool readOnly = false) {
     const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(declared, owner, GridUnitsSI);
     // A read-only cell shows its decimals alone: an entry there shows as itself too.
-    return ShownRow("  " + row.label, row.value, row.unit, note,
-                    readOnly ? DecimalsShowingValue(row.value, row.decimals) : row.decimals,
-                    readOnly);
+    const int shownRow =
+        ShownRow("  " + row.label, row.value, row.unit, note,
+                 readOnly ? DecimalsShowingValue(row.value, row.decimals) : row.decimals, readOnly);
+    MarkGridCellDeclared(m_grid, shownRow, 1, row.label);
+    return shownRow;
   }
   // The read-only row of a declared result of the owner: at its decimals, more where a small
   // value needs them to show two significant digits, as its report line prints it; its

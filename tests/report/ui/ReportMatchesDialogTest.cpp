@@ -47,6 +47,7 @@
 #include "calcs/channel/WeirCalcs.h"
 #include "calcs/channel/WeirInputs.h"
 #include "calcs/channel/WeirResults.h"
+#include "calcs/channel/ui/DlgIrregTWChannel.h"
 #include "calcs/gradation/GradationResults.h"
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/WolmanCountCalcs.h"
@@ -2271,6 +2272,55 @@ TEST_F(DeclaredInputsAlikeTest, EveryDesignWaveInputIsARowAndALineAlike) {
   }
 }
 
+// A cross section's slope, typed beside its points, is the channel's longitudinal slope: its
+// box says it as the channel's printed line does, in either unit system.
+TEST_F(DeclaredInputsAlikeTest, ASectionsSlopeIsABoxAndTheChannelsLineAlike) {
+  std::vector<DeclaredInput> inputs;
+  const std::array section{&ChannelCalcs::kSectionSlope};
+  AddDeclared(inputs, section, {});
+  for (const int si : {0, 1}) {
+    SCOPED_TRACE(si != 0 ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si != 0);
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    auto* channel = EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(index, ZovCalcs::CHANNEL);
+    channel->SetChannelType(ChannelCalcs::CROSS_SECTION);
+    ChannelCalcs::ETailwaterChannel& record = channel->GetTailwaterChannel();
+    record.section.ResizeLists(3);
+    record.section.stations = {0, 50, 100};
+    record.section.elevations = {10, 4, 10};
+    record.section.mannings = {0.035, 0.04, 0};
+    record.section.slope = 0.0123456;
+    record.channelSlope = 0.0123456;
+    channel->GetCrossSection() = record.section;
+    channel->SetLongSlope(0.0123456);
+    const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
+    Tailwater::CDlgIrregTWChannel dialog(record, nullptr);
+    dialog.show();
+    // The caption is the label at the start of the box's row.
+    QWidget* box = FindControl(&dialog, dialog.kSlope);
+    std::string caption;
+    for (const QGridLayout* grid : dialog.findChildren<QGridLayout*>()) {
+      int row = 0;
+      int column = 0;
+      int rows = 0;
+      int columns = 0;
+      const int at = grid->indexOf(box);
+      if (at >= 0) {
+        grid->getItemPosition(at, &row, &column, &rows, &columns);
+        caption =
+            qobject_cast<QLabel*>(grid->itemAtPosition(row, 0)->widget())->text().toStdString();
+      }
+    }
+    ASSERT_FALSE(caption.empty());
+    caption.pop_back();  // the colon
+    const auto* unit = qobject_cast<QLabel*>(FindControl(&dialog, dialog.kSlopeUnit));
+    ASSERT_NE(unit, nullptr);
+    ExpectBoxAndLineAlike(*box, caption + " (" + unit->text().toStdString() + ")", inputs.front(),
+                          si, printed);
+  }
+}
+
 // Every input of a modified hydrograph is a box of the hydrograph dialog, captioned beside it
 // with its unit in brackets, and a line under the hydrograph's printed table, alike.
 TEST_F(DeclaredInputsAlikeTest, EveryHydrographInputIsABoxAndALineAlike) {
@@ -2314,7 +2364,8 @@ TEST_F(DeclaredInputsAlikeTest, EveryHydrographInputIsABoxAndALineAlike) {
 }
 
 // Every input of the IDF computation is a row of its dialog and a line of the rational
-// analysis's report, alike: a minimum time of concentration that is applied.
+// analysis's report, alike: a minimum time of concentration that is applied and a time of
+// concentration typed in place of the flow paths' (whose third decimal the line and box show).
 TEST_F(DeclaredInputsAlikeTest, EveryIDFInputIsARowAndALineAlike) {
   std::vector<DeclaredInput> inputs;
   AddDeclared(inputs, RationalCalcs::kIDFInputs, {});
@@ -2329,6 +2380,8 @@ TEST_F(DeclaredInputsAlikeTest, EveryIDFInputIsARowAndALineAlike) {
     IDFCalcs::EIDFCalcs& idf = rational->m_idfCalc;
     idf.m_timeConcMinEnable = true;
     idf.m_timeConcMin = 7.125;
+    idf.m_tcEntered = true;
+    idf.m_timeConc = 12.345;
     ASSERT_TRUE(rational->m_useIDFCalc);
     const std::vector<std::string> printed = ReportTest::TracedTexts(Printed());
     RationalDlg::IDFDlg::CDlgIDFRational dialog;
@@ -2346,29 +2399,50 @@ TEST_F(DeclaredInputsAlikeTest, EveryIDFInputIsARowAndALineAlike) {
 
 // Every declared storm value of a kind of data is a row of the storm-data dialog and a line
 // of the rational analysis's report, alike: Hydro-35 depths, NOAA Atlas 2 depths in the
-// region of Idaho whose equations use the site's coordinates, and the intensities the user
-// supplies for the 10-year period, which the dialog shows and the report alone prints.
+// region of Idaho whose equations use the site's coordinates and in the one whose equations
+// use its elevation (typed in hundreds of feet), and the intensities the user supplies for the
+// 10-year period, which the dialog shows and the report alone prints.
 TEST_F(DeclaredInputsAlikeTest, EveryStormValueIsARowAndALineAlike) {
   using namespace IDFInputCalcs;
   using RationalDlg::CDlgIDFInput;
+  // The inputs printed, each at its place among the dialog's rows.
   struct Kind {
     int dataType;
+    int region;
     std::vector<const StormInput*> inputs;
+    std::vector<const StormInput*> rows;
     double values[7];
     const int* boxes;
     int firstRow;
   };
+  const std::vector<const StormInput*> noaaRows(std::begin(kNOAARows), std::end(kNOAARows));
+  const std::vector<const StormInput*> noaaAtElevation = {
+      &NOAAInputs::k2Year6Hours, &NOAAInputs::k2Year24Hours, &NOAAInputs::k100Year6Hours,
+      &NOAAInputs::k100Year24Hours, &NOAAInputs::kElevation};
   const Kind kinds[] = {{HYDRO35,
+                         0,
+                         {std::begin(kHydro35Inputs), std::end(kHydro35Inputs)},
                          {std::begin(kHydro35Inputs), std::end(kHydro35Inputs)},
                          {0.47, 0.97, 1.72, 0.81, 1.64, 3.021234, 0.0},
                          CDlgIDFInput::kHydro35FieldIds.data(),
                          0},
                         {NOAAATLAS2,
+                         0,
                          {std::begin(kNOAAInputs), std::end(kNOAAInputs)},
+                         noaaRows,
                          {1.0, 1.6, 2.2, 3.412345, 44.5, 116.25, 45.0},
                          CDlgIDFInput::kNOAAFieldIds.data(),
                          0},
+                        {NOAAATLAS2,
+                         1,
+                         noaaAtElevation,
+                         noaaRows,
+                         {1.0, 1.6, 2.2, 3.412345, 44.5, 116.25, 45.123456},
+                         CDlgIDFInput::kNOAAFieldIds.data(),
+                         0},
                         {USERDATA,
+                         0,
+                         {std::begin(kUserInputs), std::end(kUserInputs)},
                          {std::begin(kUserInputs), std::end(kUserInputs)},
                          {2.0, 7.1234567, 5.6, 4.7, 3.3, 2.2047244, 0.0},
                          CDlgIDFInput::kUserFieldIds.data(),
@@ -2387,7 +2461,7 @@ TEST_F(DeclaredInputsAlikeTest, EveryStormValueIsARowAndALineAlike) {
       EIDFInputCalcs& storm = rational->m_idfCalc.m_idfInput;
       storm.m_dataType = kind.dataType;
       storm.m_state = 3;  // Idaho, whose first region's equations use the coordinates
-      storm.m_region = 0;
+      storm.m_region = kind.region;
       std::copy(std::begin(kind.values), std::end(kind.values), storm.m_var);
       if (kind.dataType == USERDATA) {
         storm.m_results = EIDFResults();
@@ -2402,9 +2476,12 @@ TEST_F(DeclaredInputsAlikeTest, EveryStormValueIsARowAndALineAlike) {
       // The kinds' boxes share the grid's cells: each row is read by its control ids, the
       // label naming the unit in brackets after the caption where the value has one.
       for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const auto at = static_cast<std::size_t>(
+            std::find(kind.rows.begin(), kind.rows.end(), kind.inputs[i]) - kind.rows.begin());
+        ASSERT_LT(at, kind.rows.size()) << inputs[i].caption[si];
         ExpectBoxAndLineAlike(
-            *FindControl(&dialog, kind.boxes[i]),
-            CaptionText(FindControl(&dialog, CDlgIDFInput::kLabelIds[kind.firstRow + i])),
+            *FindControl(&dialog, kind.boxes[at]),
+            CaptionText(FindControl(&dialog, CDlgIDFInput::kLabelIds[kind.firstRow + at])),
             inputs[i], si, printed);
       }
     }
