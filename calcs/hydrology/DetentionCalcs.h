@@ -45,7 +45,8 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
 
   void SetDefaults();
 
-  // RouteHydrograph with messages allowed.
+  // RouteHydrograph with messages allowed, which then says RoutingCut too: the dialog, which
+  // shows the cut beside its results, routes with RouteHydrograph.
   bool Compute() override;
   // Routes the inflow through the basin. False, with both output series at two points
   // of zero and both result flags clear, when the basin refuses (Refusal), the inflow or

@@ -739,6 +739,29 @@ TEST(DetentionRoutingTest, DrawdownLimitsEndTheRoutingOnlyPastTheInflow) {
                 "the basin has drained: the results end there.");
 }
 
+// A compute with messages, a batch run's, says where a drawdown limit cut the routing, as a
+// warning; the routing itself, as the dialog asks for it, leaves that to the dialog's results.
+TEST(DetentionRoutingTest, AComputeWithMessagesSaysWhereALimitCutTheRouting) {
+  const std::string cut =
+      "The routing ends at 60.00 min, at its drawdown time limit of 60.0000 min, before the "
+      "basin has drained: the results end there.";
+  EDetentionCalcs basin = LinearBasin();
+  basin.m_maxTDrawdown = 60.0;
+  MessageCollector messages;
+  ASSERT_TRUE(basin.Compute());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, cut);
+  EXPECT_EQ(messages.Messages()[0].type,
+            ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  ASSERT_TRUE(basin.RouteHydrograph(false));
+  EXPECT_EQ(basin.RoutingCut(), cut);
+  EXPECT_EQ(messages.Messages().size(), 1u);
+  // Without a limit the routing runs until the basin drains: nothing to say.
+  basin.m_maxTDrawdown = DetentionCalcs::kNoMaxDrawdownTime;
+  ASSERT_TRUE(basin.Compute());
+  EXPECT_EQ(messages.Messages().size(), 1u);
+}
+
 // A small basin (0.05 ac-ft, 20 cfs at the top) under 10-minute steps: the outflow
 // swings above the falling inflow.
 EDetentionCalcs OscillatingBasin() {
