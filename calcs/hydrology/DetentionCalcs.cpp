@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calcs/hydrology/DetentionInputs.h"
+#include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
 
@@ -84,7 +85,14 @@ EDetentionCalcs& EDetentionCalcs::operator=(const EDetentionCalcs& other) {
 }
 
 bool EDetentionCalcs::Compute() {
-  return RouteHydrograph(false);
+  const bool routed = RouteHydrograph(false);
+  // A compute with messages (a batch run's) says where a drawdown limit cut the routing, as
+  // the dialog's results and the paper do.
+  if (routed && !m_routingCut.empty()) {
+    ZovCalcs::ShowMessageBox(m_routingCut,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning, 0);
+  }
+  return routed;
 }
 
 double EDetentionCalcs::UpdateBaseElevation(bool skipStructures) {

@@ -45,12 +45,16 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
 
   void SetDefaults();
 
-  // RouteHydrograph with messages allowed.
+  // RouteHydrograph with messages allowed, which then says RoutingCut too: the dialog, which
+  // shows the cut beside its results, routes with RouteHydrograph.
   bool Compute() override;
   // Routes the inflow through the basin. False, with both output series at two points
   // of zero and both result flags clear, when the basin refuses (Refusal), the inflow or
-  // the discharge curve is not defined, the time steps are uneven, the initial storage
-  // exceeds the basin, or the routing does not end; quiet suppresses every message.
+  // the discharge curve is not defined, the inflow's times hold no grid of equal steps (its
+  // largest step; each grid time up to its last point one of its points, the other points
+  // between them), the initial storage exceeds the basin, or the routing does not end; quiet
+  // suppresses every message. The routing steps on that grid, each step taking the water of
+  // the piecewise-linear inflow over it.
   virtual bool RouteHydrograph(bool quiet);
   // The message that refuses to route: a choice read outside its list (the storage
   // type's), a structure that allows no discharge (a code outside its list, a value outside

@@ -54,6 +54,98 @@ bool HasEvenSteps(const std::vector<double>& times) {
   return true;
 }
 
+// The inflow as the routing takes it, on a grid of equal steps: an inflow of even steps is
+// its own grid; any other steps by its largest step, each grid time one of its points and its
+// other points between them (a rational hydrograph's corners between its minutes). Beyond its
+// last point the inflow falls linearly to 0 over one step: the step past an even inflow's end
+// takes (I + 0) / 2.
+struct InflowGrid {
+  double step = 0.0;         // min
+  std::vector<double> time;  // min, at each grid time within the inflow
+  std::vector<double> flow;  // cfs, at each grid time until the inflow has ended
+  // cfs, I1 + I2 of each step s (from grid time s - 1 to s; [0] unused): the sum of its
+  // ends where no point lies between them, else twice the step's mean inflow, the integral
+  // of the piecewise-linear inflow over the step divided by half the step, so that the
+  // water between grid times is routed whole.
+  std::vector<double> stepSum;
+};
+
+// The area (cfs min) under the piecewise-linear inflow from its point first to its point
+// last.
+double InflowArea(const std::vector<double>& times, const std::vector<double>& inflows,
+                  std::size_t first, std::size_t last) {
+  double area = 0.0;
+  for (std::size_t j = first; j < last; ++j) {
+    area += 0.5 * (inflows[j] + inflows[j + 1]) * (times[j + 1] - times[j]);
+  }
+  return area;
+}
+
+// The grid of the inflow's times (min, at least two) and flows (cfs); false where its times
+// do not rise, or where a grid time is missing from its points.
+bool MakeInflowGrid(const std::vector<double>& times, const std::vector<double>& inflows,
+                    InflowGrid& grid) {
+  std::vector<std::size_t> points;  // the inflow's point at each grid time
+  if (HasEvenSteps(times)) {
+    grid.step = times[1] - times[0];
+    points.resize(times.size());
+    for (std::size_t j = 0; j < times.size(); ++j) {
+      points[j] = j;
+    }
+  } else {
+    grid.step = 0.0;
+    for (std::size_t j = 1; j < times.size(); ++j) {
+      if (!(times[j] > times[j - 1])) {
+        return false;
+      }
+      grid.step = std::max(grid.step, times[j] - times[j - 1]);
+    }
+    const double tolerance = kStepTolerance * grid.step;
+    points.push_back(0);
+    for (std::size_t j = 1; j < times.size(); ++j) {
+      const double next = times[points.back()] + grid.step;
+      if (std::fabs(times[j] - next) <= tolerance) {
+        points.push_back(j);
+      } else if (times[j] > next) {
+        return false;
+      }
+    }
+  }
+  const double step = grid.step;
+  const std::size_t count = points.size();
+  grid.time.resize(count);
+  grid.flow.resize(count);
+  grid.stepSum.assign(count, 0.0);
+  for (std::size_t k = 0; k < count; ++k) {
+    grid.time[k] = times[points[k]];
+    grid.flow[k] = inflows[points[k]];
+    if (k > 0) {
+      grid.stepSum[k] = points[k] == points[k - 1] + 1
+                            ? grid.flow[k - 1] + grid.flow[k]
+                            : 2.0 * InflowArea(times, inflows, points[k - 1], points[k]) / step;
+    }
+  }
+  // Past the last grid time: the points after it, then the fall to 0 one step after the
+  // last point, over one step or two.
+  const std::size_t last = times.size() - 1;
+  const double lastFlow = inflows[last];
+  if (points.back() == last) {
+    grid.flow.push_back(0.0);
+    grid.stepSum.push_back(lastFlow + 0.0);
+    return true;
+  }
+  const double gridEnd = grid.time.back() + step;
+  const double fallEnd = times[last] + step;
+  const double flowAtGridEnd = lastFlow * ((fallEnd - gridEnd) / step);
+  const double within = InflowArea(times, inflows, points.back(), last) +
+                        0.5 * (lastFlow + flowAtGridEnd) * (gridEnd - times[last]);
+  grid.flow.push_back(flowAtGridEnd);
+  grid.stepSum.push_back(2.0 * within / step);
+  grid.flow.push_back(0.0);
+  grid.stepSum.push_back(flowAtGridEnd * (fallEnd - gridEnd) / step);
+  return true;
+}
+
 // The value at x of the piecewise-linear table (xs ascending), found by scanning from
 // its start: a point's value where x equals its x, interpolated between two points, or
 // belowValue where the table rises above x first.
@@ -183,8 +275,9 @@ void EDetentionCalcs::ClearRoutingResults() {
 }
 
 // Storage-indication method: with I the inflow, O the outflow and S the storage over a
-// step dt, I1 + I2 + (2 S1 / dt - O1) = 2 S2 / dt + O2, the right side read against the
-// basin's table of 2 S / dt + O.
+// step dt of the inflow's grid, I1 + I2 + (2 S1 / dt - O1) = 2 S2 / dt + O2, the right side
+// read against the basin's table of 2 S / dt + O; a step with inflow points inside it takes
+// twice its mean inflow for I1 + I2.
 //   inflow hydrograph (min, cfs), storage curve (ac-ft), discharge curve (cfs)
 //   -> routed hydrograph (min, cfs), storage over time (min, ac-ft)
 bool EDetentionCalcs::Route(bool quiet) {
@@ -203,13 +296,16 @@ bool EDetentionCalcs::Route(bool quiet) {
   if (pointCount < 2 || n == 0 || storages.size() < n) {
     return false;
   }
-  if (!HasEvenSteps(times)) {
+  InflowGrid grid;
+  if (!MakeInflowGrid(times, inflows, grid)) {
     return Fail(kUnevenStepsMessage, quiet, kIconWarning);
   }
-  const int inflowCount = static_cast<int>(pointCount);
+  // The grid times within the inflow, and the steps that take some of it.
+  const int gridCount = static_cast<int>(grid.time.size());
+  const int inflowSteps = static_cast<int>(grid.stepSum.size()) - 1;
   const double peak = std::max(0.0, *std::max_element(inflows.begin(), inflows.end()));  // cfs
   const double endOutflow = kEndShareOfPeak * peak;                                      // cfs
-  const double stepMinutes = times[1] - times[0];
+  const double stepMinutes = grid.step;
   const double stepSeconds = stepMinutes * 60.0;
   const double cubicFeetPerAcreFoot = CubicFeetPerAcreFoot();
   // S(O): the storage at which the structures discharge O.
@@ -239,13 +335,13 @@ bool EDetentionCalcs::Route(bool quiet) {
   }
 
   RoutedSeries routed;
-  int capacity = inflowCount;
+  int capacity = gridCount;
   routed.Resize(capacity);
-  routed.time[0] = times[0];
+  routed.time[0] = grid.time[0];
   routed.outflow[0] = outflow;
   routed.storage[0] = m_initialStorage;
   double carried = 2.0 * m_initialStorage * cubicFeetPerAcreFoot / stepSeconds - outflow;  // cfs
-  double previousInflow = inflows[0];
+  double previousInflow = grid.flow[0];
   double previousOutflow = 0.0;
   double time = times[0];
   double steepestFall = 0.0;  // cfs/min
@@ -261,8 +357,9 @@ bool EDetentionCalcs::Route(bool quiet) {
       capacity += kGrowth;
       routed.Resize(capacity);
     }
-    const double inflow = step < inflowCount ? inflows[step] : 0.0;
-    const double indicated = previousInflow + inflow + carried;  // 2 S2 / dt + O2
+    const double inflow = step <= inflowSteps ? grid.flow[step] : 0.0;
+    const double inflowSum = step <= inflowSteps ? grid.stepSum[step] : 0.0;  // I1 + I2
+    const double indicated = inflowSum + carried;                             // 2 S2 / dt + O2
     bool cappedFull = false;
     if (indicated > indication.back()) {
       if (m_cappedReservoir) {
@@ -299,13 +396,10 @@ bool EDetentionCalcs::Route(bool quiet) {
       started = true;
     }
     outflow = std::min(outflow, peak);
-    if (step < inflowCount) {
-      routed.time[step] = times[step];
-    }
     routed.outflow[step] = outflow;
     // The trapezoidal balance over the step, S2 = S1 + dt (I1 + I2 - O1 - O2) / 2, the
     // same relation that gave the outflow, so that the storage belongs to it.
-    const double balance = 0.5 * (previousInflow + inflow - routed.outflow[step - 1] - outflow);
+    const double balance = 0.5 * (inflowSum - routed.outflow[step - 1] - outflow);
     double storage = cappedFull
                          ? storages.back()
                          : routed.storage[step - 1] + balance * stepSeconds / cubicFeetPerAcreFoot;
@@ -320,7 +414,7 @@ bool EDetentionCalcs::Route(bool quiet) {
     time += stepMinutes;
     // The whole inflow is routed; past it the routing goes on until the basin drains, or
     // until a drawdown limit ends it, which is said.
-    if (step >= inflowCount) {
+    if (step >= inflowSteps) {
       if (outflow <= endOutflow) {
         break;
       }
@@ -336,7 +430,7 @@ bool EDetentionCalcs::Route(bool quiet) {
   routed.Resize(count);
   for (int h = 1; h < count; ++h) {
     routed.time[h] =
-        h < inflowCount ? times[h] : times.back() + (h - inflowCount + 1) * stepMinutes;
+        h < gridCount ? grid.time[h] : grid.time.back() + (h - gridCount + 1) * stepMinutes;
   }
   StoreSeries(m_xyRoutedHydrograph, routed.time, routed.outflow);
   StoreSeries(m_xyDetStorageCurve, routed.time, routed.storage);

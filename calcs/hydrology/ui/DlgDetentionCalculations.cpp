@@ -236,7 +236,7 @@ void CDlgDetentionCalculations::FillGrid() {
   }
   // The routing rebuilds the curves the table shows and gives the results beside it; an
   // inflow hydrograph not defined yet goes without a word.
-  m_routed = m_calc.m_xyHydrograph.IsDefined() ? m_calc.Compute() : m_calc.RouteHydrograph(true);
+  m_routed = m_calc.RouteHydrograph(!m_calc.m_xyHydrograph.IsDefined());
   ShowRoutingResults();
   const std::vector<double> elevations = m_calc.m_storageCap.GetElevationCurve();  // ft
   const std::vector<double> storages = m_calc.m_storageCap.GetStorageCurve();      // ac-ft
@@ -342,7 +342,7 @@ void CDlgDetentionCalculations::OnBasinInputChanged(CEditTavikFloat& box,
 }
 
 bool CDlgDetentionCalculations::Route(const char* failureMessage) {
-  const bool routed = m_routed = m_calc.Compute();
+  const bool routed = m_routed = m_calc.RouteHydrograph(false);
   ShowRoutingResults();
   // A routing that said why it failed has said it: the button's own words stand only for
   // one that gave no reason.
@@ -379,7 +379,7 @@ void CDlgDetentionCalculations::OnDefineOutflow() {
 void CDlgDetentionCalculations::OnDefineInflow() {
   EditXYSeries(m_calc.m_xyHydrograph, this);
   m_calc.m_overflowWarned = false;
-  m_routed = m_calc.Compute();
+  m_routed = m_calc.RouteHydrograph(false);
   ShowRoutingResults();
   UpdateButtonStates();
 }

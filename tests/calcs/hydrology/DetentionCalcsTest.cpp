@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calcs/hydrology/KnownDischarge.h"
+#include "calcs/hydrology/RationalHydrograph.h"
 #include "calcs/hydrology/Riser.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "core/KeywordCards.h"
@@ -39,17 +40,29 @@ void SetSeries(XYSeries::EXYSeries& series, const std::vector<double>& x,
   }
 }
 
+// A basin of known volumes: elevations 0, 1, 2 ... ft hold the storages (ac-ft), and a known
+// discharge gives the outflows (cfs) there.
+EDetentionCalcs TableBasin(const std::vector<double>& storages,
+                           const std::vector<double>& outflows) {
+  std::vector<double> elevations;
+  for (std::size_t k = 0; k < storages.size(); ++k) {
+    elevations.push_back(static_cast<double>(k));
+  }
+  EDetentionCalcs basin;
+  basin.m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+  SetSeries(basin.m_storageCap.m_xyVolume, elevations, storages);
+  auto known = std::make_unique<DischargeCalcs::EKnownDischarge>();
+  SetSeries(known->m_xyKnownDischarge, elevations, outflows);
+  basin.m_discharge.AppendCalc(std::move(known));
+  return basin;
+}
+
 // A linear reservoir: elevations 0, 1, 2 ft hold 0, 1, 2 ac-ft (or the given storages)
 // and a known discharge gives the given outflows there; inflow 0, 60, 30, 0 cfs at
 // 0, 10, 20, 30 min.
 EDetentionCalcs LinearBasin(const std::vector<double>& storages = {0, 1, 2},
                             const std::vector<double>& outflows = {0, 10, 20}) {
-  EDetentionCalcs basin;
-  basin.m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
-  SetSeries(basin.m_storageCap.m_xyVolume, {0, 1, 2}, storages);
-  auto known = std::make_unique<DischargeCalcs::EKnownDischarge>();
-  SetSeries(known->m_xyKnownDischarge, {0, 1, 2}, outflows);
-  basin.m_discharge.AppendCalc(std::move(known));
+  EDetentionCalcs basin = TableBasin(storages, outflows);
   SetSeries(basin.m_xyHydrograph, {0, 10, 20, 30}, {0, 60, 30, 0});
   return basin;
 }
@@ -344,6 +357,9 @@ TEST(DetentionRoutingTest, TimeSteps) {
       {{10, 0, -10, -20}, false},            // falling
       {{0, 0.166667, 0.333333, 0.5}, true},  // 1/6 min saved with six decimals
       {{0, 0.166667, 0.333334, 0.500000}, true},
+      {{0, 10, 12.5, 20}, true},  // a grid of 10 min with a point between two of its times
+      {{0, 5, 7, 20}, false},     // a grid of 13 min without its time 13
+      {{0, 10, 20, 35}, false},   // a grid of 15 min without its time 15
   };
   for (const Case& c : cases) {
     EDetentionCalcs basin = LinearBasin();
@@ -365,6 +381,190 @@ TEST(DetentionRoutingTest, TimeSteps) {
   EXPECT_FALSE(quiet.RouteHydrograph(true));
   EXPECT_TRUE(messages.Messages().empty());
 }
+
+// Points between the grid times add their water to the step they fall in. LinearBasin's
+// inflow with a point at 15 min on its line (45 cfs) routes exactly as ShortCaseByHand; at
+// 65 cfs the second step takes twice its mean inflow, 2 ((60 + 65) / 2 x 5 + (65 + 30) / 2 x
+// 5) / 10 = 110 cfs in place of 60 + 30, the other steps as by hand.
+TEST(DetentionRoutingTest, PointsBetweenGridTimesAddTheirWater) {
+  const double perAcreFoot = 43560.1742405;                      // ft^3
+  const double top = 2.0 * 2.0 * perAcreFoot / 600.0 + 20.0;     // 2 S / dt + O, cfs
+  const double middle = 2.0 * 1.0 * perAcreFoot / 600.0 + 10.0;  // cfs
+  const double first = 60.0 / middle * 10.0;                     // step 1: 0 + 60
+  const double carried = 60.0 - 2.0 * first;                     // 2 S1 / dt - O1
+  const double second = 10.0 + (110.0 + carried - middle) / (top - middle) * 10.0;  // cfs
+  const double secondStorage =
+      (0.5 * (60.0 - first) + 0.5 * (110.0 - first - second)) * 600.0 / perAcreFoot;  // ac-ft
+  struct Case {
+    double between;  // cfs at 15 min
+    std::vector<double> outflows;
+    std::vector<double> storages;
+  };
+  const Case cases[] = {
+      {45.0, {0.0, 3.865965, 9.166723, 9.918431}, {0.0, 0.386597, 0.916672, 0.991843}},
+      {65.0, {0.0, first, second}, {0.0, 0.1 * first, secondStorage}},
+  };
+  for (const Case& c : cases) {
+    EDetentionCalcs basin = LinearBasin();
+    SetSeries(basin.m_xyHydrograph, {0, 10, 15, 20, 30}, {0, 60, c.between, 30, 0});
+    MessageCollector messages;
+    ASSERT_TRUE(basin.RouteHydrograph(false)) << basin.RouteFailure();
+    EXPECT_TRUE(messages.Messages().empty());
+    for (std::size_t i = 0; i < c.outflows.size(); ++i) {
+      EXPECT_EQ(basin.m_xyRoutedHydrograph.GetXValue(static_cast<int>(i)), 10.0 * i);
+      EXPECT_NEAR(basin.m_xyRoutedHydrograph.GetYValue(static_cast<int>(i)), c.outflows[i], 1e-5)
+          << c.between << " " << i;
+      EXPECT_NEAR(basin.m_xyDetStorageCurve.GetYValue(static_cast<int>(i)), c.storages[i], 1e-5)
+          << c.between << " " << i;
+    }
+  }
+}
+
+// The outflow (cfs) and storage (ac-ft) of a basin by hand: dS/dt = I - O(S) stepped by the
+// midpoint rule in steps of 0.001 min, I read on the inflow's points (0 beyond them), O(S) on
+// the basin's table of storages and outflows, from empty to the whole minute `end`. `outflows`
+// holds the outflow at each whole minute, `volume` the water let out (ft^3).
+struct HandRouting {
+  std::vector<double> outflows;  // cfs
+  double storage = 0.0;          // ac-ft
+  double volume = 0.0;           // ft^3
+};
+HandRouting RouteByHand(const XYSeries::EXYSeries& inflow, const std::vector<double>& storages,
+                        const std::vector<double>& outflows, int end) {
+  const double perAcreFoot = 43560.1742405;  // ft^3
+  const auto linear = [](const std::vector<double>& xs, const std::vector<double>& ys, double x) {
+    if (x <= xs.front() || x >= xs.back()) {
+      return x <= xs.front() ? ys.front() : ys.back();
+    }
+    std::size_t k = 1;
+    while (xs[k] < x) {
+      ++k;
+    }
+    return ys[k - 1] + (x - xs[k - 1]) / (xs[k] - xs[k - 1]) * (ys[k] - ys[k - 1]);
+  };
+  std::vector<double> times, flows;
+  for (int i = 0; i < inflow.GetNumPoints(); ++i) {
+    times.push_back(inflow.GetXValue(i));
+    flows.push_back(inflow.GetYValue(i));
+  }
+  HandRouting hand;
+  hand.outflows.push_back(0.0);
+  const int stepsPerMinute = 1000;
+  const double dt = 1.0 / stepsPerMinute;  // min
+  for (int j = 0; j < end * stepsPerMinute; ++j) {
+    const double t = (j + 0.5) * dt;
+    const double in = t > times.back() ? 0.0 : linear(times, flows, t);
+    // The midpoint's outflow, from a half step's storage.
+    const double half = hand.storage + 0.5 * dt * 60.0 *
+                                           (in - linear(storages, outflows, hand.storage)) /
+                                           perAcreFoot;
+    const double out = linear(storages, outflows, half);
+    hand.storage += dt * 60.0 * (in - out) / perAcreFoot;
+    hand.volume += out * dt * 60.0;
+    if ((j + 1) % stepsPerMinute == 0) {
+      hand.outflows.push_back(linear(storages, outflows, hand.storage));
+    }
+  }
+  return hand;
+}
+
+// The area under a series' points (y x min x 60).
+double SeriesVolume(const XYSeries::EXYSeries& series) {
+  double volume = 0.0;
+  for (int i = 1; i < series.GetNumPoints(); ++i) {
+    volume += 0.5 * (series.GetYValue(i - 1) + series.GetYValue(i)) *
+              (series.GetXValue(i) - series.GetXValue(i - 1)) * 60.0;
+  }
+  return volume;
+}
+
+// A rational hydrograph of 30 cfs whose corners fall between its minutes, routed through a
+// basin: the routing holds all of its water, the shape's volume Qp (D + (R - 1) Tc / 2) x 60 s,
+// as the water let out plus the water still stored at the end (within 0.5 % of the inflow),
+// and follows a hand routing of the same piecewise-linear inflow (to the same end, let-out
+// volume and stored water within 0.5 % of the inflow; the outflow at each minute within 1 % of
+// the peak, room for the storage indication's own error over one-minute steps, 0.53 % at the
+// first minute of the Tc 1.3 min triangle in the linear reservoir).
+struct RationalRoutingCase {
+  const char* name;
+  int method;
+  double tc;                     // min
+  double duration;               // min; the modified method's
+  double recession;              // the modified method's R
+  std::vector<double> storages;  // ac-ft at 0, 1, 2 ... ft
+  std::vector<double> outflows;  // cfs
+};
+
+class RationalInflowRoutingTest : public ::testing::TestWithParam<RationalRoutingCase> {};
+
+TEST_P(RationalInflowRoutingTest, TheBasinRoutesEveryDropOfTheShape) {
+  const RationalRoutingCase& c = GetParam();
+  const double perAcreFoot = 43560.1742405;  // ft^3
+  const double peakFlow = 30.0;              // cfs
+  RationalHydrograph::ERationalHydrograph rational;
+  rational.m_hydroType = c.method;
+  rational.m_timeOfConc = c.tc;
+  rational.m_stormDuration = c.duration;
+  rational.m_recessionLimb = c.recession;
+  rational.m_peakFlow = peakFlow;
+  ASSERT_TRUE(rational.ComputeHydrograph());
+  const bool triangle = c.method == RationalHydrograph::RATIONAL;
+  const double duration = triangle ? c.tc : c.duration;
+  const double recession = triangle ? 1.0 : c.recession;
+  const double shape = peakFlow * (duration + (recession - 1.0) * c.tc / 2.0) * 60.0;  // ft^3
+  ASSERT_NEAR(SeriesVolume(rational.GetSeries()), shape, 1e-9 * shape);
+
+  EDetentionCalcs basin = TableBasin(c.storages, c.outflows);
+  basin.m_xyHydrograph = rational.GetSeries();
+  MessageCollector messages;
+  ASSERT_TRUE(basin.RouteHydrograph(false)) << basin.RouteFailure();
+  EXPECT_TRUE(messages.Messages().empty());
+  EXPECT_FALSE(basin.m_overflowed);
+  const XYSeries::EXYSeries& routed = basin.m_xyRoutedHydrograph;
+  const XYSeries::EXYSeries& stored = basin.m_xyDetStorageCurve;
+  const int last = routed.GetNumPoints() - 1;
+  const double end = routed.GetXValue(last);   // min
+  const double letOut = SeriesVolume(routed);  // ft^3
+  const double left = stored.GetYValue(last) * perAcreFoot;
+  EXPECT_NEAR(letOut + left, shape, 0.005 * shape);
+  // The routing's times step by a minute from 0.
+  for (int i = 0; i <= last; ++i) {
+    EXPECT_NEAR(routed.GetXValue(i), i, 1e-9) << i;
+  }
+
+  const HandRouting hand =
+      RouteByHand(basin.m_xyHydrograph, c.storages, c.outflows, static_cast<int>(std::lround(end)));
+  EXPECT_NEAR(letOut, hand.volume, 0.005 * shape);
+  EXPECT_NEAR(left, hand.storage * perAcreFoot, 0.005 * shape);
+  const double handPeak = *std::max_element(hand.outflows.begin(), hand.outflows.end());
+  ASSERT_EQ(static_cast<int>(hand.outflows.size()), last + 1);
+  for (int i = 0; i <= last; ++i) {
+    EXPECT_NEAR(routed.GetYValue(i), hand.outflows[i], 0.01 * handPeak) << i;
+  }
+}
+
+// A linear reservoir of k = 10 min (S = k O: 600 s x 50 cfs at 1 ft) and a table whose S / O
+// falls from 24 min to 8 min.
+const std::vector<double> kLinearStorages = {0.0, 30000.0 / 43560.1742405, 60000.0 / 43560.1742405};
+const std::vector<double> kLinearOutflows = {0.0, 50.0, 100.0};
+const std::vector<double> kTableStorages = {0.0, 0.1, 0.25, 0.5, 1.0};
+const std::vector<double> kTableOutflows = {0.0, 3.0, 15.0, 40.0, 90.0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RationalInflowRoutingTest,
+    ::testing::Values(RationalRoutingCase{"Triangle10556Linear", RationalHydrograph::RATIONAL,
+                                          10.556, 0.0, 1.0, kLinearStorages, kLinearOutflows},
+                      RationalRoutingCase{"Triangle10556Table", RationalHydrograph::RATIONAL,
+                                          10.556, 0.0, 1.0, kTableStorages, kTableOutflows},
+                      RationalRoutingCase{"Triangle13Linear", RationalHydrograph::RATIONAL, 1.3,
+                                          0.0, 1.0, kLinearStorages, kLinearOutflows},
+                      RationalRoutingCase{"Triangle13Table", RationalHydrograph::RATIONAL, 1.3, 0.0,
+                                          1.0, kTableStorages, kTableOutflows},
+                      RationalRoutingCase{"Trapezoid812Table", RationalHydrograph::MODIFIED, 8.12,
+                                          15.0, 1.5, kTableStorages, kTableOutflows}),
+    [](const ::testing::TestParamInfo<RationalRoutingCase>& info) {
+      return std::string(info.param.name);
+    });
 
 TEST(DetentionRoutingTest, InitialStorage) {
   struct Case {
@@ -537,6 +737,29 @@ TEST(DetentionRoutingTest, DrawdownLimitsEndTheRoutingOnlyPastTheInflow) {
             "The routing ends at " + TextHelpers::FixedToText(routed.GetXValue(count - 1), 2) +
                 " min, where the outflow falls to its drawdown flow limit of 5.0000 cfs, before "
                 "the basin has drained: the results end there.");
+}
+
+// A compute with messages, a batch run's, says where a drawdown limit cut the routing, as a
+// warning; the routing itself, as the dialog asks for it, leaves that to the dialog's results.
+TEST(DetentionRoutingTest, AComputeWithMessagesSaysWhereALimitCutTheRouting) {
+  const std::string cut =
+      "The routing ends at 60.00 min, at its drawdown time limit of 60.0000 min, before the "
+      "basin has drained: the results end there.";
+  EDetentionCalcs basin = LinearBasin();
+  basin.m_maxTDrawdown = 60.0;
+  MessageCollector messages;
+  ASSERT_TRUE(basin.Compute());
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, cut);
+  EXPECT_EQ(messages.Messages()[0].type,
+            ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  ASSERT_TRUE(basin.RouteHydrograph(false));
+  EXPECT_EQ(basin.RoutingCut(), cut);
+  EXPECT_EQ(messages.Messages().size(), 1u);
+  // Without a limit the routing runs until the basin drains: nothing to say.
+  basin.m_maxTDrawdown = DetentionCalcs::kNoMaxDrawdownTime;
+  ASSERT_TRUE(basin.Compute());
+  EXPECT_EQ(messages.Messages().size(), 1u);
 }
 
 // A small basin (0.05 ac-ft, 20 cfs at the top) under 10-minute steps: the outflow
@@ -714,6 +937,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UnevenSteps",
                     [](EDetentionCalcs& basin) {
                       SetSeries(basin.m_xyHydrograph, {0, 10, 25, 30}, {0, 60, 30, 0});
+                    },
+                    kUnevenSteps},
+        FailureCase{"MissingGridTime",
+                    [](EDetentionCalcs& basin) {
+                      SetSeries(basin.m_xyHydrograph, {0, 5, 7, 20}, {0, 60, 30, 0});
                     },
                     kUnevenSteps},
         FailureCase{"RepeatedTime",

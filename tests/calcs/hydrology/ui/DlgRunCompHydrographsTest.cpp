@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "calcs/hydrology/DetentionCalcs.h"
+#include "calcs/hydrology/KnownDischarge.h"
+#include "calcs/hydrology/ui/DlgDetentionCalculations.h"
 #include "core/KorvaneProject.h"
 #include "kit/DlgXYSeries.h"
 #include "tavikutil/ControlId.h"
@@ -75,7 +77,47 @@ void PressOkExpectingNoOtherDialog(CDlgRunCompHydrographs& dialog) {
 
 }  // namespace
 
-class DlgRunCompHydrographsTest : public ShellTest {};
+class DlgRunCompHydrographsTest : public ShellTest {
+ protected:
+  static CSpreadSheetTavik* GridOf(QWidget* editor) {
+    return qobject_cast<CSpreadSheetTavik*>(FindControl(editor, XYSeries::CDlgXYSeries::kGridId));
+  }
+
+  // OK of the hydrograph dialog opens the hydrograph's table: its time and flow cells of the
+  // points' rows are copied with Ctrl+C.
+  static void CopyTheTable(CDlgRunCompHydrographs& dialog, int points) {
+    AnswerNextDialog([points](QWidget* table) {
+      CSpreadSheetTavik* grid = GridOf(table);
+      ASSERT_NE(grid, nullptr);
+      grid->setCurrentCell(1, 1);
+      grid->setRangeSelected(QTableWidgetSelectionRange(1, 1, points, 2), true);
+      QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+      IDFDialogTest::Click(table, XYSeries::CDlgXYSeries::kOkId);
+    });
+    PressButton(dialog, QDialogButtonBox::Ok);
+    SettleEventLoop();
+  }
+
+  // In a basin's inflow editor: the count of points typed, Ctrl+V in the first time cell, OK.
+  static void PasteIntoTheInflow(QWidget* inflow, int points) {
+    QApplication::setActiveWindow(inflow);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(inflow));
+    auto* count =
+        qobject_cast<CEditTavikInt*>(FindControl(inflow, XYSeries::CDlgXYSeries::kPointCountId));
+    ASSERT_NE(count, nullptr);
+    count->setFocus();
+    count->selectAll();
+    QTest::keyClicks(count, QString::number(points));
+    QTest::keyClick(count, Qt::Key_Return);
+    SettleEventLoop();
+    CSpreadSheetTavik* grid = GridOf(inflow);
+    ASSERT_NE(grid, nullptr);
+    grid->setFocus();
+    grid->setCurrentCell(1, 1);
+    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+    IDFDialogTest::Click(inflow, XYSeries::CDlgXYSeries::kOkId);
+  }
+};
 
 TEST_F(DlgRunCompHydrographsTest, AStormShorterThanTcOpensAsLongAsTc) {
   auto dialog = Open(Record(RationalHydrograph::MODIFIED, 12, 5, 30));
@@ -345,41 +387,12 @@ TEST_F(DlgRunCompHydrographsTest, TheHydrographWindowsShowTheirWholeTitles) {
 // copied with Ctrl+C, the basin's inflow given as many points, and Ctrl+V in its first time
 // cell. The triangle of 30 cfs at 10 min has 21 whole-number points, copied exactly.
 TEST_F(DlgRunCompHydrographsTest, TheTableCopiedIntoABasinsInflowOfAsManyPointsGivesIt) {
-  using XYSeries::CDlgXYSeries;
   constexpr int kPoints = 21;
-  const auto gridOf = [](QWidget* editor) {
-    return qobject_cast<CSpreadSheetTavik*>(FindControl(editor, CDlgXYSeries::kGridId));
-  };
   auto dialog = Open(Record(RationalHydrograph::RATIONAL, 10, 0, 30));
-  AnswerNextDialog([&gridOf](QWidget* table) {
-    CSpreadSheetTavik* grid = gridOf(table);
-    ASSERT_NE(grid, nullptr);
-    grid->setCurrentCell(1, 1);
-    grid->setRangeSelected(QTableWidgetSelectionRange(1, 1, kPoints, 2), true);
-    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
-    IDFDialogTest::Click(table, CDlgXYSeries::kOkId);
-  });
-  PressButton(*dialog, QDialogButtonBox::Ok);
-  SettleEventLoop();
+  CopyTheTable(*dialog, kPoints);
 
   DetentionCalcs::EDetentionCalcs basin;
-  AnswerNextDialog([&gridOf](QWidget* inflow) {
-    QApplication::setActiveWindow(inflow);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(inflow));
-    auto* count = qobject_cast<CEditTavikInt*>(FindControl(inflow, CDlgXYSeries::kPointCountId));
-    ASSERT_NE(count, nullptr);
-    count->setFocus();
-    count->selectAll();
-    QTest::keyClicks(count, QString::number(kPoints));
-    QTest::keyClick(count, Qt::Key_Return);
-    SettleEventLoop();
-    CSpreadSheetTavik* grid = gridOf(inflow);
-    ASSERT_NE(grid, nullptr);
-    grid->setFocus();
-    grid->setCurrentCell(1, 1);
-    QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
-    IDFDialogTest::Click(inflow, CDlgXYSeries::kOkId);
-  });
+  AnswerNextDialog([](QWidget* inflow) { PasteIntoTheInflow(inflow, kPoints); });
   EXPECT_TRUE(EditXYSeries(basin.m_xyHydrograph));
   const XYSeries::EXYSeries& pasted = basin.m_xyHydrograph;
   ASSERT_EQ(pasted.GetNumPoints(), kPoints);
@@ -387,4 +400,62 @@ TEST_F(DlgRunCompHydrographsTest, TheTableCopiedIntoABasinsInflowOfAsManyPointsG
     EXPECT_EQ(pasted.GetXValue(i), i);
     EXPECT_EQ(pasted.GetYValue(i), i <= 10 ? 3.0 * i : 30.0 - 3.0 * (i - 10)) << i;
   }
+}
+
+// The triangle of 30 cfs whose Tc, 10.556 min, falls between minutes: 24 points, its peak at
+// 10.556 min and its end at 21.112 min between them. Pasted through the basin dialog's
+// "Define Inflow Hydrograph...", the basin routes it without a word, every drop of it: the
+// water let out and the water left stored at the end hold the triangle's 30 x 10.556 x 60 =
+// 19,000.8 ft^3 within 0.5 %.
+TEST_F(DlgRunCompHydrographsTest, ATriangleOfTcBetweenMinutesPastedIntoABasinIsRouted) {
+  constexpr int kPoints = 24;
+  auto dialog = Open(Record(RationalHydrograph::RATIONAL, 10.556, 0, 30));
+  CopyTheTable(*dialog, kPoints);
+
+  // A basin of known volumes, 0 to 1 ac-ft over 0 to 2 ft, letting out 0 to 100 cfs.
+  const int index = KorvaneProject::EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
+  auto* basin = KorvaneProject::EKorvaneProject::GetCalc<DetentionCalcs::EDetentionCalcs>(
+      index, ZovCalcs::DETENTION);
+  ASSERT_NE(basin, nullptr);
+  basin->m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
+  basin->m_storageCap.m_xyVolume.SetXValues({0.0, 1.0, 2.0});
+  basin->m_storageCap.m_xyVolume.SetYValues({0.0, 0.5, 1.0});
+  ASSERT_TRUE(basin->m_storageCap.Compute());
+  auto known = std::make_unique<DischargeCalcs::EKnownDischarge>();
+  known->m_xyKnownDischarge.SetXValues({0.0, 1.0, 2.0});
+  known->m_xyKnownDischarge.SetYValues({0.0, 50.0, 100.0});
+  basin->m_discharge.AppendCalc(std::move(known));
+  basin->SyncDischargeElevations();
+  basin->m_discharge.ComputeData();
+
+  MessageCollector messages;
+  AnswerNextDialog([](QWidget* basinDialog) {
+    constexpr int kDefineInflow = DetentionDlg::CDlgDetentionCalculations::kDefineInflowId;
+    ASSERT_TRUE(FindControl(basinDialog, kDefineInflow)->isEnabled());
+    AnswerNextDialog([](QWidget* inflow) { PasteIntoTheInflow(inflow, kPoints); });
+    IDFDialogTest::Click(basinDialog, kDefineInflow);
+    SaveScreenshot(*basinDialog, "detention_dialog_rational_corners.png");
+    PressButton(*basinDialog, QDialogButtonBox::Ok);
+  });
+  EXPECT_TRUE(EditDetentionCalc(index));
+  EXPECT_TRUE(messages.Messages().empty());
+  const XYSeries::EXYSeries& inflow = basin->m_xyHydrograph;
+  ASSERT_EQ(inflow.GetNumPoints(), kPoints);
+  EXPECT_NEAR(inflow.GetXValue(11), 10.556, 0.005);
+  EXPECT_NEAR(inflow.GetYValue(11), 30.0, 1e-9);
+  EXPECT_NEAR(inflow.GetXValue(kPoints - 1), 21.112, 0.005);
+
+  ASSERT_TRUE(basin->RouteHydrograph(false)) << basin->RouteFailure();
+  const XYSeries::EXYSeries& routed = basin->m_xyRoutedHydrograph;
+  const int last = routed.GetNumPoints() - 1;
+  ASSERT_GT(last, kPoints);
+  double letOut = 0.0;  // ft^3
+  for (int i = 1; i <= last; ++i) {
+    letOut += 0.5 * (routed.GetYValue(i - 1) + routed.GetYValue(i)) *
+              (routed.GetXValue(i) - routed.GetXValue(i - 1)) * 60.0;
+  }
+  const double left = basin->m_xyDetStorageCurve.GetYValue(last) * 43560.1742405;  // ft^3
+  const double triangle = 30.0 * 10.556 * 60.0;                                    // ft^3
+  EXPECT_NEAR(letOut + left, triangle, 0.005 * triangle);
+  EXPECT_TRUE(messages.Messages().empty());
 }
