@@ -374,15 +374,13 @@ bool ERationalHydrograph::ComputeHydrograph() {
 const KeywordCards::CardTable<ERationalHydrograph>& ERationalHydrograph::Cards() {
   using namespace KeywordCards;
   using Hydrograph = ERationalHydrograph;
-  // The recession limb and the storm's duration shape the modified hydrograph only.
-  const auto isModified = [](const Hydrograph& hydrograph) {
-    return hydrograph.m_hydroType == MODIFIED;
-  };
+  // The recession limb and the storm's duration shape the modified hydrograph only, but a
+  // value outside its range is named whatever the method: the file holds it all the same.
   static const CardTable<Hydrograph> table(
       CardLayout{},
       {TextCard("HYDNAME", &Hydrograph::m_name),
-       RangedInputCard(RationalCalcs::HydrographInputs::kRecessionLimb, isModified),
-       RangedInputCard(RationalCalcs::HydrographInputs::kStormDuration, isModified),
+       RangedInputCard(RationalCalcs::HydrographInputs::kRecessionLimb),
+       RangedInputCard(RationalCalcs::HydrographInputs::kStormDuration),
        RealCard("TIMEOFCONC", &Hydrograph::m_timeOfConc), RealCard("FLOW", &Hydrograph::m_peakFlow),
        // A method outside the list computes nothing: the stored points stay, as entered ones.
        ReadWith(IntCard("HYDROTYPE", &Hydrograph::m_hydroType),
