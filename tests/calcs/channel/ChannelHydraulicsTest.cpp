@@ -140,7 +140,7 @@ TEST(ChannelInputCheck, RefusedInputsGiveTheirMessageOrNoneWhenQuiet) {
          c.SetChannelType(3);
          c.SetPipeDiameter(0.0);
        },
-       "Please Enter a Channel Width."},
+       "Please Enter a Pipe Diameter."},
       {"box without span", [](EChannelCalcs& c) { c.SetChannelType(6); }, "Please Enter a Span."},
       {"ellipse without rise",
        [](EChannelCalcs& c) {
