@@ -116,8 +116,14 @@ bool EChannelCalcs::Calculate(bool quiet) {
   }
   if (!solved) {
     ClearResults();
-  } else if (!quiet && !m_shallowerDepths.empty()) {
-    ZovCalcs::ShowMessageBox(ShallowerDepthsNote());
+  } else if (!quiet) {
+    if (!m_shallowerDepths.empty()) {
+      ZovCalcs::ShowMessageBox(ShallowerDepthsNote());
+    }
+    for (const std::string& note : BeyondEveryChannelNotes()) {
+      ZovCalcs::ShowMessageBox(note,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
   }
   return solved;
 }
@@ -260,9 +266,12 @@ bool EChannelCalcs::SolveVegetative(bool quiet) {
   }
   StoreFlowResults(m_areaOfFlow, m_wettedPerimeter, m_topWidth);
   m_shallowerDepths.assign(roots.begin(), roots.end() - 1);
+  // The shallower depths and the results beyond every real channel are said once the
+  // computation ends.
   const std::string note = ShallowerDepthsNote();
+  const std::vector<std::string> beyond = BeyondEveryChannelNotes();
   for (const std::string& warning : ResultWarnings()) {
-    if (warning != note) {
+    if (warning != note && std::find(beyond.begin(), beyond.end(), warning) == beyond.end()) {
       Warn(warning.c_str(), quiet);
     }
   }
