@@ -121,7 +121,7 @@ const KeywordCards::CardTable<ERiser>& ERiser::Cards() {
   using Kind = ERiser;
   using In = RiserInputs;
   static const CardTable<Kind> table = StructureCards<Kind>(
-      InputCard(StructureInputs<Kind>::kBaseElevation),
+      RangedInputCard(StructureInputs<Kind>::kBaseElevation),
       {KeptChoiceCard<Kind>("RISERHOLESHAPE", &Kind::m_holeShape, kCircularHole + 1),
        InputCard(In::kWidth), InputCard(In::kHeight), InputCard(In::kDiameter),
        InputCard(In::kWeirCoefficient), InputCard(In::kOrificeCoefficient),

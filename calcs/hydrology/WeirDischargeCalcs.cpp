@@ -70,7 +70,7 @@ const KeywordCards::CardTable<EWeirDischargeCalcs>& EWeirDischargeCalcs::Cards()
   using Kind = EWeirDischargeCalcs;
   using In = OutflowWeirInputs;
   static const CardTable<Kind> table = StructureCards<Kind>(
-      InputCard(StructureInputs<Kind>::kBaseElevation),
+      RangedInputCard(StructureInputs<Kind>::kBaseElevation),
       {ReadWith(InputCard(In::kCoefficient),
                 [](Kind& weir, const Card& card) {
                   weir.m_weirCoeff = CardReal(card);

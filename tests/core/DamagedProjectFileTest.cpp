@@ -327,8 +327,9 @@ const DamagedCardCase kDamagedCards[] = {
      "- Line 1431: The card CROPRECT_LTRB holds 300, 400, 10, 20, which is no rectangle (its "
      "right must lie beyond its left, its bottom below its top); it was not used.",
      "CROPRECT_LTRB        0, 0, 640, 480\n"},
-    // Values read outside their ranges are named: the outflow set's base elevation below and
-    // above every ground, a recession limb of 0 and above 100 (whatever the hydrograph's method).
+    // Values read outside their ranges are named: the outflow set's and a structure's base
+    // elevation below or above every ground, a recession limb of 0 and above 100 (whatever the
+    // hydrograph's method).
     {"OutflowBaseElevationBelowEveryGround", "fuzz/project_reader/detention.kvn", 1134,
      "BASEELEV             0.000000", "BASEELEV             -2000.1",
      "- Line 1134: The card BASEELEV holds -2000.100000, which is outside its range; it was kept "
@@ -339,6 +340,11 @@ const DamagedCardCase kDamagedCards[] = {
      "- Line 1134: The card BASEELEV holds 30000.100000, which is outside its range; it was kept "
      "as it stands. Base elevation must be from -2000 to 30000 ft.",
      "CALCS                2\n"},
+    {"OutflowWeirBaseElevationAboveEveryGround", "fuzz/project_reader/detention.kvn", 1338,
+     "BASEELEV             0.000000", "BASEELEV             30000.1",
+     "- Line 1338: The card BASEELEV holds 30000.100000, which is outside its range; it was kept "
+     "as it stands. Base elevation must be from -2000 to 30000 ft.",
+     "WEIRCOEFF            3.100000\n"},
     {"RecessionLimbOfZero", "fuzz/project_reader/rational.kvn", 443,
      "RECESSLIMB           1.000000", "RECESSLIMB           0",
      "- Line 443: The card RECESSLIMB holds 0.000000, which is outside its range; it was kept as "
