@@ -4,6 +4,7 @@
 #include <locale>
 #include <sstream>
 
+#include "calcs/hydrology/IDFFitCheck.h"
 #include "calcs/hydrology/RationalInputs.h"
 #include "core/CardReadReport.h"
 #include "core/CardTable.h"
@@ -160,6 +161,15 @@ std::string EIDFCalcs::GetEquationText(const int& curveIndex) const {
   }
   return "IDF equation: i = " + StreamText(period->m_a) + " / (Tc + " + StreamText(period->m_b) +
          ")^" + StreamText(period->m_m);
+}
+
+std::string EIDFCalcs::GetFitNote(int curveIndex, bool si) const {
+  const IDFInputCalcs::EIDFInterval* period =
+      m_idfInput.m_results.GetPeriod(curveIndex - kFirstCurveLine);
+  if (period == nullptr) {
+    return std::string();
+  }
+  return IDFFitCheck::Note(*period, IDFInputCalcs::kPeriodYears[curveIndex - kFirstCurveLine], si);
 }
 
 bool EIDFCalcs::WriteToFile(std::FILE* out) const {

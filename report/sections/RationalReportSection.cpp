@@ -165,6 +165,11 @@ void WriteIdf(EReportGenerator& report, RationalLines& lines, const ERationalCal
   lines.Heading("IDF Results");
   const std::string periodPrefix = rational.m_idfCalc.m_timeSpecIDF ? period + " " : std::string();
   lines.Line(periodPrefix + rational.m_idfCalc.GetEquationText(rational.m_idfCalc.m_curveIndex));
+  if (const std::string note =
+          rational.m_idfCalc.GetFitNote(rational.m_idfCalc.m_curveIndex, report.IsSI());
+      !note.empty()) {
+    report.WriteWarnings({note});
+  }
   lines.Result(IDFCalcs::kIntensity, rational.m_idfCalc);
 }
 
