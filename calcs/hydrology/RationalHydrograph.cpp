@@ -374,13 +374,16 @@ bool ERationalHydrograph::ComputeHydrograph() {
 const KeywordCards::CardTable<ERationalHydrograph>& ERationalHydrograph::Cards() {
   using namespace KeywordCards;
   using Hydrograph = ERationalHydrograph;
-  // The recession limb and the storm's duration shape the modified hydrograph only, but a
-  // value outside its range is named whatever the method: the file holds it all the same.
+  // The recession limb and the storm's duration shape the modified hydrograph only: another
+  // method's are kept as read without a word, as the analysis saves them.
+  const auto modified = [](const Hydrograph& hydrograph) {
+    return hydrograph.m_hydroType == MODIFIED;
+  };
   static const CardTable<Hydrograph> table(
       CardLayout{},
       {TextCard("HYDNAME", &Hydrograph::m_name),
-       RangedInputCard(RationalCalcs::HydrographInputs::kRecessionLimb),
-       RangedInputCard(RationalCalcs::HydrographInputs::kStormDuration),
+       RangedInputCard(RationalCalcs::HydrographInputs::kRecessionLimb, modified),
+       RangedInputCard(RationalCalcs::HydrographInputs::kStormDuration, modified),
        RealCard("TIMEOFCONC", &Hydrograph::m_timeOfConc), RealCard("FLOW", &Hydrograph::m_peakFlow),
        // A method outside the list computes nothing: the stored points stay, as entered ones.
        ReadWith(IntCard("HYDROTYPE", &Hydrograph::m_hydroType),

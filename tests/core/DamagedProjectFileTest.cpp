@@ -328,8 +328,8 @@ const DamagedCardCase kDamagedCards[] = {
      "right must lie beyond its left, its bottom below its top); it was not used.",
      "CROPRECT_LTRB        0, 0, 640, 480\n"},
     // Values read outside their ranges are named: the outflow set's and a structure's base
-    // elevation below or above every ground, a recession limb of 0 and above 100 (whatever the
-    // hydrograph's method).
+    // elevation below or above every ground, a modified hydrograph's recession limb of 0 and above
+    // 100.
     {"OutflowBaseElevationBelowEveryGround", "fuzz/project_reader/detention.kvn", 1134,
      "BASEELEV             0.000000", "BASEELEV             -2000.1",
      "- Line 1134: The card BASEELEV holds -2000.100000, which is outside its range; it was kept "
@@ -346,15 +346,21 @@ const DamagedCardCase kDamagedCards[] = {
      "as it stands. Base elevation must be from -2000 to 30000 ft.",
      "WEIRCOEFF            3.100000\n"},
     {"RecessionLimbOfZero", "fuzz/project_reader/rational.kvn", 443,
-     "RECESSLIMB           1.000000", "RECESSLIMB           0",
+     "RECESSLIMB           1.000000\nSTORMDURAT           0.000000\nTIMEOFCONC           "
+     "0.000000\nFLOW                 0.000000\nHYDROTYPE            2",
+     "RECESSLIMB           0\nSTORMDURAT           0.000000\nTIMEOFCONC           "
+     "0.000000\nFLOW                 0.000000\nHYDROTYPE            1",
      "- Line 443: The card RECESSLIMB holds 0.000000, which is outside its range; it was kept as "
      "it stands. R (Recession limb coefficient) must be more than 0 and at most 100.",
-     "HYDROTYPE            2\n"},
+     "HYDNAME              \"\"\n"},
     {"RecessionLimbAboveItsRange", "fuzz/project_reader/rational.kvn", 149,
-     "RECESSLIMB           1.000000", "RECESSLIMB           100.01",
+     "RECESSLIMB           1.000000\nSTORMDURAT           0.000000\nTIMEOFCONC           "
+     "2.500000\nFLOW                 37.019877\nHYDROTYPE            3",
+     "RECESSLIMB           100.01\nSTORMDURAT           0.000000\nTIMEOFCONC           "
+     "2.500000\nFLOW                 37.019877\nHYDROTYPE            1",
      "- Line 149: The card RECESSLIMB holds 100.010000, which is outside its range; it was kept "
      "as it stands. R (Recession limb coefficient) must be more than 0 and at most 100.",
-     "HYDROTYPE            3\n"},
+     "HYDNAME              \"Rational Method Analysis\"\n"},
     // A count is checked against what follows: a point line deleted from a cross section, a
     // point line that lost a pair, the stations' own n emptied.
     {"CrossSectionPointLineDeleted", "fuzz/project_reader/cross_sections.kvn", 48,
