@@ -53,7 +53,9 @@ const KeywordCards::CardTable<EIDFCalcs>& IDFCards() {
                   }
                 }),
        RealCard("RAINFALLI", &EIDFCalcs::m_rainfallI), RealCard("TIMECONC", &EIDFCalcs::m_timeConc),
-       InputCard(RationalCalcs::IDFInputs::kMinimumTimeOfConcentration),
+       // The minimum is used only where it is enabled.
+       RangedInputCard(RationalCalcs::IDFInputs::kMinimumTimeOfConcentration,
+                       [](const EIDFCalcs& idf) { return idf.m_timeConcMinEnable; }),
        PresenceCard("TIMECONCMINENABLE", &EIDFCalcs::m_timeConcMinEnable),
        PresenceCard("TIMESPECIDF", &EIDFCalcs::m_timeSpecIDF),
        OwnBlockCard("TIME", &EIDFCalcs::m_timeOfConcentration),
@@ -109,6 +111,12 @@ bool EIDFCalcs::ComputeIntensity(const bool& quiet) {
   // A time of concentration from flow paths with an input outside its range, or with a
   // channel method outside its list, is none.
   if (!m_tcEntered && !m_timeOfConcentration.CheckInput(quiet)) {
+    return false;
+  }
+  // An enabled minimum outside its range is refused by name.
+  if (m_timeConcMinEnable &&
+      !ValueRanges::CheckRanges(
+          {RationalCalcs::IDFInputs::kMinimumTimeOfConcentration.Ranged(*this)}, quiet)) {
     return false;
   }
   const IDFInputCalcs::EIDFInterval* period = GetChosenPeriod();
@@ -180,6 +188,7 @@ bool EIDFCalcs::ReadFromFile(std::FILE* in) {
   if (!IDFCards().Read(*this, in, "ENDIDF")) {
     return false;
   }
+  IDFCards().NoteValuesOutOfRange(*this);
   if (m_idfInput.m_results.m_singlePeriod >= 0) {
     m_curveIndex = m_idfInput.m_results.m_singlePeriod + kFirstCurveLine;
     m_tcEntered = true;
