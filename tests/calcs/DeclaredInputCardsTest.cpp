@@ -443,21 +443,77 @@ void EveryRevetmentSpurPierEmbankmentAndWaveAttackInputIsACardOfItsStructure(Che
   }
 }
 
+// Each component's inputs are used where it is the analysis's component, by the methods that
+// show their rows.
 void EveryScourInputIsACardOfItsComponent(Check check) {
+  using namespace BridgeScour;
   ExpectEachReadBack<EBridgeScourCalc>(
-      check, [](EBridgeScourCalc & c) -> auto& { return c.m_abutment; },
-      BridgeScour::kAbutmentInputs);
+      check, [](EBridgeScourCalc & c) -> auto& {
+        c.m_componentIndex = kAbutment;
+        return c.m_abutment;
+      },
+      kAbutmentInputs,
+      {nullptr, [](EBridgeScourCalc& c) { c.m_abutment.m_methodIndex = 3; },
+       [](EBridgeScourCalc& c) {
+         c.m_abutment.m_methodIndex = 3;
+         c.m_abutment.m_defineShear = true;
+       }});
   ExpectEachReadBack<EBridgeScourCalc>(
-      check, [](EBridgeScourCalc & c) -> auto& { return c.m_contraction; },
-      BridgeScour::kContractionInputs);
+      check, [](EBridgeScourCalc & c) -> auto& {
+        c.m_componentIndex = kContraction;
+        return c.m_contraction;
+      },
+      kContractionInputs,
+      {nullptr, [](EBridgeScourCalc& c) { c.m_contraction.m_methodIndex = 1; },
+       // The inputs that tell the condition given, which shows each method's own.
+       [](EBridgeScourCalc& c) {
+         c.m_contraction.m_methodIndex = 1;
+         c.m_contraction.m_y1 = 5.0;
+         c.m_contraction.m_d50 = 0.001;
+         c.m_contraction.m_v1 = 5.0;
+       }});
   ExpectEachReadBack<EBridgeScourCalc>(
-      check, [](EBridgeScourCalc & c) -> auto& { return c.m_longTerm; },
-      BridgeScour::kLongTermInputs);
+      check, [](EBridgeScourCalc & c) -> auto& {
+        c.m_componentIndex = kLongTerm;
+        return c.m_longTerm;
+      },
+      kLongTermInputs,
+      {nullptr, [](EBridgeScourCalc& c) { c.m_longTerm.m_methodIndex = 2; },
+       [](EBridgeScourCalc& c) {
+         c.m_longTerm.m_methodIndex = 2;
+         c.m_longTerm.m_userDefinedQs = true;
+         c.m_longTerm.m_coarseBed = true;
+       },
+       [](EBridgeScourCalc& c) {
+         c.m_longTerm.m_methodIndex = 2;
+         c.m_longTerm.m_slopeEquation = 1;
+       },
+       [](EBridgeScourCalc& c) {
+         c.m_longTerm.m_methodIndex = 2;
+         c.m_longTerm.m_slopeEquation = 2;
+       }});
   ExpectEachReadBack<EBridgeScourCalc>(
-      check, [](EBridgeScourCalc & c) -> auto& { return c.m_pier; }, BridgeScour::kPierInputs);
+      check, [](EBridgeScourCalc & c) -> auto& {
+        c.m_componentIndex = kPier;
+        return c.m_pier;
+      },
+      kPierInputs,
+      {nullptr, [](EBridgeScourCalc& c) { c.m_pier.m_methodIndex = 0; },
+       [](EBridgeScourCalc& c) {
+         // A pile cap above the bed stands on a pile group.
+         c.m_pier.m_methodIndex = 0;
+         c.m_pier.m_h0 = 2.0;
+       },
+       [](EBridgeScourCalc& c) { c.m_pier.m_methodIndex = 2; },
+       [](EBridgeScourCalc& c) { c.m_pier.m_methodIndex = 3; }});
   ExpectEachReadBack<EBridgeScourCalc>(
-      check, [](EBridgeScourCalc & c) -> auto& { return c.m_special; },
-      BridgeScour::kSpecialInputs);
+      check, [](EBridgeScourCalc & c) -> auto& {
+        c.m_componentIndex = kSpecial;
+        return c.m_special;
+      },
+      kSpecialInputs,
+      {nullptr, [](EBridgeScourCalc& c) { c.m_special.m_caseIndex = 1; },
+       [](EBridgeScourCalc& c) { c.m_special.m_caseIndex = 2; }});
 }
 
 void EveryCulvertAssessmentInputIsACardOfItsRecord(Check check) {
@@ -536,8 +592,7 @@ TEST_P(DeclaredInputCardsTest, EveryDeclaredInputIsACardOfItsBlock) {
 // the kind's choices that use the input (the value is kept as read). A value the present choices
 // do not use is kept without a word: the program saves defaults in such inputs.
 TEST_P(DeclaredInputCardsTest, EveryDeclaredInputReadOutsideItsRangeIsNamed) {
-  // The scour's inputs are not all ranged yet, and which of them its methods use is told by its
-  // pages' rows, which this walk does not set.
+  // Not all of the scour's inputs are ranged yet.
   if (GetParam() == ZovCalcs::BRIDGESCOUR) {
     GTEST_SKIP() << "bridge scour: not all of its inputs are ranged yet";
   }
