@@ -481,7 +481,6 @@ void EveryScourInputIsACardOfItsComponent(Check check) {
       {nullptr, [](EBridgeScourCalc& c) { c.m_longTerm.m_methodIndex = 2; },
        [](EBridgeScourCalc& c) {
          c.m_longTerm.m_methodIndex = 2;
-         c.m_longTerm.m_userDefinedQs = true;
          c.m_longTerm.m_coarseBed = true;
        },
        [](EBridgeScourCalc& c) {
@@ -491,6 +490,11 @@ void EveryScourInputIsACardOfItsComponent(Check check) {
        [](EBridgeScourCalc& c) {
          c.m_longTerm.m_methodIndex = 2;
          c.m_longTerm.m_slopeEquation = 2;
+         c.m_longTerm.m_userDefinedQs = true;
+       },
+       [](EBridgeScourCalc& c) {
+         c.m_longTerm.m_methodIndex = 2;
+         c.m_longTerm.m_slopeEquation = 3;
        }});
   ExpectEachReadBack<EBridgeScourCalc>(
       check, [](EBridgeScourCalc & c) -> auto& {
@@ -592,10 +596,6 @@ TEST_P(DeclaredInputCardsTest, EveryDeclaredInputIsACardOfItsBlock) {
 // the kind's choices that use the input (the value is kept as read). A value the present choices
 // do not use is kept without a word: the program saves defaults in such inputs.
 TEST_P(DeclaredInputCardsTest, EveryDeclaredInputReadOutsideItsRangeIsNamed) {
-  // Not all of the scour's inputs are ranged yet.
-  if (GetParam() == ZovCalcs::BRIDGESCOUR) {
-    GTEST_SKIP() << "bridge scour: not all of its inputs are ranged yet";
-  }
   const auto parts = DeclaredParts().find(GetParam());
   ASSERT_TRUE(parts != DeclaredParts().end());
   for (const Part& part : parts->second) {
