@@ -31,6 +31,7 @@ namespace {
 
 // Codes of the top-level keywords.
 enum ProjectCode : unsigned {
+  kProjectCode = 0,
   kUnitsCode = 1,
   kNumCalcsCode = 2,
   kTitleCode = 3,
@@ -425,7 +426,8 @@ bool EKorvaneProject::Read(std::FILE* in) {
       read();
     });
   };
-  // A block's begin keyword and the file's end stand alone on their lines.
+  // The file's first keyword, a block's begin keyword and the file's end stand alone on their
+  // lines.
   const auto readKeywordAlone = [&](long lineStart) {
     onHeaderLine(lineStart, [&] { KeywordCards::NoteTextAfterKeyword(card); });
   };
@@ -440,8 +442,8 @@ bool EKorvaneProject::Read(std::FILE* in) {
        lineStart = std::ftell(top)) {
     const auto bodyStart = static_cast<std::size_t>(std::ftell(top));
     const int code = KeywordTables::MapProjectKeyword(card.keyword);
-    if (code == kEndOfFileCode || code == kDatabaseCode || code == kProfileCode ||
-        code == kProjectSeriesCode ||
+    if (code == kProjectCode || code == kEndOfFileCode || code == kDatabaseCode ||
+        code == kProfileCode || code == kProjectSeriesCode ||
         ZovCalcs::FindCalculatorTypeByKeyword(card.keyword) != nullptr) {
       readKeywordAlone(lineStart);
     }

@@ -676,6 +676,11 @@ void EXYSeries::ReadCardValue(unsigned code, KeywordCards::Card& card, std::FILE
     case kYPrecision:
       m_yPrecision = KeywordCards::CardInt(card);
       return;
+    case kExtraSizeInArrays:
+      // Written for older readers and not used: read only so that a card joined to it by a
+      // lost line end is named.
+      KeywordCards::CardInt(card);
+      return;
     default:
       break;
   }

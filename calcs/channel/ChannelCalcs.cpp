@@ -126,6 +126,10 @@ bool EChannelCalcs::Calculate(bool quiet) {
     for (const std::string& note : DepthNotes()) {
       ZovCalcs::ShowMessageBox(note);
     }
+    for (const std::string& note : BeyondEveryChannelNotes()) {
+      ZovCalcs::ShowMessageBox(note,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
   }
   return solved;
 }
@@ -290,10 +294,12 @@ bool EChannelCalcs::SolveVegetative(bool quiet) {
           .push_back(root.depth);
     }
   }
-  // Calculate names the other depths.
+  // Calculate names the other depths and the results beyond every real channel.
   const std::vector<std::string> notes = DepthNotes();
+  const std::vector<std::string> beyond = BeyondEveryChannelNotes();
   for (const std::string& warning : ResultWarnings()) {
-    if (std::find(notes.begin(), notes.end(), warning) == notes.end()) {
+    if (std::find(notes.begin(), notes.end(), warning) == notes.end() &&
+        std::find(beyond.begin(), beyond.end(), warning) == beyond.end()) {
       Warn(warning.c_str(), quiet);
     }
   }

@@ -121,7 +121,10 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   // The warnings that go with the computed results: a cross section whose water, normal or
   // critical, stands above its highest point, against vertical walls assumed at its ends; a
   // box that is full before its flow turns critical.
+  // Those notes come first: the results that the relations put beyond every real channel (a
+  // depth deeper than any, a velocity faster than any water runs).
   std::vector<std::string> ResultWarnings() const;
+  std::vector<std::string> BeyondEveryChannelNotes() const;
   // Whether a box carries its flow below its rise only faster than critical: the critical
   // depth of an open channel of its span lies above its rise, so the box has none.
   bool IsBoxFullBeforeCritical() const;

@@ -197,7 +197,7 @@ bool EChannelCalcs::CheckShape(bool quiet) const {
       return (m_width >= kMissingInput || Warn(widthMessage, quiet)) &&
              ValueRanges::CheckRanges({{ChannelRanges::kChannelWidth, m_width}}, quiet);
     case CIRCULAR:
-      return (m_pipeDiameter >= kMissingInput || Warn(widthMessage, quiet)) &&
+      return (m_pipeDiameter >= kMissingInput || Warn("Please Enter a Pipe Diameter.", quiet)) &&
              ValueRanges::CheckRanges({{ChannelRanges::kPipeDiameter, m_pipeDiameter}}, quiet);
     case CROSS_SECTION: {
       const EIrregularChannelData& section = m_tailwater.section;

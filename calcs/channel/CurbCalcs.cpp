@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "calcs/channel/CurbInputs.h"
+#include "calcs/channel/CurbResultRows.h"
 #include "calcs/channel/GrateTypes.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -145,7 +146,13 @@ bool ECurbCalcs::RequireFiniteResults(bool quiet) {
 }
 
 bool ECurbCalcs::Compute() {
-  return ComputeAsFarAsItGoes(false) == Computed::kAll;
+  if (ComputeAsFarAsItGoes(false) != Computed::kAll) {
+    return false;
+  }
+  for (const std::string& note : ResultNotes(*this, EKorvaneProject::GetUnits())) {
+    ZovCalcs::ShowMessageBox(note, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
+  return true;
 }
 
 ECurbCalcs::Computed ECurbCalcs::ComputeAsFarAsItGoes(bool quiet) {

@@ -60,7 +60,8 @@ class ECurbCalcs : public ZovCalcs::ECopyableCalc<ECurbCalcs> {
   // sag flow type back to weir flow; the gutter's results stay.
   void ClearInletResults();
 
-  // As far as the inputs go (ComputeAsFarAsItGoes): true only when the whole curb computed.
+  // As far as the inputs go (ComputeAsFarAsItGoes): true only when the whole curb computed,
+  // and then the notes its results carry are said (ResultNotes), as its dialog shows them.
   bool Compute() override;
   // What a computation as far as the inputs go gave: the gutter and its inlet, the gutter
   // alone (its inlet failed or is not entered yet: the gutter's results stand), or nothing.

@@ -2,6 +2,7 @@
 
 #include "calcs/channel/ChannelRanges.h"
 #include "calcs/channel/GrateTypes.h"
+#include "core/BeyondEveryChannel.h"
 #include "core/ShownQuantity.h"
 
 namespace CurbCalcs {
@@ -41,6 +42,27 @@ std::string SagSpreadWarning(const ECurbCalcs& curb) {
   }
   return "Warning: the water ponded at the sag spreads wider than the widest width of spread "
          "this analysis takes; the inlet does not drain this flow.";
+}
+
+std::vector<std::string> BeyondEveryChannelNotes(const ECurbCalcs& curb, bool si) {
+  std::vector<std::string> notes;
+  if (std::string note = BeyondEveryChannel::Note(Results::kApproachVelocity, curb,
+                                                  BeyondEveryChannel::kFastest, si);
+      !note.empty()) {
+    notes.push_back(std::move(note));
+  }
+  return notes;
+}
+
+std::vector<std::string> ResultNotes(const ECurbCalcs& curb, bool si) {
+  std::vector<std::string> notes;
+  if (std::string spread = SagSpreadWarning(curb); !spread.empty()) {
+    notes.push_back(std::move(spread));
+  }
+  for (std::string& note : BeyondEveryChannelNotes(curb, si)) {
+    notes.push_back(std::move(note));
+  }
+  return notes;
 }
 
 bool ShowsEfficiency(const ECurbCalcs& curb) {
@@ -100,6 +122,9 @@ std::vector<EResultRow> CurbResultRows(const ECurbCalcs& curb, bool si) {
   }
   if (splashOver) {
     rows.push_back({GrateTypes::kSplashOverWarning, "", "", true});
+  }
+  for (std::string& note : BeyondEveryChannelNotes(curb, si)) {
+    rows.push_back({std::move(note), "", "", true});
   }
   return rows;
 }

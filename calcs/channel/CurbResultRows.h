@@ -26,6 +26,15 @@ bool HasSplashOverWarning(const ECurbCalcs& curb);
 // otherwise.
 std::string SagSpreadWarning(const ECurbCalcs& curb);
 
+// The notes on the results that the relations put beyond every real channel: a gutter's
+// velocity faster than any water runs (a gutter's n far below any real one). The dialog's
+// results table, the report and a compute with messages (a batch run's) say them.
+std::vector<std::string> BeyondEveryChannelNotes(const ECurbCalcs& curb, bool si);
+
+// What a compute with messages says beside its results: the sag's spread warning and the
+// notes above, as the dialog and the report show them.
+std::vector<std::string> ResultNotes(const ECurbCalcs& curb, bool si);
+
 // Whether the efficiency, and in a sag the depth and the spread, are results to show: not
 // beside the sag's spread warning, which says the inlet does not drain the flow that an
 // efficiency of 1 would have it take whole (the depth and spread it ponds to are no design
@@ -45,7 +54,8 @@ std::vector<const CurbResult*> InletResults(const ECurbCalcs& curb);
 // The inlet results that the calculator holds as their declarations show them, converted to
 // SI when si is set: the inlet's results above (on grade the velocities bold when water
 // splashes over the grate), in a sag the spread warning where it holds and the flow type,
-// the efficiency where it shows, and on grade the splash-over warning where it holds.
+// the efficiency where it shows, on grade the splash-over warning where it holds, and the
+// notes on results beyond every real channel.
 std::vector<ZovCalcs::EResultRow> CurbResultRows(const ECurbCalcs& curb, bool si);
 
 }  // namespace CurbCalcs

@@ -13,6 +13,7 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelConstants.h"
 #include "calcs/channel/ChannelResults.h"
+#include "core/BeyondEveryChannel.h"
 #include "core/DepthSearch.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
@@ -719,8 +720,23 @@ std::vector<std::string> EChannelCalcs::DepthNotes() const {
   return notes;
 }
 
+std::vector<std::string> EChannelCalcs::BeyondEveryChannelNotes() const {
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  std::vector<std::string> notes;
+  for (const auto& [result, bound] :
+       {std::pair{&ChannelResults::kDepth, &BeyondEveryChannel::kDeepest},
+        std::pair{&ChannelResults::kVelocity, &BeyondEveryChannel::kFastest},
+        std::pair{&ChannelResults::kCriticalDepth, &BeyondEveryChannel::kDeepest},
+        std::pair{&ChannelResults::kCriticalVelocity, &BeyondEveryChannel::kFastest}}) {
+    if (std::string note = BeyondEveryChannel::Note(*result, *this, *bound, si); !note.empty()) {
+      notes.push_back(std::move(note));
+    }
+  }
+  return notes;
+}
+
 std::vector<std::string> EChannelCalcs::ResultWarnings() const {
-  std::vector<std::string> warnings;
+  std::vector<std::string> warnings = BeyondEveryChannelNotes();
   if (IsBoxFullBeforeCritical()) {
     warnings.emplace_back(kBoxFullBeforeCriticalMessage);
   }

@@ -138,20 +138,41 @@ KeywordCards::CardField<EDigitalGradationCalc> PhotoPathCard() {
   return field;
 }
 
-// The crop as left, top, right, bottom; one that is not ordered after clamping is refused.
+// A corner of the crop: a whole number of pixels within the int range, each read whole (text
+// inside it is named as every number card's is).
+bool CropCorner(const std::string& keyword, const std::string& word, int& pixels) {
+  const double value = KeywordCards::CardRealOf(keyword, word);
+  if (value != std::floor(value) || value < INT_MIN || value > INT_MAX) {
+    return false;
+  }
+  pixels = static_cast<int>(value);
+  return true;
+}
+
+// The crop as left, top, right, bottom. A card that holds other than four whole numbers (a
+// card joined to it by a lost line end, a corner lost or given with decimals) or a rectangle
+// that is not ordered is named and not used: the crop stays as it was, as it does for the
+// crop of a photograph never opened (all four 0).
 KeywordCards::CardField<EDigitalGradationCalc> CropRectCard() {
   return {"CROPRECT_LTRB",
           [](EDigitalGradationCalc& calc, KeywordCards::Card& card, std::FILE*) {
             std::vector<std::string> parts;
             TextHelpers::SplitString(card.value, parts, ", ;\t/", false);
-            if (parts.size() >= 4) {
-              const CropRect rect{ClampToInt(KeywordCards::CardRealOf(card.keyword, parts[0])),
-                                  ClampToInt(KeywordCards::CardRealOf(card.keyword, parts[1])),
-                                  ClampToInt(KeywordCards::CardRealOf(card.keyword, parts[2])),
-                                  ClampToInt(KeywordCards::CardRealOf(card.keyword, parts[3]))};
-              if (rect.right > rect.left && rect.bottom > rect.top) {
-                calc.m_cropRect = rect;
-              }
+            CropRect rect;
+            if (parts.size() != 4 || !CropCorner(card.keyword, parts[0], rect.left) ||
+                !CropCorner(card.keyword, parts[1], rect.top) ||
+                !CropCorner(card.keyword, parts[2], rect.right) ||
+                !CropCorner(card.keyword, parts[3], rect.bottom)) {
+              KeywordCards::ReportCardProblem(KeywordCards::ValueNotUsedProblem(
+                  card.keyword, card.value, "not four whole numbers of pixels"));
+            } else if (rect.left == 0 && rect.top == 0 && rect.right == 0 && rect.bottom == 0) {
+              // No crop was set (a photograph never opened): the photograph's own stays.
+            } else if (rect.right <= rect.left || rect.bottom <= rect.top) {
+              KeywordCards::ReportCardProblem(KeywordCards::ValueNotUsedProblem(
+                  card.keyword, card.value,
+                  "no rectangle (its right must lie beyond its left, its bottom below its top)"));
+            } else {
+              calc.m_cropRect = rect;
             }
             return true;
           },

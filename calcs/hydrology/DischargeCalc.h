@@ -108,6 +108,7 @@ class EDischargeKind : public EDischargeCalc {
   bool ReadCards(std::FILE* in, const std::string& endKeyword) override {
     Kind& kind = static_cast<Kind&>(*this);
     const bool complete = Kind::Cards().Read(kind, in, endKeyword);
+    Kind::Cards().NoteValuesOutOfRange(kind);
     for (const KeywordCards::InputField<Kind>* input : kind.UsedInputs()) {
       ValueRanges::NoteOutOfRange(input->keyword, *input->range, input->Value(kind));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/KnownDischarge.h"
 #include "calcs/hydrology/Outlet.h"
 #include "calcs/hydrology/Riser.h"
@@ -246,7 +247,7 @@ const KeywordCards::CardTable<EDischargeData>& EDischargeData::Cards() {
   using Data = EDischargeData;
   static const CardTable<Data> table = [] {
     std::vector<CardField<Data>> fields = {
-        RealCard("BASEELEV", &Data::m_baseElevation),
+        RangedCard("BASEELEV", &Data::m_baseElevation, HydrologyRanges::kBaseElevation),
         // Each CALCS card announces the structures so far; the lines beyond those already
         // taken are a run of structure blocks.
         {"CALCS",
@@ -278,8 +279,8 @@ const KeywordCards::CardTable<EDischargeData>& EDischargeData::Cards() {
         OtherCards<Data>([](Data&, Card&, std::FILE*) { return false; })};
     // A structure's keyword outside a run is passed over.
     for (int kind = kKnownDischarge; kind <= kRiser; ++kind) {
-      fields.push_back(Repeatable<Data>(
-          {DischargeBlockKeyword(kind), [](Data&, Card&, std::FILE*) { return true; }, nullptr}));
+      fields.push_back(KeywordAlone(Repeatable<Data>(
+          {DischargeBlockKeyword(kind), [](Data&, Card&, std::FILE*) { return true; }, nullptr})));
     }
     return CardTable<Data>(CardLayout{}, std::move(fields));
   }();
@@ -292,7 +293,9 @@ bool EDischargeData::WriteToFile(std::FILE* out) const {
 
 bool EDischargeData::ReadFromFile(std::FILE* in) {
   m_runLinesTaken = 0;
-  return Cards().Read(*this, in, "ENDDISCHARGEDATA");
+  const bool complete = Cards().Read(*this, in, "ENDDISCHARGEDATA");
+  Cards().NoteValuesOutOfRange(*this);
+  return complete;
 }
 
 // Each line of the run that opens a structure block makes that structure, which reads
@@ -307,6 +310,8 @@ bool EDischargeData::ReadStructureRun(int lines, std::FILE* in) {
     std::unique_ptr<EDischargeCalc> calc =
         MakeStructure(KeywordTables::MapDischargeDataKeyword(card.keyword));
     if (calc != nullptr) {
+      // The structure's keyword opens its block alone on its line.
+      KeywordCards::NoteTextAfterKeyword(card);
       const bool complete = calc->ReadFromFile(in);
       m_calcs.push_back(std::move(calc));
       if (!complete) {

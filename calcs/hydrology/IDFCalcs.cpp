@@ -4,6 +4,7 @@
 #include <locale>
 #include <sstream>
 
+#include "calcs/hydrology/IDFFitCheck.h"
 #include "calcs/hydrology/RationalInputs.h"
 #include "core/CardReadReport.h"
 #include "core/CardTable.h"
@@ -53,7 +54,9 @@ const KeywordCards::CardTable<EIDFCalcs>& IDFCards() {
                   }
                 }),
        RealCard("RAINFALLI", &EIDFCalcs::m_rainfallI), RealCard("TIMECONC", &EIDFCalcs::m_timeConc),
-       InputCard(RationalCalcs::IDFInputs::kMinimumTimeOfConcentration),
+       // The minimum is used only where it is enabled.
+       RangedInputCard(RationalCalcs::IDFInputs::kMinimumTimeOfConcentration,
+                       [](const EIDFCalcs& idf) { return idf.m_timeConcMinEnable; }),
        PresenceCard("TIMECONCMINENABLE", &EIDFCalcs::m_timeConcMinEnable),
        PresenceCard("TIMESPECIDF", &EIDFCalcs::m_timeSpecIDF),
        OwnBlockCard("TIME", &EIDFCalcs::m_timeOfConcentration),
@@ -127,6 +130,12 @@ bool EIDFCalcs::ComputeIntensity(const bool& quiet) {
   if (!m_tcEntered && !m_timeOfConcentration.CheckInput(quiet)) {
     return false;
   }
+  // An enabled minimum outside its range is refused by name.
+  if (m_timeConcMinEnable &&
+      !ValueRanges::CheckRanges(
+          {RationalCalcs::IDFInputs::kMinimumTimeOfConcentration.Ranged(*this)}, quiet)) {
+    return false;
+  }
   const IDFInputCalcs::EIDFInterval& period = *GetChosenPeriod();
   const double a = period.m_a;
   const double b = period.m_b;
@@ -181,6 +190,15 @@ std::string EIDFCalcs::GetEquationText(const int& curveIndex) const {
          ")^" + StreamText(period->m_m);
 }
 
+std::string EIDFCalcs::GetFitNote(int curveIndex, bool si) const {
+  const IDFInputCalcs::EIDFInterval* period =
+      m_idfInput.m_results.GetPeriod(curveIndex - kFirstCurveLine);
+  if (period == nullptr) {
+    return std::string();
+  }
+  return IDFFitCheck::Note(*period, IDFInputCalcs::kPeriodYears[curveIndex - kFirstCurveLine], si);
+}
+
 bool EIDFCalcs::WriteToFile(std::FILE* out) const {
   return IDFCards().WriteBlock(*this, "", "\tIDF", "ENDIDF", out);
 }
@@ -189,6 +207,7 @@ bool EIDFCalcs::ReadFromFile(std::FILE* in) {
   if (!IDFCards().Read(*this, in, "ENDIDF")) {
     return false;
   }
+  IDFCards().NoteValuesOutOfRange(*this);
   if (m_idfInput.m_results.m_singlePeriod >= 0) {
     m_curveIndex = m_idfInput.m_results.m_singlePeriod + kFirstCurveLine;
     m_tcEntered = true;

@@ -59,6 +59,9 @@ class EIDFCalcs {
   // "IDF equation: i = A / (Tc + B)^M" for a computed curve; "IDF equation: None"
   // otherwise.
   std::string GetEquationText(const int& curveIndex) const;
+  // The note on the curve of the table line (2 ... 7) where it stands for no real storm
+  // (IDFFitCheck::Note); empty for a sound curve or a line that is none.
+  std::string GetFitNote(int curveIndex, bool si) const;
 
   // The IDF block with its nested TIME and IDFVARS blocks.
   bool WriteToFile(std::FILE* out) const;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "core/XYInterpolate.h"
 
 namespace DischargeCalcs {
@@ -67,7 +68,7 @@ const KeywordCards::CardTable<EKnownDischarge>& EKnownDischarge::Cards() {
   using namespace KeywordCards;
   using Kind = EKnownDischarge;
   static const CardTable<Kind> table = StructureCards<Kind>(
-      RealCard<Kind>("BASEELEV", &Kind::m_baseElevation),
+      RangedCard<Kind>("BASEELEV", &Kind::m_baseElevation, HydrologyRanges::kBaseElevation),
       {CountCard("NUMPOINTS", &Kind::m_numPoints),
        ReadWith(
            FlagCard("USESTORAGEELEV", &Kind::m_useStorageElevations),

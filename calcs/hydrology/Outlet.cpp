@@ -87,7 +87,7 @@ const KeywordCards::CardTable<EOutlet>& EOutlet::Cards() {
   using Kind = EOutlet;
   using In = OutletInputs;
   static const CardTable<Kind> table = StructureCards<Kind>(
-      InputCard(StructureInputs<Kind>::kBaseElevation),
+      RangedInputCard(StructureInputs<Kind>::kBaseElevation),
       {IntCard("OUTLETTYPE", &Kind::m_outletType), InputCard(In::kDiameter), InputCard(In::kHeight),
        InputCard(In::kWidth), InputCard(In::kInvert), InputCard(In::kManningsN),
        InputCard(In::kSlope), InputCard(In::kOrificeCoefficient)});

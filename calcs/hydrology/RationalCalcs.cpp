@@ -230,6 +230,13 @@ bool ERationalCalcs::Compute() {
       m_idfCalc.m_timeOfConcentration.m_channelFlow;
   const bool wasFinal = channel.m_solution;
   const bool computed = ComputeFlow();
+  // A batch run names a curve that stands for no real storm, as the IDF dialog and the report
+  // do.
+  if (const std::string note =
+          m_idfCalc.GetFitNote(m_idfCalc.m_curveIndex, KorvaneProject::EKorvaneProject::GetUnits());
+      m_useIDFCalc && !note.empty()) {
+    ZovCalcs::ShowMessageBox(note, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
   // A batch run names the velocity kept from a deleted source, as the dialog marks it.
   if (const std::string kept = TakenValues::TakenValuesMessage(
           channel.KeptValueMarks(), KorvaneProject::EKorvaneProject::GetUnits());

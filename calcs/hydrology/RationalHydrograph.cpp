@@ -413,15 +413,16 @@ bool ERationalHydrograph::ComputeHydrograph() {
 const KeywordCards::CardTable<ERationalHydrograph>& ERationalHydrograph::Cards() {
   using namespace KeywordCards;
   using Hydrograph = ERationalHydrograph;
-  // The recession limb and the storm's duration shape the modified hydrograph only.
-  const auto isModified = [](const Hydrograph& hydrograph) {
+  // The recession limb and the storm's duration shape the modified hydrograph only: another
+  // method's are kept as read without a word, as the analysis saves them.
+  const auto modified = [](const Hydrograph& hydrograph) {
     return hydrograph.m_hydroType == MODIFIED;
   };
   static const CardTable<Hydrograph> table(
       CardLayout{},
       {TextCard("HYDNAME", &Hydrograph::m_name),
-       RangedInputCard(RationalCalcs::HydrographInputs::kRecessionLimb, isModified),
-       RangedInputCard(RationalCalcs::HydrographInputs::kStormDuration, isModified),
+       RangedInputCard(RationalCalcs::HydrographInputs::kRecessionLimb, modified),
+       RangedInputCard(RationalCalcs::HydrographInputs::kStormDuration, modified),
        RealCard("TIMEOFCONC", &Hydrograph::m_timeOfConc), RealCard("FLOW", &Hydrograph::m_peakFlow),
        // A method outside the list computes nothing: the stored points stay, as entered ones.
        ReadWith(IntCard("HYDROTYPE", &Hydrograph::m_hydroType),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calcs/hydrology/DischargeFormulas.h"
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/OutflowRows.h"
 
@@ -13,6 +14,10 @@ namespace {
 // Depth over diameter above which a circular opening flows as an orifice.
 constexpr double kCircularOrificeRatio = 0.85;
 
+// The weir coefficients of an opening of each shape.
+constexpr double kRectangularOpeningCoeff = 3.33;
+constexpr double kCircularOpeningCoeff = 0.5;
+
 }  // namespace
 
 ERiser::ERiser() : EDischargeKind(kRiser) {
@@ -21,6 +26,20 @@ ERiser::ERiser() : EDischargeKind(kRiser) {
 
 std::unique_ptr<EDischargeCalc> ERiser::Clone() const {
   return std::make_unique<ERiser>(*this);
+}
+
+std::string ERiser::SetHoleShape(int shape, bool si) {
+  const double before = m_weirCoeff;
+  m_holeShape = shape;
+  m_weirCoeff = shape == kCircularHole ? kCircularOpeningCoeff : kRectangularOpeningCoeff;
+  if (m_weirCoeff == before) {
+    return std::string();
+  }
+  const DisplayUnit& unit = HydrologyRanges::kStructureWeirCoefficient.unit;
+  return m_name + ": the opening is now " + (shape == kCircularHole ? "circular" : "rectangular") +
+         ", so its weir coefficient changed from " + ValueRanges::QuantityText(before, unit, si) +
+         " to " + ValueRanges::QuantityText(m_weirCoeff, unit, si) + ", the " +
+         (shape == kCircularHole ? "circular" : "rectangular") + " opening's.";
 }
 
 std::vector<const RiserInput*> ERiser::UsedInputs() const {
@@ -102,7 +121,7 @@ const KeywordCards::CardTable<ERiser>& ERiser::Cards() {
   using Kind = ERiser;
   using In = RiserInputs;
   static const CardTable<Kind> table = StructureCards<Kind>(
-      InputCard(StructureInputs<Kind>::kBaseElevation),
+      RangedInputCard(StructureInputs<Kind>::kBaseElevation),
       {KeptChoiceCard<Kind>("RISERHOLESHAPE", &Kind::m_holeShape, kCircularHole + 1),
        InputCard(In::kWidth), InputCard(In::kHeight), InputCard(In::kDiameter),
        InputCard(In::kWeirCoefficient), InputCard(In::kOrificeCoefficient),

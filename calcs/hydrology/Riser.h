@@ -2,6 +2,7 @@
 // bottom lies m_invert above the base elevation.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "calcs/hydrology/DischargeCalc.h"
@@ -22,6 +23,10 @@ class ERiser : public EDischargeKind<ERiser> {
   std::vector<const KeywordCards::InputField<ERiser>*> UsedInputs() const;
   double GetDischarge(double elevation) const override;
   std::unique_ptr<EDischargeCalc> Clone() const override;
+  // Takes the opening's shape with that shape's weir coefficient (3.33 rectangular, 0.5
+  // circular). Returns what changed beside the shape, said in the units shown (SI when si is
+  // set), for the user to be told: empty when the coefficient stayed.
+  std::string SetHoleShape(int shape, bool si);
 
   int m_holeShape = kRectangularHole;
   double m_diameter = 0.0;      // ft, circular opening

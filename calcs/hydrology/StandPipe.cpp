@@ -52,7 +52,7 @@ const KeywordCards::CardTable<EStandPipe>& EStandPipe::Cards() {
   using Kind = EStandPipe;
   using In = StandPipeInputs;
   static const CardTable<Kind> table =
-      StructureCards<Kind>(InputCard(StructureInputs<Kind>::kBaseElevation),
+      StructureCards<Kind>(RangedInputCard(StructureInputs<Kind>::kBaseElevation),
                            {InputCard(In::kDiameter), InputCard(In::kWeirCoefficient),
                             InputCard(In::kOrificeCoefficient), InputCard(In::kInvert)});
   return table;

@@ -40,11 +40,13 @@ std::vector<const OutflowWeirInput*> EWeirDischargeCalcs::UsedInputs() const {
   return RoutedInputs(*this);
 }
 
+// Only a value not given is missing: one given below its range is refused by the range,
+// which names it.
 std::string EWeirDischargeCalcs::MissingInput() const {
-  if (WeirCalcs::WeirTypeUsesLength(m_weirType) && m_weirLength <= 0.0) {
+  if (WeirCalcs::WeirTypeUsesLength(m_weirType) && m_weirLength == 0.0) {
     return "Please define a length for weir: ";
   }
-  if (m_weirCoeff <= 0.0) {
+  if (m_weirCoeff == 0.0) {
     return "Please define a weir coefficient for weir: ";
   }
   return std::string();
@@ -68,7 +70,7 @@ const KeywordCards::CardTable<EWeirDischargeCalcs>& EWeirDischargeCalcs::Cards()
   using Kind = EWeirDischargeCalcs;
   using In = OutflowWeirInputs;
   static const CardTable<Kind> table = StructureCards<Kind>(
-      InputCard(StructureInputs<Kind>::kBaseElevation),
+      RangedInputCard(StructureInputs<Kind>::kBaseElevation),
       {ReadWith(InputCard(In::kCoefficient),
                 [](Kind& weir, const Card& card) {
                   weir.m_weirCoeff = CardReal(card);

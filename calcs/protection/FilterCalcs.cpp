@@ -189,8 +189,13 @@ const KeywordCards::CardTable<EFilterCalcs>& EFilterCalcs::SetCards() {
                             const bool ok = WriteText("\nRIPRAP\n", out);
                             return set.m_riprap.WriteGranular(out) && ok;
                           }}),
-       // The count is written for older readers; the layers are read one block at a time.
-       {"FILTERSIZE", nullptr,
+       // The count is written for older readers; the layers are read one block at a time. It is
+       // read only so that a card joined to it by a lost line end is named.
+       {"FILTERSIZE",
+        [](Set&, Card& card, std::FILE*) {
+          CardInt(card);
+          return true;
+        },
         [](const Set& set, const CardLayout&, std::FILE* out) {
           bool ok = WriteIntCard("FILTERSIZE", static_cast<int>(set.m_layers.size()), out);
           for (const auto& layer : set.m_layers) {

@@ -61,7 +61,7 @@ class ERiprapAbutment : public ERiprapBaseCalcs {
 
  private:
   static const KeywordCards::CardTable<ERiprapAbutment>& Cards();
-  void ClearResults();
+  void ClearResults() override;
   bool AreResultsFinite() const;
 
   int m_structure = ABUTMENT;

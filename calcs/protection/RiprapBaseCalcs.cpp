@@ -139,6 +139,10 @@ bool ERiprapBaseCalcs::SelectRiprapClass() {
   return true;
 }
 
+void ERiprapBaseCalcs::ClearResults() {
+  ClearBaseResults();
+}
+
 void ERiprapBaseCalcs::ClearBaseResults() {
   m_designVelocity = 0.0;
   m_d50 = 0.0;

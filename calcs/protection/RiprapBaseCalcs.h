@@ -60,6 +60,8 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
   virtual double GetDesignSafetyFactor() const;
   // The structure's computation; quiet suppresses message boxes.
   virtual bool ComputeData(const bool& quiet);
+  // Every result of the structure to 0: a refused computation leaves none of an earlier one.
+  virtual void ClearResults();
 
   using EChannelHandover::SetChannelHydraulics;
   using EChannelHandover::SetChannelInput;
@@ -150,13 +152,16 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
     ok = cards.Write(static_cast<const Structure&>(*this), out) && ok;
     return KeywordCards::WriteTextLine("\tEND" + keyword, out) && ok;
   }
-  // Reads the base card group, then the structure's own cards up to the end keyword. True
-  // at the end keyword, false when the block is incomplete.
+  // Reads the base card group, then the structure's own cards up to the end keyword, and
+  // notes a value of a ranged card read outside its range. True at the end keyword, false
+  // when the block is incomplete.
   template <typename Structure>
   bool ReadStructureBlock(const KeywordCards::CardTable<Structure>& cards,
                           const std::string& endKeyword, std::FILE* in) {
-    return ERiprapBaseCalcs::ReadFromFile(in) &&
-           cards.Read(static_cast<Structure&>(*this), in, endKeyword);
+    const bool complete = ERiprapBaseCalcs::ReadFromFile(in) &&
+                          cards.Read(static_cast<Structure&>(*this), in, endKeyword);
+    cards.NoteValuesOutOfRange(static_cast<const Structure&>(*this));
+    return complete;
   }
 
   double m_manningsN = 0.0;

@@ -250,6 +250,12 @@ bool ERiprapBendwaySpursWeirs::ComputeData(const bool& /*quiet*/) {
   return m_selType != WEIRS ? m_spurs.Compute() : m_weirs.Compute();
 }
 
+void ERiprapBendwaySpursWeirs::ClearResults() {
+  ClearBaseResults();
+  m_weirs.ClearResults();
+  m_spurs.ClearResults();
+}
+
 const KeywordCards::CardTable<ERiprapBendwaySpursWeirs>& ERiprapBendwaySpursWeirs::Cards() {
   using namespace KeywordCards;
   using Self = ERiprapBendwaySpursWeirs;

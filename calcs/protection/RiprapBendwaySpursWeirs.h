@@ -69,6 +69,9 @@ class EBendwayWeirs {
   double m_minTopWidth = 0.0;
   double m_maxTopWidth = 0.0;
 
+  // Every result to 0.
+  void ClearResults();
+
  private:
   static const KeywordCards::CardTable<EBendwayWeirs>& Cards();
   bool AwaitsInput() const;
@@ -76,7 +79,6 @@ class EBendwayWeirs {
   double TangentDistance() const;
   // Sc = 1.5·L·(R/W)^0.8·(L/W)^0.3 (ft).
   double SpacingCoefficientLength() const;
-  void ClearResults();
 };
 
 class EBendwaySpurs {
@@ -103,9 +105,11 @@ class EBendwaySpurs {
   double m_maxHeight = 0.0;        // ft
   double m_maxSideSlope = 0.0;     // ft/ft
 
+  // Every result to 0.
+  void ClearResults();
+
  private:
   static const KeywordCards::CardTable<EBendwaySpurs>& Cards();
-  void ClearResults();
 };
 
 // The entered values of bendway weirs and of bendway spurs, each declared once by its card,
@@ -174,6 +178,7 @@ class ERiprapBendwaySpursWeirs : public ERiprapBaseCalcs {
   std::string LimitProblem(bool si) const override;
   std::string CodesOutOfList() const override;
   bool ComputeData(const bool& quiet) override;
+  void ClearResults() override;
 
   bool WriteToFile(std::FILE* out) const;
   bool ReadFromFile(std::FILE* in);

@@ -48,7 +48,7 @@ class ERiprapBottomlessCulvert : public ERiprapBaseCalcs {
 
  private:
   static const KeywordCards::CardTable<ERiprapBottomlessCulvert>& Cards();
-  void ClearResults();
+  void ClearResults() override;
   bool AreResultsFinite() const;
 
   double m_sizingCoeff = 0.38;

@@ -499,7 +499,9 @@ bool ERiprapCalcs::ComputeStructure(const bool& quiet) {
     return false;
   }
   ERiprapBaseCalcs* structure = SelectedStructure();
+  // A refusal leaves no result of an earlier computation beside the refused values.
   if (const std::string codes = structure->CodesOutOfList(); !codes.empty()) {
+    structure->ClearResults();
     if (!quiet) {
       ZovCalcs::ShowMessageBox(codes);
     }
@@ -507,6 +509,7 @@ bool ERiprapCalcs::ComputeStructure(const bool& quiet) {
   }
   const std::string rangeProblem = ValueRangeProblem();
   if (!rangeProblem.empty()) {
+    structure->ClearResults();
     if (!quiet) {
       ZovCalcs::ShowMessageBox(rangeProblem,
                                ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);

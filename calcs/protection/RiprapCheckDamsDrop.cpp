@@ -183,6 +183,12 @@ bool ERiprapCheckDamsDrop::ComputeData(const bool& quiet) {
   return m_selType != CHECK_DAM ? m_checkDrop.Compute(quiet) : m_checkDams.Compute(quiet);
 }
 
+void ERiprapCheckDamsDrop::ClearResults() {
+  ClearBaseResults();
+  m_checkDams.ClearResults();
+  m_checkDrop.ClearResults();
+}
+
 const KeywordCards::CardTable<ERiprapCheckDamsDrop>& ERiprapCheckDamsDrop::Cards() {
   using namespace KeywordCards;
   using Self = ERiprapCheckDamsDrop;

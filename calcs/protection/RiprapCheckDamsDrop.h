@@ -41,11 +41,13 @@ class ECheckDams {
   double m_headDrop = 0.0;           // dH (ft)
   double m_unsupportedHeight = 0.0;  // ft
 
+  // Every result to 0.
+  void ClearResults();
+
  private:
   static const KeywordCards::CardTable<ECheckDams>& Cards();
   // Total head drop between the energy grade lines (ft).
   double HeadDrop() const;
-  void ClearResults();
 };
 
 class ECheckDrop {
@@ -82,9 +84,11 @@ class ECheckDrop {
   double m_endSillHeight = 0.0;
   double m_sidewallHeight = 0.0;
 
+  // Every result to 0.
+  void ClearResults();
+
  private:
   static const KeywordCards::CardTable<ECheckDrop>& Cards();
-  void ClearResults();
 };
 
 // The entered values of a check dam and of a stilling basin, each declared once by its card,
@@ -132,6 +136,7 @@ class ERiprapCheckDamsDrop : public ERiprapBaseCalcs {
   std::string InputProblem() const override;
   std::string CodesOutOfList() const override;
   bool ComputeData(const bool& quiet) override;
+  void ClearResults() override;
 
   bool WriteToFile(std::FILE* out) const;
   bool ReadFromFile(std::FILE* in);

@@ -62,7 +62,7 @@ class ERiprapCulvertApron : public ERiprapBaseCalcs {
 
  private:
   static const KeywordCards::CardTable<ERiprapCulvertApron>& Cards();
-  void ClearResults();
+  void ClearResults() override;
   bool AreResultsFinite() const;
 
   double m_channelPipeDiameter = 0.0;

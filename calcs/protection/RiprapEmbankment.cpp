@@ -22,6 +22,13 @@ std::string ERiprapEmbankment::InputProblem() const {
       m_specificGravity <= 0.0) {
     return kMissingInputProblem;
   }
+  if (std::string outside = ValueRanges::RangeProblem(
+          {{RiprapRanges::kSizingEquationCoefficient, m_sizingCoeff},
+           {RiprapRanges::kManningStricklerCoefficient, m_manningStrickler}},
+          false);
+      !outside.empty()) {
+    return outside;
+  }
   // Both brackets of the D50 equation must be positive: the stone must rest on the
   // slope (angle of repose above the slope angle, below 90°) and sink (SG·cos θ > 1).
   const double theta = std::atan(1.0 / m_embankmentSlope);
@@ -214,9 +221,11 @@ const KeywordCards::CardTable<ERiprapEmbankment>& ERiprapEmbankment::Cards() {
        InputCard(kCrestCoeffInput),
        WrittenWhen(ChoiceCard("WEIRCTAKEN", &Self::m_crestCoeffOrigin, 2),
                    [](const Self& self) { return self.m_crestCoeffOrigin >= 0; }),
-       InputCard(kOvertopLengthInput), RealCard("SIZINGEQC", &Self::m_sizingCoeff),
-       RealCard("MANNINGSTRICKLER", &Self::m_manningStrickler), InputCard(kUniformityInput),
-       InputCard(kPorosityInput), InputCard(kAngleOfReposeInput),
+       InputCard(kOvertopLengthInput),
+       RangedCard("SIZINGEQC", &Self::m_sizingCoeff, RiprapRanges::kSizingEquationCoefficient),
+       RangedCard("MANNINGSTRICKLER", &Self::m_manningStrickler,
+                  RiprapRanges::kManningStricklerCoefficient),
+       InputCard(kUniformityInput), InputCard(kPorosityInput), InputCard(kAngleOfReposeInput),
        WithLayout(NonZeroFlagCard("WEIRGEOMCALC", &Self::m_weirGeometryComputed),
                   CardLayout{"\t\t"})});
   return table;

@@ -98,7 +98,7 @@ class ERiprapEmbankment : public ERiprapBaseCalcs {
   void ComputeLayerVelocities();
   // The selected class's average D50 (ft).
   double ClassD50Feet() const;
-  void ClearResults();
+  void ClearResults() override;
   bool AreResultsFinite() const;
 
   bool m_weirGeometryComputed = false;

@@ -58,7 +58,7 @@ class ERiprapPier : public ERiprapBaseCalcs {
 
  private:
   static const KeywordCards::CardTable<ERiprapPier>& Cards();
-  void ClearResults();
+  void ClearResults() override;
 
   int m_velocityType = AVERAGE_VELOCITY;
   int m_pierShape = ROUND_NOSE;

@@ -292,6 +292,12 @@ inline constexpr ValueRanges::ValueRange kUniformity =
     UniformityRange("Coefficient of Uniformity of the Riprap");
 inline constexpr ValueRanges::ValueRange kPorosity = PorosityRange("Porosity");
 inline constexpr ValueRanges::ValueRange kAngleOfRepose = AcuteAngleRange("Angle of Repose");
+// The steep-overtopping relation's own constants, which no dialog edits (0.525 and 0.034 in
+// U.S. customary units): a file may hold others, within about twice and three times them.
+inline constexpr ValueRanges::ValueRange kSizingEquationCoefficient{
+    "Riprap Sizing Equation Coefficient", 0.0, 1.0, RiprapUnits::kNone, true};
+inline constexpr ValueRanges::ValueRange kManningStricklerCoefficient{
+    "Manning-Strickler Coefficient", 0.0, 0.1, RiprapUnits::kNone, true};
 
 // The inputs of a slope under wave attack: its inclination as H:V.
 inline constexpr ValueRanges::ValueRange kSlopeInclination =

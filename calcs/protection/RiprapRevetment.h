@@ -58,7 +58,7 @@ class ERiprapRevetment : public ERiprapBaseCalcs {
   static const KeywordCards::CardTable<ERiprapRevetment>& Cards();
   // Velocity distribution coefficient Cv of the protection location (-).
   double VelocityDistributionCoeff(double radiusToWidth) const;
-  void ClearResults();
+  void ClearResults() override;
 
   double m_bankAngleDegrees = 0.0;
   int m_channelType = NATURAL;

@@ -49,7 +49,7 @@ class ERiprapSpur : public ERiprapBaseCalcs {
 
  private:
   static const KeywordCards::CardTable<ERiprapSpur>& Cards();
-  void ClearResults();
+  void ClearResults() override;
 
   int m_channelType = NATURAL;
   double m_bankAngleDegrees = 0.0;

@@ -4,7 +4,9 @@
 
 #include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/RiprapUnits.h"
+#include "core/BeyondEveryChannel.h"
 #include "core/KorvaneProject.h"
+#include "core/ShownQuantity.h"
 #include "core/ValueRange.h"
 
 namespace RiprapCalcs {
@@ -57,8 +59,21 @@ std::string BeyondEveryChannelNote(double velocity) {
 }
 
 std::vector<std::string> ResultNotes(const ERiprapBaseCalcs& structure) {
-  const std::string note = BeyondEveryChannelNote(structure.GetDesignVelocity());
-  return note.empty() ? std::vector<std::string>{} : std::vector<std::string>{note};
+  std::vector<std::string> notes;
+  if (std::string note = BeyondEveryChannelNote(structure.GetDesignVelocity()); !note.empty()) {
+    notes.push_back(std::move(note));
+  }
+  // A stone larger than the deepest channel is no stone a relation can size.
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  const double d50 = structure.GetD50();
+  const KeywordCards::ShownQuantity shown{
+      "D50", KeywordCards::ShownIn(d50, RiprapUnits::kLength, si), 3,
+      si ? RiprapUnits::kLength.siText : RiprapUnits::kLength.usText};
+  if (std::string note = BeyondEveryChannel::Note(shown, d50, BeyondEveryChannel::kDeepest, si);
+      !note.empty()) {
+    notes.push_back(std::move(note));
+  }
+  return notes;
 }
 
 std::vector<std::string> ComputationWarnings(const ERiprapCalcs& riprap, bool computed) {

@@ -29,7 +29,8 @@ std::string BeyondEveryClassNote(double d50);
 // for one within.
 std::string BeyondEveryChannelNote(double velocity);
 
-// The notes beside the structure's results: its design velocity beyond every real channel.
+// The notes beside the structure's results: its design velocity beyond every real channel, and
+// its D50 larger than the deepest real channel.
 std::vector<std::string> ResultNotes(const ERiprapBaseCalcs& structure);
 
 // Every refusal and note that a computation of the analysis's structure gives, as the dialog

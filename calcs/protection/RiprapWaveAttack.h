@@ -62,7 +62,7 @@ class ERiprapWaveAttack : public ERiprapBaseCalcs {
  private:
   static const KeywordCards::CardTable<ERiprapWaveAttack>& Cards();
   void DeriveUnitWeights();
-  void ClearResults();
+  void ClearResults() override;
   bool AreResultsFinite() const;
 
   WaveCalcs::EWave m_wave;

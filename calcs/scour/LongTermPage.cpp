@@ -211,12 +211,28 @@ EScourPage LongTermPageRows(EBSClongTerm& longTerm, bool si) {
   return std::move(rows).Page(run.slope ? kSlopeColumnWidths : kArmoringColumnWidths);
 }
 
+namespace {
+
+// The rows whose inputs a read notes and a compute checks: the input rows, and where armoring
+// runs its percent of coarser material, which its results edit.
+EScourPage LongTermRangedRows(const LongTerm& c) {
+  EScourPageRows rows(false);
+  const Methods run(c);
+  AddLongTermInputs(rows, c, run);
+  if (run.armoring) {
+    AddInputRow(rows, kLongTermPercentCoarser, c);
+  }
+  return std::move(rows).Page(kArmoringColumnWidths);
+}
+
+}  // namespace
+
 std::string LongTermRangeProblem(const EBSClongTerm& longTerm, bool si) {
-  return RangedFieldsProblem(kLongTermInputs, longTerm, LongTermInputRows(longTerm), si);
+  return RangedFieldsProblem(kLongTermInputs, longTerm, LongTermRangedRows(longTerm), si);
 }
 
 void NoteLongTermOutOfRange(const EBSClongTerm& longTerm) {
-  NoteRangedFields(kLongTermInputs, longTerm, LongTermInputRows(longTerm));
+  NoteRangedFields(kLongTermInputs, longTerm, LongTermRangedRows(longTerm));
 }
 
 bool EditLongTermPage(EBSClongTerm& longTerm, const EScourPageRow& row, const double* number,

@@ -26,27 +26,34 @@ inline constexpr double kGivenSize = 1e-7;
 // ---- Abutment ----
 using AbutmentInput = EScourField<EBSCAbutment>;
 
-inline constexpr AbutmentInput kAbutmentAngle{
-    .keyword = "ABUTMENTANGLE",
-    .label = "Angle of Embankment to Flow",
-    .member = &EBSCAbutment::m_theta,
-    .usUnits = "degrees",
-    .siUnits = "degrees",
-    .low = 0.0,
-    .high = 180.0,
-    .refusal = "Angle of Embankment to Flow must be greater than 0 and less than 180 degrees."};
-inline constexpr AbutmentInput kAbutmentEmbankmentLength{
-    "EMBANKMENTLENGTH", "Centerline Length of Embankment", &EBSCAbutment::m_lc, "ft", "m"};
+inline constexpr AbutmentInput kAbutmentAngle =
+    AbutmentInput{
+        .keyword = "ABUTMENTANGLE",
+        .label = "Angle of Embankment to Flow",
+        .member = &EBSCAbutment::m_theta,
+        .usUnits = "degrees",
+        .siUnits = "degrees",
+        .low = 0.0,
+        .high = 180.0,
+        .refusal = "Angle of Embankment to Flow must be greater than 0 and less than 180 degrees."}
+        .In(ScourRanges::kEmbankmentAngle);
+inline constexpr AbutmentInput kAbutmentEmbankmentLength =
+    AbutmentInput{"EMBANKMENTLENGTH", "Centerline Length of Embankment", &EBSCAbutment::m_lc, "ft",
+                  "m"}
+        .In(ScourRanges::kReachLength);
 inline constexpr AbutmentInput kAbutmentObstructedLength =
     AbutmentInput{"LENGTHOBSTRUCTED", "Length of Active Flow Obstructed By Embankment",
                   &EBSCAbutment::m_lPrime, "ft", "m"}
-        .Reported("Length of Active Flow Obstructed by Embankment");
+        .Reported("Length of Active Flow Obstructed by Embankment")
+        .In(ScourRanges::kReachLength);
 inline constexpr AbutmentInput kAbutmentObstructedFlow =
     AbutmentInput{"FLOWOBSTRUCTED", "Flow Obstructed by Abutment and Approach Embankment",
                   &EBSCAbutment::m_qe, "cfs", "cms"}
         .In(ScourRanges::kFlow);
-inline constexpr AbutmentInput kAbutmentObstructedArea{
-    "FLOWAREAOBSTRUCTED", "Flow Area Obstructed by Embankment", &EBSCAbutment::m_ae, "ft^2", "m^2"};
+inline constexpr AbutmentInput kAbutmentObstructedArea =
+    AbutmentInput{"FLOWAREAOBSTRUCTED", "Flow Area Obstructed by Embankment", &EBSCAbutment::m_ae,
+                  "ft^2", "m^2"}
+        .In(ScourRanges::kObstructedArea);
 inline constexpr AbutmentInput kAbutmentToeVelocity =
     AbutmentInput{"VTIPABUT", "Velocity at Toe of Abutment", &EBSCAbutment::m_velocityToe, "ft/s",
                   "m/s"}
@@ -89,9 +96,10 @@ inline constexpr AbutmentInput kAbutmentD50 =
 inline constexpr AbutmentInput kAbutmentUpstreamDepth =
     AbutmentInput{"UPSTREAMFLOWDEPTH", "Upstream Flow Depth", &EBSCAbutment::m_y1, "ft", "m"}.In(
         ScourRanges::kDepth);
-inline constexpr AbutmentInput kAbutmentCriticalShear{
-    "CRITICALSHEAR", "Critical Shear Stress of Floodplain Material", &EBSCAbutment::m_tauC,
-    "lb/ft^2", "Pa"};
+inline constexpr AbutmentInput kAbutmentCriticalShear =
+    AbutmentInput{"CRITICALSHEAR", "Critical Shear Stress of Floodplain Material",
+                  &EBSCAbutment::m_tauC, "lb/ft^2", "Pa"}
+        .In(ScourRanges::kCriticalShear);
 inline constexpr AbutmentInput kAbutmentWaterUnitWeight =
     AbutmentInput{"UNITEWEIGHTWATER", "Unit Weight of Water", &EBSCAbutment::m_gammaW, "lb/ft^3",
                   "N/m^3"}
@@ -166,12 +174,15 @@ inline constexpr ContractionInput kContractionClearDepth =
                      &EBSCContraction::m_y0, "ft", "m"}
         .In(ScourRanges::kDepth);
 // The live-bed inputs; under "All Methods" they serve both methods.
-inline constexpr ContractionInput kContractionTemperature{
-    "TEMPERATURE", "Temperature of Water", &EBSCContraction::m_temperature, "ºF", "ºC"};
+inline constexpr ContractionInput kContractionTemperature =
+    ContractionInput{"TEMPERATURE", "Temperature of Water", &EBSCContraction::m_temperature, "ºF",
+                     "ºC"}
+        .In(ScourRanges::kWaterTemperature);
 inline constexpr ContractionInput kContractionSlope =
     ContractionInput{"SLOPEEGL", "Slope of Energy Grade Line at Approach Section",
                      &EBSCContraction::m_s1, "ft/ft", "m/m"}
-        .Decimals(4);
+        .Decimals(4)
+        .In(ScourRanges::kEnergySlope);
 inline constexpr ContractionInput kContractionFlow =
     ContractionInput{"FLOWCONTRACTED", "Flow in Contracted Section", &EBSCContraction::m_q2, "cfs",
                      "cms"}
@@ -229,7 +240,8 @@ inline constexpr LongTermInput kLongTermRadius =
         ScourRanges::kDepth);
 inline constexpr LongTermInput kLongTermShields =
     LongTermInput{"SHIELDSPARAMETER", "Shield's Parameter", &EBSClongTerm::m_shields, "", ""}
-        .Decimals(4);
+        .Decimals(4)
+        .In(ScourRanges::kShieldsParameter);
 inline constexpr LongTermInput kLongTermWaterUnitWeight =
     LongTermInput{"UNITWEIGHTWATER", "Unit Weight of Water", &EBSClongTerm::m_gammaW, "lb/ft^3",
                   "N/m^3"}
@@ -250,36 +262,44 @@ inline constexpr LongTermInput kLongTermUnitDischarge =
     LongTermInput{"DISCHARGEUNITWIDTH", "Discharge Per Unit Width", &EBSClongTerm::m_q, "cfs/ft",
                   "cms/m"}
         .In(ScourRanges::kUnitDischarge);
-inline constexpr LongTermInput kLongTermPercentCoarser{
-    "PERCENTMATERIALCOARSER", "Percent of Bed Material Coarser than Critical Bed Material Size",
-    &EBSClongTerm::m_percentCoarser, "%", "%"};
+inline constexpr LongTermInput kLongTermPercentCoarser =
+    LongTermInput{"PERCENTMATERIALCOARSER",
+                  "Percent of Bed Material Coarser than Critical Bed Material Size",
+                  &EBSClongTerm::m_percentCoarser, "%", "%"}
+        .In(ScourRanges::kPercentCoarser);
 inline constexpr LongTermInput kLongTermD50 =
     LongTermInput{"D50", "D50", &EBSClongTerm::m_d50, "ft", "mm"}
         .In(ScourRanges::kGrainSize)
         .Decimals(kSizeDecimals, kSizeDecimalsSI);
 inline constexpr LongTermInput kLongTermD90 =
-    LongTermInput{"D90", "D90", &EBSClongTerm::m_d90, "ft", "mm"}.Decimals(kSizeDecimals,
-                                                                           kSizeDecimalsSI);
+    LongTermInput{"D90", "D90", &EBSClongTerm::m_d90, "ft", "mm"}
+        .Decimals(kSizeDecimals, kSizeDecimalsSI)
+        .In(ScourRanges::kGrainSize);
 inline constexpr LongTermInput kLongTermSlope =
-    LongTermInput{"SLOPE", "Current Slope", &EBSClongTerm::m_s0, "ft/ft", "m/m"}.Decimals(4);
-inline constexpr LongTermInput kLongTermDistance{"DISTANCEUPSTREAMOFBASE",
-                                                 "Distance Upstream of Base Level Control",
-                                                 &EBSClongTerm::m_distance, "ft", "m"};
+    LongTermInput{"SLOPE", "Current Slope", &EBSClongTerm::m_s0, "ft/ft", "m/m"}.Decimals(4).In(
+        ScourRanges::kBedSlope);
+inline constexpr LongTermInput kLongTermDistance =
+    LongTermInput{"DISTANCEUPSTREAMOFBASE", "Distance Upstream of Base Level Control",
+                  &EBSClongTerm::m_distance, "ft", "m"}
+        .In(ScourRanges::kReachLength);
 inline constexpr LongTermInput kLongTermSupplyCurrent =
     LongTermInput{"SEDIMENTSUPPLYCURRENT", "Current Sediment Supply",
                   &EBSClongTerm::m_supplyCurrent, "cfs", "cms"}
-        .Decimals(4);
+        .Decimals(4)
+        .In(ScourRanges::kFlow);
 inline constexpr LongTermInput kLongTermSupplyFuture =
     LongTermInput{"SEDIMENTSUPPLYFUTURE", "Future Sediment Supply", &EBSClongTerm::m_supplyFuture,
                   "cfs", "cms"}
-        .Decimals(4);
+        .Decimals(4)
+        .In(ScourRanges::kFlow);
 inline constexpr LongTermInput kLongTermDepth =
     LongTermInput{"AVERAGECHANNELDEPTH", "Average Channel Depth", &EBSClongTerm::m_y, "ft", "m"}.In(
         ScourRanges::kDepth);
 inline constexpr LongTermInput kLongTermTransportCapacity =
     LongTermInput{"SEDIMENTPERUNITWIDTH", "Sediment Transport Capacity Per Unit Width (qs)",
                   &EBSClongTerm::m_qs, "cfs/ft", "cms/m"}
-        .Decimals(6);
+        .Decimals(6)
+        .In(ScourRanges::kUnitDischarge);
 
 inline constexpr const LongTermInput* kLongTermInputs[] = {&kLongTermVelocity,
                                                            &kLongTermRadius,
@@ -320,18 +340,22 @@ inline constexpr PierInput kPierFrontDistance =
     PierInput{"DISTANCEBETWEENEDGEANDPIER",
               "  Distance between Front Edge of Pile Cap or Footing and Pier", &EBSCPier::m_f, "ft",
               "m"}
-        .Above(0.0);
+        .Above(0.0)
+        .In(ScourRanges::kPierWidth);
 inline constexpr PierInput kPierStemWidth =
     PierInput{"PIERWIDTH", "  Pier Width", &EBSCPier::m_width, "ft", "m"}.Above(0.0).In(
         ScourRanges::kPierWidth);
 inline constexpr PierInput kPierStemLength =
     PierInput{"PIERLENGTH", "  Pier Length", &EBSCPier::m_length, "ft", "m"}.Above(0.0).In(
         ScourRanges::kPierLength);
-inline constexpr PierInput kPierCapHeight{"HEIGHTOFPILECAPABOVEBED",
-                                          "  Height of the Pile Cap Above the Bed before Scour",
-                                          &EBSCPier::m_h0, "ft", "m"};
+inline constexpr PierInput kPierCapHeight =
+    PierInput{"HEIGHTOFPILECAPABOVEBED", "  Height of the Pile Cap Above the Bed before Scour",
+              &EBSCPier::m_h0, "ft", "m"}
+        .In(ScourRanges::kPileCapHeight);
 inline constexpr PierInput kPierCapThickness =
-    PierInput{"PILECAPTHICKNESS", "  Thickness of Pile Cap", &EBSCPier::m_t, "ft", "m"}.Above(0.0);
+    PierInput{"PILECAPTHICKNESS", "  Thickness of Pile Cap", &EBSCPier::m_t, "ft", "m"}
+        .Above(0.0)
+        .In(ScourRanges::kPierWidth);
 inline constexpr PierInput kPierCapWidth =
     PierInput{"PILECAPWIDTH", "  Pile Cap Width", &EBSCPier::m_bpc, "ft", "m"}.Above(0.0).In(
         ScourRanges::kWidth);
@@ -340,8 +364,9 @@ inline constexpr PierInput kPierPileWidth =
         .Above(0.0)
         .In(ScourRanges::kWidth);
 inline constexpr PierInput kPierPileSpacing =
-    PierInput{"SPACING", "  Spacing between Columns of Piles", &EBSCPier::m_s, "ft", "m"}.Above(
-        0.0);
+    PierInput{"SPACING", "  Spacing between Columns of Piles", &EBSCPier::m_s, "ft", "m"}
+        .Above(0.0)
+        .In(ScourRanges::kPierLength);
 inline constexpr PierInput kPierBedD50 = PierInput{"D50", "  D50", &EBSCPier::m_d50, "ft", "mm"}
                                              .Above(0.0)
                                              .In(ScourRanges::kGrainSize)
@@ -367,7 +392,9 @@ inline constexpr PierInput kPierLengthOfPier =
     PierInput{"PIERLENGTH", "Length of Pier", &EBSCPier::m_length, "ft", "m"}.Above(0.0).In(
         ScourRanges::kPierLength);
 inline constexpr PierInput kPierSpacing =
-    PierInput{"SPACING", "Spacing between Columns of Piers", &EBSCPier::m_s, "ft", "m"}.Above(0.0);
+    PierInput{"SPACING", "Spacing between Columns of Piers", &EBSCPier::m_s, "ft", "m"}
+        .Above(0.0)
+        .In(ScourRanges::kPierLength);
 inline constexpr PierInput kPierAngle =
     PierInput{"ANGLEOFATTACK", "Angle of Attack", &EBSCPier::m_theta, "Degrees", "Degrees"}
         .Above(0.0, true)
@@ -417,8 +444,9 @@ inline constexpr const EScourSwitch<EBSCPier>* kPierSwitches[] = {&kPierStaggere
 // ---- Special conditions ----
 using SpecialInput = EScourField<EBSCSpecial>;
 
-inline constexpr SpecialInput kSpecialAngle{"ANGLEOFATTACK", "Angle of Attack",
-                                            &EBSCSpecial::m_theta, "Degrees", "Degrees"};
+inline constexpr SpecialInput kSpecialAngle =
+    SpecialInput{"ANGLEOFATTACK", "Angle of Attack", &EBSCSpecial::m_theta, "Degrees", "Degrees"}
+        .In(ScourRanges::kAngleOfAttack);
 inline constexpr SpecialInput kSpecialDepth =
     SpecialInput{"DEPTHUPSTREAM", "Upstream Channel Flow Depth", &EBSCSpecial::m_y1, "ft", "m"}
         .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_y1>()
@@ -461,13 +489,16 @@ inline constexpr SpecialInput kSpecialWaterUnitWeight =
 inline constexpr SpecialInput kSpecialSoilVelocity =
     SpecialInput{"CRITICALVELOCITY", "Critical Velocity for Soil", &EBSCSpecial::m_vc, "ft/s",
                  "m/s"}
-        .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_vc>();
-inline constexpr SpecialInput kSpecialDuration{"FLOWDURATION", "Flow Duration",
-                                               &EBSCSpecial::m_flowDuration, "hr", "hr"};
+        .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_vc>()
+        .In(ScourRanges::kVelocity);
+inline constexpr SpecialInput kSpecialDuration =
+    SpecialInput{"FLOWDURATION", "Flow Duration", &EBSCSpecial::m_flowDuration, "hr", "hr"}.In(
+        ScourRanges::kFlowDuration);
 inline constexpr SpecialInput kSpecialErosionRate =
     SpecialInput{"INITIALEROSIONRATE", "Initial Erosion Rate", &EBSCSpecial::m_erosionRate, "ft/hr",
                  "m/hr"}
-        .Decimals(2, 4);
+        .Decimals(2, 4)
+        .In(ScourRanges::kErosionRate);
 inline constexpr SpecialInput kSpecialContractedWidth =
     SpecialInput{"WIDTHCONTRACTED", "Width of the Contracted Section", &EBSCSpecial::m_w2, "ft",
                  "m"}
@@ -490,12 +521,15 @@ inline constexpr SpecialInput kSpecialSlope =
     SpecialInput{"CHANNELSLOPE", "Slope of Energy Grade Line at Approach Section", nullptr, "ft/ft",
                  "m/m"}
         .Twin<&EBSCSpecial::m_contraction, &EBSCContraction::m_s1>()
-        .Decimals(4);
-inline constexpr SpecialInput kSpecialOpening{"VERTICALOPENING",
-                                              "Vertical Size of Bridge Opening Prior to Scour",
-                                              &EBSCSpecial::m_hb, "ft", "m"};
-inline constexpr SpecialInput kSpecialDeckThickness{"DECKTHICKNESS", "Deck Thickness",
-                                                    &EBSCSpecial::m_deckThickness, "ft", "m"};
+        .Decimals(4)
+        .In(ScourRanges::kEnergySlope);
+inline constexpr SpecialInput kSpecialOpening =
+    SpecialInput{"VERTICALOPENING", "Vertical Size of Bridge Opening Prior to Scour",
+                 &EBSCSpecial::m_hb, "ft", "m"}
+        .In(ScourRanges::kDepth);
+inline constexpr SpecialInput kSpecialDeckThickness =
+    SpecialInput{"DECKTHICKNESS", "Deck Thickness", &EBSCSpecial::m_deckThickness, "ft", "m"}.In(
+        ScourRanges::kDepth);
 
 inline constexpr const SpecialInput* kSpecialInputs[] = {&kSpecialAngle,
                                                          &kSpecialDepth,

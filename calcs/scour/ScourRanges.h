@@ -43,4 +43,29 @@ inline constexpr ValueRange kWaterUnitWeight{"Unit weight of water", 0.9 * kFres
 inline constexpr ValueRange kSedimentUnitWeight{"Unit weight of sediment", 0.0,
                                                 10.0 * kFreshWaterUnitWeight, kUnitWeightUnit};
 
+// The rest of the components' inputs, each bounded past what a real design needs.
+inline constexpr ValueRange kEmbankmentAngle{"Angle of embankment to flow", 0.0, 180.0,
+                                             DisplayUnits::kDegrees};
+inline constexpr ValueRange kReachLength{"Reach length", 0.0, 100000.0, DisplayUnits::kLength};
+inline constexpr ValueRange kObstructedArea{"Flow area obstructed", 0.0, 1e8, DisplayUnits::kArea};
+// Cohesive soils resist a few hundred Pa at most; 1000 lb/ft^2 lies far past any.
+inline constexpr ValueRange kCriticalShear{"Critical shear stress", 0.0, 1000.0,
+                                           DisplayUnits::kShear};
+// Liquid water, from freezing to boiling.
+inline constexpr ValueRange kWaterTemperature{"Temperature of water", 32.0, 212.0,
+                                              DisplayUnit{"ºF", "ºC", "ºF", "ºC"}};
+// As steep as any slope a channel's range admits.
+inline constexpr ValueRange kEnergySlope{"Slope of energy grade line", 0.0, 10.0};
+inline constexpr ValueRange kBedSlope{"Bed slope", 0.0, 10.0};
+// Critical values lie near 0.03 to 0.1; 10 lies far past any.
+inline constexpr ValueRange kShieldsParameter{"Shields parameter", 0.0, 10.0};
+inline constexpr ValueRange kPercentCoarser{"Percent coarser", 0.0, 100.0, DisplayUnits::kPercent};
+// Below the bed where the pile cap is buried (negative), above it where exposed.
+inline constexpr ValueRange kPileCapHeight{"Height of pile cap above bed", -1000.0, 1000.0,
+                                           DisplayUnits::kLength};
+inline constexpr ValueRange kFlowDuration{"Flow duration", 0.0, 1e6,
+                                          DisplayUnit{"hr", "hr", "", ""}};
+inline constexpr ValueRange kErosionRate{"Initial erosion rate", 0.0, 1000.0,
+                                         DisplayUnit{"ft/hr", "m/hr", "ft", "m"}};
+
 }  // namespace ScourRanges

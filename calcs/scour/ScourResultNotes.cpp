@@ -1,25 +1,22 @@
 #include "calcs/scour/ScourResultNotes.h"
 
-#include "calcs/scour/ScourRanges.h"
 #include "calcs/scour/ScourResults.h"
-#include "core/ShownQuantity.h"
+#include "core/BeyondEveryChannel.h"
 
 namespace BridgeScour {
 
 namespace {
 
 void AddNotes(std::vector<std::string>& notes, std::initializer_list<ScourResult> results,
-              const ValueRanges::ValueRange& bound, const char* beyond, bool si) {
+              const BeyondEveryChannel::Bound& bound, bool si) {
   for (const ScourResult& result : results) {
-    if (result.value > bound.maximum) {
-      // The value as the result's row and line show it.
-      const KeywordCards::ShownQuantity shown{
-          result.label, KeywordCards::ShownIn(result.value, bound.unit, si), kResultDecimals,
-          si ? bound.unit.siText : bound.unit.usText};
-      notes.push_back(std::string(result.label) + " of " + KeywordCards::ResultNumber(shown) + " " +
-                      shown.unit + " lies beyond every real channel, none of which " + beyond +
-                      " " + ValueRanges::QuantityText(bound.maximum, bound.unit, si) +
-                      ": check the inputs");
+    // The value as the result's row and line show it.
+    const KeywordCards::ShownQuantity shown{
+        result.label, KeywordCards::ShownIn(result.value, bound.range.unit, si), kResultDecimals,
+        si ? bound.range.unit.siText : bound.range.unit.usText};
+    if (std::string note = BeyondEveryChannel::Note(shown, result.value, bound, si);
+        !note.empty()) {
+      notes.push_back(std::move(note));
     }
   }
 }
@@ -30,8 +27,8 @@ std::vector<std::string> BeyondEveryChannelNotes(std::initializer_list<ScourResu
                                                  std::initializer_list<ScourResult> velocities,
                                                  bool si) {
   std::vector<std::string> notes;
-  AddNotes(notes, depths, ScourRanges::kDepth, "is deeper than", si);
-  AddNotes(notes, velocities, ScourRanges::kVelocity, "runs faster than", si);
+  AddNotes(notes, depths, BeyondEveryChannel::kDeepest, si);
+  AddNotes(notes, velocities, BeyondEveryChannel::kFastest, si);
   return notes;
 }
 

@@ -1,7 +1,7 @@
 // The notes beside a bridge scour component's results that its relations put beyond every
 // real channel: a flow or scour depth deeper than any bridge opening, a velocity faster than
-// any river runs (the bounds of every entered depth and velocity). The pages, the report and
-// a compute with messages (a batch run's) name the same ones.
+// any river runs (the bounds of every real channel, core/BeyondEveryChannel.h). The pages, the
+// report and a compute with messages (a batch run's) name the same ones.
 #pragma once
 
 #include <initializer_list>

@@ -117,6 +117,11 @@ void WriteInletResults(EReportGenerator& report, const ECurbCalcs& curb,
   if (CurbCalcs::ShowsEfficiency(curb)) {
     report.WriteResult(CurbResults::kEfficiency, curb);
   }
+  if (const std::vector<std::string> notes =
+          CurbCalcs::BeyondEveryChannelNotes(curb, report.IsSI());
+      !notes.empty()) {
+    report.WriteWarnings(notes);
+  }
 }
 
 void WriteCurbSection(EReportGenerator& report, const ECurbCalcs& source,

@@ -161,6 +161,11 @@ void WriteIdf(EReportGenerator& report, RationalLines& lines, const ERationalCal
   lines.Heading("IDF Results");
   const std::string periodPrefix = rational.m_idfCalc.m_timeSpecIDF ? period + " " : std::string();
   lines.Line(periodPrefix + rational.m_idfCalc.GetEquationText(rational.m_idfCalc.m_curveIndex));
+  if (const std::string note =
+          rational.m_idfCalc.GetFitNote(rational.m_idfCalc.m_curveIndex, report.IsSI());
+      !note.empty()) {
+    report.WriteWarnings({note});
+  }
   if (!intensityProblem.empty()) {
     report.WriteWarnings({intensityProblem});
   } else {

@@ -1,10 +1,13 @@
 // Every input declared of a kind is a card of its block: a value the input holds alone
-// survives a save and a read. The inputs come from the declarations, so that one declared and
-// left out of its block's card table fails here, and the kinds from the registry, so that a
-// kind whose declarations are not listed here fails by its name.
+// survives a save and a read, and a value outside its range is named with its card when read. The
+// inputs come from the declarations, so that one declared and left out of its block's card table
+// fails here, and the kinds from the registry, so that a kind whose declarations are not listed
+// here fails by its name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <span>
 #include <string>
@@ -41,6 +44,7 @@
 #include "calcs/scour/BridgeScourCalc.h"
 #include "calcs/scour/ScourInputs.h"
 #include "core/CalculatorRegistry.h"
+#include "core/CardReadReport.h"
 #include "core/InputField.h"
 #include "tests/common/TestSupport.h"
 
@@ -79,10 +83,74 @@ Calc ReadBack(const Calc& written) {
   return read;
 }
 
-// Each input of the list, marked alone in a fresh calculator, reads back as it holds it.
+// What a walk over the declared inputs checks of each.
+enum class Check {
+  kReadBack,        // marked alone, it reads back as it holds it
+  kOutsideIsNamed,  // held outside its range, the read names its card
+};
+
+// A value outside the range, beyond its maximum where it has one (a whole number for a
+// count), else below its minimum.
+double OutsideOf(const ValueRanges::ValueRange& range) {
+  if (std::isfinite(range.maximum)) {
+    return std::floor(range.maximum + std::fabs(range.maximum) + 2.0);
+  }
+  return std::floor(range.minimum - std::fabs(range.minimum) - 2.0);
+}
+
+// Whether one of the read's problems or notes names the card.
+bool NamesCard(const KeywordCards::CardReadReport& report, const std::string& keyword) {
+  const std::string card = "The card " + keyword + " ";
+  return std::any_of(
+      report.Problems().begin(), report.Problems().end(),
+      [&card](const std::string& problem) { return problem.find(card) != std::string::npos; });
+}
+
+// A setting of a kind's choices (a shape, a structure, what is solved for); null leaves a
+// fresh calculator's own.
+template <typename Calc>
+using Choices = void (*)(Calc&);
+
+// An input held outside its range under the settings of the kind's choices that should use it:
+// the read of its block names its card under one of them (a setting whose read says nothing of
+// it leaves it unused, and the value is kept as read without a word).
+template <typename Calc, typename Get, typename Input>
+void ExpectOutsideIsNamed(Get part, const Input& input, std::span<const Choices<Calc>> uses) {
+  ASSERT_NE(input.range, nullptr) << input.keyword << " declares no range";
+  for (const Choices<Calc> use : uses) {
+    Calc calc;
+    if (use != nullptr) {
+      use(calc);
+    }
+    // A value kept in another form than its range's (an angle kept in radians, ranged as H:V)
+    // is kept as the range's outside value would be.
+    const double outside = OutsideOf(*input.range);
+    input.Keep(part(calc), input.fromShown != nullptr ? input.fromShown(outside) : outside);
+    KeywordCards::CardReadReport report;
+    {
+      const KeywordCards::CardReadReport::Scope scope(report);
+      ReadBack(calc);
+    }
+    if (NamesCard(report, input.keyword)) {
+      return;
+    }
+  }
+  ADD_FAILURE() << input.keyword << " read at " << OutsideOf(*input.range)
+                << " without a word under every setting that should use it";
+}
+
+// Each input of the list, in a fresh calculator (made ready by part, which gives the input's
+// owner), checked as asked: marked alone, it reads back as it holds it; or held outside its
+// range under the settings that use it, it is named when read.
 template <typename Calc, typename Get, typename List>
-void ExpectEachReadBack(Get part, const List& inputs) {
+void ExpectEachReadBack(Check check, Get part, const List& inputs,
+                        std::initializer_list<Choices<Calc>> uses = {nullptr}) {
   for (const auto* input : inputs) {
+    if (check == Check::kOutsideIsNamed) {
+      ExpectOutsideIsNamed<Calc>(part, *input,
+                                 std::span<const Choices<Calc>>(uses.begin(), uses.size()));
+      continue;
+    }
     Calc calc;
     const double before = input->Value(part(calc));
     input->Keep(part(calc), kMarked);
@@ -96,211 +164,403 @@ void ExpectEachReadBack(Get part, const List& inputs) {
 using BridgeScour::EBridgeScourCalc;
 using LiningCalcs::ELiningCalcs;
 
-void EveryChannelInputIsACardOfItsBlock() {
+void EveryChannelInputIsACardOfItsBlock(Check check) {
   using ChannelCalcs::EChannelCalcs;
-  ExpectEachReadBack<EChannelCalcs>(
-      [](EChannelCalcs & c) -> auto& { return c; }, ChannelCalcs::kChannelInputs);
+  ExpectEachReadBack<EChannelCalcs>(check, [](EChannelCalcs & c) -> auto& { return c; },
+                                    ChannelCalcs::kChannelInputs,
+                                    {nullptr, [](EChannelCalcs& c) { c.SetSolveFor(0); },
+                                     [](EChannelCalcs& c) {
+                                       c.SetSolveFor(0);
+                                       c.SetChannelType(ChannelCalcs::CIRCULAR);
+                                     }});
 }
 
-void EveryWeirInputIsACardOfItsBlock() {
+void EveryWeirInputIsACardOfItsBlock(Check check) {
   using WeirCalcs::EWeirCalcs;
   ExpectEachReadBack<EWeirCalcs>(
-      [](EWeirCalcs & c) -> auto& { return c; }, WeirCalcs::kWeirInputs);
+      check, [](EWeirCalcs & c) -> auto& { return c; }, WeirCalcs::kWeirInputs,
+      {nullptr, [](EWeirCalcs& c) { c.SetSolveFor(WeirCalcs::kSolveForFlow); }});
 }
 
-void EveryCurbAndGutterInputIsACardOfItsBlock() {
+void EveryCurbAndGutterInputIsACardOfItsBlock(Check check) {
   using CurbCalcs::ECurbCalcs;
-  ExpectEachReadBack<ECurbCalcs>(
-      [](ECurbCalcs & c) -> auto& { return c; }, CurbCalcs::kCurbInputs);
+  ExpectEachReadBack<ECurbCalcs>(check, [](ECurbCalcs & c) -> auto& { return c; },
+                                 CurbCalcs::kCurbInputs,
+                                 {nullptr, [](ECurbCalcs& c) {
+                                    c.SetDefineGutterSlope(true);
+                                    c.SetUnknown(CurbCalcs::kFlowFromSpread);
+                                  }});
 }
 
 // The design flow and depth are the cards of the drop inlet's own channel.
-void EveryDropInletInputIsACardOfItsBlock() {
+void EveryDropInletInputIsACardOfItsBlock(Check check) {
   using DitchInletCalcs::EDitchInletCalcs;
   ExpectEachReadBack<EDitchInletCalcs>(
-      [](EDitchInletCalcs & c) -> auto& { return c; }, DitchInletCalcs::kDitchInletInputs);
+      check, [](EDitchInletCalcs & c) -> auto& { return c; }, DitchInletCalcs::kDitchInletInputs,
+      {nullptr, [](EDitchInletCalcs& c) { c.SetChannelSolveFor(0); }});
 }
 
-void EveryHorizontalGradeInletInputIsACardOfItsBlock() {
+void EveryHorizontalGradeInletInputIsACardOfItsBlock(Check check) {
   using NoSlopeCalc::ENoSlopeCalc;
   ExpectEachReadBack<ENoSlopeCalc>(
-      [](ENoSlopeCalc & c) -> auto& { return c; }, NoSlopeCalc::kNoSlopeInletInputs);
+      check, [](ENoSlopeCalc & c) -> auto& { return c; }, NoSlopeCalc::kNoSlopeInletInputs);
 }
 
-void EveryDetentionInputIsACardOfItsBlock() {
+void EveryDetentionInputIsACardOfItsBlock(Check check) {
   using DetentionCalcs::EDetentionCalcs;
   ExpectEachReadBack<EDetentionCalcs>(
-      [](EDetentionCalcs & c) -> auto& { return c; }, DetentionCalcs::kBasinInputs);
+      check, [](EDetentionCalcs & c) -> auto& { return c; }, DetentionCalcs::kBasinInputs);
   ExpectEachReadBack<EDetentionCalcs>(
-      [](EDetentionCalcs & c) -> auto& { return c.m_storageCap.m_knownGeometry; },
+      check, [](EDetentionCalcs & c) -> auto& { return c.m_storageCap.m_knownGeometry; },
       DetentionCalcs::kGeometryInputs);
-  // A terrain model's storage, which alone writes its top elevation.
-  ExpectEachReadBack<EDetentionCalcs>(
-      [](EDetentionCalcs & c) -> auto& {
-        c.m_storageCap.m_showDemOption = true;
-        return c.m_storageCap;
-      },
-      DetentionCalcs::kStorageInputs);
+  // A terrain model's storage, which alone writes its top elevation; no computation uses it.
+  if (check == Check::kReadBack) {
+    ExpectEachReadBack<EDetentionCalcs>(
+        check, [](EDetentionCalcs & c) -> auto& {
+          c.m_storageCap.m_showDemOption = true;
+          c.m_storageCap.m_storageType = StorageCapCalcs::kDem;
+          return c.m_storageCap;
+        },
+        DetentionCalcs::kStorageInputs);
+  }
 }
 
-void EveryOutflowStructureInputIsACardOfItsStructure() {
+void EveryOutflowStructureInputIsACardOfItsStructure(Check check) {
   using namespace DischargeCalcs;
   const auto itself = [](auto& structure) -> auto& {
     return structure;
   };
-  ExpectEachReadBack<EWeirDischargeCalcs>(itself, kOutflowWeirInputs);
-  ExpectEachReadBack<EOutlet>(itself, kOutletInputs);
-  ExpectEachReadBack<EStandPipe>(itself, kStandPipeInputs);
-  ExpectEachReadBack<ERiser>(itself, kRiserInputs);
+  ExpectEachReadBack<EWeirDischargeCalcs>(check, itself, kOutflowWeirInputs);
+  ExpectEachReadBack<EOutlet>(check, itself, kOutletInputs,
+                              {nullptr, [](EOutlet& outlet) { outlet.m_outletType = 1; }});
+  ExpectEachReadBack<EStandPipe>(check, itself, kStandPipeInputs);
+  ExpectEachReadBack<ERiser>(check, itself, kRiserInputs,
+                             {nullptr, [](ERiser& riser) { riser.m_holeShape = kCircularHole; }});
 }
 
-void EveryRationalInputIsACardOfItsBlock() {
+void EveryRationalInputIsACardOfItsBlock(Check check) {
   using RationalCalcs::ERationalCalcs;
   ExpectEachReadBack<ERationalCalcs>(
-      [](ERationalCalcs & c) -> auto& { return c; }, RationalCalcs::kRationalInputs);
+      check, [](ERationalCalcs & c) -> auto& { return c; }, RationalCalcs::kRationalInputs);
   ExpectEachReadBack<ERationalCalcs>(
-      [](ERationalCalcs & c) -> auto& { return c.m_hydrograph; }, RationalCalcs::kHydrographInputs);
+      check, [](ERationalCalcs & c) -> auto& { return c.m_hydrograph; },
+      RationalCalcs::kHydrographInputs,
+      {nullptr,
+       [](ERationalCalcs& c) { c.m_hydrograph.m_hydroType = RationalHydrograph::MODIFIED; }});
   ExpectEachReadBack<ERationalCalcs>(
-      [](ERationalCalcs & c) -> auto& { return c.m_idfCalc; }, RationalCalcs::kIDFInputs);
+      check, [](ERationalCalcs & c) -> auto& { return c.m_idfCalc; }, RationalCalcs::kIDFInputs,
+      {nullptr, [](ERationalCalcs& c) { c.m_idfCalc.m_timeConcMinEnable = true; },
+       [](ERationalCalcs& c) { c.m_idfCalc.m_tcEntered = true; }});
   // The storm data of each kind; a user intensity is kept by the period VAR1 names (the first).
+  // NOAA's site values are used by the regions whose equations take them: Idaho's first takes
+  // the latitude and longitude, California's second the elevation.
+  const auto region = [](int state, int index) {
+    return [state, index](ERationalCalcs& c) {
+      c.m_idfCalc.m_idfInput.m_state = state;
+      c.m_idfCalc.m_idfInput.m_region = index;
+      bool latitude = false, longitude = false, elevation = false;
+      c.m_idfCalc.m_idfInput.SetRegionEquations(latitude, longitude, elevation);
+    };
+  };
   using StormInputs = std::span<const IDFInputCalcs::StormInput* const>;
-  const std::pair<int, StormInputs> kinds[] = {
-      {IDFInputCalcs::HYDRO35, IDFInputCalcs::kHydro35Inputs},
-      {IDFInputCalcs::NOAAATLAS2, IDFInputCalcs::kNOAARows},
-      {IDFInputCalcs::USERDATA, IDFInputCalcs::kUserInputs}};
-  for (const auto& kind : kinds) {
-    const int dataType = kind.first;
+  struct StormKind {
+    int dataType;
+    StormInputs inputs;
+    std::initializer_list<Choices<ERationalCalcs>> uses;
+  };
+  const StormKind kinds[] = {
+      {IDFInputCalcs::HYDRO35, IDFInputCalcs::kHydro35Inputs, {nullptr}},
+      {IDFInputCalcs::NOAAATLAS2, IDFInputCalcs::kNOAARows, {nullptr, region(3, 0), region(1, 1)}},
+      {IDFInputCalcs::USERDATA, IDFInputCalcs::kUserInputs, {nullptr}}};
+  for (const StormKind& kind : kinds) {
+    const int dataType = kind.dataType;
     ExpectEachReadBack<ERationalCalcs>(
+        check,
         [dataType](ERationalCalcs & c) -> auto& {
           c.m_idfCalc.m_idfInput.m_dataType = dataType;
           return c.m_idfCalc.m_idfInput;
         },
-        kind.second);
+        kind.inputs, kind.uses);
   }
 }
 
-void EveryTimeOfConcentrationInputIsACardOfItsSegment() {
+void EveryTimeOfConcentrationInputIsACardOfItsSegment(Check check) {
   using RationalCalcs::ERationalCalcs;
   ExpectEachReadBack<ERationalCalcs>(
+      check,
       [](ERationalCalcs & c) -> auto& { return c.m_idfCalc.m_timeOfConcentration.m_sheetFlow; },
       TimeOfConcentration::kSheetFlowInputs);
   ExpectEachReadBack<ERationalCalcs>(
+      check,
       [](ERationalCalcs & c) -> auto& { return c.m_idfCalc.m_timeOfConcentration.m_shallowFlow; },
       TimeOfConcentration::kShallowFlowInputs);
   ExpectEachReadBack<ERationalCalcs>(
+      check,
       [](ERationalCalcs & c) -> auto& { return c.m_idfCalc.m_timeOfConcentration.m_channelFlow; },
       TimeOfConcentration::kChannelFlowInputs);
 }
 
-void EveryLiningInputIsACardOfItsLining() {
+void EveryLiningInputIsACardOfItsLining(Check check) {
   ExpectEachReadBack<ELiningCalcs>(
-      [](ELiningCalcs & c) -> auto& { return c.Riprap(); }, LiningCalcs::kRiprapInputs);
+      check, [](ELiningCalcs & c) -> auto& {
+        c.SetLiningType(LiningCalcs::RIPRAP);
+        return c.Riprap();
+      },
+      LiningCalcs::kRiprapInputs);
   ExpectEachReadBack<ELiningCalcs>(
-      [](ELiningCalcs & c) -> auto& { return c.Gabion(); }, LiningCalcs::kGabionInputs);
+      check, [](ELiningCalcs & c) -> auto& {
+        c.SetLiningType(LiningCalcs::GABION);
+        return c.Gabion();
+      },
+      LiningCalcs::kGabionInputs);
   ExpectEachReadBack<ELiningCalcs>(
-      [](ELiningCalcs & c) -> auto& { return c.Vegetation(); }, LiningCalcs::kVegetationInputs);
+      check, [](ELiningCalcs & c) -> auto& {
+        c.SetLiningType(LiningCalcs::VEGETATION);
+        return c.Vegetation();
+      },
+      LiningCalcs::kVegetationInputs);
   ExpectEachReadBack<ELiningCalcs>(
-      [](ELiningCalcs & c) -> auto& { return c.Product(); }, LiningCalcs::kProductInputs);
+      check, [](ELiningCalcs & c) -> auto& {
+        c.SetLiningType(LiningCalcs::RECP);
+        return c.Product();
+      },
+      LiningCalcs::kProductInputs);
 }
 
-void EveryCheckDamAndStillingBasinInputIsACardOfItsStructure() {
+void EveryCheckDamAndStillingBasinInputIsACardOfItsStructure(Check check) {
   using RiprapCalcs::ERiprapCalcs;
   ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs & c) -> auto& { return c.CheckDamsDrop().CheckDams(); },
+      check, [](ERiprapCalcs & c) -> auto& {
+        c.SetStructureType(RiprapCalcs::ERiprapCalcs::CHECK_DAMS_DROP);
+        return c.CheckDamsDrop().CheckDams();
+      },
       RiprapCalcs::kCheckDamInputs);
   ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs & c) -> auto& { return c.CheckDamsDrop().CheckDrop(); },
+      check, [](ERiprapCalcs & c) -> auto& {
+        c.SetStructureType(RiprapCalcs::ERiprapCalcs::CHECK_DAMS_DROP);
+        c.CheckDamsDrop().SetSelType(RiprapCalcs::ERiprapCheckDamsDrop::STILLING_BASIN);
+        return c.CheckDamsDrop().CheckDrop();
+      },
       RiprapCalcs::kCheckDropInputs);
 }
 
-void EveryBendwayWeirAndSpurInputIsACardOfItsStructure() {
+void EveryBendwayWeirAndSpurInputIsACardOfItsStructure(Check check) {
   using RiprapCalcs::ERiprapCalcs;
   ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs & c) -> auto& { return c.Bendway().Weirs(); },
+      check, [](ERiprapCalcs & c) -> auto& {
+        c.SetStructureType(RiprapCalcs::ERiprapCalcs::BENDWAY);
+        return c.Bendway().Weirs();
+      },
       RiprapCalcs::kBendwayWeirInputs);
   ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs & c) -> auto& { return c.Bendway().Spurs(); },
+      check, [](ERiprapCalcs & c) -> auto& {
+        c.SetStructureType(RiprapCalcs::ERiprapCalcs::BENDWAY);
+        c.Bendway().SetSelType(RiprapCalcs::ERiprapBendwaySpursWeirs::SPURS);
+        return c.Bendway().Spurs();
+      },
       RiprapCalcs::kBendwaySpurInputs);
 }
 
-void EveryAbutmentInputIsACardOfItsStructure() {
+void EveryAbutmentInputIsACardOfItsStructure(Check check) {
   using RiprapCalcs::ERiprapCalcs;
   ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs & c) -> auto& { return c.Abutment(); }, RiprapCalcs::kAbutmentInputs);
+      check, [](ERiprapCalcs & c) -> auto& {
+        c.SetStructureType(RiprapCalcs::ERiprapCalcs::ABUTMENT);
+        return c.Abutment();
+      },
+      RiprapCalcs::kAbutmentInputs);
 }
 
-void EveryCulvertApronAndOpenBottomCulvertInputIsACardOfItsStructure() {
+void EveryCulvertApronAndOpenBottomCulvertInputIsACardOfItsStructure(Check check) {
   using RiprapCalcs::ERiprapCalcs;
   ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs & c) -> auto& { return c.CulvertApron(); }, RiprapCalcs::kCulvertApronInputs);
+      check, [](ERiprapCalcs & c) -> auto& {
+        c.SetStructureType(RiprapCalcs::ERiprapCalcs::CULVERT_APRON);
+        return c.CulvertApron();
+      },
+      RiprapCalcs::kCulvertApronInputs);
   ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs & c) -> auto& { return c.BottomlessCulvert(); },
+      check, [](ERiprapCalcs & c) -> auto& {
+        c.SetStructureType(RiprapCalcs::ERiprapCalcs::BOTTOMLESS_CULVERT);
+        return c.BottomlessCulvert();
+      },
       RiprapCalcs::kBottomlessCulvertInputs);
 }
 
 // The shared inputs are the base's cards, which every structure writes.
-void EveryRevetmentSpurPierEmbankmentAndWaveAttackInputIsACardOfItsStructure() {
+void EveryRevetmentSpurPierEmbankmentAndWaveAttackInputIsACardOfItsStructure(Check check) {
   using RiprapCalcs::ERiprapCalcs;
   ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs& c) -> RiprapCalcs::ERiprapBaseCalcs& { return c.Revetment(); },
+      check,
+      [](ERiprapCalcs& c) -> RiprapCalcs::ERiprapBaseCalcs& {
+        c.SetStructureType(RiprapCalcs::ERiprapCalcs::REVETMENT);
+        return c.Revetment();
+      },
       RiprapCalcs::kSharedInputs);
+  // A slope under wave attack writes them too, though it uses only the stone's specific gravity.
+  if (check == Check::kReadBack) {
+    ExpectEachReadBack<ERiprapCalcs>(
+        check,
+        [](ERiprapCalcs& c) -> RiprapCalcs::ERiprapBaseCalcs& {
+          c.SetStructureType(RiprapCalcs::ERiprapCalcs::WAVE_ATTACK);
+          return c.WaveAttack();
+        },
+        RiprapCalcs::kSharedInputs);
+  }
   ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs& c) -> RiprapCalcs::ERiprapBaseCalcs& { return c.WaveAttack(); },
-      RiprapCalcs::kSharedInputs);
+      check, [](ERiprapCalcs & c) -> auto& {
+        c.SetStructureType(RiprapCalcs::ERiprapCalcs::REVETMENT);
+        return c.Revetment();
+      },
+      RiprapCalcs::kRevetmentInputs,
+      {nullptr, [](ERiprapCalcs& c) {
+         c.Revetment().SetProtectionLocation(RiprapCalcs::ERiprapRevetment::INSIDE_OF_BEND);
+       }});
   ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs & c) -> auto& { return c.Revetment(); }, RiprapCalcs::kRevetmentInputs);
+      check, [](ERiprapCalcs & c) -> auto& {
+        c.SetStructureType(RiprapCalcs::ERiprapCalcs::SPUR);
+        return c.Spur();
+      },
+      RiprapCalcs::kSpurInputs);
   ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs & c) -> auto& { return c.Spur(); }, RiprapCalcs::kSpurInputs);
+      check, [](ERiprapCalcs & c) -> auto& {
+        c.SetStructureType(RiprapCalcs::ERiprapCalcs::PIER);
+        return c.Pier();
+      },
+      RiprapCalcs::kPierInputs,
+      {nullptr, [](ERiprapCalcs& c) {
+         c.Pier().SetVelocityType(RiprapCalcs::ERiprapPier::LOCAL_VELOCITY);
+       }});
   ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs & c) -> auto& { return c.Pier(); }, RiprapCalcs::kPierInputs);
+      check, [](ERiprapCalcs & c) -> auto& {
+        c.SetStructureType(RiprapCalcs::ERiprapCalcs::EMBANKMENT);
+        return c.Embankment();
+      },
+      RiprapCalcs::kEmbankmentInputs);
   ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs & c) -> auto& { return c.Embankment(); }, RiprapCalcs::kEmbankmentInputs);
-  ExpectEachReadBack<ERiprapCalcs>(
-      [](ERiprapCalcs & c) -> auto& { return c.WaveAttack(); }, RiprapCalcs::kWaveAttackInputs);
+      check, [](ERiprapCalcs & c) -> auto& {
+        c.SetStructureType(RiprapCalcs::ERiprapCalcs::WAVE_ATTACK);
+        return c.WaveAttack();
+      },
+      RiprapCalcs::kWaveAttackInputs,
+      {nullptr, [](ERiprapCalcs& c) {
+         c.WaveAttack().SetMethod(RiprapCalcs::ERiprapWaveAttack::PILARCZYK);
+       }});
   using WaveInputs = std::span<const KeywordCards::InputField<WaveCalcs::EWave>* const>;
   const std::array stillWater{&WaveCalcs::kStillWaterDepthInput};
   for (const WaveInputs inputs :
        {WaveInputs(WaveCalcs::kDesignWaveInputs), WaveInputs(WaveCalcs::kWindInputs),
         WaveInputs(WaveCalcs::kEnteredWaveInputs), WaveInputs(stillWater)}) {
     ExpectEachReadBack<ERiprapCalcs>(
-        [](ERiprapCalcs & c) -> auto& { return c.WaveAttack().Wave(); }, inputs);
+        check, [](ERiprapCalcs & c) -> auto& {
+          c.SetStructureType(RiprapCalcs::ERiprapCalcs::WAVE_ATTACK);
+          return c.WaveAttack().Wave();
+        },
+        inputs, {nullptr, [](ERiprapCalcs& c) { c.WaveAttack().Wave().SetCalculated(false); }});
   }
 }
 
-void EveryScourInputIsACardOfItsComponent() {
+// Each component's inputs are used where it is the analysis's component, by the methods that
+// show their rows.
+void EveryScourInputIsACardOfItsComponent(Check check) {
+  using namespace BridgeScour;
   ExpectEachReadBack<EBridgeScourCalc>(
-      [](EBridgeScourCalc & c) -> auto& { return c.m_abutment; }, BridgeScour::kAbutmentInputs);
+      check, [](EBridgeScourCalc & c) -> auto& {
+        c.m_componentIndex = kAbutment;
+        return c.m_abutment;
+      },
+      kAbutmentInputs,
+      {nullptr, [](EBridgeScourCalc& c) { c.m_abutment.m_methodIndex = 3; },
+       [](EBridgeScourCalc& c) {
+         c.m_abutment.m_methodIndex = 3;
+         c.m_abutment.m_defineShear = true;
+       }});
   ExpectEachReadBack<EBridgeScourCalc>(
-      [](EBridgeScourCalc & c) -> auto& { return c.m_contraction; },
-      BridgeScour::kContractionInputs);
+      check, [](EBridgeScourCalc & c) -> auto& {
+        c.m_componentIndex = kContraction;
+        return c.m_contraction;
+      },
+      kContractionInputs,
+      {nullptr, [](EBridgeScourCalc& c) { c.m_contraction.m_methodIndex = 1; },
+       // The inputs that tell the condition given, which shows each method's own.
+       [](EBridgeScourCalc& c) {
+         c.m_contraction.m_methodIndex = 1;
+         c.m_contraction.m_y1 = 5.0;
+         c.m_contraction.m_d50 = 0.001;
+         c.m_contraction.m_v1 = 5.0;
+       }});
   ExpectEachReadBack<EBridgeScourCalc>(
-      [](EBridgeScourCalc & c) -> auto& { return c.m_longTerm; }, BridgeScour::kLongTermInputs);
+      check, [](EBridgeScourCalc & c) -> auto& {
+        c.m_componentIndex = kLongTerm;
+        return c.m_longTerm;
+      },
+      kLongTermInputs,
+      {nullptr, [](EBridgeScourCalc& c) { c.m_longTerm.m_methodIndex = 2; },
+       [](EBridgeScourCalc& c) {
+         c.m_longTerm.m_methodIndex = 2;
+         c.m_longTerm.m_coarseBed = true;
+       },
+       [](EBridgeScourCalc& c) {
+         c.m_longTerm.m_methodIndex = 2;
+         c.m_longTerm.m_slopeEquation = 1;
+       },
+       [](EBridgeScourCalc& c) {
+         c.m_longTerm.m_methodIndex = 2;
+         c.m_longTerm.m_slopeEquation = 2;
+         c.m_longTerm.m_userDefinedQs = true;
+       },
+       [](EBridgeScourCalc& c) {
+         c.m_longTerm.m_methodIndex = 2;
+         c.m_longTerm.m_slopeEquation = 3;
+       }});
   ExpectEachReadBack<EBridgeScourCalc>(
-      [](EBridgeScourCalc & c) -> auto& { return c.m_pier; }, BridgeScour::kPierInputs);
+      check, [](EBridgeScourCalc & c) -> auto& {
+        c.m_componentIndex = kPier;
+        return c.m_pier;
+      },
+      kPierInputs,
+      {nullptr, [](EBridgeScourCalc& c) { c.m_pier.m_methodIndex = 0; },
+       [](EBridgeScourCalc& c) {
+         // A pile cap above the bed stands on a pile group.
+         c.m_pier.m_methodIndex = 0;
+         c.m_pier.m_h0 = 2.0;
+       },
+       [](EBridgeScourCalc& c) { c.m_pier.m_methodIndex = 2; },
+       [](EBridgeScourCalc& c) { c.m_pier.m_methodIndex = 3; }});
   ExpectEachReadBack<EBridgeScourCalc>(
-      [](EBridgeScourCalc & c) -> auto& { return c.m_special; }, BridgeScour::kSpecialInputs);
+      check, [](EBridgeScourCalc & c) -> auto& {
+        c.m_componentIndex = kSpecial;
+        return c.m_special;
+      },
+      kSpecialInputs,
+      {nullptr, [](EBridgeScourCalc& c) { c.m_special.m_caseIndex = 1; },
+       [](EBridgeScourCalc& c) { c.m_special.m_caseIndex = 2; }});
 }
 
-void EveryCulvertAssessmentInputIsACardOfItsRecord() {
+void EveryCulvertAssessmentInputIsACardOfItsRecord(Check check) {
   using culvert_assessment::ECulvertAssessmentCalc;
   ExpectEachReadBack<ECulvertAssessmentCalc>(
-      [](ECulvertAssessmentCalc & c) -> auto& { return c.m_data.m_culvertInfo; },
+      check, [](ECulvertAssessmentCalc & c) -> auto& { return c.m_data.m_culvertInfo; },
       culvert_assessment::kCulvertInputs);
   ExpectEachReadBack<ECulvertAssessmentCalc>(
-      [](ECulvertAssessmentCalc & c) -> auto& { return c.m_data.m_siteInfo; },
+      check, [](ECulvertAssessmentCalc & c) -> auto& { return c.m_data.m_siteInfo; },
       culvert_assessment::kSiteInputs);
 }
 
-void EveryPhotoSettingIsACardOfItsPhotograph() {
+void EveryPhotoSettingIsACardOfItsPhotograph(Check check) {
   using DigitalGradationCalcs::EDigitalGradationCalc;
   ExpectEachReadBack<EDigitalGradationCalc>(
-      [](EDigitalGradationCalc & c) -> auto& { return c; }, DigitalGradationCalcs::kPhotoInputs);
+      check, [](EDigitalGradationCalc & c) -> auto& { return c; },
+      DigitalGradationCalcs::kPhotoInputs, {nullptr, [](EDigitalGradationCalc& c) {
+                                              c.m_autoResize = false;
+                                              c.m_automatedThreshold = false;
+                                            }});
 }
 
-void EveryPhotoSetInputIsACardOfItsSet() {
+void EveryPhotoSetInputIsACardOfItsSet(Check check) {
   using DigitalGradationCalcs::EDigitalGradationMainCalc;
   ExpectEachReadBack<EDigitalGradationMainCalc>(
-      [](EDigitalGradationMainCalc & c) -> auto& { return c; },
+      check, [](EDigitalGradationMainCalc & c) -> auto& { return c; },
       DigitalGradationCalcs::kPhotoSetInputs);
 }
 
@@ -308,7 +568,7 @@ void EveryPhotoSetInputIsACardOfItsSet() {
 // its own.
 struct Part {
   const char* name;
-  void (*check)();
+  void (*check)(Check check);
 };
 const std::map<int, std::vector<Part>>& DeclaredParts() {
   static const std::map<int, std::vector<Part>> parts = {
@@ -354,7 +614,19 @@ TEST_P(DeclaredInputCardsTest, EveryDeclaredInputIsACardOfItsBlock) {
       << "): its declared inputs are not listed in DeclaredParts";
   for (const Part& part : parts->second) {
     SCOPED_TRACE(part.name);
-    part.check();
+    part.check(Check::kReadBack);
+  }
+}
+
+// Every declared input has a range, and a value read outside it is named with its card under
+// the kind's choices that use the input (the value is kept as read). A value the present choices
+// do not use is kept without a word: the program saves defaults in such inputs.
+TEST_P(DeclaredInputCardsTest, EveryDeclaredInputReadOutsideItsRangeIsNamed) {
+  const auto parts = DeclaredParts().find(GetParam());
+  ASSERT_TRUE(parts != DeclaredParts().end());
+  for (const Part& part : parts->second) {
+    SCOPED_TRACE(part.name);
+    part.check(Check::kOutsideIsNamed);
   }
 }
 

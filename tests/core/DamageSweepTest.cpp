@@ -895,6 +895,52 @@ TEST_F(DamageSweepTest, EveryClassOfDamageOverEveryKind) {
                });
 }
 
+// Each card line joined to the next one by a lost line end (a blank in its place), for every
+// keyword of the project of every kind, at its first line that a card follows: a keyword that
+// stands alone (a block's opening line, the file's first) or a card of any value. The joined
+// card is lost unless the read names the line; the line is the one named, and a read saved as
+// the clean file is no loss.
+std::vector<Mutant> EveryCardJoinedToTheNext(const std::string& clean) {
+  std::vector<Mutant> joined;
+  std::vector<std::string> keywords;
+  const std::vector<TextLine> lines = TextLines(clean);
+  for (Mutant& mutant : EveryClassOfDamage(clean)) {
+    if (mutant.what != "line end" || mutant.with != " ") {
+      continue;
+    }
+    const std::size_t line = mutant.lines[0];
+    if (line >= lines.size() || lines[line].keyword.empty()) {
+      continue;
+    }
+    const std::string& keyword = lines[line - 1].keyword;
+    if (keyword.empty() || std::find(keywords.begin(), keywords.end(), keyword) != keywords.end()) {
+      continue;
+    }
+    keywords.push_back(keyword);
+    // A text over several lines may be named on its card's first line.
+    mutant.lines = mutant.lines.size() > 2 ? std::vector<std::size_t>{line, mutant.lines[2]}
+                                           : std::vector<std::size_t>{line};
+    mutant.what = "line end after " + keyword;
+    joined.push_back(std::move(mutant));
+  }
+  return joined;
+}
+
+TEST_F(DamageSweepTest, EveryCardJoinedToTheNextIsNamedOnItsLine) {
+  const std::string clean =
+      CleanProject(TestSupport::ReadWholeFile(TestSupport::TestDataPath("report/every_kind.kvn")),
+                   "report/every_kind.kvn");
+  ASSERT_FALSE(clean.empty());
+  SweepMutants(clean, EveryCardJoinedToTheNext(clean),
+               [this](const std::string& text, std::vector<std::string>& said, std::string& saved) {
+                 if (!OpensForASave(text, said)) {
+                   return false;
+                 }
+                 saved = TestSupport::WrittenProject();
+                 return true;
+               });
+}
+
 // The fixtures whose analyses link to others: a drop inlet to its channel, a lining to its
 // channel, a riprap analysis to its channel and its weir, time of concentration segments to
 // their channels and curbs.

@@ -225,6 +225,38 @@ TEST_F(RationalReportTest, AnInputOutsideItsRangePrintsItsRefusalInsteadOfTheFlo
   }
 }
 
+// A curve that stands for no real storm is said under its equation, in both formats and both
+// unit systems; a sound curve is printed without a word. The 10-year table typed with its
+// 60-min intensity a hundred times too small (7, 6, 5, 4, 0.02 in/hr) fits A = 1.96e57,
+// B = 200, M = 24.3, which gives 0.80 in/hr (20.31 mm/hr) at 30 min against the table's 4.
+TEST_P(RationalReportFormats, ACurveNoRealStormHasIsSaidUnderItsEquation) {
+  EKorvaneProject::SetUnits(GetParam().si);
+  ERationalCalcs& rational = AddIdfCase("Lot 6");
+  const std::string name = "Lot 6";
+  auto noted = [&] {
+    const std::vector<std::string> lines = SectionLines(Trace(GetParam().format), name);
+    const auto equation = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("IDF equation: i = ", 0) == 0;
+    });
+    EXPECT_NE(equation, lines.end());
+    return equation == lines.end() || equation + 1 == lines.end() ? std::string() : *(equation + 1);
+  };
+  EXPECT_EQ(noted().find("IDF curve"), std::string::npos);
+  IDFInputCalcs::EIDFInterval& year10 = rational.m_idfCalc.m_idfInput.m_results.m_year10;
+  year10.m_min5 = 7.0;
+  year10.m_min10 = 6.0;
+  year10.m_min15 = 5.0;
+  year10.m_min30 = 4.0;
+  year10.m_min60 = 0.02;
+  const std::string note = noted();
+  EXPECT_NE(note.find(GetParam().si ? "The 10-yr IDF curve gives 20.31 mm/hr at 30 min"
+                                    : "The 10-yr IDF curve gives 0.80 in/hr at 30 min"),
+            std::string::npos)
+      << note;
+  EXPECT_NE(note.find("stands for no real storm"), std::string::npos) << note;
+  EXPECT_NE(DocumentText(GetParam().format).find("stands for no real storm"), std::string::npos);
+}
+
 // A selected 25-year curve names its period in the inputs, the IDF results and the
 // hydrograph summary.
 TEST_F(RationalReportTest, ASelectedReturnPeriodIsNamedThreeTimes) {

@@ -421,7 +421,8 @@ void CDlgCurbAndGutterCalc::OnComputeInletData() {
     return;
   }
   const ZovCalcs::ScopedMessageRecorder engine;
-  if (m_curb.Compute()) {
+  // The results table shows the notes the results carry.
+  if (m_curb.ComputeAsFarAsItGoes(false) == ECurbCalcs::Computed::kAll) {
     FillResultsGrid(false);
   } else {
     ShowFailure(engine.Texts());

@@ -47,10 +47,6 @@ constexpr int kListHeight = 110;
 constexpr int kMaxPageRows = 12;
 constexpr int kGridMinimumHeight = 240;
 
-// The weir coefficients of a riser opening for each shape.
-constexpr double kRectangularOpeningCoeff = 3.33;
-constexpr double kCircularOpeningCoeff = 0.5;
-
 std::string WithNumber(const char* pattern, int number) {
   char text[64];
   std::snprintf(text, sizeof text, pattern, number);
@@ -383,12 +379,15 @@ bool CDlgDischarge::OnChoiceEdited(Field field, long position) {
   }
   if (field == Field::kHoleShape) {
     auto* riser = static_cast<ERiser*>(calc);
-    if (position == 0) {
-      riser->m_holeShape = DischargeCalcs::kRectangularHole;
-      riser->m_weirCoeff = kRectangularOpeningCoeff;
-    } else if (position == 1) {
-      riser->m_holeShape = DischargeCalcs::kCircularHole;
-      riser->m_weirCoeff = kCircularOpeningCoeff;
+    if ((position == DischargeCalcs::kRectangularHole ||
+         position == DischargeCalcs::kCircularHole) &&
+        position != riser->m_holeShape) {
+      const std::string change = riser->SetHoleShape(static_cast<int>(position),
+                                                     KorvaneProject::EKorvaneProject::GetUnits());
+      if (!change.empty()) {
+        ZovCalcs::ShowMessageBox(
+            change, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconInformation);
+      }
     }
     return true;
   }

@@ -204,6 +204,10 @@ QWidget* CDlgIDFRational::MakeCurvesColumn() {
   layout->addWidget(m_table);
   m_equation = MakeLabel("IDF equation text", kEquationId, column);
   layout->addWidget(m_equation);
+  m_fitNote = MakeLabel("", kFitNoteId, column);
+  m_fitNote->setWordWrap(true);
+  m_fitNote->hide();
+  layout->addWidget(m_fitNote);
   m_canvas = new PlotCanvas(column);
   SetControlId(m_canvas, kPlotId);
   m_canvas->setMinimumSize(480, 320);
@@ -498,6 +502,9 @@ std::string CDlgIDFRational::GetEquationText() const {
 void CDlgIDFRational::ShowEquationText() {
   if (SelectedLine() != 0) {
     m_equation->setText(QString::fromStdString(GetEquationText()));
+    const std::string note = m_idf.GetFitNote(SelectedLine(), ShowsSI());
+    m_fitNote->setText(QString::fromStdString(note));
+    m_fitNote->setVisible(!note.empty());
   }
 }
 

@@ -54,6 +54,8 @@ class CDlgIDFRational : public CDialogTavik {
   static constexpr int kExportId = 61;
   static constexpr int kEquationId = 66;
   static constexpr int kFootnoteId = 67;
+  // The note under the equation where the selected curve stands for no real storm.
+  static constexpr int kFitNoteId = 68;
   static constexpr int kDefineParametersId = 1087;
   static constexpr int kMinTcCheckId = 1126;
   static constexpr int kIntensityId = 1414;
@@ -135,6 +137,7 @@ class CDlgIDFRational : public CDialogTavik {
   QRadioButton* m_specifiedTc;
   QRadioButton* m_computeTc;
   QLabel* m_equation;
+  QLabel* m_fitNote;
   QLabel* m_footnote;
   QLabel* m_intensity;
   QLabel* m_timeOfConcentration;

@@ -140,7 +140,7 @@ TEST(ChannelInputCheck, RefusedInputsGiveTheirMessageOrNoneWhenQuiet) {
          c.SetChannelType(3);
          c.SetPipeDiameter(0.0);
        },
-       "Please Enter a Channel Width."},
+       "Please Enter a Pipe Diameter."},
       {"box without span", [](EChannelCalcs& c) { c.SetChannelType(6); }, "Please Enter a Span."},
       {"ellipse without rise",
        [](EChannelCalcs& c) {
@@ -396,3 +396,72 @@ TEST(ChannelInputComplete, FollowsTheShapeAndTheGivenQuantity) {
 }
 
 }  // namespace
+
+namespace {
+
+// The normal depth of a rectangular channel by hand: Q = 1.486/n (b y) (b y / (b + 2 y))^(2/3)
+// S^(1/2) rises with y, so bisection over 0 to 1e6 ft finds the one depth.
+double RectangularNormalDepth(double b, double n, double s, double q) {
+  double low = 0.0;
+  double high = 1e6;
+  for (int i = 0; i < 200; ++i) {
+    const double y = 0.5 * (low + high);
+    const double flow = kK / n * b * y * std::pow(b * y / (b + 2.0 * y), 2.0 / 3.0) * std::sqrt(s);
+    (flow < q ? low : high) = y;
+  }
+  return 0.5 * (low + high);
+}
+
+}  // namespace
+
+// A result that the relations put beyond every real channel is kept and named, in the words the
+// dialog, the report and a batch compute share: a 0.1-ft ditch that runs 50 cfs stands thousands
+// of feet deep, an n of 0.00035 runs water at hundreds of ft/s. An ordinary channel says nothing.
+TEST(ChannelBeyondEveryChannel, DepthsAndVelocitiesBeyondEveryChannelAreNamed) {
+  struct Case {
+    double width, n, slope, flow;
+    const char* named;  // the start of the note; null for none
+  };
+  const Case cases[] = {
+      {0.1, 0.035, 0.001, 50.0, "Depth of "},
+      {10.0, 0.00035, 0.01, 500.0, "Average Velocity of "},
+      {10.0, 0.035, 0.01, 500.0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    EChannelCalcs channel;
+    channel.SetChannelType(ChannelCalcs::RECTANGULAR);
+    channel.SetChannelWidth(c.width);
+    channel.SetLongSlope(c.slope);
+    channel.SetManningsN(c.n);
+    channel.SetFlow(c.flow);
+    MessageCollector messages;
+    ASSERT_TRUE(channel.Calculate(false));
+    const double depth = RectangularNormalDepth(c.width, c.n, c.slope, c.flow);
+    EXPECT_NEAR(channel.GetChannelDepth(), depth, 1e-3 * depth);
+    const double velocity = c.flow / (c.width * depth);
+    EXPECT_NEAR(channel.GetVelocity(), velocity, 1e-3 * velocity);
+    const std::vector<std::string> notes = channel.BeyondEveryChannelNotes();
+    if (c.named == nullptr) {
+      EXPECT_TRUE(notes.empty());
+      EXPECT_TRUE(messages.Messages().empty());
+      continue;
+    }
+    ASSERT_FALSE(notes.empty());
+    EXPECT_EQ(notes[0].rfind(c.named, 0), 0u) << notes[0];
+    const std::string bound =
+        depth > 1000.0 ? "is deeper than 1000 ft" : "runs faster than 100 ft/s";
+    EXPECT_NE(notes[0].find("lies beyond every real channel, none of which " + bound +
+                            ": check the inputs"),
+              std::string::npos)
+        << notes[0];
+    // The results' warnings hold it, and a compute with messages says it.
+    const std::vector<std::string> warnings = channel.ResultWarnings();
+    EXPECT_EQ(warnings.front(), notes[0]);
+    bool said = false;
+    for (const auto& message : messages.Messages()) {
+      said = said || message.text == notes[0];
+    }
+    EXPECT_TRUE(said);
+  }
+}

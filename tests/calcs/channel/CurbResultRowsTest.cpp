@@ -315,3 +315,65 @@ TEST(CurbResultRowsEdgeTest, SagDepthLabelFollowsTheInletTheFlowAndTheDepression
     }
   }
 }
+
+namespace {
+
+bool Said(const TestSupport::MessageCollector& messages, const std::string& text) {
+  for (const auto& message : messages.Messages()) {
+    if (message.text == text) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// What the results table shows beside the results, a compute with messages (a batch run's)
+// says: the sag's spread warning (1000 cfs at a grate in a sag), and a gutter's velocity beyond
+// every real channel (an n of 0.00035 runs the reference gutter's flow at over 100 ft/s), bold in
+// the table. The reference cases say neither.
+TEST(CurbResultRowsEdgeTest, ABatchComputeSaysTheNotesTheTableShows) {
+  struct Case {
+    const char* name;
+    ECurbCalcs curb;
+    const char* note;  // the start of the note; null for none
+  };
+  ECurbCalcs flooded = GrateInSag();
+  flooded.SetInletLength(10.0);
+  flooded.SetFlow(1000.0);
+  ECurbCalcs glassy = GrateOnGrade(0);
+  glassy.SetManningsN(0.00035);
+  const Case cases[] = {
+      {"sag beyond its spread", flooded, "Warning: the water ponded at the sag spreads wider"},
+      {"gutter n 0.00035", glassy, "Approach Velocity of "},
+      {"sag", GrateInSag(), nullptr},
+      {"grate on grade", GrateOnGrade(0), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ECurbCalcs curb = c.curb;
+    TestSupport::MessageCollector messages;
+    ASSERT_TRUE(curb.Compute());
+    const std::vector<std::string> notes = CurbCalcs::ResultNotes(curb, false);
+    if (c.note == nullptr) {
+      EXPECT_TRUE(notes.empty());
+      EXPECT_TRUE(messages.Messages().empty());
+      continue;
+    }
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes[0].rfind(c.note, 0), 0u) << notes[0];
+    EXPECT_TRUE(Said(messages, notes[0]));
+    const std::vector<EResultRow> rows = CurbCalcs::CurbResultRows(curb, false);
+    const EResultRow* row = Find(rows, notes[0]);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->bold);
+    if (curb.GetLocation() != CurbCalcs::kInSag) {
+      EXPECT_GT(curb.GetVelocity(), 100.0);
+      EXPECT_NE(notes[0].find(" ft/s lies beyond every real channel, none of which runs faster "
+                              "than 100 ft/s: check the inputs"),
+                std::string::npos)
+          << notes[0];
+    }
+  }
+}

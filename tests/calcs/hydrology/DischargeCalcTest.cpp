@@ -232,6 +232,15 @@ TEST(DischargeCalcTest, ChecksNameTheFirstMissingInputAndTheStructure) {
       {[&] { return named(Weir(0, 0.0, 0.0), "W1"); }, "Please define a length for weir: W1"},
       {[&] { return named(Weir(1, 0.0, 0.0), "W2"); }, "Please define a length for weir: W2"},
       {[&] { return named(Weir(3, 0.0, 0.0), "W3"); }, nullptr},
+      // A length or a coefficient given below its range is no missing one: its range names it.
+      {[&] { return named(Weir(0, -5.0, 0.0), "W5"); },
+       "Weir length must be more than 0 and at most 100000 ft. Structure: W5"},
+      {[&] {
+         EWeirDischargeCalcs weir = Weir(6, 5.0, 0.0);
+         weir.m_weirCoeff = -3.1;
+         return named(weir, "W6");
+       },
+       "Weir coefficient must be more than 0 and at most 20. Structure: W6"},
       {[&] {
          EWeirDischargeCalcs weir = Weir(6, 0.0, 0.0);
          weir.m_weirCoeff = 0.0;
@@ -439,7 +448,7 @@ TEST(DischargeCalcTest, AValueReadOutsideItsRangeIsNotedAndRefused) {
        "NAME \"W\"\nWEIRCOEFF 3.1\nWEIRLENGTH -5\nWEIRINVERT 10\nWEIRTYPE 0\nENDWEIRDISCHARGE\n",
        "Line 3: The card WEIRLENGTH holds -5.000000, which is outside its range; it was kept as it "
        "stands. Weir length must be more than 0 and at most 100000 ft.",
-       "Please define a length for weir: W"},
+       "Weir length must be more than 0 and at most 100000 ft. Structure: W"},
       {"V-notch's unused length -5", [] { return std::make_unique<EWeirDischargeCalcs>(); },
        "NAME \"W\"\nWEIRCOEFF 2.5\nWEIRLENGTH -5\nWEIRINVERT 10\nWEIRTYPE 3\nENDWEIRDISCHARGE\n",
        nullptr, nullptr},

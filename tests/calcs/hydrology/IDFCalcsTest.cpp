@@ -145,6 +145,27 @@ TEST(IDFCalcsTest, TimeOfConcentrationBelowTheCurveBaseIsRefused) {
   ExpectIntensityRefused(idf, "The time of concentration is too short for the selected IDF curve.");
 }
 
+// An enabled minimum time of concentration outside its range is refused by name; a disabled
+// one is not used, whatever it holds: i = 100 / (20 + 10)^0.8 at the entered 20 min.
+TEST(IDFCalcsTest, AnEnabledMinimumTimeOutsideItsRangeIsRefusedByName) {
+  EIDFCalcs idf;
+  idf.m_tcEntered = true;
+  idf.m_timeConc = 20;
+  SetTenYearCurve(idf, 100, 10, 0.8);
+  idf.m_timeConcMin = 100000.5;
+  {
+    MessageCollector messages;
+    EXPECT_TRUE(idf.ComputeIntensity(false));
+    EXPECT_NEAR(idf.m_rainfallI, 100.0 / std::pow(30.0, 0.8), 1e-6);
+    EXPECT_TRUE(messages.Messages().empty());
+  }
+  idf.m_timeConcMinEnable = true;
+  MessageCollector messages;
+  EXPECT_FALSE(idf.ComputeIntensity(false));
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "Time of concentration must be from 0 to 100000 min.");
+}
+
 TEST(IDFCalcsTest, EquationText) {
   EIDFCalcs idf;
   SetTenYearCurve(idf, 48.56942330, 10, 0.8);

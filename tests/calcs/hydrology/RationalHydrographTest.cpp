@@ -334,6 +334,44 @@ TEST(RationalHydrographTest, AnRReadOutsideItsRangeIsKeptNotedAndRefused) {
   EXPECT_TRUE(read.GetRecords().empty());
 }
 
+// The recession limb and the storm's duration shape the modified hydrograph only: read outside
+// their ranges they are named there, and kept as read without a word under every other method.
+TEST(RationalHydrographTest, RAndDOutsideTheirRangesAreNamedWhereTheMethodUsesThem) {
+  for (const int method :
+       {RationalHydrograph::DEKALB, RationalHydrograph::MODIFIED, RationalHydrograph::RATIONAL,
+        RationalHydrograph::UNIVERSAL, RationalHydrograph::USERDEFINED}) {
+    ERationalHydrograph written;
+    written.m_hydroType = method;
+    written.m_timeOfConc = 10.0;
+    written.m_recessionLimb = 250.0;
+    written.m_stormDuration = 200000.0;
+    ScratchFile file;
+    ASSERT_TRUE(written.WriteToFile(file.get()));
+    std::rewind(file.get());
+    std::string line;
+    KeywordCards::ReadCardLine(line, file.get());
+    KeywordCards::ReadCardLine(line, file.get());
+    ERationalHydrograph read;
+    KeywordCards::CardReadReport report;
+    {
+      const KeywordCards::CardReadReport::Scope scope(report);
+      ASSERT_TRUE(read.ReadFromFile(file.get()));
+    }
+    EXPECT_EQ(read.m_recessionLimb, 250.0) << method;
+    EXPECT_EQ(read.m_stormDuration, 200000.0) << method;
+    const std::vector<std::string> named =
+        method == RationalHydrograph::MODIFIED
+            ? std::vector<std::string>{"The card RECESSLIMB holds 250.000000, which is outside "
+                                       "its range; it was kept as it stands. R (Recession limb "
+                                       "coefficient) must be more than 0 and at most 100.",
+                                       "The card STORMDURAT holds 200000.000000, which is outside "
+                                       "its range; it was kept as it stands. Storm duration must "
+                                       "be from 0 to 100000 min."}
+            : std::vector<std::string>{};
+    EXPECT_EQ(report.Problems(), named) << method;
+  }
+}
+
 // Each method's last ordinate against the limit of 100000: trapezoids end at D + R Tc,
 // so floor(D + R Tc) + 1 ordinates and one more for each of Tc, D and the end that falls
 // between two minutes; the Universal hydrograph ends at 11 Tc, ceil(11 Tc) + 1 ordinates.

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "calcs/protection/RiprapCalcs.h"
 #include "calcs/protection/RiprapEmbankment.h"
+#include "calcs/protection/RiprapWarnings.h"
+#include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
 #include "tests/calcs/protection/RiprapTestSupport.h"
 #include "tests/common/TestSupport.h"
@@ -206,3 +212,93 @@ TEST_F(EmbankmentTest, AVNotchWeirTakesNoCrestFromTheEmbankment) {
 }
 
 }  // namespace
+
+namespace {
+
+// D50 = [C q^0.52 / (S^0.75 Cu^0.25)] [sin t / ((tan p cos t - sin t)(SG cos t - 1))]^1.11 with
+// S = 1/Z, t = atan S, p the angle of repose: the steep-overtopping relation by hand.
+double HandD50(const ERiprapEmbankment& e) {
+  const double s = 1.0 / e.GetEmbankmentSlope();
+  const double t = std::atan(s);
+  const double p = e.GetAngleOfRepose() * std::acos(-1.0) / 180.0;
+  const double q = e.GetTotalDischarge() / e.GetOvertopLength();
+  const double flow = e.GetSizingCoeff() * std::pow(q, 0.52) /
+                      (std::pow(s, 0.75) * std::pow(e.GetUniformity(), 0.25));
+  const double slope = std::sin(t) / ((std::tan(p) * std::cos(t) - std::sin(t)) *
+                                      (e.GetSpecificGravity() * std::cos(t) - 1.0));
+  return flow * std::pow(slope, 1.11);
+}
+
+}  // namespace
+
+// The relation's own constants, which no dialog edits, read from a file a hundred times theirs:
+// each is refused by name, and the refusal leaves none of the earlier results (the example's
+// D50 0.2585 ft at C = 0.525 would be 25.85 ft at 52.5).
+TEST_F(EmbankmentTest, TheRelationsConstantsHoldTheirRanges) {
+  struct Case {
+    const char* card;
+    void (ERiprapEmbankment::*set)(double);
+    double value;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"SIZINGEQC", &ERiprapEmbankment::SetSizingCoeff, 52.5,
+       "Riprap Sizing Equation Coefficient must be more than 0 and at most 1."},
+      {"MANNINGSTRICKLER", &ERiprapEmbankment::SetManningStrickler, 3.4,
+       "Manning-Strickler Coefficient must be more than 0 and at most 0.1."},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.card);
+    ERiprapEmbankment embankment = Embankment(4, 10, 10);
+    ASSERT_TRUE(embankment.Compute());
+    ExpectNear(embankment.GetD50(), HandD50(embankment), 1e-9);
+    (embankment.*test.set)(test.value);
+    EXPECT_EQ(embankment.InputProblem(), test.refusal);
+    EXPECT_FALSE(embankment.Compute());
+    EXPECT_EQ(embankment.GetD50(), 0.0);
+    EXPECT_EQ(embankment.GetOvertopHead(), 0.0);
+    EXPECT_EQ(embankment.GetClassD50(), 0.0);
+
+    ERiprapCalcs analysis;
+    analysis.Embankment() = embankment;
+    analysis.SetStructureType(ERiprapCalcs::EMBANKMENT);
+    KeywordCards::CardReadReport report;
+    {
+      const KeywordCards::CardReadReport::Scope scope(report);
+      const std::string block = TestSupport::Written(analysis);
+      TestSupport::ScratchFile file(
+          block.substr(block.find('\n', block.find_first_not_of('\n')) + 1));
+      ERiprapCalcs read;
+      ASSERT_TRUE(read.ReadFromFile(file.get()));
+    }
+    ASSERT_EQ(report.Problems().size(), 1u);
+    EXPECT_NE(report.Problems()[0].find(std::string("The card ") + test.card + " holds"),
+              std::string::npos)
+        << report.Problems()[0];
+  }
+}
+
+// A D50 that the relation puts beyond every real channel (ten million cfs over one foot) is
+// named beside the results, in the dialog, the report and a batch compute alike.
+TEST_F(EmbankmentTest, AStoneLargerThanEveryChannelIsNamed) {
+  ERiprapCalcs analysis;
+  analysis.Embankment() = Embankment(4, 1e7, 1);
+  analysis.SetStructureType(ERiprapCalcs::EMBANKMENT);
+  const TestSupport::MessageCollector messages;
+  ASSERT_TRUE(analysis.Compute());
+  const double d50 = HandD50(analysis.Embankment());
+  ASSERT_GT(d50, 1000.0);
+  ExpectNear(analysis.Embankment().GetD50(), d50, 1e-9);
+  char shown[32];
+  std::snprintf(shown, sizeof shown, "%.3f", d50);
+  const std::string note = std::string("D50 of ") + shown +
+                           " ft lies beyond every real channel, none of which is deeper than "
+                           "1000 ft: check the inputs";
+  const std::vector<std::string> notes = ResultNotes(analysis.Embankment());
+  EXPECT_NE(std::find(notes.begin(), notes.end(), note), notes.end());
+  bool said = false;
+  for (const auto& message : messages.Messages()) {
+    said = said || message.text == note;
+  }
+  EXPECT_TRUE(said);
+}

@@ -368,6 +368,30 @@ TEST_F(WaveAndPierTest, ThePiersVelocityAdjustmentStaysWithinWhatItsMethodGives)
   }
 }
 
+// A factor refused after a computation at 0.9 leaves none of that computation's results: at
+// 0.9 and 10 ft/s, V = 1.5 x 0.9 x 10 = 13.5 ft/s and D50 = 0.692 V^2 / (2 g (2.65 - 1)) =
+// 1.188 ft; the refused one shows no velocity, no D50, no class and no extents.
+TEST_F(WaveAndPierTest, ARefusedFactorLeavesNoResultOfTheEarlierOne) {
+  for (const double refused : {0.49, 2.51, 90.0}) {
+    SCOPED_TRACE(refused);
+    ERiprapCalcs analysis;
+    analysis.Pier() = Pier(ERiprapPier::AVERAGE_VELOCITY, ERiprapPier::ROUND_NOSE, 10.0);
+    analysis.Pier().SetVelocityAdjustment(0.9);
+    analysis.SetStructureType(ERiprapCalcs::PIER);
+    const TestSupport::MessageCollector collected;
+    ASSERT_TRUE(analysis.ComputeData(true));
+    ExpectNear(analysis.Pier().GetDesignVelocity(), 13.5);
+    EXPECT_NEAR(analysis.Pier().GetD50(), 0.692 * 13.5 * 13.5 / (2.0 * 32.174 * 1.65), 1e-3);
+    analysis.Pier().SetVelocityAdjustment(refused);
+    EXPECT_FALSE(analysis.ComputeData(true));
+    EXPECT_EQ(analysis.Pier().GetDesignVelocity(), 0.0);
+    EXPECT_EQ(analysis.Pier().GetD50(), 0.0);
+    EXPECT_EQ(analysis.Pier().GetClassD50(), 0.0);
+    EXPECT_EQ(analysis.Pier().GetRiprapExtent(), 0.0);
+    EXPECT_EQ(analysis.Pier().GetLayerThickness(), 0.0);
+  }
+}
+
 TEST_F(WaveAndPierTest, ProjectOfThreeStructuresReadsComputesAndSaves) {
   // Pier, embankment (Q 10 cfs over 10 ft) and Hudson wave attack, saved unsolved; their
   // D50 are 1.18783, 0.2585 and 1.17133 ft.

@@ -135,12 +135,13 @@ const ScourCases::LayoutCase<EBSCAbutment> kLayoutCases[] = {
            {"Results"},
            kNchrpResults,
            {kNchrpDepth}})},
+    // An angle below 0 lies outside its range: the page says so in place of results.
     {"NchrpUpstreamLabelWithANegativeProjectedLength",
      With(ScourCases::A4, [](EBSCAbutment& a) { a.m_theta = -10.0; }),
      Join({{"Input Parameters"},
            kEmbankment,
            NchrpInputs("Unit Discharge, Upstream (q1)", false),
-           {kPending}})},
+           {"Angle of Embankment to Flow must be from 0 to 180 degrees."}})},
     {"NchrpD50BelowTheLimit", With(ScourCases::A4, [](EBSCAbutment& a) { a.m_d50 = 0.0001; }),
      [] {
        return Join({{"Input Parameters"},
@@ -247,8 +248,6 @@ const EditCase kEditCases[] = {
     {"CriticalShearInPascals", "Critical Shear Stress of Floodplain Material", 1.0, true,
      &EBSCAbutment::m_tauC, 1.0 / 47.88},
     {"ManningsNUnchanged", "Manning's n", 0.025, true, &EBSCAbutment::m_n, 0.025},
-    {"NegativeLengthIsStored", "Centerline Length of Embankment", -3.0, false, &EBSCAbutment::m_lc,
-     -3.0},
 };
 
 class AbutmentPageEdit : public ::testing::TestWithParam<EditCase> {};
@@ -277,6 +276,20 @@ TEST(AbutmentPage, AnglesAtTheLimitsAreRefusedWithAMessage) {
     EXPECT_EQ(messages.Messages()[0].text,
               "Angle of Embankment to Flow must be greater than 0 and less than 180 degrees.");
   }
+}
+
+// A length below 0 lies outside the embankment's range: refused with it, the length kept.
+TEST(AbutmentPage, ANegativeLengthIsRefusedWithItsRange) {
+  TestSupport::MessageCollector messages;
+  EBSCAbutment a = ScourCases::A5();
+  const double before = a.m_lc;
+  const double typed = -3.0;
+  EditAbutmentPage(a, ScourCases::AbutmentRow("Centerline Length of Embankment"), &typed, -1,
+                   false);
+  EXPECT_EQ(a.m_lc, before);
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text,
+            "Centerline Length of Embankment must be from 0 to 100000 ft.");
 }
 
 TEST(AbutmentPage, AbutmentTypeTakesTheOptionPicked) {

@@ -281,6 +281,29 @@ TEST(ContractionPage, SmallD50IsStoredOnlyAfterYes) {
   }
 }
 
+// Water is liquid from 32 to 212 ºF (0 to 100 ºC): a temperature typed past either is refused
+// with the range in the units typed, and the temperature kept.
+TEST(ContractionPage, ATemperatureOutsideLiquidWaterIsRefused) {
+  const struct {
+    double typed;
+    bool si;
+    const char* message;
+  } cases[] = {{250.0, false, "Temperature of Water must be from 32 to 212 ºF."},
+               {20.0, false, "Temperature of Water must be from 32 to 212 ºF."},
+               {120.0, true, "Temperature of Water must be from 0 to 100 ºC."},
+               {-5.0, true, "Temperature of Water must be from 0 to 100 ºC."}};
+  for (const auto& c : cases) {
+    TestSupport::MessageCollector messages;
+    EBSCContraction contraction = ScourCases::C1();
+    const double before = contraction.m_temperature;
+    EditContractionPage(contraction, ScourCases::ContractionRow("Temperature of Water"), &c.typed,
+                        c.si);
+    EXPECT_EQ(contraction.m_temperature, before) << c.typed;
+    ASSERT_EQ(messages.Messages().size(), 1u) << c.typed;
+    EXPECT_EQ(messages.Messages()[0].text, c.message);
+  }
+}
+
 TEST(ContractionPage, EditsThatChangeNothing) {
   TestSupport::MessageCollector messages;
   const double number = 5.0;

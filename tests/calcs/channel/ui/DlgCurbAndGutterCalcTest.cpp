@@ -405,6 +405,27 @@ TEST_F(CurbDialogTest, ASagSpreadBeyondTheAnalysisIsShownWithItsWarningAndNoEffi
   }
 }
 
+// A gutter of n 0.00035 runs the flow to a grate on grade at over 100 ft/s: the note that the
+// velocity lies beyond every real channel stands, bold, under the results.
+TEST_F(CurbDialogTest, AVelocityBeyondEveryChannelIsNamedUnderTheResults) {
+  const int index = AddGrateOnGrade(0);
+  ProjectCurb(index).SetManningsN(0.00035);
+  AnswerNextDialog([](QWidget* dialog) {
+    const CSpreadSheetTavik& grid = Grid(dialog);
+    const int last = grid.GetRowCount() - 1;
+    EXPECT_EQ(grid.GetItemText(last, 0).rfind("Approach Velocity of ", 0), 0u)
+        << grid.GetItemText(last, 0);
+    EXPECT_NE(grid.GetItemText(last, 0).find("lies beyond every real channel, none of which "
+                                             "runs faster than 100 ft/s: check the inputs"),
+              std::string::npos);
+    EXPECT_TRUE(RowIsBold(dialog, last));
+    EXPECT_GT(Result(dialog, "Approach Velocity"), 100.0);
+    SaveScreenshot(*dialog, "curb_dialog_velocity_beyond_every_channel.png");
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditCurbCalc(index));
+}
+
 // The suite's sag case and case 19's curb opening on grade.
 TEST_P(CurbDialogUnits, SagAndCurbOpeningRowsShowTheReferenceValues) {
   const int sag = AddGrateInSag();

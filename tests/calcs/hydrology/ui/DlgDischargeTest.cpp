@@ -280,6 +280,44 @@ TEST_F(DlgDischargeTest, ARisersShapeSetsItsWeirCoefficient) {
   EXPECT_EQ(RowOf(grid, "Opening Diameter"), -1);
 }
 
+// The shape's choice replaces the weir coefficient with the shape's own, and says so in the
+// units shown: 3.33 and 0.5 in U.S. units are 1.83802 and 0.275979 in SI (x 0.551958, the
+// coefficient's conversion). Choosing the shape it has changes nothing and says nothing.
+TEST_F(DlgDischargeTest, ARisersShapeSaysWhatItDidToItsWeirCoefficient) {
+  struct Case {
+    bool si;
+    int shape;
+    const char* said;
+  };
+  const Case cases[] = {
+      {true, DischargeCalcs::kCircularHole,
+       "Riser 1: the opening is now circular, so its weir coefficient changed from 1.83802 to "
+       "0.275979, the circular opening's."},
+      {false, DischargeCalcs::kCircularHole,
+       "Riser 1: the opening is now circular, so its weir coefficient changed from 3.33 to 0.5, "
+       "the circular opening's."},
+      {false, DischargeCalcs::kRectangularHole, nullptr},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.shape);
+    EKorvaneProject::SetUnits(test.si);
+    EDischargeData data;
+    CDlgDischarge dialog(&data);
+    dialog.show();
+    Click(&dialog, CDlgDischarge::kAddRiserId);
+    MessageCollector messages;
+    Choose(dialog, "Opening Shape Type", test.shape);
+    QCoreApplication::processEvents();
+    if (test.said == nullptr) {
+      EXPECT_TRUE(messages.Messages().empty());
+      EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient"), "3.3300");
+      continue;
+    }
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Messages()[0].text, test.said);
+  }
+}
+
 TEST_F(DlgDischargeTest, ABaseElevationTypedInSiOnARiserSetsEveryStructures) {
   EKorvaneProject::SetUnits(true);
   EDischargeData data;
