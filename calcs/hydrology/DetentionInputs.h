@@ -32,11 +32,12 @@ struct DetentionInputs {
 // The limits that may end a routing past its inflow before the basin drains.
 inline constexpr const BasinInput* kRoutingLimits[] = {&DetentionInputs::kMaxDrawdownTime,
                                                        &DetentionInputs::kMinDrawdownFlow};
-// Whether the basin holds the limit: a time below the one that stands for none, a flow above
-// 0. Only a limit given is a card of the block, a row of the dialog and a line of the report.
+// Whether the basin holds the limit: any time but the one that stands for none, any flow but
+// 0 (one outside its range too, kept as read and named). Only a limit given is a card of the
+// block, a row of the dialog and a line of the report.
 inline bool IsLimitGiven(const BasinInput& limit, const EDetentionCalcs& basin) {
-  return &limit == &DetentionInputs::kMaxDrawdownTime ? basin.m_maxTDrawdown < kNoMaxDrawdownTime
-                                                      : basin.m_minQDrawdown > 0.0;
+  return &limit == &DetentionInputs::kMaxDrawdownTime ? basin.m_maxTDrawdown != kNoMaxDrawdownTime
+                                                      : basin.m_minQDrawdown != 0.0;
 }
 
 // A basin of known geometry; its side slope, a ratio, is shown as H:V in both systems.

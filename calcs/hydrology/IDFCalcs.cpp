@@ -53,7 +53,10 @@ const KeywordCards::CardTable<EIDFCalcs>& IDFCards() {
                                       ", which is not one of the IDF curves; none was chosen.");
                   }
                 }),
-       RealCard("RAINFALLI", &EIDFCalcs::m_rainfallI), RealCard("TIMECONC", &EIDFCalcs::m_timeConc),
+       RealCard("RAINFALLI", &EIDFCalcs::m_rainfallI),
+       // A typed time is used as typed; one the flow paths give is theirs.
+       RangedInputCard(RationalCalcs::IDFInputs::kTimeOfConcentration,
+                       [](const EIDFCalcs& idf) { return idf.m_tcEntered; }),
        // The minimum is used only where it is enabled.
        RangedInputCard(RationalCalcs::IDFInputs::kMinimumTimeOfConcentration,
                        [](const EIDFCalcs& idf) { return idf.m_timeConcMinEnable; }),

@@ -238,6 +238,14 @@ void EveryOutflowStructureInputIsACardOfItsStructure(Check check) {
                              {nullptr, [](ERiser& riser) { riser.m_holeShape = kCircularHole; }});
 }
 
+// The NOAA state and region whose equations the storm data's site values feed.
+void NOAARegion(RationalCalcs::ERationalCalcs& c, int state, int region) {
+  c.m_idfCalc.m_idfInput.m_state = state;
+  c.m_idfCalc.m_idfInput.m_region = region;
+  bool latitude = false, longitude = false, elevation = false;
+  c.m_idfCalc.m_idfInput.SetRegionEquations(latitude, longitude, elevation);
+}
+
 void EveryRationalInputIsACardOfItsBlock(Check check) {
   using RationalCalcs::ERationalCalcs;
   ExpectEachReadBack<ERationalCalcs>(
@@ -252,36 +260,22 @@ void EveryRationalInputIsACardOfItsBlock(Check check) {
       {nullptr, [](ERationalCalcs& c) { c.m_idfCalc.m_timeConcMinEnable = true; },
        [](ERationalCalcs& c) { c.m_idfCalc.m_tcEntered = true; }});
   // The storm data of each kind; a user intensity is kept by the period VAR1 names (the first).
-  // NOAA's site values are used by the regions whose equations take them: Idaho's first takes
-  // the latitude and longitude, California's second the elevation.
-  const auto region = [](int state, int index) {
-    return [state, index](ERationalCalcs& c) {
-      c.m_idfCalc.m_idfInput.m_state = state;
-      c.m_idfCalc.m_idfInput.m_region = index;
-      bool latitude = false, longitude = false, elevation = false;
-      c.m_idfCalc.m_idfInput.SetRegionEquations(latitude, longitude, elevation);
+  const auto storm = [](int dataType) {
+    return [dataType](ERationalCalcs & c) -> auto& {
+      c.m_idfCalc.m_idfInput.m_dataType = dataType;
+      return c.m_idfCalc.m_idfInput;
     };
   };
-  using StormInputs = std::span<const IDFInputCalcs::StormInput* const>;
-  struct StormKind {
-    int dataType;
-    StormInputs inputs;
-    std::initializer_list<Choices<ERationalCalcs>> uses;
-  };
-  const StormKind kinds[] = {
-      {IDFInputCalcs::HYDRO35, IDFInputCalcs::kHydro35Inputs, {nullptr}},
-      {IDFInputCalcs::NOAAATLAS2, IDFInputCalcs::kNOAARows, {nullptr, region(3, 0), region(1, 1)}},
-      {IDFInputCalcs::USERDATA, IDFInputCalcs::kUserInputs, {nullptr}}};
-  for (const StormKind& kind : kinds) {
-    const int dataType = kind.dataType;
-    ExpectEachReadBack<ERationalCalcs>(
-        check,
-        [dataType](ERationalCalcs & c) -> auto& {
-          c.m_idfCalc.m_idfInput.m_dataType = dataType;
-          return c.m_idfCalc.m_idfInput;
-        },
-        kind.inputs, kind.uses);
-  }
+  ExpectEachReadBack<ERationalCalcs>(check, storm(IDFInputCalcs::HYDRO35),
+                                     IDFInputCalcs::kHydro35Inputs);
+  ExpectEachReadBack<ERationalCalcs>(check, storm(IDFInputCalcs::USERDATA),
+                                     IDFInputCalcs::kUserInputs);
+  // NOAA's site values are used by the regions whose equations take them: Idaho's first takes
+  // the latitude and longitude, California's second the elevation.
+  ExpectEachReadBack<ERationalCalcs>(check, storm(IDFInputCalcs::NOAAATLAS2),
+                                     IDFInputCalcs::kNOAARows,
+                                     {nullptr, [](ERationalCalcs& c) { NOAARegion(c, 3, 0); },
+                                      [](ERationalCalcs& c) { NOAARegion(c, 1, 1); }});
 }
 
 void EveryTimeOfConcentrationInputIsACardOfItsSegment(Check check) {

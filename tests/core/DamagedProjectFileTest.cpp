@@ -310,72 +310,74 @@ const DamagedCardCase kDamagedCards[] = {
      "CROPRECT_LTRB        0, 0, 6, 480\n"},
     // A keyword that stands alone on its line, joined to the next card by a lost line end: the
     // project's first keyword to its units, an outflow structure's keyword to its name.
-    {"ProjectKeywordJoinedToItsUnits", "fuzz/project_reader/seed1.kvn", 1,
+    {"ProjectKeywordJoinedToItsUnits", "fuzz/project_reader/seed1.kvn", "",
      "KORVANEPROJECT\nUNITS                1", "KORVANEPROJECT UNITS                1",
-     "- Line 1: The keyword KORVANEPROJECT, which stands alone on its line, is followed by "
+     "- Line {line}: The keyword KORVANEPROJECT, which stands alone on its line, is followed by "
      "\"UNITS                1\"; that text was not read and will not be saved.",
      "UNITS                0\n"},
-    {"OutflowWeirJoinedToItsName", "fuzz/project_reader/detention.kvn", 1336,
+    {"OutflowWeirJoinedToItsName", "fuzz/project_reader/detention.kvn", "",
      "WEIR\nNAME                 \"Weir\"", "WEIR NAME                 \"Crest 7\"",
-     "- Line 1336: The keyword WEIR, which stands alone on its line, is followed by \"NAME    "
+     "- Line {line}: The keyword WEIR, which stands alone on its line, is followed by \"NAME    "
      "             \"Crest 7\"\"; that text was not read and will not be saved.",
      "WEIR\nNAME                 \"Weir\"\n"},
     // A crop is four whole numbers of pixels, its right beyond its left and its bottom below its
     // top: one given with decimals, one lost, a card joined to it, or corners out of order are
     // named, and the crop is not used.
-    {"CropCornerWithDecimals", "gradation/gradation_project.kvn", 1431,
+    {"CropCornerWithDecimals", "gradation/gradation_project.kvn", "",
      "CROPRECT_LTRB        0, 0, 640, 480", "CROPRECT_LTRB        0, 0, 4.80, 480",
-     "- Line 1431: The card CROPRECT_LTRB holds 0, 0, 4.80, 480, which is not four whole "
+     "- Line {line}: The card CROPRECT_LTRB holds 0, 0, 4.80, 480, which is not four whole "
      "numbers of pixels; it was not used.",
      "CROPRECT_LTRB        0, 0, 640, 480\n"},
-    {"CropOfThreeCorners", "gradation/gradation_project.kvn", 1431,
+    {"CropOfThreeCorners", "gradation/gradation_project.kvn", "",
      "CROPRECT_LTRB        0, 0, 640, 480", "CROPRECT_LTRB        10, 20, 300",
-     "- Line 1431: The card CROPRECT_LTRB holds 10, 20, 300, which is not four whole numbers "
+     "- Line {line}: The card CROPRECT_LTRB holds 10, 20, 300, which is not four whole numbers "
      "of pixels; it was not used.",
      "CROPRECT_LTRB        0, 0, 640, 480\n"},
-    {"CropJoinedToTheNextCard", "gradation/gradation_project.kvn", 1431,
+    {"CropJoinedToTheNextCard", "gradation/gradation_project.kvn", "",
      "CROPRECT_LTRB        0, 0, 640, 480\nMEDIANRADIUS         2",
      "CROPRECT_LTRB        10, 20, 300, 400 MEDIANRADIUS         2",
-     "- Line 1431: The card CROPRECT_LTRB holds 10, 20, 300, 400 MEDIANRADIUS         2, which "
+     "- Line {line}: The card CROPRECT_LTRB holds 10, 20, 300, 400 MEDIANRADIUS         2, which "
      "is not four whole numbers of pixels; it was not used.",
      "CROPRECT_LTRB        0, 0, 640, 480\n"},
-    {"CropOutOfOrder", "gradation/gradation_project.kvn", 1431,
-     "CROPRECT_LTRB        0, 0, 640, 480", "CROPRECT_LTRB        300, 400, 10, 20",
-     "- Line 1431: The card CROPRECT_LTRB holds 300, 400, 10, 20, which is no rectangle (its "
+    {"CropOutOfOrder", "gradation/gradation_project.kvn", "", "CROPRECT_LTRB        0, 0, 640, 480",
+     "CROPRECT_LTRB        300, 400, 10, 20",
+     "- Line {line}: The card CROPRECT_LTRB holds 300, 400, 10, 20, which is no rectangle (its "
      "right must lie beyond its left, its bottom below its top); it was not used.",
      "CROPRECT_LTRB        0, 0, 640, 480\n"},
     // Values read outside their ranges are named: the outflow set's and a structure's base
     // elevation below or above every ground, a modified hydrograph's recession limb of 0 and above
     // 100.
-    {"OutflowBaseElevationBelowEveryGround", "fuzz/project_reader/detention.kvn", 1134,
-     "BASEELEV             0.000000", "BASEELEV             -2000.1",
-     "- Line 1134: The card BASEELEV holds -2000.100000, which is outside its range; it was kept "
+    {"OutflowBaseElevationBelowEveryGround", "fuzz/project_reader/detention.kvn",
+     "ENDSTORAGECAPACITY", "BASEELEV             0.000000", "BASEELEV             -2000.1",
+     "- Line {line}: The card BASEELEV holds -2000.100000, which is outside its range; it was kept "
      "as it stands. Base elevation must be from -2000 to 30000 ft.",
      "CALCS                2\n"},
-    {"OutflowBaseElevationAboveEveryGround", "fuzz/project_reader/detention.kvn", 1134,
-     "BASEELEV             0.000000", "BASEELEV             30000.1",
-     "- Line 1134: The card BASEELEV holds 30000.100000, which is outside its range; it was kept "
+    {"OutflowBaseElevationAboveEveryGround", "fuzz/project_reader/detention.kvn",
+     "ENDSTORAGECAPACITY", "BASEELEV             0.000000", "BASEELEV             30000.1",
+     "- Line {line}: The card BASEELEV holds 30000.100000, which is outside its range; it was kept "
      "as it stands. Base elevation must be from -2000 to 30000 ft.",
      "CALCS                2\n"},
-    {"OutflowWeirBaseElevationAboveEveryGround", "fuzz/project_reader/detention.kvn", 1338,
-     "BASEELEV             0.000000", "BASEELEV             30000.1",
-     "- Line 1338: The card BASEELEV holds 30000.100000, which is outside its range; it was kept "
+    {"OutflowWeirBaseElevationAboveEveryGround", "fuzz/project_reader/detention.kvn",
+     "NAME                 \"Weir\"", "BASEELEV             0.000000",
+     "BASEELEV             30000.1",
+     "- Line {line}: The card BASEELEV holds 30000.100000, which is outside its range; it was kept "
      "as it stands. Base elevation must be from -2000 to 30000 ft.",
      "WEIRCOEFF            3.100000\n"},
-    {"RecessionLimbOfZero", "fuzz/project_reader/rational.kvn", 443,
+    {"RecessionLimbOfZero", "fuzz/project_reader/rational.kvn", "",
      "RECESSLIMB           1.000000\nSTORMDURAT           0.000000\nTIMEOFCONC           "
      "0.000000\nFLOW                 0.000000\nHYDROTYPE            2",
      "RECESSLIMB           0\nSTORMDURAT           0.000000\nTIMEOFCONC           "
      "0.000000\nFLOW                 0.000000\nHYDROTYPE            1",
-     "- Line 443: The card RECESSLIMB holds 0.000000, which is outside its range; it was kept as "
+     "- Line {line}: The card RECESSLIMB holds 0.000000, which is outside its range; it was kept "
+     "as "
      "it stands. R (Recession limb coefficient) must be more than 0 and at most 100.",
      "HYDNAME              \"\"\n"},
-    {"RecessionLimbAboveItsRange", "fuzz/project_reader/rational.kvn", 149,
+    {"RecessionLimbAboveItsRange", "fuzz/project_reader/rational.kvn", "",
      "RECESSLIMB           1.000000\nSTORMDURAT           0.000000\nTIMEOFCONC           "
      "2.500000\nFLOW                 37.019877\nHYDROTYPE            3",
      "RECESSLIMB           100.01\nSTORMDURAT           0.000000\nTIMEOFCONC           "
      "2.500000\nFLOW                 37.019877\nHYDROTYPE            1",
-     "- Line 149: The card RECESSLIMB holds 100.010000, which is outside its range; it was kept "
+     "- Line {line}: The card RECESSLIMB holds 100.010000, which is outside its range; it was kept "
      "as it stands. R (Recession limb coefficient) must be more than 0 and at most 100.",
      "HYDNAME              \"Rational Method Analysis\"\n"},
     // A count is checked against what follows: a point line deleted from a cross section, a
