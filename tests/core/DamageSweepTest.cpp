@@ -376,18 +376,19 @@ constexpr std::size_t kSampleStride = 150;
 // NUL is met by the same line reader), so that the sample grows by a few reads only.
 constexpr std::size_t kPerByteSampleStride = 40 * kSampleStride;
 
-std::vector<Mutant> SweptMutants(std::vector<Mutant> mutants) {
+std::vector<Mutant> SweptMutants(std::vector<Mutant> mutants,
+                                 std::size_t sampleStride = kSampleStride) {
   if (WholeSweep()) {
     return mutants;
   }
   std::vector<Mutant> sample;
   const auto phase =
-      static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) % kSampleStride;
+      static_cast<std::size_t>(::testing::UnitTest::GetInstance()->random_seed()) % sampleStride;
   std::size_t perByte = 0;
   std::size_t others = 0;
   for (Mutant& mutant : mutants) {
     const std::size_t index = mutant.perByte ? perByte++ : others++;
-    if (index % (mutant.perByte ? kPerByteSampleStride : kSampleStride) == phase) {
+    if (index % (mutant.perByte ? kPerByteSampleStride : sampleStride) == phase) {
       sample.push_back(std::move(mutant));
     }
   }
@@ -931,7 +932,9 @@ TEST_F(DamageSweepTest, EveryCardJoinedToTheNextIsNamedOnItsLine) {
       CleanProject(TestSupport::ReadWholeFile(TestSupport::TestDataPath("report/every_kind.kvn")),
                    "report/every_kind.kvn");
   ASSERT_FALSE(clean.empty());
-  SweepMutants(clean, EveryCardJoinedToTheNext(clean),
+  // Each read takes the whole project: a run reads one card in eight, from a phase its seed
+  // moves, and the whole sweep (scripts/fuzz --damage-classes) reads them all.
+  SweepMutants(clean, SweptMutants(EveryCardJoinedToTheNext(clean), 8),
                [this](const std::string& text, std::vector<std::string>& said, std::string& saved) {
                  if (!OpensForASave(text, said)) {
                    return false;
