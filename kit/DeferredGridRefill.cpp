@@ -34,15 +34,23 @@ void CDeferredGridRefill::RequestNextValueRow(int row) {
 }
 
 void CDeferredGridRefill::Schedule() {
-  if (m_pending) {
+  if (m_pending || m_committing) {
     return;
   }
   m_pending = true;
   // The grid is the timer's context: a dialog closed before the rebuild runs drops it.
   QTimer::singleShot(0, m_grid, [this] {
     m_pending = false;
+    m_committing = true;
+    const int openRow = m_grid->CommitOpenEdit().first;
+    m_committing = false;
+    const std::string caption = openRow >= 0 ? m_grid->GetItemText(openRow, 0) : std::string();
     m_refill();
-    const int row = m_nextValueRow ? NextValueRow(*m_grid, m_focusRow) : m_focusRow;
+    int row = m_nextValueRow ? NextValueRow(*m_grid, m_focusRow) : m_focusRow;
+    if (openRow >= 0) {
+      row = RowOfCaption(*m_grid, caption, row);
+      m_lastEnd.reset();
+    }
     const int last = m_grid->GetRowCount() - 1;
     const bool tabbed = std::exchange(m_lastEnd, std::nullopt) == CSpreadSheetTavik::EditEnd::Tab;
     // Return on the last row stays on it; Tab goes on to the next control, so that the next
@@ -52,6 +60,16 @@ void CDeferredGridRefill::Schedule() {
       m_grid->TabRowByRow(last, 1, false);
     }
   });
+}
+
+int CDeferredGridRefill::RowOfCaption(const CSpreadSheetTavik& grid, const std::string& caption,
+                                      int otherwise) {
+  for (int row = 1; row < grid.GetRowCount() && !caption.empty(); ++row) {
+    if (grid.GetItemText(row, 0) == caption) {
+      return row;
+    }
+  }
+  return otherwise;
 }
 
 int CDeferredGridRefill::NextValueRow(const CSpreadSheetTavik& grid, int row) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "tavikutil/SpreadSheetTavik.h"
 
@@ -17,7 +18,9 @@ class CDeferredGridRefill {
 
   // Rebuilds the grid from the event loop, then puts the focus on the value cell
   // (column 1) of the row number the latest request named (the last row when the grid
-  // ends before it).
+  // ends before it). A value typed after the request, its editor still open when the
+  // rebuild runs, is written first, into the row it was typed in, and the focus goes to the
+  // rebuilt row of the same caption: the rows the rebuild adds or removes never take it.
   void Request(int row);
   // The same, the focus going to the first value to type below the row in the rebuilt
   // grid.
@@ -29,12 +32,17 @@ class CDeferredGridRefill {
 
  private:
   void Schedule();
+  // The row whose caption (column 0) is the one given; `otherwise` when none is.
+  static int RowOfCaption(const CSpreadSheetTavik& grid, const std::string& caption, int otherwise);
 
   CSpreadSheetTavik* m_grid;
   std::function<void()> m_refill;
   int m_focusRow = 1;
   bool m_nextValueRow = false;
   bool m_pending = false;
+  // An edit still open as the rebuild begins is being written: its request is served by
+  // this rebuild.
+  bool m_committing = false;
   // How the grid's latest edit ended, until a rebuild has used it.
   std::optional<CSpreadSheetTavik::EditEnd> m_lastEnd;
 };

@@ -736,6 +736,17 @@ void CSpreadSheetTavik::closeEditor(QWidget* editor, QAbstractItemDelegate::EndE
   }
 }
 
+std::pair<int, int> CSpreadSheetTavik::CommitOpenEdit() {
+  const QPersistentModelIndex cell = m_editedCell;
+  QWidget* editor = cell.isValid() ? indexWidget(cell) : nullptr;
+  if (editor == nullptr) {
+    return {-1, -1};
+  }
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+  return {cell.row(), cell.column()};
+}
+
 void CSpreadSheetTavik::MoveToNextRow(int row, int column) {
   const int next = NextVisibleRow(row, 1);
   if (next >= 0) {

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tavikutil/ColType.h"
@@ -125,6 +126,9 @@ class CSpreadSheetTavik : public QTableWidget {
   // in the value column, or past the grid's end to the next (previous) control.
   void TabRowByRow(int row, int column, bool back);
   void SetFocusCell(int row, int column);
+  // Writes the text of the open in-place editor into its cell and closes the editor, as the
+  // focus moving elsewhere does; the cell it was in, or (-1, -1) when no editor is open.
+  std::pair<int, int> CommitOpenEdit();
   int GetFocusRow() const { return currentRow(); }
   int GetFocusColumn() const { return currentColumn(); }
 

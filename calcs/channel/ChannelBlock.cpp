@@ -111,6 +111,10 @@ void ReadPointLine(const std::string& line, EIrregularChannelData& section) {
   if (!whole || !rest.empty()) {
     KeywordCards::ReportCardProblem(PointLineProblem(line));
   }
+  // The channel refuses such a ground line: named where the point stands, kept as read.
+  if (const std::string back = section.StationGoingBackAt(index); !back.empty()) {
+    KeywordCards::ReportCardProblem(back + " The point was kept as it stands.");
+  }
 }
 
 // The point lines after a CROSSECTIONDATA card, up to its count. A line that begins with

@@ -182,6 +182,14 @@ std::vector<TakenValues::TakenValueMark> EDitchInletCalcs::SourceDeletedMarks() 
            given.decimals, given.siDecimals, true}};
 }
 
+void EDitchInletCalcs::SettlePositionNamingNothing() {
+  if (m_selChannelGuid || !EKorvaneProject::PositionNamesNothing(kChannelLink, m_selChannel)) {
+    return;
+  }
+  m_selChannel = kOwnChannel;
+  m_channelSourceDeleted = true;
+}
+
 void EDitchInletCalcs::ResolveProjectReferences() {
   std::string guidText;
   if (m_selChannelGuid) {

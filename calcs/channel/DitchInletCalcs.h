@@ -69,6 +69,10 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   // the project channel it was taken from is deleted, or while its position, read from an
   // older file, names no channel; none otherwise.
   std::vector<TakenValues::TakenValueMark> SourceDeletedMarks() const;
+  // A position read from an older file that names no channel becomes the analysis's own data,
+  // what the channel fed kept and marked as its source gone, as after a deletion: a save then
+  // reads back clean.
+  void SettlePositionNamingNothing();
 
   // The channel, then the grate. False when the channel or the input check fails, both
   // grate dimensions are missing or the location is unknown; every result is then 0 (Eo

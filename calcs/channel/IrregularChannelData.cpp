@@ -26,13 +26,20 @@ bool EIrregularChannelData::AllManningsPositive() const {
 std::string EIrregularChannelData::StationGoingBack() const {
   const std::size_t count = std::min(stations.size(), static_cast<std::size_t>(pointCount));
   for (std::size_t point = 1; point < count; ++point) {
-    if (stations[point] < stations[point - 1]) {
-      return "The station of point " + std::to_string(point + 1) +
-             " lies before the station of point " + std::to_string(point) +
-             ": the stations of a cross section must not go back.";
+    if (std::string back = StationGoingBackAt(point); !back.empty()) {
+      return back;
     }
   }
   return std::string();
+}
+
+std::string EIrregularChannelData::StationGoingBackAt(std::size_t point) const {
+  if (point == 0 || point >= stations.size() || stations[point] >= stations[point - 1]) {
+    return std::string();
+  }
+  return "The station of point " + std::to_string(point + 1) +
+         " lies before the station of point " + std::to_string(point) +
+         ": the stations of a cross section must not go back.";
 }
 
 }  // namespace ChannelCalcs

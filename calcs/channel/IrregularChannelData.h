@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct EIrregularChannelData {
   // A message naming the first point whose station lies before the one of the point before
   // it (a ground line that goes back); empty when the stations never go back.
   std::string StationGoingBack() const;
+  // The same message for the point (counted from 0) when its station lies before the one of
+  // the point before it; empty otherwise.
+  std::string StationGoingBackAt(std::size_t point) const;
 
   int pointCount = 3;
   double slope = 0.0;              // ft/ft

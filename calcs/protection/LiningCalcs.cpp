@@ -178,6 +178,14 @@ std::string ELiningCalcs::PositionProblem() const {
              : std::string();
 }
 
+void ELiningCalcs::SettlePositionNamingNothing() {
+  if (PositionProblem().empty())
+    return;
+  m_selChannel = kOwnChannel;
+  m_selChannelGuid.clear();
+  m_channelSourceDeleted = true;
+}
+
 bool ELiningCalcs::TakesOwnChannel() const {
   return m_selChannel == kOwnChannel || !PositionProblem().empty();
 }

@@ -49,6 +49,10 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   // the project channel it took them from is deleted or its position (read from an older file)
   // names none; none otherwise.
   std::vector<TakenValues::TakenValueMark> SourceGoneMarks() const;
+  // A position read from an older file that names no channel becomes the analysis's own data,
+  // what the channel fed kept and marked as its source gone, as after a deletion: a save then
+  // reads back clean.
+  void SettlePositionNamingNothing();
   // Whether the lining takes its own channel: chosen, or in place of a channel that its
   // position (read from an older file) does not name.
   bool TakesOwnChannel() const;

@@ -264,6 +264,19 @@ std::string ERiprapCalcs::WeirPositionProblem() const {
   return m_selMethod == 0 ? PositionProblem(kWeirLink, m_selWeir, m_selWeirGuid) : std::string();
 }
 
+void ERiprapCalcs::SettlePositionsNamingNothing() {
+  if (!ChannelPositionProblem().empty()) {
+    m_selChannel = kOwnSource;
+    m_selChannelGuid.clear();
+    m_channelSourceDeleted = true;
+  }
+  if (!WeirPositionProblem().empty()) {
+    m_selWeir = kOwnSource;
+    m_selWeirGuid.clear();
+    m_weirSourceDeleted = true;
+  }
+}
+
 void ERiprapCalcs::ResolveProjectReferences() {
   if (EKorvaneProject::CheckReadLink(kChannelLink, m_selChannelGuidRead, m_selChannelGuid,
                                      m_selChannel)) {

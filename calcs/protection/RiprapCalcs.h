@@ -142,6 +142,10 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   // no analysis of the project; empty while it names one or a choice before them.
   std::string ChannelPositionProblem() const;
   std::string WeirPositionProblem() const;
+  // A position read from an older file that names no channel or weir becomes the analysis's own
+  // data, what the channel or weir fed kept and marked as its source gone, as after a deletion of
+  // it: a save then reads back clean.
+  void SettlePositionsNamingNothing();
   // Whether the project channel (weir) that values were taken from was deleted: the
   // analysis fell back to its own data, and what it took stands without a source until
   // another is chosen or its values are taken anew.

@@ -397,6 +397,7 @@ void CDlgDitchInletCalc::OnSelChangeInletLocation(int location) {
 
 void CDlgDitchInletCalc::accept() {
   ReadFields();
+  m_ditchInlet.SettlePositionNamingNothing();
   // The stored results belong to the inputs taken with OK, or there are none.
   m_ditchInlet.Compute();
   CDialogTavik::accept();

@@ -682,6 +682,7 @@ void CDlgLining::OnLiningTypeChange(int index) {
 }
 
 void CDlgLining::accept() {
+  m_calc.SettlePositionNamingNothing();
   // The stored results come from a compute that shows what did not settle; the grid has
   // marked the stone sizes beyond every class already.
   m_calc.ComputeData(false);

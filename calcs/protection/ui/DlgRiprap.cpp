@@ -248,7 +248,9 @@ void CDlgRiprap::AddChannelChoiceRows(ParameterGridPage& page, const ERiprapBase
 void CDlgRiprap::AddChannelTransferRow(ParameterGridPage& page) {
   m_marks.channelTransfer =
       page.Button(std::string(), RiprapCalcs::kChannelTransferText, std::string());
-  page.Grid().EnableCell(m_marks.channelTransfer, 1, m_calc.GetSelChannel() >= 0);
+  // A position that names nothing gives nothing to take.
+  page.Grid().EnableCell(m_marks.channelTransfer, 1,
+                         m_calc.GetSelChannel() >= 0 && m_calc.ChannelPositionProblem().empty());
 }
 
 void CDlgRiprap::AddSourceChoice(ParameterGridPage& page, int typeId, const std::string& caption,
@@ -256,15 +258,11 @@ void CDlgRiprap::AddSourceChoice(ParameterGridPage& page, int typeId, const std:
   std::vector<std::string> names;
   EKorvaneProject::FillCalcChoiceList(names, typeId);
   const bool channel = typeId == ZovCalcs::CHANNEL;
-  // A project analysis that is no longer listed (an older file after a deletion) is no
-  // choice at all.
+  // A position that names no listed analysis (an older file after a deletion) stays as read
+  // until OK, and the list shows no choice.
   const int listed = static_cast<int>(names.size());
-  if (channel && m_calc.GetSelChannel() >= listed) {
-    m_calc.SetSelChannel(-1);
-  } else if (!channel && m_calc.GetSelWeir() >= listed) {
-    m_calc.SetSelWeir(-1);
-  }
-  const int selection = std::max(channel ? m_calc.GetSelChannel() : m_calc.GetSelWeir(), -1);
+  const int held = channel ? m_calc.GetSelChannel() : m_calc.GetSelWeir();
+  const int selection = held >= 0 && held < listed ? held : -1;
   choiceRow = page.Choice(caption, names, selection);
   buttonRow = page.Button(std::string(), button, std::string());
   page.Grid().EnableCell(buttonRow, 1, selection >= 0);
@@ -576,6 +574,7 @@ void CDlgRiprap::OnFilterDesign() {
 }
 
 void CDlgRiprap::accept() {
+  m_calc.SettlePositionsNamingNothing();
   if (m_index >= 0) {
     ERiprapCalcs* calc = RiprapCalcAt(m_index);
     if (calc == nullptr) {

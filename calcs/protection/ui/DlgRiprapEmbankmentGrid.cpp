@@ -35,7 +35,8 @@ void CDlgRiprap::FillEmbankmentGrid(ParameterGridPage& page) {
     page.Section("Insufficient Information for Weir Calculator");
   }
   m_marks.weirTransfer = page.Button(std::string(), RiprapCalcs::kWeirTransferText, std::string());
-  page.Grid().EnableCell(m_marks.weirTransfer, 1, m_calc.GetSelWeir() >= 0);
+  page.Grid().EnableCell(m_marks.weirTransfer, 1,
+                         m_calc.GetSelWeir() >= 0 && m_calc.WeirPositionProblem().empty());
 
   page.Section("Input Parameters");
   AddDeclaredRow(page, RiprapCalcs::kEmbankmentSlopeInput, embankment);

@@ -411,7 +411,8 @@ TEST_F(DitchInletDialogTest, AnIndexWithoutADropInletOpensNothing) {
 
 // An older file's channel position past the list, without a GUID: the inlet takes its own
 // channel, the list shows no choice, the flow is marked with the position that names no
-// channel, and OK keeps the position until a channel is chosen.
+// channel, and OK leaves the inlet on its own channel, the flow still marked (a kept position
+// of nothing would be a read problem of the next read).
 TEST_F(DitchInletDialogTest, AChannelPastTheListShowsNoChoiceAndIsMarked) {
   AddReferenceCase(3.9, 0.02, DitchInletCalcs::kOnGrade, false);
   ProjectInlet(kInlet).SetSelChannel(7);
@@ -430,7 +431,8 @@ TEST_F(DitchInletDialogTest, AChannelPastTheListShowsNoChoiceAndIsMarked) {
     PressButton(*dialog, QDialogButtonBox::Ok);
   });
   EXPECT_TRUE(EditDitchInletCalc(kInlet));
-  EXPECT_EQ(ProjectInlet(kInlet).GetSelChannel(), 7);
+  EXPECT_EQ(ProjectInlet(kInlet).GetSelChannel(), DitchInletCalcs::kOwnChannel);
+  EXPECT_FALSE(ProjectInlet(kInlet).SourceDeletedMarks().empty());
 }
 
 // Fields shown with three decimals in SI hand back what was stored: OK without an edit

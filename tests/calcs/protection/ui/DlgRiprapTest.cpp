@@ -1050,7 +1050,9 @@ TEST_F(DlgRiprapTest, WhatTheWeirsTransferStoresIsWhatAReopenComputes) {
   EXPECT_EQ(TestSupport::FirstCardDifference(TestSupport::WrittenProject(), saved, 0.0), "");
 }
 
-TEST_F(DlgRiprapTest, AChannelPastTheListShowsNoChoiceAndOkKeepsItUnset) {
+// OK leaves the analysis on its own data, what the lost channel fed marked as gone: a position
+// of nothing (-1 included) would be a read problem of the next read.
+TEST_F(DlgRiprapTest, AChannelPastTheListShowsNoChoiceAndOkLeavesItsOwnDataMarked) {
   std::string text = RevetmentProject();
   text.replace(text.find("SELCHANNEL           0"), 22, "SELCHANNEL           5");
   ReadProject(text);
@@ -1063,7 +1065,8 @@ TEST_F(DlgRiprapTest, AChannelPastTheListShowsNoChoiceAndOkKeepsItUnset) {
         dialog.ButtonRow("Transfer Values From Channel Calculator"), 1));
     dialog.Press(QDialogButtonBox::Ok);
   }
-  EXPECT_EQ(RiprapAt(0).GetSelChannel(), -1);
+  EXPECT_EQ(RiprapAt(0).GetSelChannel(), ERiprapCalcs::kOwnSource);
+  EXPECT_TRUE(RiprapAt(0).IsChannelSourceDeleted());
 }
 
 TEST_F(DlgRiprapTest, AnIndexWithoutARiprapAnalysisOpensNothing) {

@@ -2,12 +2,19 @@
 // rows that appear as the inputs become complete never move an input row.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/WeirCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/RiprapCalcs.h"
@@ -15,6 +22,7 @@
 #include "calcs/protection/ui/DlgLining.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "core/KorvaneProject.h"
+#include "tavikutil/ControlId.h"
 #include "tests/calcs/protection/LiningTestSupport.h"
 #include "tests/common/GridTyping.h"
 #include "tests/common/ShellTest.h"
@@ -225,3 +233,193 @@ INSTANTIATE_TEST_SUITE_P(EveryLiningPage, LiningInputRowTest,
                                            std::pair<int, bool>{LiningCalcs::VEGETATION, true},
                                            std::pair<int, bool>{LiningCalcs::RECP, false},
                                            std::pair<int, bool>{LiningCalcs::RECP, true}));
+
+namespace {
+
+// The text typed into the row of a lining's page: a value inside the range of the input the
+// row edits; empty when it edits none of the inputs.
+template <typename Lining, std::size_t Count>
+std::string LiningTypedText(const LiningDlg::CDlgLining& dialog, int row,
+                            const KeywordCards::InputField<Lining>* const (&inputs)[Count]) {
+  for (int k = 0; k < static_cast<int>(Count); ++k) {
+    if (dialog.InputRows().RowOf(*inputs[k]) == row) {
+      return TypedText(*inputs[k], k + 3);
+    }
+  }
+  return std::string();
+}
+
+std::string LiningTypedText(const LiningDlg::CDlgLining& dialog, int row) {
+  switch (dialog.WorkingCopy().GetLiningType()) {
+    case LiningCalcs::RIPRAP:
+      return LiningTypedText(dialog, row, LiningCalcs::kRiprapInputs);
+    case LiningCalcs::VEGETATION:
+      return LiningTypedText(dialog, row, LiningCalcs::kVegetationInputs);
+    case LiningCalcs::RECP:
+      return LiningTypedText(dialog, row, LiningCalcs::kProductInputs);
+    default:
+      return LiningTypedText(dialog, row, LiningCalcs::kGabionInputs);
+  }
+}
+
+std::string RiprapTypedText(const RiprapDlg::CDlgRiprap& dialog, int row) {
+  const RiprapCalcs::StructureValue* value = dialog.ValueAt(row);
+  if (value == nullptr) {
+    return std::string();
+  }
+  const auto range = RiprapCalcs::TypedValueRange(*value, dialog.WorkingCopy());
+  const double number = range ? range->minimum + (range->maximum - range->minimum) * 0.37 : 4.303;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.3f", number);
+  return text;
+}
+
+int RowOfCaption(const CSpreadSheetTavik& grid, const std::string& caption) {
+  for (int row = 1; row < grid.GetRowCount(); ++row) {
+    if (grid.GetItemText(row, 0) == caption) {
+      return row;
+    }
+  }
+  return -1;
+}
+
+// A grid whose source choice inserts rows above its inputs, the choice's caption, the option
+// picked, and what a row takes typed.
+struct SourceChoiceGrid {
+  std::string name;
+  std::function<std::unique_ptr<QDialog>()> open;
+  std::string choice;
+  int option;
+  std::function<std::string(QDialog& dialog, int row)> typedText;
+};
+
+std::ostream& operator<<(std::ostream& out, const SourceChoiceGrid& grid) {
+  return out << grid.name;
+}
+
+class SourceChoiceTypingTest : public GridTypingTest,
+                               public ::testing::WithParamInterface<SourceChoiceGrid> {
+ protected:
+  void SetUp() override {
+    GridTypingTest::SetUp();
+    using KorvaneProject::EKorvaneProject;
+    auto& channel = *EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(
+        EKorvaneProject::AddCalc(ZovCalcs::CHANNEL), ZovCalcs::CHANNEL);
+    LiningTest::MakeTrapezoid(channel, 4.0, 3.0, 0.02, 50.0);
+    channel.SetSolveFor(1);
+    ASSERT_TRUE(channel.Compute());
+    auto& weir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+        EKorvaneProject::AddCalc(ZovCalcs::WEIR), ZovCalcs::WEIR);
+    weir.SetWeirType(WeirCalcs::kRectangular);
+    weir.SetCoeff(3.1);
+    weir.SetLength(10.0);
+    weir.SetFlow(40.0);
+    weir.SetSolveFor(WeirCalcs::kSolveForHead);
+    ASSERT_TRUE(weir.Compute());
+  }
+};
+
+}  // namespace
+
+// The source is picked from its list with the mouse; before the grid is rebuilt with the rows
+// the source brings, the user clicks the first input below the list and types a value. The
+// rebuild writes that value into the input it was typed for, and the focus stays on that
+// input's row, wherever the rebuilt grid has it; Return then leaves it there too.
+TEST_P(SourceChoiceTypingTest, AValueTypedAsRowsAppearLandsInItsInput) {
+  const SourceChoiceGrid& c = GetParam();
+  std::unique_ptr<QDialog> dialog = c.open();
+  dialog->show();
+  dialog->activateWindow();
+  SettleEventLoop();
+  auto* grid = qobject_cast<CSpreadSheetTavik*>(
+      FindControl(dialog.get(), CProtectionGridDialog<LiningCalcs::ELiningCalcs>::kGridId));
+  ASSERT_NE(grid, nullptr);
+  const int choice = RowOfCaption(*grid, c.choice);
+  ASSERT_GE(choice, 0) << c.choice;
+  int input = choice + 1;
+  while (input < grid->GetRowCount() &&
+         (!GridTyping::TakesANumber(*grid, input) || c.typedText(*dialog, input).empty())) {
+    ++input;
+  }
+  ASSERT_LT(input, grid->GetRowCount());
+  const std::string caption = grid->GetItemText(input, 0);
+  const std::string text = c.typedText(*dialog, input);
+  const int rowsBefore = grid->GetRowCount();
+
+  const QRect list = grid->visualRect(grid->model()->index(choice, 1));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(list.right() - 3, list.top() + 4));
+  auto* options = qobject_cast<QComboBox*>(grid->indexWidget(grid->model()->index(choice, 1)));
+  ASSERT_NE(options, nullptr);
+  options->hidePopup();
+  options->setCurrentIndex(c.option);
+  emit options->activated(c.option);
+  const QRect cell = grid->visualRect(grid->model()->index(input, 1));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+  // Each key goes where the focus is: the first opens the cell's editor.
+  for (const char key : text) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : grid->viewport(), key);
+  }
+  SettleEventLoop();
+
+  EXPECT_GT(grid->GetRowCount(), rowsBefore) << "the source brings no rows";
+  const int moved = RowOfCaption(*grid, caption);
+  ASSERT_GE(moved, 0) << caption;
+  EXPECT_NEAR(std::stod(grid->GetItemText(moved, 1)), std::stod(text), 0.0005) << caption;
+  EXPECT_EQ(grid->GetFocusRow(), moved) << caption;
+  QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : grid,
+                  Qt::Key_Return);
+  SettleEventLoop();
+  EXPECT_NEAR(std::stod(grid->GetItemText(RowOfCaption(*grid, caption), 1)), std::stod(text),
+              0.0005)
+      << caption;
+}
+
+namespace {
+
+std::vector<SourceChoiceGrid> SourceChoiceGrids() {
+  std::vector<SourceChoiceGrid> grids;
+  // Options: own data, none or a new one, then the project's analyses.
+  for (int type = 0; type < LiningCalcs::LINING_TYPE_COUNT; ++type) {
+    grids.push_back({"Lining" + std::to_string(type),
+                     [type] {
+                       LiningCalcs::ELiningCalcs calc;
+                       calc.SetLiningType(type);
+                       return std::unique_ptr<QDialog>(new LiningDlg::CDlgLining(calc, -1));
+                     },
+                     "  Select Channel", LiningCalcs::kFirstProjectChannel,
+                     [](QDialog& dialog, int row) {
+                       return LiningTypedText(static_cast<LiningDlg::CDlgLining&>(dialog), row);
+                     }});
+  }
+  for (int type = 0; type <= static_cast<int>(ERiprapCalcs::BENDWAY); ++type) {
+    const auto open = [type] {
+      ERiprapCalcs calc;
+      calc.SetStructureType(type);
+      calc.SetSelChannel(ERiprapCalcs::kOwnSource);
+      calc.SetSelWeir(ERiprapCalcs::kOwnSource);
+      return std::unique_ptr<QDialog>(new RiprapDlg::CDlgRiprap(calc, -1));
+    };
+    const auto typed = [](QDialog& dialog, int row) {
+      return RiprapTypedText(static_cast<RiprapDlg::CDlgRiprap&>(dialog), row);
+    };
+    // The wave attack and the bendway weirs take no channel of the project.
+    if (type != ERiprapCalcs::WAVE_ATTACK && type != ERiprapCalcs::BENDWAY) {
+      grids.push_back({"RiprapChannel" + std::to_string(type), open, "  Select Channel",
+                       ERiprapCalcs::kFirstProjectSource, typed});
+    }
+    if (type == ERiprapCalcs::EMBANKMENT) {
+      grids.push_back({"RiprapWeir" + std::to_string(type), open, "  Select Weir",
+                       ERiprapCalcs::kFirstProjectSource, typed});
+    }
+  }
+  return grids;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(EverySourceChoice, SourceChoiceTypingTest,
+                         ::testing::ValuesIn(SourceChoiceGrids()),
+                         [](const ::testing::TestParamInfo<SourceChoiceGrid>& info) {
+                           return info.param.name;
+                         });
