@@ -741,6 +741,15 @@ const std::vector<Variant>& Variants() {
          channel.SetFlow(12.5);
        },
        4},
+      // A 6-ft box 4 ft high: its span and its rise are among its inputs.
+      {"ChannelBox",
+       [] {
+         ChannelCalcs::EChannelCalcs& channel = AddChannel();
+         channel.SetChannelType(ChannelCalcs::BOX);
+         channel.SetSpan(6.0);
+         channel.SetRise(4.0);
+       },
+       4},
       {"CurbGrateOnGrade", [] { AddInletOnGrade(CurbCalcs::kGrate); }, 3},
       {"CurbOpeningOnGrade", [] { AddInletOnGrade(CurbCalcs::kCurbOpening); }, 3},
       {"CurbSweeperComboOnGrade", [] { AddInletOnGrade(CurbCalcs::kSweeperCombo); }, 3},
