@@ -22,6 +22,9 @@ struct ResultField {
   double (*inSI)(double us) = nullptr;
   // The paper's label where the row names the quantity with its symbol ("Flowrate (Q)").
   const char* reportLabel = nullptr;
+  // The value in SI units where it depends on more of the owner than its own value (a law's
+  // coefficient whose unit follows the law's exponents).
+  double (*inSIOf)(const Owner& owner) = nullptr;
 
   constexpr ResultField Decimals(int us, int si = -1) const {
     ResultField field = *this;
@@ -44,6 +47,12 @@ struct ResultField {
   constexpr ResultField ConvertedBy(double (*toSI)(double us)) const {
     ResultField field = *this;
     field.inSI = toSI;
+    return field;
+  }
+
+  constexpr ResultField ConvertedWith(double (*toSI)(const Owner& owner)) const {
+    ResultField field = *this;
+    field.inSIOf = toSI;
     return field;
   }
 

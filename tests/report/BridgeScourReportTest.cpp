@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calcs/scour/BridgeScourCalc.h"
+#include "calcs/scour/LongTermPage.h"
 #include "calcs/scour/PierPage.h"
 #include "calcs/scour/ScourPageRows.h"
 #include "core/KorvaneProject.h"
@@ -158,8 +161,8 @@ const std::vector<LineCase>& LineCases() {
          AddLongTerm("Case", t);
        },
        false,
-       {"Sediment Transport Capacity Per Unit Width (qs): 0.012500 cfs/ft", "Coefficient B: 5.15",
-        "Coefficient C: -0.66"},
+       {"Sediment Transport Capacity Per Unit Width (qs): 0.012500 cfs/ft", "Coefficient B: 5.1528",
+        "Coefficient C: -0.6557"},
        {"Sediment Transport Capacity Per Unit Width:"}},
       {"TransportCapacityComputed",
        [] { AddLongTerm("Case", ScourCases::TransportEqualsSupply()); },
@@ -314,6 +317,73 @@ TEST_F(BridgeScourReportTest, EveryPartOpensWithItsHeadingTypeAndInputs) {
   EXPECT_LT(body, trace.find("TextOut \"Input Parameters \"", type));
   EXPECT_NE(trace.substr(heading, trace.find('\n', heading) - heading),
             trace.substr(body, trace.find('\n', body) - body));
+}
+
+namespace {
+
+// The number that the line beginning with the label gives after it, and its decimals.
+std::pair<double, int> NumberAfter(const std::vector<std::string>& lines,
+                                   const std::string& label) {
+  for (const std::string& line : lines) {
+    if (line.rfind(label, 0) == 0) {
+      const std::string number =
+          line.substr(label.size(), line.find(' ', label.size()) - label.size());
+      const std::size_t point = number.find('.');
+      return {std::stod(number),
+              point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1)};
+    }
+  }
+  ADD_FAILURE() << "no line " << label;
+  return {0.0, 0};
+}
+
+}  // namespace
+
+// Sediment transport equal to supply at V 3 ft/s, y 5 ft, n 0.025 and D50 0.5 mm: the law
+// qs = A V^B y^C has, by hand, b = log10 0.5, A = 0.025 n^(2.39 - 0.8 b) (0.5 - 0.07)^-1.4,
+// B = 4.93 - 0.74 b, C = 0.65 b - 0.46; in SI qs (m^2/s) = A 0.3048^(2 - B - C) V^B y^C with V
+// and y in m. Each system prints its own A, and the A, B and C printed give back the qs printed
+// to its last digit; the n they come from is printed too.
+TEST_F(BridgeScourReportTest, TheTransportLawPrintsTheCoefficientsOfItsUnitsAndItsN) {
+  const double b = std::log10(0.5);
+  const double a = 0.025 * std::pow(0.025, 2.39 - 0.8 * b) * std::pow(0.5 - 0.07, -1.4);
+  const double exponentB = 4.93 - 0.74 * b;
+  const double exponentC = 0.65 * b - 0.46;
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si);
+    AddLongTerm("Case", ScourCases::TransportEqualsSupply());
+    const std::vector<std::string> lines = SectionLines(Trace(), "Case");
+    const double length = si ? 0.3048 : 1.0;
+    const auto [printedA, decimalsA] = NumberAfter(lines, "Coefficient A: ");
+    const auto [printedB, decimalsB] = NumberAfter(lines, "Coefficient B: ");
+    const auto [printedC, decimalsC] = NumberAfter(lines, "Coefficient C: ");
+    const auto [qs, decimalsQs] =
+        NumberAfter(lines, "Sediment Transport Capacity Per Unit Width: ");
+    const double handA = si ? a * std::pow(0.3048, 2.0 - exponentB - exponentC) : a;
+    EXPECT_NEAR(printedA, handA, 0.51 * std::pow(10.0, -decimalsA));
+    EXPECT_NEAR(printedB, exponentB, 0.51 * std::pow(10.0, -decimalsB));
+    EXPECT_NEAR(printedC, exponentC, 0.51 * std::pow(10.0, -decimalsC));
+    const double fromPrinted =
+        printedA * std::pow(3.0 * length, printedB) * std::pow(5.0 * length, printedC);
+    EXPECT_NEAR(fromPrinted, qs, std::pow(10.0, -decimalsQs)) << fromPrinted;
+    EXPECT_TRUE(HasLineStarting(lines, "Manning's n Value: 0.0250"))
+        << ::testing::PrintToString(lines);
+  }
+}
+
+// Reduced supply computes A from n too: its page shows the n and the paper prints it.
+TEST_F(BridgeScourReportTest, ReducedSupplyPrintsTheNOfItsCoefficients) {
+  BridgeScour::EBSClongTerm t = ScourCases::TransportEqualsSupply();
+  t.m_slopeEquation = 3;
+  t.m_supplyCurrent = 10.0;
+  t.m_supplyFuture = 5.0;
+  AddLongTerm("Case", t);
+  const std::vector<std::string> lines = SectionLines(Trace(), "Case");
+  EXPECT_TRUE(HasLineStarting(lines, "Manning's n Value: 0.0250"))
+      << ::testing::PrintToString(lines);
+  EXPECT_TRUE(ScourCases::Has(BridgeScour::LongTermPageRows(t, false), "Manning's n Value"));
 }
 
 // "All Methods" of the contraction starts a new page before the live-bed results only.

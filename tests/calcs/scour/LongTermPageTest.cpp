@@ -97,7 +97,7 @@ const ScourCases::LayoutCase<EBSClongTerm> kLayoutCases[] = {
        return t;
      },
      {"Input Parameters", "Slope Equation", "Current Sediment Supply", "Future Sediment Supply",
-      "D50", "Depth or Hydraulic Radius", "Current Slope",
+      "D50", "Depth or Hydraulic Radius", "Manning's n Value", "Current Slope",
       "Distance Upstream of Base Level Control",
       "Warning: this slope equation needs a D50 greater than 0.07 mm"}},
     {"AllMethods",
