@@ -40,7 +40,7 @@ using RiprapDlg::CDlgRiprap;
 
 namespace {
 
-constexpr const char* kBankAngleRange = "Bank Angle must be from 0.966 to 4.011 H:V.";
+constexpr const char* kBankAngleRange = "Bank Angle must be from 0.966 to 4.010 H:V.";
 
 ERiprapCalcs& RiprapAt(int index) {
   auto* riprap = EKorvaneProject::GetCalc<ERiprapCalcs>(index, ZovCalcs::RIPRAP);
@@ -306,6 +306,9 @@ TEST_F(DlgRiprapTest, TypedValuesAreRefusedOrLimitedAsTheirRowsSay) {
       {ERiprapCalcs::SPUR, "  Bank Angle", "6", nullptr, kBankAngleRange},
       {ERiprapCalcs::SPUR, "  Bank Angle", "0.5", nullptr, kBankAngleRange},
       {ERiprapCalcs::REVETMENT, "  Bank Angle", "0.966", "0.966", nullptr},
+      // 14 degrees is 4.01078 H:V: what the message says is admitted, and 4.0108 is not.
+      {ERiprapCalcs::REVETMENT, "  Bank Angle", "4.0108", nullptr, kBankAngleRange},
+      {ERiprapCalcs::SPUR, "  Bank Angle", "4.010", "4.010", nullptr},
       {ERiprapCalcs::REVETMENT, "  Centerline Radius of Curvature of Channel Bend", "15000",
        "15000.000", nullptr},
       {ERiprapCalcs::SPUR, "  Centerline Radius of Curvature of Channel Bend", "999999999",
