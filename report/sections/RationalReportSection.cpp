@@ -277,13 +277,15 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
                      (given ? KeywordCards::EnteredNumber(own) : KeywordCards::ResultNumber(own)) +
                      " " + own.unit);
   };
+  // The source's report starts a page of its own, as an analysis's does, in every layout.
   if (channel.m_method == TimeOfConcentration::kChannelSource) {
-    report.WriteHeading("Report for channel used in Time of Concentration calculations");
     const ChannelCalcs::EChannelCalcs* source =
         local ? &channel.m_localChannel
               : EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(channel.GetSourceCalcIndex(),
                                                                       ZovCalcs::CHANNEL);
     if (source != nullptr) {
+      report.Engine().NewPage();
+      report.WriteHeading("Report for channel used in Time of Concentration calculations");
       ChannelCalcs::EChannelCalcs used = *source;
       if (atRationalFlow) {
         TimeOfConcentration::ComputeChannelAtFlow(used, rationalFlow);
@@ -306,11 +308,12 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
       }
     }
   } else if (channel.m_method == TimeOfConcentration::kCurbSource) {
-    report.WriteHeading("Report for Curb and Gutter used in Time of Concentration calculations");
     const CurbCalcs::ECurbCalcs* source = local ? &channel.m_localCurb
                                                 : EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(
                                                       channel.GetSourceCalcIndex(), ZovCalcs::CURB);
     if (source != nullptr) {
+      report.Engine().NewPage();
+      report.WriteHeading("Report for Curb and Gutter used in Time of Concentration calculations");
       // Only the gutter carries the flow of the segment.
       CurbCalcs::ECurbCalcs gutter = *source;
       gutter.SetGutterOnly(true);

@@ -362,3 +362,23 @@ TEST_P(CurbReportFormats, TheDocumentShowsTheValuesAndUnits) {
   ASSERT_LT(gutterOnly, nextSection);
   EXPECT_EQ(text.substr(gutterOnly, nextSection - gutterOnly).find("Inlet"), std::string::npos);
 }
+
+// An inlet's results are kept together, their heading to their last line (the efficiency), so
+// that no line of them, the last least of all, starts a page alone.
+TEST_F(CurbReportTest, AnInletsResultsAreKeptTogether) {
+  AddGrateOnGrade();
+  AddCurbOpeningOnGrade();
+  const std::string trace = Trace();
+  int inlets = 0;
+  for (std::size_t at = trace.find("TextOut \"Inlet Result Parameters"); at != std::string::npos;
+       at = trace.find("TextOut \"Inlet Result Parameters", at + 1)) {
+    ++inlets;
+    const std::size_t begin = trace.rfind("BeginKeepTogether", at);
+    ASSERT_NE(begin, std::string::npos);
+    EXPECT_EQ(trace.find("EndKeepTogether", begin), trace.find("EndKeepTogether", at));
+    const std::size_t efficiency = trace.find("TextOut \"Efficiency: ", at);
+    ASSERT_NE(efficiency, std::string::npos);
+    EXPECT_LT(efficiency, trace.find("EndKeepTogether", at));
+  }
+  EXPECT_EQ(inlets, 2);
+}

@@ -752,3 +752,25 @@ TEST_P(LiningReportFormats, ALiningOnAChannelThatFailsPrintsWhy) {
       << text;
   EXPECT_EQ(text.find(LiningCalcs::kGeometryNote), std::string::npos) << text;
 }
+
+// A reach of the radius that stands for a straight one (999999999 ft) prints that it is
+// straight, in either unit system, never the number (304799999.695 m).
+TEST_F(LiningReportTest, AStraightReachSaysSoInPlaceOfItsRadius) {
+  ELiningCalcs& lining = AddLining("Straight", LiningCalcs::RIPRAP);
+  lining.Riprap().m_d50 = 0.5;
+  lining.Riprap().m_curvatureRadius = 999999999.0;
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::SetUnits(si);
+    const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Straight");
+    EXPECT_TRUE(ReportTest::Has(lines,
+                                "Curvature Radius: Infinite Radius for straight channels "
+                                "are approximated by using a large number"))
+        << ::testing::PrintToString(lines);
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find("99999"), std::string::npos) << line;
+      EXPECT_EQ(line.find("3047999"), std::string::npos) << line;
+    }
+  }
+  EKorvaneProject::SetUnits(false);
+}

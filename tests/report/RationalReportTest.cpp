@@ -651,6 +651,14 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
       source.push_back(flowLine);
       source.push_back(c.embedded);
     }
+    // The source's report starts a page: a word processor's layout breaks there as the PDF's.
+    const std::size_t heading = trace.find(std::string("TextOut \"") + c.heading);
+    EXPECT_EQ(heading != std::string::npos, *c.embedded != '\0');
+    if (heading != std::string::npos) {
+      const std::size_t page = trace.rfind("NewPage", heading);
+      ASSERT_NE(page, std::string::npos);
+      EXPECT_EQ(trace.find("TextOut", page), heading);
+    }
     const std::vector<std::string> printed =
         ReportTest::LinesFrom(lines, "Not a final iterated solution", source.size() + 1);
     ASSERT_GE(printed.size(), source.size());

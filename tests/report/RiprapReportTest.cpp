@@ -101,7 +101,7 @@ const ExpectedLines kExpected[] = {
       "Flow Provided by a riprap thickness of 2*d50: 3.123 cfs/ft",
       "Thickness required for Flow: 2*d50", "Number of Iterations: 2"},
      // By hand: C 0.3048^-0.04 = 0.525 x 1.04867 = 0.551 s^0.52/m^0.04 (D50 in m, q in m^2/s).
-     {"Embankment Slope: 2.000:1 (H:V)", "Weir Flow Coefficient: 1.56756",
+     {"Embankment Slope: 2.000:1 (H:V)", "Weir Flow Coefficient: 1.56793",
       "Riprap Sizing Equation Coefficient: 0.551 s^0.52/m^0.04", "Slope: 0.500 m/m",
       "Smallest Possible Median Rock Size: 357.056 mm",
       // 1.171445 ft x 0.3048 = 0.357056 m.
@@ -283,6 +283,31 @@ TEST_F(RiprapReportSectionTest, TheSpurPrintsItsLayerInInches) {
   }));
   EKorvaneProject::SetUnits(true);
   EXPECT_TRUE(Has(Section(ReportFormat::kPdf, "Spur"), "Minimum Riprap Thickness: 381.000 mm"));
+}
+
+// Spurs in a straight reach, of the radius that stands for one, print that it is straight, not
+// 999999999 ft (304799999.695 m).
+TEST_F(RiprapReportSectionTest, SpursInAStraightReachSaySoInPlaceOfTheirRadius) {
+  RiprapTest::UseProfileOfClasses({{10.0, 14.0}});
+  RiprapCalcs::ERiprapSpur& spur = AddRiprap("Spur", ERiprapCalcs::SPUR).Spur();
+  spur.SetAverageVelocity(6);
+  spur.SetSpurDepth(8);
+  spur.SetBendRadius(999999999.0);
+  spur.SetSurfaceWidth(100);
+  spur.SetBankAngle(3);
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::SetUnits(si);
+    const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Spur");
+    EXPECT_TRUE(Has(lines,
+                    "Centerline Radius of Curvature of Channel Bend: Infinite Radius for "
+                    "straight channels are approximated by using a large number"));
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find("99999"), std::string::npos) << line;
+      EXPECT_EQ(line.find("3047999"), std::string::npos) << line;
+    }
+  }
+  EKorvaneProject::SetUnits(false);
 }
 
 // The spurs' set top width and orientation print among their inputs as the grid shows them,

@@ -188,8 +188,7 @@ void CDlgDitchInletCalc::OnInitDialog() {
   }
   const bool si = ShowsSI();
   for (int grateType = 0; grateType < GrateTypes::kGrateTypeCount; ++grateType) {
-    m_grateTypeList->addItem(QString::fromStdString(si ? GrateTypes::GrateTypeNameSI(grateType)
-                                                       : GrateTypes::GrateTypeName(grateType)));
+    m_grateTypeList->addItem(QString::fromStdString(GrateTypes::GrateTypeNameIn(grateType, si)));
   }
   SelectChoice(m_grateTypeList, m_ditchInlet.GetGrateType());
   ShowFields();
