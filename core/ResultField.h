@@ -13,7 +13,8 @@ struct ResultField {
   const char* label;
   double (*value)(const Owner& owner);
   DisplayUnit unit = DisplayUnits::kNone;
-  // The decimals the row and the line show, and in SI units where they differ (-1: the same).
+  // The decimals the row and the line show, and in SI units where they differ (-1: the same);
+  // DecimalsShown adds those a much smaller SI unit needs.
   int decimals = 4;
   int siDecimals = -1;
   // The label in SI units, where it names a unit.
@@ -60,7 +61,18 @@ struct ResultField {
   const char* ReportLabel(bool si) const {
     return reportLabel != nullptr ? reportLabel : Caption(si);
   }
-  int DecimalsShown(bool si) const { return si && siDecimals >= 0 ? siDecimals : decimals; }
+  // In SI at least the U.S. form's significant digits, whatever the SI decimals declared.
+  int DecimalsShown(bool si) const {
+    if (!si) {
+      return decimals;
+    }
+    const int declared = siDecimals >= 0 ? siDecimals : decimals;
+    // A value converted by its owner has no one factor: its declared decimals hold.
+    if (inSIOf != nullptr) {
+      return declared;
+    }
+    return DecimalsInSI(decimals, declared, inSI != nullptr ? inSI(1.0) : SIFactorOf(unit));
+  }
   DisplayUnit Unit() const { return unit; }
   const char* RowUnit(bool si) const { return si ? unit.siText : unit.usText; }
   double ShownValue(const Owner& owner) const { return value(owner); }

@@ -257,9 +257,9 @@ void WriteSource(EReportGenerator& report, const ETimeChannelFlow& channel, doub
   using KorvaneProject::EKorvaneProject;
   const bool local = channel.m_chanCurb == TimeOfConcentration::kLocalSource;
   const bool atRationalFlow = channel.m_solution && rationalFlow > 0.0;
-  // The rational method's flow, wherever this page prints it, at its Flowrate line's decimals.
-  const int flowDecimals =
-      KeywordCards::ReportLine(RationalCalcs::RationalResults::kFlow, report.IsSI()).decimals;
+  // The rational method's flow, wherever this page prints it, at its Flowrate line's decimals:
+  // its declared U.S. ones, which another flow's declaration turns into the same in SI.
+  const int flowDecimals = RationalCalcs::RationalResults::kFlow.decimals;
   // The rational method's flow as its Flowrate line prints it; the source's own as its own
   // flow line prints it: as typed where it was given, else at its computed flow's decimals.
   const auto flowLine = [&report, atRationalFlow](const std::string& source,

@@ -219,7 +219,7 @@ TEST_F(CurbReportTest, AnSIReportConvertsAllButSlopesAndRatios) {
   for (const char* line :
        {"Gutter Width: 0.6096 m", "Slot width: 44.4500 mm", "Percent Clogging: 15.0000 %",
         "Longitudinal Slope of Road: 0.0300 m/m", "Gutter Depression: 101.6000 mm",
-        "Design Flow: 0.212376 cms", "Perimeter: 3.0480 m", "Area: 0.1355 m^2",
+        "Design Flow: 0.212376 cms", "Perimeter: 3.04800 m", "Area: 0.135484 m^2",
         "Width of Spread: 2.4384 m", "Manning's n: 0.0200", "Grate Width: 0.3048 m"}) {
     EXPECT_TRUE(has(line)) << line;
   }

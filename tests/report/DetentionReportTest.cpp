@@ -317,7 +317,7 @@ const Expected kReferenceTexts[] = {
     {"20.00 22.4058 590.15", "6.10 27637.2423 16.71"},
     {"Peak Inflow Discharge: 100.000 cfs, Time to Peak: 10.00 min, Total Inflow Volume: "
      "60000.00 ft^3",
-     "Peak Inflow Discharge: 2.832 cms, Time to Peak: 10.00 min, Total Inflow Volume: 1699.01 "
+     "Peak Inflow Discharge: 2.83168 cms, Time to Peak: 10.00 min, Total Inflow Volume: 1699.0108 "
      "m^3"},
     {"Initial Storage = 0.0000 ac-ft", "Initial Storage = 0.0000 m^3"},
     {"Time min Discharge cfs Storage ac-ft", "Time min Discharge cms Storage m^3"},
@@ -595,12 +595,12 @@ TEST_F(DetentionReportTest, TheRoutedBasinPrintsItsHighestStorageAndWaterSurface
   for (const bool si : {false, true}) {
     EKorvaneProject::SetUnits(si);
     const std::vector<std::string> lines =
-        si ? std::vector<std::string>{"Peak Inflow Discharge: 2.832 cms, Time to Peak: 10.00 min, "
-                                      "Total Inflow Volume: 1699.01 m^3",
-                                      "Peak Outflow Discharge: 0.000 cms, Time to Peak: 0.00 min, "
-                                      "Total Outflow Volume: 0.00 m^3",
+        si ? std::vector<std::string>{"Peak Inflow Discharge: 2.83168 cms, Time to Peak: 10.00 min, "
+                                      "Total Inflow Volume: 1699.0108 m^3",
+                                      "Peak Outflow Discharge: 0.00000 cms, Time to Peak: 0.00 min, "
+                                      "Total Outflow Volume: 0.0000 m^3",
                                       "Maximum Storage: 1699.01 m^3",
-                                      "Maximum Water Surface Elevation: 30.69 m"}
+                                      "Maximum Water Surface Elevation: 30.690 m"}
            : std::vector<std::string>{"Peak Inflow Discharge: 100.000 cfs, Time to Peak: 10.00 "
                                       "min, Total Inflow Volume: 60000.00 ft^3",
                                       "Peak Outflow Discharge: 0.000 cfs, Time to Peak: 0.00 min, "

@@ -142,8 +142,8 @@ const ExpectedLines kExpected[] = {
      {"Channel Lining Type: Gabion", "Gabion Mattress Thickness: 0.750 ft",
       "Minimum Freeboard for Constricted Channel: 2.000 ft",
       "Minimum Freeboard for Unconstricted Channel: 1.000 ft", "Layout Recommendations"},
-     {"Minimum Freeboard for Constricted Channel: 0.610 m",
-      "Minimum Freeboard for Unconstricted Channel: 0.305 m"}},
+     {"Minimum Freeboard for Constricted Channel: 0.6096 m",
+      "Minimum Freeboard for Unconstricted Channel: 0.3048 m"}},
     {"Rectangle riprap",
      {"Channel Lining Type: Riprap, Cobble, or Gravel", "channel bottom is stable"},
      {}},
@@ -550,7 +550,7 @@ TEST_P(LiningReportFormats, ARefusedLiningPrintsNothingOfAnEarlierResult) {
   EXPECT_NEAR(n, 0.035, 1e-9);
 
   EXPECT_NE(ReportTest::Collapsed(text).find(
-                c.si ? "A shallower depth also satisfies the lining's relations: 0.3041 m"
+                c.si ? "A shallower depth also satisfies the lining's relations: 0.30415 m"
                      : "A shallower depth also satisfies the lining's relations: 0.9979 ft"),
             std::string::npos);
 }

@@ -139,7 +139,7 @@ TEST_F(ReportSectionsTest, ChannelAboveItsSectionsTopPrintsTheWarning) {
 
 // The compound section with a 20-ft bench each side at +1 ft, n 0.035 and S 0.02, at 29.106
 // cfs prints the depth on the benches and names the main channel's that carries the flow too
-// (0.9464 ft = 0.2885 m), in both unit systems.
+// (0.9464 ft = 0.28845 m), in both unit systems.
 TEST_F(ReportSectionsTest, ChannelOnBenchesNamesTheShallowerDepth) {
   for (const bool si : {false, true}) {
     EKorvaneProject::ResetAll();
@@ -148,9 +148,9 @@ TEST_F(ReportSectionsTest, ChannelOnBenchesNamesTheShallowerDepth) {
     CompoundSectionHand::MakeSection(channel, CompoundSectionHand::kBothBenches, 0.035, 0.02,
                                      29.106);
     const std::string trace = Trace();
-    EXPECT_TRUE(Has(trace, si ? "Depth: 0.3377 m\"" : "Depth: 1.1078 ft\"")) << trace;
+    EXPECT_TRUE(Has(trace, si ? "Depth: 0.33767 m\"" : "Depth: 1.1078 ft\"")) << trace;
     EXPECT_TRUE(Has(trace, std::string("A shallower depth also carries this flow at this n: ") +
-                               (si ? "0.2885 m" : "0.9464 ft") + "; the deepest is used."))
+                               (si ? "0.28845 m" : "0.9464 ft") + "; the deepest is used."))
         << trace;
   }
 }
@@ -226,9 +226,9 @@ TEST_F(ReportSectionsTest, AWeirsHeadGivenInMetresPrintsAsGivenAfterAReopen) {
   ASSERT_NE(results, std::string::npos);
   EXPECT_LT(trace.find("TextOut \"Head: 0.5000 m\""), results);
   const double flowCms = 3.1 * 8.0 * std::pow(0.5 / 0.3048, 1.5) * TestSupport::kCmsPerCfs;
-  ASSERT_NEAR(flowCms, 1.4755, 5e-5);
-  EXPECT_GT(trace.find("TextOut \"Flow: 1.4755 cms\""), results);
-  EXPECT_NE(trace.find("TextOut \"Flow: 1.4755 cms\""), std::string::npos);
+  ASSERT_NEAR(flowCms, 1.475466, 5e-7);
+  EXPECT_GT(trace.find("TextOut \"Flow: 1.475466 cms\""), results);
+  EXPECT_NE(trace.find("TextOut \"Flow: 1.475466 cms\""), std::string::npos);
 }
 
 // A type kept as read from a file outside its list prints as such.

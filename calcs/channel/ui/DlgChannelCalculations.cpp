@@ -302,7 +302,13 @@ std::array<CDlgChannelCalculations::InputRow, 10> CDlgChannelCalculations::Input
 
 void CDlgChannelCalculations::ShowInput(const ChannelInput& input, CEditTavikFloat& box,
                                         bool entered) {
-  ShowDeclared(m_fields, box, input, m_channel, entered);
+  if (entered) {
+    ShowDeclared(m_fields, box, input, m_channel);
+  } else {
+    ShowComputed(m_fields, box, input, m_channel,
+                 &input == &ChannelInputs::kFlow ? ChannelCalcs::ChannelResults::kFlow
+                                                 : ChannelCalcs::ChannelResults::kDepth);
+  }
 }
 
 void CDlgChannelCalculations::TakeInput(const ChannelInput& input, const CEditTavikFloat& box) {

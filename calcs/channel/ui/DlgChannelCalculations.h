@@ -80,7 +80,7 @@ class CDlgChannelCalculations : public CDialogTavik {
   };
   std::array<InputRow, 10> InputRows() const;
   // Shows the channel's value of the input in its box, as entered (with the decimals that show
-  // it as itself) or as a result.
+  // it as itself) or computed, as its result (flow or depth) shows.
   void ShowInput(const ChannelCalcs::ChannelInput& input, CEditTavikFloat& box,
                  bool entered = true);
   // Stores the value typed into the input's box; one outside its range keeps the value before.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/channel/ChannelResults.h"
 #include "calcs/channel/DitchInletResultRows.h"
 #include "calcs/channel/GrateTypes.h"
 #include "calcs/channel/InletInputWarnings.h"
@@ -230,7 +231,13 @@ void CDlgDitchInletCalc::ShowFields() {
   const bool flowGiven = d.GetChannelSolveFor() == kDepthFromFlow;
   const DitchInput* computed = flowGiven ? &DitchInletInputs::kDepth : &DitchInletInputs::kFlow;
   for (const InputRow& row : InputRows()) {
-    ShowDeclared(m_typedFields, *row.field->box, *row.input, d, row.input != computed);
+    if (row.input == computed) {
+      ShowComputed(
+          m_typedFields, *row.field->box, *row.input, d,
+          flowGiven ? ChannelCalcs::ChannelResults::kDepth : ChannelCalcs::ChannelResults::kFlow);
+    } else {
+      ShowDeclared(m_typedFields, *row.field->box, *row.input, d);
+    }
   }
   m_typedFields.Show(m_velocity, d.GetChannelVelocity(), kDecimals);
   const std::string kept =

@@ -220,7 +220,7 @@ TEST(LongTermPage, UnitsAndDecimalsInBothSystems) {
     EXPECT_EQ(RowOf(page, "Boundary Shear Stress").usUnits, "lb/ft^2");
     EXPECT_EQ(RowOf(page, "Boundary Shear Stress").siUnits, "N/m^2");
     EXPECT_EQ(RowOf(page, "Discharge Per Unit Width").siUnits, "cms/m");
-    EXPECT_EQ(RowOf(page, "Critical Bed Material Size").decimals, 4);
+    EXPECT_EQ(RowOf(page, "Critical Bed Material Size").decimals, si ? 5 : 4);
   }
 }
 

@@ -767,9 +767,9 @@ TEST_F(ChannelDialogTest, TheDeepestDepthIsShownAndTheShallowerNamed) {
     ASSERT_GT(grid.GetRowCount(), 2);
     EXPECT_EQ(grid.GetItemText(2, 0), "Depth");
     // 1.1078 ft = 0.3377 m.
-    EXPECT_EQ(grid.GetItemText(2, 1), si ? "0.3377" : "1.1078");
+    EXPECT_EQ(grid.GetItemText(2, 1), si ? "0.33767" : "1.1078");
     const std::string note = std::string("A shallower depth also carries this flow at this n: ") +
-                             (si ? "0.2885 m" : "0.9464 ft") + "; the deepest is used.";
+                             (si ? "0.28845 m" : "0.9464 ft") + "; the deepest is used.";
     EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 1, 0), note);
     EXPECT_EQ(StatusText(&dialog), note);
     if (!si)

@@ -261,7 +261,7 @@ TEST_F(DlgLiningTest, TypedValuesAreConverted) {
   EKorvaneProject::SetUnits(true);
   EXPECT_TRUE(Edit(index, [](QWidget* dialog) {
     // 10 cfs x 0.0283168 = 0.283 cms.
-    EXPECT_EQ(Shown(dialog, "  Design Flow"), "0.2832");
+    EXPECT_EQ(Shown(dialog, "  Design Flow"), "0.283168");
     TypeValue(dialog, "  Water Specific Weight", "9810");
     EXPECT_EQ(Shown(dialog, "  Water Specific Weight"), "9810.000");
     Press(dialog, QDialogButtonBox::Ok);

@@ -260,7 +260,7 @@ TEST_F(DlgRiprapTest, TheRevetmentEnteredInSIIsStoredInFeet) {
     dialog.Type("  Local Depth of Flow", "3.048");
     dialog.Type("  Centerline Radius of Curvature of Channel Bend", "91.44");
     dialog.Type("  Width of Water Surface at Upstream End of Channel Bend", "30.48");
-    EXPECT_EQ(dialog.Shown("  Design Velocity"), "3.262");
+    EXPECT_EQ(dialog.Shown("  Design Velocity"), "3.2622");
     EXPECT_EQ(dialog.Shown("  Design Velocity", 0, 2), "m/s");
     EXPECT_EQ(dialog.Shown("  Computed D50", 0), "227.229");
     EXPECT_EQ(dialog.Shown("  Computed D50", 0, 2), "mm");
@@ -609,7 +609,7 @@ TEST_F(DlgRiprapTest, TheHudsonCaseShowsTheMedianWeightInBothSystems) {
   SaveScreenshot(us.Dialog(), "riprap_wave_attack.png");
   EKorvaneProject::SetUnits(true);
   RiprapDialog si(HudsonAnalysis(), -1);
-  EXPECT_EQ(si.Shown("  Weight of Median Riprap Particle Size"), "102.460");
+  EXPECT_EQ(si.Shown("  Weight of Median Riprap Particle Size"), "102.4603");
   EXPECT_EQ(si.Shown("  Weight of Median Riprap Particle Size", 0, 2), "kg");
 }
 
