@@ -438,6 +438,21 @@ TEST_F(DlgRiprapTest, ThePierShowsItsCase) {
   EXPECT_EQ(dialog.Shown("  Design Velocity"), "12.000");
 }
 
+// The bank angle's notes give the bound its refusal gives (4.010, never the 4.011 it refuses).
+TEST_F(DlgRiprapTest, TheBankAngleNotesSayTheBoundsTheRefusalSays) {
+  const struct {
+    int type;
+    const char* note;
+  } cases[] = {{ERiprapCalcs::REVETMENT, ".966 < Bank Angle < 4.010"},
+               {ERiprapCalcs::SPUR, "Bank Angle < 4.010"}};
+  ReadProject(RevetmentProject());
+  for (const auto& c : cases) {
+    RiprapAt(0).SetStructureType(c.type);
+    RiprapDialog dialog(RiprapAt(0), 0);
+    EXPECT_EQ(dialog.Shown("  Bank Angle", 0, 3), c.note);
+  }
+}
+
 // A pier whose design velocity no channel reaches (1.5 x 2.5 x 40 ft/s = 150 ft/s) says so
 // beneath it; one of 13.5 ft/s says nothing.
 TEST_F(DlgRiprapTest, APierFasterThanAnyChannelIsToldBesideItsDesignVelocity) {
