@@ -33,3 +33,13 @@ inline constexpr DisplayUnit kUnitDischarge{"cfs/ft", "cms/m", "ft2", "m2"};
 // Weir coefficients: the SI one gives m^3/s from lengths in m.
 inline constexpr DisplayUnit kWeirCoefficient{"", "", "eWeir", "mWeir"};
 }  // namespace DisplayUnits
+
+// What one U.S. customary unit of the quantity is in SI (0.3048 for ft to m); 1 where the unit
+// is not converted.
+double SIFactorOf(const DisplayUnit& unit);
+
+// The decimals a result shows in SI: its declared SI decimals, and more where a unit that many
+// times smaller would show fewer significant digits than the U.S. form (two more for cfs shown
+// in m^3/s, one more for ft shown in m); never fewer than declared.
+//   usDecimals: the U.S. form's; siDecimals: the declared SI form's; factor: SIFactorOf.
+int DecimalsInSI(int usDecimals, int siDecimals, double factor);

@@ -13,7 +13,8 @@ struct ResultField {
   const char* label;
   double (*value)(const Owner& owner);
   DisplayUnit unit = DisplayUnits::kNone;
-  // The decimals the row and the line show, and in SI units where they differ (-1: the same).
+  // The decimals the row and the line show, and in SI units where they differ (-1: the same);
+  // DecimalsShown adds those a much smaller SI unit needs.
   int decimals = 4;
   int siDecimals = -1;
   // The label in SI units, where it names a unit.
@@ -22,6 +23,9 @@ struct ResultField {
   double (*inSI)(double us) = nullptr;
   // The paper's label where the row names the quantity with its symbol ("Flowrate (Q)").
   const char* reportLabel = nullptr;
+  // The value in SI units where it depends on more of the owner than its own value (a law's
+  // coefficient whose unit follows the law's exponents).
+  double (*inSIOf)(const Owner& owner) = nullptr;
 
   constexpr ResultField Decimals(int us, int si = -1) const {
     ResultField field = *this;
@@ -47,11 +51,28 @@ struct ResultField {
     return field;
   }
 
+  constexpr ResultField ConvertedWith(double (*toSI)(const Owner& owner)) const {
+    ResultField field = *this;
+    field.inSIOf = toSI;
+    return field;
+  }
+
   const char* Caption(bool si) const { return si && siLabel != nullptr ? siLabel : label; }
   const char* ReportLabel(bool si) const {
     return reportLabel != nullptr ? reportLabel : Caption(si);
   }
-  int DecimalsShown(bool si) const { return si && siDecimals >= 0 ? siDecimals : decimals; }
+  // In SI at least the U.S. form's significant digits, whatever the SI decimals declared.
+  int DecimalsShown(bool si) const {
+    if (!si) {
+      return decimals;
+    }
+    const int declared = siDecimals >= 0 ? siDecimals : decimals;
+    // A value converted by its owner has no one factor: its declared decimals hold.
+    if (inSIOf != nullptr) {
+      return declared;
+    }
+    return DecimalsInSI(decimals, declared, inSI != nullptr ? inSI(1.0) : SIFactorOf(unit));
+  }
   DisplayUnit Unit() const { return unit; }
   const char* RowUnit(bool si) const { return si ? unit.siText : unit.usText; }
   double ShownValue(const Owner& owner) const { return value(owner); }

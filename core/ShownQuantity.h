@@ -49,6 +49,18 @@ double ShownOf(const Declared& declared, double stored, bool si) {
   return ShownIn(stored, declared.Unit(), si);
 }
 
+// The owner's value of the declaration in the unit system shown: by the declaration's SI form
+// of the owner where it has one, else as ShownOf turns the value it reads.
+template <typename Declared, typename Owner>
+double ShownValueOf(const Declared& declared, const Owner& owner, bool si) {
+  if constexpr (requires { declared.inSIOf; }) {
+    if (si && declared.inSIOf != nullptr) {
+      return declared.inSIOf(owner);
+    }
+  }
+  return ShownOf(declared, declared.ShownValue(owner), si);
+}
+
 // The quantity as its dialog row shows it: its caption, its decimals and the row's unit text;
 // with the owner, its value too, as shown (a kept form turned into the shown one) in its unit.
 template <typename Declared>
@@ -58,7 +70,7 @@ ShownQuantity DialogRow(const Declared& declared, bool si) {
 template <typename Declared, typename Owner>
 ShownQuantity DialogRow(const Declared& declared, const Owner& owner, bool si) {
   ShownQuantity row = DialogRow(declared, si);
-  row.value = ShownOf(declared, declared.ShownValue(owner), si);
+  row.value = ShownValueOf(declared, owner, si);
   return row;
 }
 
@@ -89,7 +101,7 @@ ShownQuantity ReportLine(const Declared& declared, bool si) {
 template <typename Declared, typename Owner>
 ShownQuantity ReportLine(const Declared& declared, const Owner& owner, bool si) {
   ShownQuantity line = ReportLine(declared, si);
-  line.value = ShownOf(declared, declared.ShownValue(owner), si);
+  line.value = ShownValueOf(declared, owner, si);
   return line;
 }
 

@@ -61,8 +61,10 @@ constexpr double kSlugPerCubicFootInKilogramsPerCubicMetre = 515.378818393;
 constexpr double kHorsepowerInWatts = 745.699871582;
 constexpr double kPoundInKilograms = 0.45359237;  // the avoirdupois pound, exact
 
-// The U.S. weir coefficient in units of the SI one (coefficients of Q = C L H^1.5).
-constexpr double kWeirCoefficientUSPerSI = 1.81172981809;
+// The U.S. weir coefficient in units of the SI one (coefficients of Q = C L H^1.5): Q scales
+// as a length cubed and L H^1.5 as a length to the 2.5, so C as the square root of a length,
+// 1 / sqrt(0.3048).
+constexpr double kWeirCoefficientUSPerSI = 1.811308890005546;
 
 // Time: the year is the Julian year of 365.25 days.
 constexpr double kSecondsPerMinute = 60;

@@ -26,13 +26,19 @@ std::string HeldText(double held) {
 }
 
 // A bound in the units shown, to six significant digits: a converted bound carries no
-// false precision.
-std::string BoundText(double bound, const DisplayUnit& unit, bool si, int decimals) {
+// false precision. To fixed decimals, a bound they do not give exactly is rounded inward (a
+// minimum up, a maximum down), so that the bound said is one the range admits.
+std::string BoundText(double bound, const DisplayUnit& unit, bool si, int decimals, bool minimum) {
   if (si && *unit.usConvert != '\0') {
     bound = UnitConverter::ConvertUnits(unit.usConvert, unit.siConvert, bound);
   }
   if (decimals >= 0) {
-    return TextHelpers::FixedToText(bound, decimals);
+    const double scale = std::pow(10.0, decimals);
+    const double nearest = std::round(bound * scale);
+    const double inward = nearest / scale == bound ? nearest
+                          : minimum                ? std::ceil(bound * scale)
+                                                   : std::floor(bound * scale);
+    return TextHelpers::FixedToText(inward / scale, decimals);
   }
   char text[32];
   // Whole bounds below a trillion in plain digits ("10000000", not "1e+07").
@@ -68,8 +74,8 @@ std::string RangeMessage(const ValueRange& range, bool si) {
 
 std::string RangeMessage(const ValueRange& range, bool si, const std::string& given) {
   const std::string units = si ? range.unit.siText : range.unit.usText;
-  const std::string minimum = BoundText(range.minimum, range.unit, si, range.boundDecimals);
-  const std::string maximum = BoundText(range.maximum, range.unit, si, range.boundDecimals);
+  const std::string minimum = BoundText(range.minimum, range.unit, si, range.boundDecimals, true);
+  const std::string maximum = BoundText(range.maximum, range.unit, si, range.boundDecimals, false);
   const std::string lower = range.aboveMinimum ? "more than " + minimum : "at least " + minimum;
   const std::string bounds = range.belowMaximum   ? lower + " and less than " + maximum
                              : range.aboveMinimum ? lower + " and at most " + maximum
@@ -80,7 +86,7 @@ std::string RangeMessage(const ValueRange& range, bool si, const std::string& gi
 
 std::string QuantityText(double stored, const DisplayUnit& unit, bool si) {
   const std::string units = si ? unit.siText : unit.usText;
-  return BoundText(stored, unit, si, -1) + (units.empty() ? "" : " " + units);
+  return BoundText(stored, unit, si, -1, true) + (units.empty() ? "" : " " + units);
 }
 
 bool StandsForNotEntered(const ValueRange& range, double value) {
@@ -113,10 +119,15 @@ void NoteOutOfRange(const char* keyword, const ValueRange& range, double value, 
   if (InRange(range, value) || StandsForNotEntered(range, value)) {
     return;
   }
-  KeywordCards::ReportCardNote(keyword, held,
-                               std::string("The card ") + keyword + " holds " + HeldText(held) +
-                                   ", which is outside its range; it was kept as it stands. " +
-                                   RangeMessage(range, false));
+  // A card that keeps the value in another form than its field shows it (an angle kept in
+  // radians, typed as H:V) names the value the range bounds too.
+  const std::string shown =
+      value == held ? std::string()
+                    : ", " + QuantityText(value, range.unit, false) + " as its field shows it";
+  KeywordCards::ReportCardNote(
+      keyword, held,
+      std::string("The card ") + keyword + " holds " + HeldText(held) + shown +
+          ", which is outside its range; it was kept as it stands. " + RangeMessage(range, false));
 }
 
 }  // namespace ValueRanges

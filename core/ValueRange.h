@@ -62,7 +62,8 @@ bool CheckRanges(std::initializer_list<RangedValue> values, bool quiet);
 // the line of the card that held it. A 0 below a range that excludes it stands
 // for a value not entered yet: no note.
 void NoteOutOfRange(const char* keyword, const ValueRange& range, double value);
-// The same for a card that holds the value in other units than the range's (held).
+// The same for a card that holds the value in another form than the range's (held): the note
+// names both.
 void NoteOutOfRange(const char* keyword, const ValueRange& range, double value, double held);
 
 }  // namespace ValueRanges

@@ -81,6 +81,17 @@ double TypedDeclared(const CTypedFields& fields, const CEditTavikFloat& box,
       input.ShownValue(owner));
 }
 
+// Shows the owner's value of the input where it was computed, at the decimals of the result it
+// is, as the paper prints that result; the box hands back the kept value untouched.
+template <typename Owner, typename Computed>
+void ShowComputed(CTypedFields& fields, CEditTavikFloat& box,
+                  const KeywordCards::InputField<Owner>& input, const Owner& owner,
+                  const KeywordCards::ResultField<Computed>& result) {
+  const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(input, owner, ShowsSI());
+  fields.Show(box, input.Value(owner), input.Unit(),
+              DecimalsShowingResult(row.value, result.DecimalsShown(ShowsSI())));
+}
+
 // The unit text beside the input's box: the row's own text as it stands, else its unit in
 // brackets.
 template <typename Owner>

@@ -24,13 +24,6 @@ const char kViewUpper[] = "View Upper Range Gradation...";
 const char kEditUpper[] = "Edit Upper Range Gradation...";
 const char kViewLower[] = "View Lower Range Gradation...";
 const char kEditLower[] = "Edit Lower Range Gradation...";
-// The size fractions that the grids show, with their percent smaller.
-struct SizeFraction {
-  const char* caption;
-  double percent;
-};
-constexpr SizeFraction kFractions[] = {
-    {"D15", 15.0}, {"D50", 50.0}, {"D85", 85.0}, {"D100", 100.0}};
 
 const char kAverageNote[] =
     "This value is an 'average' of the size fraction range for the selected riprap class";
@@ -60,14 +53,14 @@ void AddRiprapClassSummaryRows(CSpreadSheetTavik& grid, int& row, const ERiprapC
     AddGridTextRow(grid, row, "  Riprap Class Name", riprapClass.m_name, "", true);
   }
   AddGridIntRow(grid, row, "  Riprap Class Order", &riprapClass.m_classNumber, "", true, "");
-  for (const SizeFraction& fraction : kFractions) {
+  for (const ClassSizeFraction& fraction : kClassSizeFractions) {
     AddSizeRow(grid, row, std::string("  ") + fraction.caption,
                riprapClass.GetAverageSizeAtPercent(fraction.percent), kAverageNote);
   }
 }
 
 void AddRiprapClassRangeRows(CSpreadSheetTavik& grid, int& row, const ERiprapClass& riprapClass) {
-  for (const SizeFraction& fraction : kFractions) {
+  for (const ClassSizeFraction& fraction : kClassSizeFractions) {
     AddSizeRow(grid, row, std::string(fraction.caption) + " Lower",
                riprapClass.GetSizeAtPercent(false, fraction.percent), "");
     AddSizeRow(grid, row, std::string(fraction.caption) + " Upper",

@@ -179,7 +179,6 @@ const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
   const CardField<Calc> maxShear =
       RealCard<Calc>("CALCMAXSHEARSTRESS", &Calc::m_calcMaxShearStress);
   // The shape's dimensions are noted outside their ranges only for the shapes that use them.
-  using namespace ChannelRanges;
   const auto hasSideSlopes = [](const Calc& c) {
     return c.m_channelType == TRAPEZOIDAL || c.m_channelType == TRIANGULAR;
   };
@@ -234,8 +233,8 @@ const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
        RealCard<Calc>("STABILITYFACTOR", &Calc::m_stabilityFactor),
        IntCard<Calc>("USELINING", &Calc::m_useLining),
        IntCard<Calc>("OVERRIDE", &Calc::m_override),
-       RangedCard<Calc>("RISE", &Calc::m_rise, kRise, hasSpanAndRise),
-       RangedCard<Calc>("SPAN", &Calc::m_span, kSpan, hasSpanAndRise),
+       RangedInputCard(In::kRise, hasSpanAndRise),
+       RangedInputCard(In::kSpan, hasSpanAndRise),
        {"CROSSSECTIONREADONLY",
         [](Calc& calc, Card& card, std::FILE*) {
           calc.m_tailwater.section.readOnly = CardFlag(card);

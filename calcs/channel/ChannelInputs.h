@@ -34,6 +34,11 @@ struct ChannelInputs {
       Declare::Of("PIPEDIAMETER", &EChannelCalcs::m_pipeDiameter, ChannelRanges::kPipeDiameter,
                   "Pipe Diameter (D)")
           .Reported("Pipe Diameter");
+  // A box's or an elliptical pipe's opening: its width and its height.
+  static constexpr ChannelInput kSpan =
+      Declare::Of("SPAN", &EChannelCalcs::m_span, ChannelRanges::kSpan, "Span");
+  static constexpr ChannelInput kRise =
+      Declare::Of("RISE", &EChannelCalcs::m_rise, ChannelRanges::kRise, "Rise");
   static constexpr ChannelInput kLongSlope = Declare::Of(
       "LONGSLOPE", &EChannelCalcs::m_longSlope, ChannelRanges::kChannelSlope, "Longitudinal Slope");
   static constexpr ChannelInput kManningsN =
@@ -52,8 +57,9 @@ struct ChannelInputs {
 // Every input, in the order the dialog shows them.
 inline constexpr const ChannelInput* kChannelInputs[] = {
     &ChannelInputs::kSideSlope1,   &ChannelInputs::kSideSlope2, &ChannelInputs::kWidth,
-    &ChannelInputs::kPipeDiameter, &ChannelInputs::kLongSlope,  &ChannelInputs::kManningsN,
-    &ChannelInputs::kFlow,         &ChannelInputs::kDepth};
+    &ChannelInputs::kPipeDiameter, &ChannelInputs::kSpan,       &ChannelInputs::kRise,
+    &ChannelInputs::kLongSlope,    &ChannelInputs::kManningsN,  &ChannelInputs::kFlow,
+    &ChannelInputs::kDepth};
 
 // The slope of an irregular section, typed beside its points: the channel's longitudinal slope,
 // which the channel keeps and prints, said as the channel says it.

@@ -3,6 +3,8 @@
 // decimals under these labels, and the dialog's results grid shows them so.
 #pragma once
 
+#include <vector>
+
 #include "calcs/channel/ChannelCalcs.h"
 #include "core/DisplayUnit.h"
 #include "core/ResultField.h"
@@ -70,5 +72,21 @@ inline constexpr const ChannelResult* kChannelResults[] = {
     &ChannelResults::kCriticalDepth,   &ChannelResults::kCriticalVelocity,
     &ChannelResults::kCriticalSlope,   &ChannelResults::kCriticalTopWidth,
     &ChannelResults::kMaxShear,        &ChannelResults::kAverageShear};
+
+// The results the channel gives, in that order: all of them, but the critical values of a box
+// that is full before its flow turns critical, which has none (its warning says so instead).
+inline std::vector<const ChannelResult*> ChannelResultsGiven(const EChannelCalcs& channel) {
+  std::vector<const ChannelResult*> given;
+  const bool hasCritical = !channel.IsBoxFullBeforeCritical();
+  for (const ChannelResult* result : kChannelResults) {
+    const bool critical =
+        result == &ChannelResults::kCriticalDepth || result == &ChannelResults::kCriticalVelocity ||
+        result == &ChannelResults::kCriticalSlope || result == &ChannelResults::kCriticalTopWidth;
+    if (hasCritical || !critical) {
+      given.push_back(result);
+    }
+  }
+  return given;
+}
 
 }  // namespace ChannelCalcs

@@ -43,6 +43,10 @@ std::string GrateTypeNameSI(int grateType) {
   return Grate(grateType).siName;
 }
 
+std::string GrateTypeNameIn(int grateType, bool si) {
+  return si ? GrateTypeNameSI(grateType) : GrateTypeName(grateType);
+}
+
 double SplashOverVelocity(int grateType, double grateLength) {
   const GrateType& g = Grate(grateType);
   const double lg = grateLength;

@@ -19,6 +19,8 @@ inline constexpr const char* kSplashOverWarning =
 std::string GrateTypeName(int grateType);
 // The name of the same grate in an SI project (its bar spacing in mm).
 std::string GrateTypeNameSI(int grateType);
+// The grate's name in the unit system shown: what every grate list shows.
+std::string GrateTypeNameIn(int grateType, bool si);
 
 // Splash-over velocity of a grate, the cubic fit of the design manual's splash-over
 // chart: Vo = alpha + beta Lg - gamma Lg^2 + eta Lg^3.

@@ -305,8 +305,8 @@ void EParticleCountCalcs::ComputeDValues(int total) {
     return;
   }
   // A D-value whose percent lies inside the smallest riprap-count class (below 3 in)
-  // has no size: -1.
-  for (std::size_t i = 0; i < 3; ++i) {
+  // has no size: -1. The class's bound is only what its stones lie under.
+  for (std::size_t i = 0; i < dValues.size(); ++i) {
     if (kDFractions[i] < m_fractionFiner.front()) {
       *dValues[i] = -1.0;
     }

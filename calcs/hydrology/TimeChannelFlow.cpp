@@ -205,8 +205,8 @@ std::vector<TakenValues::TakenValueMark> ETimeChannelFlow::KeptValueMarks() cons
   }
   // As the segment's velocity row shows it.
   const auto& velocity = SegmentResults<ETimeChannelFlow>::kVelocity;
-  return {{"Channel Flow Velocity", velocity.Unit(), m_velocity, note, velocity.decimals,
-           velocity.siDecimals}};
+  return {{"Channel Flow Velocity", velocity.Unit(), m_velocity, note,
+           velocity.DecimalsShown(false), velocity.DecimalsShown(true)}};
 }
 
 std::string ETimeChannelFlow::KeptVelocityNote() const {

@@ -14,6 +14,15 @@ namespace Profiles {
 // The decimals that a class's sizes are shown with, in inches or millimetres.
 inline constexpr int kClassSizeDecimals = 2;
 
+// The size fractions of a class that the grids and the report give, finest first, each with
+// its percent smaller.
+struct ClassSizeFraction {
+  const char* caption;
+  double percent;
+};
+inline constexpr ClassSizeFraction kClassSizeFractions[] = {
+    {"D15", 15.0}, {"D50", 50.0}, {"D85", 85.0}, {"D100", 100.0}};
+
 class ERiprapClass {
  public:
   // Both curves set up, no points, named "No Name", class number 0.

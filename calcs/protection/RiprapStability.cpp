@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calcs/protection/RiprapBaseCalcs.h"
+#include "calcs/protection/RiprapRanges.h"
 #include "core/UnitConverter.h"
 
 namespace RiprapCalcs {
@@ -23,7 +24,7 @@ std::string BankRiprapProblem(double safetyFactor, double specificGravity, doubl
   }
   if (!IsBankAngleInRange(bankAngle) ||
       SideSlopeCorrectionFactor(UnitConverter::ConvertUnits("H:V", "degrees", bankAngle)) <= 0.0) {
-    return "The bank angle must lie between 0.966 and 4.011 (H:V).";
+    return ValueRanges::RangeMessage(RiprapRanges::kBankAngleRatio, false);
   }
   return std::string();
 }

@@ -161,6 +161,17 @@ void EBSClongTerm::ComputeTransportCoefficients() {
   m_c = 0.65 * b - 0.46;
 }
 
+double EBSClongTerm::TransportCoefficientInSI() const {
+  constexpr double kMetresPerFoot = 0.3048;
+  return m_a * std::pow(kMetresPerFoot, 2.0 - m_b - m_c);
+}
+
+bool EBSClongTerm::UsesManningsN() const {
+  const bool armoring = m_methodIndex == 0 || m_methodIndex == 2;
+  const bool slope = m_methodIndex == 1 || m_methodIndex == 2;
+  return slope || (armoring && !m_coarseBed);
+}
+
 // The slope at which the flow carries away no more sediment than it receives, and the
 // degradation of the bed pivoting about the base level control.
 //   D50, D90 (ft), n, q (cfs/ft), V (ft/s), y (ft), supplies (cfs), S0 (ft/ft),

@@ -39,6 +39,11 @@ class EBSClongTerm {
   double GetArmoringDegradation() const { return m_armoringDegradation; }
   double GetSlopeDegradation() const { return m_slopeDegradation; }
   double GetSlopeStable() const { return m_seq; }
+  // The transport law's A for qs (m^2/s) from V (m/s) and y (m): A 0.3048^(2 - B - C).
+  double TransportCoefficientInSI() const;
+  // Whether the methods chosen compute with Manning's n: every slope equation (the supply
+  // equations through A), and the armoring of a bed that is not coarse.
+  bool UsesManningsN() const;
 
   int m_methodIndex = 0;         // 0 armoring, 1 equilibrium slope, 2 All Methods
   bool m_coarseBed = false;      // shear from the logarithmic velocity law

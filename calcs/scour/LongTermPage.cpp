@@ -76,7 +76,7 @@ void AddLongTermInputs(EScourPageRows& rows, const LongTerm& c, const Methods& r
       AddInputRow(rows, kLongTermD84, c);
     }
   }
-  if ((run.slope && s != 3) || (c.m_methodIndex == 0 && !c.m_coarseBed)) {
+  if (c.UsesManningsN()) {
     AddInputRow(rows, kLongTermManningsN, c);
   }
   if (run.armoring) {

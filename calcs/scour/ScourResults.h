@@ -170,13 +170,15 @@ struct LongTermResults {
       [](const T& t) { return t.GetArmoringDegradation(); }, kLength);
   static constexpr Result kArmorThickness = Measured<T>(
       "Armor Thickness", [](const T& t) { return t.GetArmorThickness(); }, kLength);
-  // The equilibrium slope; the coefficients of the transport law qs = A V^B y^C.
+  // The equilibrium slope; the coefficients of the transport law qs = A V^B y^C, at the digits
+  // that give qs back from V and y. A is in the units of the page's qs, V and y.
   static constexpr Result kCoefficientA =
-      Ratio<T>("Coefficient A", [](const T& t) { return t.m_a; });
+      Result{"Coefficient A", [](const T& t) { return t.m_a; }}.Decimals(10).ConvertedWith(
+          [](const T& t) { return t.TransportCoefficientInSI(); });
   static constexpr Result kCoefficientB =
-      Ratio<T>("Coefficient B", [](const T& t) { return t.m_b; });
+      Result{"Coefficient B", [](const T& t) { return t.m_b; }}.Decimals(4);
   static constexpr Result kCoefficientC =
-      Ratio<T>("Coefficient C", [](const T& t) { return t.m_c; });
+      Result{"Coefficient C", [](const T& t) { return t.m_c; }}.Decimals(4);
   static constexpr Result kTransportCapacity =
       Result{"Sediment Transport Capacity Per Unit Width", [](const T& t) { return t.m_qs; },
              ScourResultUnits::kUnitDischarge}

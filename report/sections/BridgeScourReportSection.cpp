@@ -370,7 +370,7 @@ void WriteLongTermInputs(ScourLines& lines, const EBSClongTerm& t) {
   } else if (armoring) {
     lines.Text("Bed Material is NOT Coarse Material");
   }
-  if ((slope || !t.m_coarseBed) && !supplyEquation) {
+  if (t.UsesManningsN()) {
     lines.Plain(Label(kLongTermManningsN), t.m_n, 4);
   }
   if (armoring) {

@@ -66,6 +66,10 @@ void WriteChannelGeometry(EReportGenerator& report, const EChannelCalcs& channel
   if (type == ChannelCalcs::CIRCULAR) {
     report.WriteInput(ChannelInputs::kPipeDiameter, channel);
   }
+  if (type == ChannelCalcs::BOX || type == ChannelCalcs::ELLIPTICAL) {
+    report.WriteInput(ChannelInputs::kSpan, channel);
+    report.WriteInput(ChannelInputs::kRise, channel);
+  }
 }
 
 namespace {
@@ -150,7 +154,7 @@ void WriteChannelSection(EReportGenerator& report, const EChannelCalcs& source,
   }
   using ChannelCalcs::ChannelResults;
   report.WriteResult(flowGiven ? ChannelResults::kDepth : ChannelResults::kFlow, channel);
-  for (const ChannelCalcs::ChannelResult* result : ChannelCalcs::kChannelResults) {
+  for (const ChannelCalcs::ChannelResult* result : ChannelCalcs::ChannelResultsGiven(channel)) {
     report.WriteResult(*result, channel);
   }
   if (type == ChannelCalcs::CROSS_SECTION) {

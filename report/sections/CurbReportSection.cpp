@@ -96,6 +96,9 @@ void WriteInletInputs(EReportGenerator& report, const ECurbCalcs& curb) {
 void WriteInletResults(EReportGenerator& report, const ECurbCalcs& curb,
                        const std::vector<std::string>& refusals) {
   const int location = curb.GetLocation();
+  // The results stand together: no line of them, the efficiency that closes them least of all,
+  // starts a page alone.
+  const KeptTogether block(report.Engine());
   report.WriteHeading("Inlet Result Parameters");
   if (!refusals.empty()) {
     report.WriteWarnings(refusals);

@@ -10,6 +10,7 @@
 #include "calcs/protection/LiningNames.h"
 #include "calcs/protection/LiningResults.h"
 #include "calcs/protection/LiningWarnings.h"
+#include "calcs/protection/RiprapRevetment.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "core/CardTable.h"
 #include "core/KorvaneProject.h"
@@ -18,6 +19,7 @@
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
 #include "report/sections/ChannelReportSection.h"
+#include "report/sections/RiprapReportTexts.h"
 
 namespace Report {
 
@@ -263,9 +265,14 @@ void WriteRiprapSide(LiningLines& lines, const LiningCalcs::ELiningRiprap& ripra
 void WriteLiningBend(LiningLines& lines, ELiningCalcs& lining, const ELiningBaseCalcs& base,
                      int type) {
   lines.Heading("Channel Bend Shear Results");
-  // The radius is entered.
-  LiningLines(lines.Report(), ValueKind::kEntered)
-      .Input(LiningCalcs::kCurvatureRadiusInput<ELiningBaseCalcs>, base);
+  // The radius is entered; the one that stands for a straight reach is said, not printed.
+  const auto& radius = LiningCalcs::kCurvatureRadiusInput<ELiningBaseCalcs>;
+  if (base.m_curvatureRadius >= RiprapCalcs::ERiprapRevetment::kStraightRadius) {
+    lines.Paragraph(KeywordCards::ReportLine(radius, lines.Report().IsSI()).label + ": " +
+                    RiprapTexts::kStraightRadiusNote);
+  } else {
+    LiningLines(lines.Report(), ValueKind::kEntered).Input(radius, base);
+  }
   lines.Paragraph("No further correction will occur once R/T > 10");
   using LiningCalcs::LiningBaseResults;
   lines.Declared(LiningBaseResults::kBendShear, base);

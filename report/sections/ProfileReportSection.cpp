@@ -98,16 +98,14 @@ void WriteRiprapClassReport(EReportGenerator& report, int index) {
   report.WriteParagraph(
       "The following values are an 'average' of the size fraction range for the selected riprap "
       "class.");
-  const std::pair<const char*, double> sizes[] = {{"d100: ", riprapClass.GetAverageD100()},
-                                                  {"d85: ", riprapClass.GetAverageD85()},
-                                                  {"d50: ", riprapClass.GetAverageD50()},
-                                                  {"d15: ", riprapClass.GetAverageD15()}};
-  // At the decimals of the class grid's sizes.
-  for (const auto& [label, size] : sizes) {
+  // In the order and under the names of the class grid's sizes, at their decimals.
+  for (const Profiles::ClassSizeFraction& fraction : Profiles::kClassSizeFractions) {
+    const double size = riprapClass.GetAverageSizeAtPercent(fraction.percent);
     if (size > 0.0) {
       report.WriteParagraph(
-          label + NumberText(report.Shown(size, kSmallLengthUnit), Profiles::kClassSizeDecimals) +
-          " " + report.Unit(kSmallLengthUnit));
+          std::string(fraction.caption) + ": " +
+          NumberText(report.Shown(size, kSmallLengthUnit), Profiles::kClassSizeDecimals) + " " +
+          report.Unit(kSmallLengthUnit));
     }
   }
 }

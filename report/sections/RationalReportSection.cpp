@@ -263,6 +263,7 @@ void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChan
                  double rationalFlow) {
   using KorvaneProject::EKorvaneProject;
   if (const std::string kept = channel.KeptVelocityNote(); !kept.empty()) {
+    report.Engine().NewPage();
     report.WriteHeading(channel.m_method == TimeOfConcentration::kCurbSource
                             ? kCurbSourceHeading
                             : kChannelSourceHeading);
@@ -273,9 +274,9 @@ void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChan
   }
   const bool local = channel.m_chanCurb == TimeOfConcentration::kLocalSource;
   const bool atRationalFlow = channel.m_solution && rationalFlow > 0.0;
-  // The rational method's flow, wherever this page prints it, at its Flowrate line's decimals.
-  const int flowDecimals =
-      KeywordCards::ReportLine(RationalCalcs::RationalResults::kFlow, report.IsSI()).decimals;
+  // The rational method's flow, wherever this page prints it, at its Flowrate line's decimals:
+  // its declared U.S. ones, which another flow's declaration turns into the same in SI.
+  const int flowDecimals = RationalCalcs::RationalResults::kFlow.decimals;
   // The rational method's flow as its Flowrate line prints it; the source's own as its own
   // flow line prints it: as typed where it was given, else at its computed flow's decimals.
   const auto flowLine = [&report, atRationalFlow](const std::string& source,
@@ -293,13 +294,15 @@ void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChan
                      (given ? KeywordCards::EnteredNumber(own) : KeywordCards::ResultNumber(own)) +
                      " " + own.unit);
   };
+  // The source's report starts a page of its own, as an analysis's does, in every layout.
   if (channel.m_method == TimeOfConcentration::kChannelSource) {
-    report.WriteHeading(kChannelSourceHeading);
     const ChannelCalcs::EChannelCalcs* source =
         local ? &channel.m_localChannel
               : EKorvaneProject::GetCalc<ChannelCalcs::EChannelCalcs>(channel.GetSourceCalcIndex(),
                                                                       ZovCalcs::CHANNEL);
     if (source != nullptr) {
+      report.Engine().NewPage();
+      report.WriteHeading(kChannelSourceHeading);
       ChannelCalcs::EChannelCalcs used = *source;
       if (atRationalFlow) {
         TimeOfConcentration::ComputeChannelAtFlow(used, rationalFlow);
@@ -322,11 +325,12 @@ void WriteSource(EReportGenerator& report, RationalLines& lines, const ETimeChan
       }
     }
   } else if (channel.m_method == TimeOfConcentration::kCurbSource) {
-    report.WriteHeading(kCurbSourceHeading);
     const CurbCalcs::ECurbCalcs* source = local ? &channel.m_localCurb
                                                 : EKorvaneProject::GetCalc<CurbCalcs::ECurbCalcs>(
                                                       channel.GetSourceCalcIndex(), ZovCalcs::CURB);
     if (source != nullptr) {
+      report.Engine().NewPage();
+      report.WriteHeading(kCurbSourceHeading);
       // Only the gutter carries the flow of the segment.
       CurbCalcs::ECurbCalcs gutter = *source;
       gutter.SetGutterOnly(true);

@@ -48,8 +48,8 @@ void WriteBend(RiprapLines& lines, const Bend& bend) {
   if constexpr (spur) {
     lines.Paragraph(Texts::kSpurVelocityNote);
   }
-  // The revetment's dialog says what its radius of a straight channel stands for.
-  if (!spur && bend.GetBendRadius() >= ERiprapRevetment::kStraightRadius) {
+  // The radius that stands for a straight channel is said, not printed as a number.
+  if (bend.GetBendRadius() >= ERiprapRevetment::kStraightRadius) {
     lines.Paragraph(KeywordCards::ReportLine(kBendRadiusInput<Bend>, lines.IsSI()).label + ": " +
                     Texts::kStraightRadiusNote);
   } else {

@@ -33,7 +33,7 @@ inline constexpr const char* kSpurVelocityNote = "Which is the Average Velocity 
 // its place.
 inline constexpr const char* kStraightRadiusNote =
     "Infinite Radius for straight channels are approximated by using a large number";
-inline constexpr const char* kBankAngleNote = ".966 < Bank Angle < 4.011";
+inline constexpr const char* kBankAngleNote = ".966 < Bank Angle < 4.010";
 // The same range in degrees, beside the angle in degrees.
 inline constexpr const char* kBankAngleDegreesNote = "14 < Bank Angle < 46";
 inline constexpr const char* kProtectionLocations[] = {

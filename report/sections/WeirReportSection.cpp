@@ -38,7 +38,7 @@ void WriteWeirReport(EReportGenerator& report, const WeirCalcs::EWeirCalcs& sour
   report.WriteHeading("Input Parameters");
   report.WriteLine(
       NameFromList(kWeirTypeLines, type, "Weir Type: " + KeywordCards::UnknownCodeText(type)));
-  // The coefficient in the form of the report's unit system (÷ 1.81172981809 in SI).
+  // The coefficient in the form of the report's unit system (× sqrt(0.3048) in SI).
   report.WriteInput(WeirInputs::kCoefficient, weir);
   if (type == WeirCalcs::kRectangular || type == WeirCalcs::kCipolletti) {
     report.WriteInput(WeirInputs::kLength, weir);

@@ -18,6 +18,16 @@ namespace TestSupport {
 inline constexpr double kMetresPerFoot = 0.3048;
 inline constexpr double kCmsPerCfs = 0.028316846592;
 
+// The decimals more that a result shows in an SI unit than in its U.S. one, for as many
+// significant digits: 1 ft = 0.3048 m asks one, 1 cfs = 0.0283 m^3/s and 1 sq ft = 0.0929 m^2
+// two; none for a unit not named here.
+inline int ExtraSIDecimals(const std::string& siUnit) {
+  if (siUnit == "m" || siUnit == "m/s") {
+    return 1;
+  }
+  return siUnit == "cms" || siUnit == "m^2" ? 2 : 0;
+}
+
 // Relative tolerance of hand-computed reference values.
 inline constexpr double kRelTol = 1e-5;
 

@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"w", "hp", [](double x) { return x / 745.699871582; }},
         FormulaCase{"kw", "hp", [](double x) { return x / 745.699871582 * 1000; }},
         FormulaCase{"kg/m^3", "slug/ft^3", [](double x) { return x / 515.378818393; }},
-        FormulaCase{"mweir", "eweir", [](double x) { return x * 1.81172981809; }},
+        FormulaCase{"mweir", "eweir", [](double x) { return x * (1 / std::sqrt(kFt)); }},
         FormulaCase{"Celsius", "Farenheit", [](double x) { return x * 9 / 5 + 32; }},
         FormulaCase{"kg", "lb", [](double x) { return x / 0.45359237; }},
         // Flows written as volumes per second convert to the flow counterparts.
@@ -332,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormulaCase{"slug/ft3", "kg/m3", [](double x) { return x * 515.378818393; }},
         FormulaCase{"hp", "w", [](double x) { return x * 745.699871582; }},
         FormulaCase{"hp", "kW", [](double x) { return x * 745.699871582 / 1000; }},
-        FormulaCase{"englishWeir", "metricWeir", [](double x) { return x / 1.81172981809; }},
+        FormulaCase{"englishWeir", "metricWeir", [](double x) { return x * std::sqrt(kFt); }},
         FormulaCase{"Farenheit", "Celsius", [](double x) { return (x - 32) * 5 / 9; }},
         FormulaCase{"º F", "º C", [](double x) { return (x - 32) * 5 / 9; }},
         FormulaCase{"lb", "kg", [](double x) { return x * 0.45359237; }},
@@ -566,10 +566,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SIUSPair{"w", "hp", 745.69987158227022, 1, 1e-12},
                       SIUSPair{"kW", "hp", 0.74569987158227022, 1, 1e-12},
                       SIUSPair{"kg/m^3", "slug/ft^3", kSlugKg / kC3, 1, 1e-11},
-                      // Q = C L H^1.5: the coefficient scales with the square root of a length. The
-                      // system's factor 1.81172981809 lies 2.3e-4 above 1/sqrt(0.3048); reference
-                      // values depend on it.
-                      SIUSPair{"mweir", "eweir", 1, 1 / std::sqrt(kFt), 3e-4},
+                      // Q = C L H^1.5: the coefficient scales with the square root of a length.
+                      SIUSPair{"mweir", "eweir", 1, 1 / std::sqrt(kFt), 1e-12},
                       SIUSPair{"ºC", "ºF", 100, 212, 1e-12},
                       SIUSPair{"kg", "lb", 0.45359237, 1, 1e-15}));
 
@@ -625,8 +623,8 @@ INSTANTIATE_TEST_SUITE_P(
         CounterpartCase{"lb/ft^3", "kN/m^3", 1, 0.157087},
         CounterpartCase{"slug/ft^3", "kg/m^3", 1, 515.378818393},
         CounterpartCase{"slug/ft3", "kg/m^3", 1, 515.378818393},
-        CounterpartCase{"eweir", "metricWeir", 1.81172981809, 1},
-        CounterpartCase{"englishWeir", "metricWeir", 1.81172981809, 1},
+        CounterpartCase{"eweir", "metricWeir", 1 / std::sqrt(kFt), 1},
+        CounterpartCase{"englishWeir", "metricWeir", 1 / std::sqrt(kFt), 1},
         CounterpartCase{"Farenheit", "ºC", 212, 100}, CounterpartCase{"F", "ºC", 212, 100},
         CounterpartCase{"ºF", "ºC", 212, 100}, CounterpartCase{"º F", "ºC", 212, 100},
         CounterpartCase{"ºFarenheit", "ºC", 212, 100},
@@ -649,8 +647,8 @@ INSTANTIATE_TEST_SUITE_P(
         CounterpartCase{"kpa", "psf", 0.04788, 1}, CounterpartCase{"kn/m^2", "psf", 0.04788, 1},
         CounterpartCase{"kn/m2", "psf", 0.04788, 1}, CounterpartCase{"n/m^2", "psf", 47.88, 1},
         CounterpartCase{"n/m2", "psf", 47.88, 1},
-        CounterpartCase{"mweir", "englishWeir", 1, 1.81172981809},
-        CounterpartCase{"metricWeir", "englishWeir", 1, 1.81172981809},
+        CounterpartCase{"mweir", "englishWeir", 1, 1 / std::sqrt(kFt)},
+        CounterpartCase{"metricWeir", "englishWeir", 1, 1 / std::sqrt(kFt)},
         CounterpartCase{"Celsius", "ºF", 100, 212}, CounterpartCase{"C", "ºF", 100, 212},
         CounterpartCase{"C Degrees", "ºF", 100, 212}, CounterpartCase{"ºC", "ºF", 100, 212},
         CounterpartCase{"º C", "ºF", 100, 212}, CounterpartCase{"ºCelsius", "ºF", 100, 212},

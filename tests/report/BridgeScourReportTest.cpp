@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calcs/scour/BridgeScourCalc.h"
+#include "calcs/scour/LongTermPage.h"
 #include "calcs/scour/PierPage.h"
 #include "calcs/scour/ScourPageRows.h"
 #include "core/KorvaneProject.h"
@@ -158,8 +161,8 @@ const std::vector<LineCase>& LineCases() {
          AddLongTerm("Case", t);
        },
        false,
-       {"Sediment Transport Capacity Per Unit Width (qs): 0.012500 cfs/ft", "Coefficient B: 5.15",
-        "Coefficient C: -0.66"},
+       {"Sediment Transport Capacity Per Unit Width (qs): 0.012500 cfs/ft", "Coefficient B: 5.1528",
+        "Coefficient C: -0.6557"},
        {"Sediment Transport Capacity Per Unit Width:"}},
       {"TransportCapacityComputed",
        [] { AddLongTerm("Case", ScourCases::TransportEqualsSupply()); },
@@ -260,7 +263,7 @@ const std::vector<LineCase>& LineCases() {
       {"ArmorThicknessFactorSI",
        [] { AddLongTerm("Case", ScourCases::L1()); },
        true,
-       {"Armor Thickness Factor: 3 ", "Critical Bed Material Size: 0.1686 m", "D84: 210.007 mm"},
+       {"Armor Thickness Factor: 3 ", "Critical Bed Material Size: 0.16860 m", "D84: 210.007 mm"},
        {"Armor Thickness Factor: 3.0000"}},
   };
   return cases;
@@ -314,6 +317,73 @@ TEST_F(BridgeScourReportTest, EveryPartOpensWithItsHeadingTypeAndInputs) {
   EXPECT_LT(body, trace.find("TextOut \"Input Parameters \"", type));
   EXPECT_NE(trace.substr(heading, trace.find('\n', heading) - heading),
             trace.substr(body, trace.find('\n', body) - body));
+}
+
+namespace {
+
+// The number that the line beginning with the label gives after it, and its decimals.
+std::pair<double, int> NumberAfter(const std::vector<std::string>& lines,
+                                   const std::string& label) {
+  for (const std::string& line : lines) {
+    if (line.rfind(label, 0) == 0) {
+      const std::string number =
+          line.substr(label.size(), line.find(' ', label.size()) - label.size());
+      const std::size_t point = number.find('.');
+      return {std::stod(number),
+              point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1)};
+    }
+  }
+  ADD_FAILURE() << "no line " << label;
+  return {0.0, 0};
+}
+
+}  // namespace
+
+// Sediment transport equal to supply at V 3 ft/s, y 5 ft, n 0.025 and D50 0.5 mm: the law
+// qs = A V^B y^C has, by hand, b = log10 0.5, A = 0.025 n^(2.39 - 0.8 b) (0.5 - 0.07)^-1.4,
+// B = 4.93 - 0.74 b, C = 0.65 b - 0.46; in SI qs (m^2/s) = A 0.3048^(2 - B - C) V^B y^C with V
+// and y in m. Each system prints its own A, and the A, B and C printed give back the qs printed
+// to its last digit; the n they come from is printed too.
+TEST_F(BridgeScourReportTest, TheTransportLawPrintsTheCoefficientsOfItsUnitsAndItsN) {
+  const double b = std::log10(0.5);
+  const double a = 0.025 * std::pow(0.025, 2.39 - 0.8 * b) * std::pow(0.5 - 0.07, -1.4);
+  const double exponentB = 4.93 - 0.74 * b;
+  const double exponentC = 0.65 * b - 0.46;
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(si);
+    AddLongTerm("Case", ScourCases::TransportEqualsSupply());
+    const std::vector<std::string> lines = SectionLines(Trace(), "Case");
+    const double length = si ? 0.3048 : 1.0;
+    const auto [printedA, decimalsA] = NumberAfter(lines, "Coefficient A: ");
+    const auto [printedB, decimalsB] = NumberAfter(lines, "Coefficient B: ");
+    const auto [printedC, decimalsC] = NumberAfter(lines, "Coefficient C: ");
+    const auto [qs, decimalsQs] =
+        NumberAfter(lines, "Sediment Transport Capacity Per Unit Width: ");
+    const double handA = si ? a * std::pow(0.3048, 2.0 - exponentB - exponentC) : a;
+    EXPECT_NEAR(printedA, handA, 0.51 * std::pow(10.0, -decimalsA));
+    EXPECT_NEAR(printedB, exponentB, 0.51 * std::pow(10.0, -decimalsB));
+    EXPECT_NEAR(printedC, exponentC, 0.51 * std::pow(10.0, -decimalsC));
+    const double fromPrinted =
+        printedA * std::pow(3.0 * length, printedB) * std::pow(5.0 * length, printedC);
+    EXPECT_NEAR(fromPrinted, qs, std::pow(10.0, -decimalsQs)) << fromPrinted;
+    EXPECT_TRUE(HasLineStarting(lines, "Manning's n Value: 0.0250"))
+        << ::testing::PrintToString(lines);
+  }
+}
+
+// Reduced supply computes A from n too: its page shows the n and the paper prints it.
+TEST_F(BridgeScourReportTest, ReducedSupplyPrintsTheNOfItsCoefficients) {
+  BridgeScour::EBSClongTerm t = ScourCases::TransportEqualsSupply();
+  t.m_slopeEquation = 3;
+  t.m_supplyCurrent = 10.0;
+  t.m_supplyFuture = 5.0;
+  AddLongTerm("Case", t);
+  const std::vector<std::string> lines = SectionLines(Trace(), "Case");
+  EXPECT_TRUE(HasLineStarting(lines, "Manning's n Value: 0.0250"))
+      << ::testing::PrintToString(lines);
+  EXPECT_TRUE(ScourCases::Has(BridgeScour::LongTermPageRows(t, false), "Manning's n Value"));
 }
 
 // "All Methods" of the contraction starts a new page before the live-bed results only.
@@ -430,54 +500,54 @@ struct ShownText {
 constexpr ShownText kShown[] = {
     {"A1", "Computation Type: Froehlich's", "Computation Type: Froehlich's"},
     {"A1", "Scour Hole Depth from Froehlich Method: 18.48 ft",
-     "Scour Hole Depth from Froehlich Method: 5.63 m"},
+     "Scour Hole Depth from Froehlich Method: 5.632 m"},
     {"A1", "Flow Area Obstructed by Embankment: 262.50 ft^2",
      "Flow Area Obstructed by Embankment: 24.387 m^2"},
     {"A5 All", "Scour Hole Depth from NCHRP Method: 7.57 ft",
-     "Scour Hole Depth from NCHRP Method: 2.31 m"},
+     "Scour Hole Depth from NCHRP Method: 2.306 m"},
     {"A5 All", "User Defined Shear Stress of floodplain",
      "User Defined Shear Stress of floodplain"},
     {"C1", "Contraction Scour Condition: Live-Bed", "Contraction Scour Condition: Live-Bed"},
     {"C1", "D50: 0.002300 ft", "D50: 0.70104 mm"},
-    {"C1", "Scour Depth for Live Bed: 10.07 ft", "Scour Depth for Live Bed: 3.07 m"},
+    {"C1", "Scour Depth for Live Bed: 10.07 ft", "Scour Depth for Live Bed: 3.068 m"},
     // The live-bed exponent as the dialog's results show it, the same in both systems:
     // V* = (g y1 S1)^0.5 = 1.05 ft/s over a fall velocity of some 0.3 ft/s (0.7-mm sand at
     // 60 F) is above 2: mostly suspended bed material discharge, k1 = 0.69.
-    {"C1", "k1: 0.69 Shear Velocity: 1.05 ft/s", "k1: 0.69 Shear Velocity: 0.32 m/s"},
+    {"C1", "k1: 0.69 Shear Velocity: 1.05 ft/s", "k1: 0.69 Shear Velocity: 0.321 m/s"},
     {"C1", "Scour may be limited by armoring. Select", "Scour may be limited by armoring. Select"},
-    {"C2", "Scour Depth: 16.34 ft", "Scour Depth: 4.98 m"},
+    {"C2", "Scour Depth: 16.34 ft", "Scour Depth: 4.979 m"},
     {"C2", "Recommendations", "Recommendations"},
-    {"C2", "Recommended Scour Depth: -2.84 ft", "Recommended Scour Depth: -0.87 m"},
+    {"C2", "Recommended Scour Depth: -2.84 ft", "Recommended Scour Depth: -0.865 m"},
     {"L1", "Armor Thickness Factor: 3 ", "Armor Thickness Factor: 3 "},
-    {"L1", "Critical Bed Material Size: 0.5531 ft", "Critical Bed Material Size: 0.1686 m"},
+    {"L1", "Critical Bed Material Size: 0.5531 ft", "Critical Bed Material Size: 0.16860 m"},
     {"L1", "Depth of Degradation until Armor is Expected to Develop: 3.87 ft",
-     "Depth of Degradation until Armor is Expected to Develop: 1.18 m"},
+     "Depth of Degradation until Armor is Expected to Develop: 1.180 m"},
     {"L1 L3", "Depth of Degradation until Armor is Expected to Develop: 3.87 ft",
-     "Depth of Degradation until Armor is Expected to Develop: 1.18 m"},
-    {"L1 L3", "Ultimate Degradation Amount: 2.31 ft", "Ultimate Degradation Amount: 0.70 m"},
+     "Depth of Degradation until Armor is Expected to Develop: 1.180 m"},
+    {"L1 L3", "Ultimate Degradation Amount: 2.31 ft", "Ultimate Degradation Amount: 0.705 m"},
     {"P1", "Computed Scour Depth: 9.86 ft", nullptr},
-    {"P1", "Maximum Scour Depth Check: 9.60 ft", "Maximum Scour Depth Check: 2.93 m"},
-    {"P1", "Scour Depth: 9.60 ft", "Scour Depth: 2.93 m"},
+    {"P1", "Maximum Scour Depth Check: 9.60 ft", "Maximum Scour Depth Check: 2.926 m"},
+    {"P1", "Scour Depth: 9.60 ft", "Scour Depth: 2.926 m"},
     {"P1 All", "Angle of Attack: 0.00 Degrees", "Angle of Attack: 0.00 Degrees"},
     {"P1 All", "Result Parameters of HEC-18 Method", "Result Parameters of HEC-18 Method"},
     {"P1 All", "Computed Scour Depth for HEC18 method: 9.86 ft", nullptr},
-    {"P1 All", "Scour Depth for HEC18 method: 9.60 ft", "Scour Depth for HEC18 method: 2.93 m"},
+    {"P1 All", "Scour Depth for HEC18 method: 9.60 ft", "Scour Depth for HEC18 method: 2.926 m"},
     {"P1 All", "Result Parameters of Florida DOT Method",
      "Result Parameters of Florida DOT Method"},
-    {"P1 All", "Scour Depth for FDOT method: 7.84 ft", "Scour Depth for FDOT method: 2.39 m"},
+    {"P1 All", "Scour Depth for FDOT method: 7.84 ft", "Scour Depth for FDOT method: 2.391 m"},
     {"P4", "Rows are NOT staggered", "Rows are NOT staggered"},
     {"P4", "Effective Width of an Equivalent Full Depth Pier: 14.74 ft",
-     "Effective Width of an Equivalent Full Depth Pier: 4.49 m"},
-    {"P4", "Scour Component for Pile Group: 21.48 ft", "Scour Component for Pile Group: 6.55 m"},
-    {"P4", "Scour Depth: 37.63 ft", "Scour Depth: 11.47 m"},
-    {"P5", "Scour Depth: 23.09 ft", "Scour Depth: 7.04 m"},
+     "Effective Width of an Equivalent Full Depth Pier: 4.492 m"},
+    {"P4", "Scour Component for Pile Group: 21.48 ft", "Scour Component for Pile Group: 6.548 m"},
+    {"P4", "Scour Depth: 37.63 ft", "Scour Depth: 11.468 m"},
+    {"P5", "Scour Depth: 23.09 ft", "Scour Depth: 7.037 m"},
     {"S1", "Specific Gravity of Sediment: 2.64", "Specific Gravity of Sediment: 2.64"},
-    {"S1", "Scour Depth: 4.95 ft", "Scour Depth: 1.51 m"},
+    {"S1", "Scour Depth: 4.95 ft", "Scour Depth: 1.509 m"},
     {"S2", "Initial Erosion Rate: 0.50 ft/hr", "Initial Erosion Rate: 0.1524 m/hr"},
-    {"S2", "Depth of Scour After Flow Event: 6.06 ft", "Depth of Scour After Flow Event: 1.85 m"},
+    {"S2", "Depth of Scour After Flow Event: 6.06 ft", "Depth of Scour After Flow Event: 1.846 m"},
     {"S3", "Contraction Scour Condition: Clear Water", "Contraction Scour Condition: Clear Water"},
-    {"S3", "Flow Separation Thickness: 2.77 ft", "Flow Separation Thickness: 0.85 m"},
-    {"S3", "Scour Depth: 5.29 ft", "Scour Depth: 1.61 m"},
+    {"S3", "Flow Separation Thickness: 2.77 ft", "Flow Separation Thickness: 0.845 m"},
+    {"S3", "Scour Depth: 5.29 ft", "Scour Depth: 1.611 m"},
     {"Notes", "Notes: First line of the notes Second line",
      "Notes: First line of the notes Second line"},
 };

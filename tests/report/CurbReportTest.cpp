@@ -219,7 +219,7 @@ TEST_F(CurbReportTest, AnSIReportConvertsAllButSlopesAndRatios) {
   for (const char* line :
        {"Gutter Width: 0.6096 m", "Slot width: 44.4500 mm", "Percent Clogging: 15.0000 %",
         "Longitudinal Slope of Road: 0.0300 m/m", "Gutter Depression: 101.6000 mm",
-        "Design Flow: 0.212376 cms", "Perimeter: 3.0480 m", "Area: 0.1355 m^2",
+        "Design Flow: 0.212376 cms", "Perimeter: 3.04800 m", "Area: 0.135484 m^2",
         "Width of Spread: 2.4384 m", "Manning's n: 0.0200", "Grate Width: 0.3048 m"}) {
     EXPECT_TRUE(has(line)) << line;
   }
@@ -361,4 +361,24 @@ TEST_P(CurbReportFormats, TheDocumentShowsTheValuesAndUnits) {
   const std::size_t nextSection = text.find("Curb and Gutter Analysis: Grate On Grade");
   ASSERT_LT(gutterOnly, nextSection);
   EXPECT_EQ(text.substr(gutterOnly, nextSection - gutterOnly).find("Inlet"), std::string::npos);
+}
+
+// An inlet's results are kept together, their heading to their last line (the efficiency), so
+// that no line of them, the last least of all, starts a page alone.
+TEST_F(CurbReportTest, AnInletsResultsAreKeptTogether) {
+  AddGrateOnGrade();
+  AddCurbOpeningOnGrade();
+  const std::string trace = Trace();
+  int inlets = 0;
+  for (std::size_t at = trace.find("TextOut \"Inlet Result Parameters"); at != std::string::npos;
+       at = trace.find("TextOut \"Inlet Result Parameters", at + 1)) {
+    ++inlets;
+    const std::size_t begin = trace.rfind("BeginKeepTogether", at);
+    ASSERT_NE(begin, std::string::npos);
+    EXPECT_EQ(trace.find("EndKeepTogether", begin), trace.find("EndKeepTogether", at));
+    const std::size_t efficiency = trace.find("TextOut \"Efficiency: ", at);
+    ASSERT_NE(efficiency, std::string::npos);
+    EXPECT_LT(efficiency, trace.find("EndKeepTogether", at));
+  }
+  EXPECT_EQ(inlets, 2);
 }

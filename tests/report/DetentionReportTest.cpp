@@ -298,7 +298,7 @@ struct Expected {
 };
 
 // Conversions: 0.3048 m/ft; 1233.4868 m^3/ac-ft (43,560.17 ft^3 of 0.0283168 m^3);
-// 0.0283168 cms/cfs; 0.404686 ha/acre; weir coefficients / 1.81172981809.
+// 0.0283168 cms/cfs; 0.404686 ha/acre; weir coefficients x sqrt(0.3048).
 const Expected kReferenceTexts[] = {
     {"Detention Basin Analysis: Pond 4+50", "Detention Basin Analysis: Pond 4+50"},
     {"Notes: Pond at station 4+50", "Notes: Pond at station 4+50"},
@@ -309,7 +309,7 @@ const Expected kReferenceTexts[] = {
     {"Known Discharge: Known Discharge", "Known Discharge: Known Discharge"},
     {"Weir: Weir Weir Type: Rectangular", "Weir: Weir Weir Type: Rectangular"},
     {"Weir Length: 5.0000 ft", "Weir Length: 1.5240 m"},
-    {"Weir Coefficient: 3.1000", "Weir Coefficient: 1.71107"},
+    {"Weir Coefficient: 3.1000", "Weir Coefficient: 1.71147"},
     {"Height above base: 10.0000 ft", "Height above base: 3.0480 m"},
     {"Base Elevation: 0.0000 ft", "Base Elevation: 0.0000 m"},
     {"Elevation ft Storage ac-ft Discharge cfs", "Elevation m Storage m^3 Discharge cms"},
@@ -317,7 +317,7 @@ const Expected kReferenceTexts[] = {
     {"20.00 22.4058 590.15", "6.10 27637.2423 16.71"},
     {"Peak Inflow Discharge: 100.000 cfs, Time to Peak: 10.00 min, Total Inflow Volume: "
      "60000.00 ft^3",
-     "Peak Inflow Discharge: 2.832 cms, Time to Peak: 10.00 min, Total Inflow Volume: 1699.01 "
+     "Peak Inflow Discharge: 2.83168 cms, Time to Peak: 10.00 min, Total Inflow Volume: 1699.0108 "
      "m^3"},
     {"Initial Storage = 0.0000 ac-ft", "Initial Storage = 0.0000 m^3"},
     {"Time min Discharge cfs Storage ac-ft", "Time min Discharge cms Storage m^3"},
@@ -346,7 +346,7 @@ const Expected kVariantTexts[] = {
     {"Width: 3.0000 ft", "Width: 0.9144 m"},
     {"Standpipe: Standpipe A", "Standpipe: Standpipe A"},
     {"Pipe Diameter: 4.0000 ft", "Pipe Diameter: 1.2192 m"},
-    {"Weir Coefficient: 3.3300", "Weir Coefficient: 1.8380"},
+    {"Weir Coefficient: 3.3300", "Weir Coefficient: 1.8384"},
     {"Height above base: 15.0000 ft", "Height above base: 4.5720 m"},
     {"Riser: Slot", "Riser: Slot"},
     {"Opening Shape Type: Rectangular", "Opening Shape Type: Rectangular"},
@@ -595,12 +595,12 @@ TEST_F(DetentionReportTest, TheRoutedBasinPrintsItsHighestStorageAndWaterSurface
   for (const bool si : {false, true}) {
     EKorvaneProject::SetUnits(si);
     const std::vector<std::string> lines =
-        si ? std::vector<std::string>{"Peak Inflow Discharge: 2.832 cms, Time to Peak: 10.00 min, "
-                                      "Total Inflow Volume: 1699.01 m^3",
-                                      "Peak Outflow Discharge: 0.000 cms, Time to Peak: 0.00 min, "
-                                      "Total Outflow Volume: 0.00 m^3",
+        si ? std::vector<std::string>{"Peak Inflow Discharge: 2.83168 cms, Time to Peak: 10.00 min, "
+                                      "Total Inflow Volume: 1699.0108 m^3",
+                                      "Peak Outflow Discharge: 0.00000 cms, Time to Peak: 0.00 min, "
+                                      "Total Outflow Volume: 0.0000 m^3",
                                       "Maximum Storage: 1699.01 m^3",
-                                      "Maximum Water Surface Elevation: 30.69 m"}
+                                      "Maximum Water Surface Elevation: 30.690 m"}
            : std::vector<std::string>{"Peak Inflow Discharge: 100.000 cfs, Time to Peak: 10.00 "
                                       "min, Total Inflow Volume: 60000.00 ft^3",
                                       "Peak Outflow Discharge: 0.000 cfs, Time to Peak: 0.00 min, "

@@ -169,12 +169,12 @@ TEST_F(DitchInletReportTest, AnSIReportConvertsAndNamesTheGrateInSI) {
   AddReportProject();
   const std::vector<std::string> texts = ReportTest::TracedTexts(Trace(ReportFormat::kRtf));
   for (const char* text :
-       {"\\nGrate Width: 0.6096 m", "\\nGrate Type: P - 50", "Intercepted flow: 0.0918 cms",
+       {"\\nGrate Width: 0.6096 m", "\\nGrate Type: P - 50", "Intercepted flow: 0.091838 cms",
         "\\nCross Slope Sx Taken (grate narrower than bottom; side slopes not used): "
         "0.0100 m/m",
-        "\\nSplash-over Velocity: 0.9144 m/s", "Perimeter: 2.4384 m", "\\nArea: 0.3345 m^2",
+        "\\nSplash-over Velocity: 0.91440 m/s", "Perimeter: 2.43840 m", "\\nArea: 0.334451 m^2",
         "\\nPercent Clogging: 0.0000 ", "\\nEfficiency: 0.3276 ", "\\nEfficiency: 1.0000 ",
-        "\\nComputed Velocity Head of Approach Flow: 0.0732 m",
+        "\\nComputed Velocity Head of Approach Flow: 0.07322 m",
         "\\nRecommend 0.5 ft (0.15 m) Freeboard be added to Minimum Block Height"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   }

@@ -1041,8 +1041,8 @@ const UsedCase kUsedCases[] = {
       "rational method's flow: "},
      {"flow: 35.6 cfs Channel Analysis: Roadside ditch", "Flowrate: 35.6 cfs", "Flow: 35.6 cfs",
       "Average Velocity: 3.2074 ft/s"},
-     {"flow: 1.0 cms Channel Analysis: Roadside ditch", "Flowrate: 1.0 cms", "Flow: 1.0 cms",
-      "Average Velocity: 0.9776 m/s"},
+     {"flow: 1.007 cms Channel Analysis: Roadside ditch", "Flowrate: 1.007 cms", "Flow: 1.007 cms",
+      "Average Velocity: 0.97762 m/s"},
      {"Average Velocity: 2.7447", "Average Velocity: 0.8366", "Flow: 20.0000", "Flow: 1.00705",
       "35.5637", "Flow: 1.0071"}},
     // The embankment is designed for 10 cfs; its own weir held none. The line above the
@@ -1080,7 +1080,7 @@ const UsedCase kUsedCases[] = {
      "Median/Ditch Drop-Inlet Analysis: ",
      {},
      {"Approach Velocity: 3.2772 ft/s Splash-over Velocity: 8.1290 ft/s"},
-     {"Approach Velocity: 0.9989 m/s Splash-over Velocity: 2.4777 m/s"},
+     {"Approach Velocity: 0.99888 m/s Splash-over Velocity: 2.47772 m/s"},
      {"splash over velocity!"}},
     // The inspection's date and its time: 40970.636111 days is 2 March 2012, 15:16.
     {"AssessmentDateAndTime",
@@ -1133,9 +1133,9 @@ const UsedCase kUsedCases[] = {
       "ft^2 Top Width: 22.433 ft Wetted Perimeter: 22.997 ft Hydraulic Radius: 1.302 ft Input "
       "Parameters",
       "Computed D50: 6.819 in Computed D50: 0.568 ft"},
-     {"Channel Parameters Select Channel: Own channel Design Flow: 7.079 cms Channel Depth: "
-      "0.530 m Slope: 0.0050 m/m",
-      "Computed D50: 173.196 mm Computed D50: 0.173 m"},
+     {"Channel Parameters Select Channel: Own channel Design Flow: 7.07921 cms Channel Depth: "
+      "0.5300 m Slope: 0.0050 m/m",
+      "Computed D50: 173.196 mm Computed D50: 0.1732 m"},
      {}},
     // A weir given its head and saved before its compute ran reopens with its head given:
     // Q = 3.1 x 20 ft x (1.5 ft)^1.5 = 113.9013 cfs (3.2253 cms).
@@ -1145,7 +1145,7 @@ const UsedCase kUsedCases[] = {
      "Weir Analysis: Spillway crest",
      {"Input Parameters Weir Type: Rectangular"},
      {"Head: 1.5000 ft Result Parameters Flow: 113.9013 cfs"},
-     {"Head: 0.4572 m Result Parameters Flow: 3.2253 cms"},
+     {"Head: 0.4572 m Result Parameters Flow: 3.225325 cms"},
      {"Enter a flow greater than zero."}},
     // The curb opening 10 ft beyond the grate weirs as a depressed one: over 10 + 1.8 x 2 ft
     // with Cw 2.3. By hand, 3.0 x 8 (d - 0.13417)^1.5 + 2.3 x 13.6 d^1.5 = 12 cfs at
@@ -1156,7 +1156,7 @@ const UsedCase kUsedCases[] = {
      "Curb and Gutter Analysis: Sag combination",
      {"Flow type: Weir Flow"},
      {"Perimeter: 21.6000 ft", "Depth at curb face (upstream of local depression): 0.4163 ft"},
-     {"Perimeter: 6.5837 m", "Depth at curb face (upstream of local depression): 0.1269 m"},
+     {"Perimeter: 6.58368 m", "Depth at curb face (upstream of local depression): 0.12690 m"},
      {}},
     // A photograph browsed and never computed says so in place of a table of titles.
     {"PhotographNotComputed",

@@ -142,8 +142,8 @@ const ExpectedLines kExpected[] = {
      {"Channel Lining Type: Gabion", "Gabion Mattress Thickness: 0.750 ft",
       "Minimum Freeboard for Constricted Channel: 2.000 ft",
       "Minimum Freeboard for Unconstricted Channel: 1.000 ft", "Layout Recommendations"},
-     {"Minimum Freeboard for Constricted Channel: 0.610 m",
-      "Minimum Freeboard for Unconstricted Channel: 0.305 m"}},
+     {"Minimum Freeboard for Constricted Channel: 0.6096 m",
+      "Minimum Freeboard for Unconstricted Channel: 0.3048 m"}},
     {"Rectangle riprap",
      {"Channel Lining Type: Riprap, Cobble, or Gravel", "channel bottom is stable"},
      {}},
@@ -569,7 +569,7 @@ TEST_P(LiningReportFormats, ARefusedLiningPrintsNothingOfAnEarlierResult) {
   EXPECT_NEAR(n, 0.035, 1e-9);
 
   EXPECT_NE(ReportTest::Collapsed(text).find(
-                c.si ? "A shallower depth also satisfies the lining's relations: 0.3041 m"
+                c.si ? "A shallower depth also satisfies the lining's relations: 0.30415 m"
                      : "A shallower depth also satisfies the lining's relations: 0.9979 ft"),
             std::string::npos);
 }
@@ -770,4 +770,26 @@ TEST_P(LiningReportFormats, ALiningOnAChannelThatFailsPrintsWhy) {
             std::string::npos)
       << text;
   EXPECT_EQ(text.find(LiningCalcs::kGeometryNote), std::string::npos) << text;
+}
+
+// A reach of the radius that stands for a straight one (999999999 ft) prints that it is
+// straight, in either unit system, never the number (304799999.695 m).
+TEST_F(LiningReportTest, AStraightReachSaysSoInPlaceOfItsRadius) {
+  ELiningCalcs& lining = AddLining("Straight", LiningCalcs::RIPRAP);
+  lining.Riprap().m_d50 = 0.5;
+  lining.Riprap().m_curvatureRadius = 999999999.0;
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::SetUnits(si);
+    const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Straight");
+    EXPECT_TRUE(ReportTest::Has(lines,
+                                "Curvature Radius: Infinite Radius for straight channels "
+                                "are approximated by using a large number"))
+        << ::testing::PrintToString(lines);
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find("99999"), std::string::npos) << line;
+      EXPECT_EQ(line.find("3047999"), std::string::npos) << line;
+    }
+  }
+  EKorvaneProject::SetUnits(false);
 }

@@ -70,10 +70,10 @@ const std::vector<std::string> kSiInputs = {
     "Allowable Top Width of Drainage Against Curb:  3.048 m",
 };
 const std::vector<std::string> kSiResults = {
-    "Minimum Inlet Perimeter, P:  1.46 m",
-    "Maximum Inlet Spacing, Lc:  78.49 m",
+    "Minimum Inlet Perimeter, P:  1.458 m",
+    "Maximum Inlet Spacing, Lc:  78.490 m",
     // 1.32 cfs shows two significant digits, as its dialog row does.
-    "Discharge:  0.037 cms",
+    "Discharge:  0.0374 cms",
     "Approx. Travel Time:  1.28 min",
 };
 

@@ -67,11 +67,11 @@ const Expected kProfileTexts[] = {
      "Maximum Excavation Depth: 6.096 m Maximum Shallow Cover: 1.2192 m Maximum Small Pipe Size: "
      "914.4 mm Minimum Manned Entry Size: 1219.2 mm"},
     {"Riprap Classes", "Riprap Classes"},
-    // A class's sizes at the class grid's two decimals.
+    // A class's sizes at the class grid's two decimals, in the grid's order and names.
     {"The following values are an 'average' of the size fraction range for the selected riprap "
-     "class. d100: 12.00 in d85: 9.00 in d50: 6.50 in d15: 4.50 in",
+     "class. D15: 4.50 in D50: 6.50 in D85: 9.00 in D100: 12.00 in",
      "The following values are an 'average' of the size fraction range for the selected riprap "
-     "class. d100: 304.80 mm d85: 228.60 mm d50: 165.10 mm d15: 114.30 mm"},
+     "class. D15: 114.30 mm D50: 165.10 mm D85: 228.60 mm D100: 304.80 mm"},
 };
 
 }  // namespace
@@ -169,7 +169,7 @@ TEST_F(ProfileReportTest, SizesOfZeroAndEmptyListsPrintLess) {
       (std::vector<std::string>{
           "\\nSelected Profile: Sparse", "Culvert Assessment Profiles",
           "Not available in the current profile", "Riprap Classes", "Riprap Class Name: Fines",
-          "Riprap Class Order: 12", average, "d85: 0.45 in", "d50: 1.50 in", "d15: 0.75 in",
+          "Riprap Class Order: 12", average, "D15: 0.75 in", "D50: 1.50 in", "D85: 0.45 in",
           "Riprap Class Name: User Defined", "Riprap Class Order: 11", average}));
   // The empty list says so; an empty paragraph and the page break follow.
   const std::string trace = Trace(ReportFormat::kPdf, true);

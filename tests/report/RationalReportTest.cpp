@@ -163,7 +163,7 @@ TEST_F(RationalReportTest, AHydrographThatCannotBeBuiltSaysWhy) {
 
 // Without an IDF curve: inputs, flow and the hydrograph page. The rational hydrograph of
 // Tc = D = 2 min rises to 21.175 cfs at 2 min and falls to 0 at 4 min: 21.175 cfs x
-// 120 s = 2541 ft^3 (0.600 cms and 71.95 m^3).
+// 120 s = 2541 ft^3 (0.59961 cms and 71.9531 m^3).
 TEST_P(RationalReportFormats, AnAnalysisWithoutIdfPrintsItsInputsFlowAndHydrograph) {
   const ReportTest::FormatCase c = GetParam();
   EKorvaneProject::SetUnits(c.si);
@@ -175,7 +175,7 @@ TEST_P(RationalReportFormats, AnAnalysisWithoutIdfPrintsItsInputsFlowAndHydrogra
                       c.si ? "Basin Area: 2.02343 hectares" : "Basin Area: 5.00 acres",
                       c.si ? "Rainfall Intensity: 152.40 mm/hr" : "Rainfall Intensity: 6.00 in/hr",
                       "Time of Concentration: 2.00 minutes", "Rational Method Results",
-                      c.si ? "Flowrate: 0.60 cms" : "Flowrate: 21.2 cfs"});
+                      c.si ? "Flowrate: 0.600 cms" : "Flowrate: 21.2 cfs"});
   EXPECT_FALSE(ReportTest::Has(lines, "IDF Input Parameters"));
   EXPECT_FALSE(ReportTest::Has(lines, "Time of Concentration Input Parameters"));
   const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
@@ -183,7 +183,7 @@ TEST_P(RationalReportFormats, AnAnalysisWithoutIdfPrintsItsInputsFlowAndHydrogra
   });
   ASSERT_NE(heading, lines.end());
   EXPECT_EQ(*(heading + 1),
-            c.si ? "Peak Discharge: 0.600 cms, Time to Peak: 2.00 min, Total Volume: 71.95 m^3"
+            c.si ? "Peak Discharge: 0.59961 cms, Time to Peak: 2.00 min, Total Volume: 71.9531 m^3"
                  : "Peak Discharge: 21.175 cfs, Time to Peak: 2.00 min, Total Volume: 2541.00 "
                    "ft^3");
   // The hydrograph starts a page.
@@ -524,7 +524,7 @@ TEST_F(RationalReportTest, ASegmentSlopeOtherThanItsChannelsIsNoted) {
                           std::string("From the elevations; velocity at the channel's own slope, "
                                       "0.0200 ") +
                               (si ? "m/m" : "ft/ft"),
-                          si ? "Velocity: 0.7620 m/s" : "Velocity: 2.5000 ft/s"});
+                          si ? "Velocity: 0.76200 m/s" : "Velocity: 2.5000 ft/s"});
     }
   }
   EKorvaneProject::SetUnits(false);
@@ -587,7 +587,7 @@ TEST_F(RationalReportTest, AllSegmentsPrintTheirInputsResultsAndTheirChannel) {
                    "Channel Type: ",
                    "Trapezoidal"});
 
-  // 110 ft = 33.528 m, 3.6 in = 91.44 mm, 1.6135 ft/s = 0.4918 m/s; slopes, n, k and
+  // 110 ft = 33.528 m, 3.6 in = 91.44 mm, 1.6135 ft/s = 0.49179 m/s; slopes, n, k and
   // times as they are.
   EKorvaneProject::SetUnits(true);
   const std::vector<std::string> si = SectionLines(Trace(ReportFormat::kPdf), "Lot 10");
@@ -595,7 +595,7 @@ TEST_F(RationalReportTest, AllSegmentsPrintTheirInputsResultsAndTheirChannel) {
        {"Top Elevation: 33.528 m", "Length: 30.480 m", "Length: 243.840 m", "Length: 304.800 m",
         "Recommended length not to exceed 30 m.  Maximum length is 90 m", "Manning's n: 0.2400 ",
         "2 yr, 24 hr precip: 91.4400 mm", "Slope: 0.0200 m/m", "k: 16.1345 ",
-        "Velocity: 0.4918 m/s", "Velocity: 0.7620 m/s", "Time of Concentration: 12.30 min"}) {
+        "Velocity: 0.49179 m/s", "Velocity: 0.76200 m/s", "Time of Concentration: 12.30 min"}) {
     EXPECT_TRUE(ReportTest::Has(si, line)) << line;
   }
   EXPECT_FALSE(
@@ -684,6 +684,14 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
       source.push_back(c.heading);
       source.push_back(flowLine);
       source.push_back(c.embedded);
+    }
+    // The source's report starts a page: a word processor's layout breaks there as the PDF's.
+    const std::size_t heading = trace.find(std::string("TextOut \"") + c.heading);
+    EXPECT_EQ(heading != std::string::npos, *c.embedded != '\0');
+    if (heading != std::string::npos) {
+      const std::size_t page = trace.rfind("NewPage", heading);
+      ASSERT_NE(page, std::string::npos);
+      EXPECT_EQ(trace.find("TextOut", page), heading);
     }
     const std::vector<std::string> printed =
         ReportTest::LinesFrom(lines, "Not a final iterated solution", source.size() + 1);
@@ -851,7 +859,7 @@ TEST_F(RationalReportTest, AGutterAtTheRationalFlowSaysItAsTheFlowrateLineDoes) 
     });
     ASSERT_NE(flowrate, lines.end());
     const std::string shown = flowrate->substr(std::string("Flowrate: ").size());
-    EXPECT_EQ(shown.substr(shown.find('.')).size(), std::string(si ? ".0 cms" : ".0 cfs").size())
+    EXPECT_EQ(shown.substr(shown.find('.')).size(), std::string(si ? ".000 cms" : ".0 cfs").size())
         << shown;
     EXPECT_TRUE(ReportTest::Has(lines, "Gutter computed at the rational method's flow: " + shown));
     EXPECT_TRUE(ReportTest::Has(lines, "Design Flow: " + shown)) << shown;
@@ -920,9 +928,9 @@ TEST_P(RationalReportFormats, TheDocumentShowsTheSectionsLines) {
       c.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path));
   const std::vector<std::string> expected = {
       "Rational Analysis: Lot 4",
-      c.si ? "Flowrate: 0.60 cms" : "Flowrate: 21.2 cfs",
+      c.si ? "Flowrate: 0.600 cms" : "Flowrate: 21.2 cfs",
       c.si ? "Basin Area: 2.02343 hectares" : "Basin Area: 5.00 acres",
-      c.si ? "Peak Discharge: 0.600 cms, Time to Peak: 2.00 min, Total Volume: 71.95 m^3"
+      c.si ? "Peak Discharge: 0.59961 cms, Time to Peak: 2.00 min, Total Volume: 71.9531 m^3"
            : "Peak Discharge: 21.175 cfs, Time to Peak: 2.00 min, Total Volume: 2541.00 ft^3",
       c.si ? "Time (minutes) Flow cms" : "Time (minutes) Flow cfs",
       "Rational Analysis: Lot 10",
@@ -932,7 +940,7 @@ TEST_P(RationalReportFormats, TheDocumentShowsTheSectionsLines) {
       "Time of Concentration Input Parameters Computed Time of Concentration",
       c.si ? "Recommended length not to exceed 30 m. Maximum length is 90 m"
            : "Recommended length not to exceed 100'. Maximum length is 300'",
-      c.si ? "Velocity: 0.4918 m/s" : "Velocity: 1.6135 ft/s",
+      c.si ? "Velocity: 0.49179 m/s" : "Velocity: 1.6135 ft/s",
       "Final Iterated Solution Report for channel used in Time of Concentration calculations",
       "Channel Analysis: Swale",
       "25 year recurrence Interval, Peak Discharge: ",

@@ -188,14 +188,14 @@ TEST_P(ReportFormatsTest, PrintsProjectDataAndEveryShapesDepthAndVelocity) {
   EXPECT_EQ(ReportTest::CountOccurrences(text, " ----- "), 1);
   EXPECT_NE(text.find("Lotter method", text.find(custom)), std::string::npos);
 
-  // Q = C·L·H^1.5 = 3.1 × 10 × 1.2^1.5 cfs; in SI the coefficient is 3.1 / 1.81172981809.
+  // Q = C·L·H^1.5 = 3.1 × 10 × 1.2^1.5 cfs; in SI the coefficient is 3.1 sqrt(0.3048).
   const double weirFlow = 3.1 * 10.0 * std::pow(1.2, 1.5);
   double value = 0.0;
   std::string unit;
   ASSERT_TRUE(ReportTest::ReadValue(text, "Weir Analysis: Spillway", "Flow: ", value, unit));
   EXPECT_NEAR(value, c.si ? weirFlow * 0.028316846592 : weirFlow, 1e-4);
   EXPECT_NE(text.find("Weir Type: Rectangular"), std::string::npos);
-  EXPECT_NE(text.find(c.si ? "Coefficient: 1.71107" : "Coefficient: 3.1000"), std::string::npos);
+  EXPECT_NE(text.find(c.si ? "Coefficient: 1.71147" : "Coefficient: 3.1000"), std::string::npos);
 
   ASSERT_TRUE(ReportTest::ReadValue(text, "Bridge Scour Analysis: Coarse Bed Pier",
                                     "Scour Depth: ", value, unit));

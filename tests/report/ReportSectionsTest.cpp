@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelConstants.h"
 #include "calcs/channel/WeirCalcs.h"
 #include "core/KorvaneProject.h"
 #include "report/RecordingReportEngine.h"
@@ -62,27 +63,56 @@ bool Has(const std::string& trace, const std::string& text) {
 TEST_F(ReportSectionsTest, ChannelInputLinesFollowTheShape) {
   struct ShapeCase {
     int type;
-    bool sideSlopes, width, diameter;
+    bool sideSlopes, width, diameter, opening;
   };
   const std::vector<ShapeCase> cases = {
-      {ChannelCalcs::TRAPEZOIDAL, true, true, false},
-      {ChannelCalcs::RECTANGULAR, false, true, false},
-      {ChannelCalcs::TRIANGULAR, true, false, false},
-      {ChannelCalcs::CIRCULAR, false, false, true},
+      {ChannelCalcs::TRAPEZOIDAL, true, true, false, false},
+      {ChannelCalcs::RECTANGULAR, false, true, false, false},
+      {ChannelCalcs::TRIANGULAR, true, false, false, false},
+      {ChannelCalcs::CIRCULAR, false, false, true, false},
+      {ChannelCalcs::BOX, false, false, false, true},
+      {ChannelCalcs::ELLIPTICAL, false, false, false, true},
   };
   for (const ShapeCase& c : cases) {
     EKorvaneProject::ResetAll();
     EChannelCalcs& channel = AddChannel();
     channel.SetChannelType(c.type);
+    channel.SetSpan(6.0);
+    channel.SetRise(4.0);
     const std::string trace = Trace();
     SCOPED_TRACE(c.type);
     EXPECT_EQ(Has(trace, "Side Slope 1 (Z1): "), c.sideSlopes);
     EXPECT_EQ(Has(trace, "Side Slope 2 (Z2): "), c.sideSlopes);
     EXPECT_EQ(Has(trace, "Channel Width: "), c.width);
     EXPECT_EQ(Has(trace, "Pipe Diameter: "), c.diameter);
+    // A box's or an ellipse's opening: 6 ft wide and 4 ft high.
+    EXPECT_EQ(Has(trace, "Span: 6.0000 ft\""), c.opening);
+    EXPECT_EQ(Has(trace, "Rise: 4.0000 ft\""), c.opening);
     EXPECT_TRUE(Has(trace, "Manning's n: "));
     EXPECT_FALSE(Has(trace, "Composite Manning's n Equation:"));
   }
+}
+
+// A 6-ft box 1 ft high on 0.05 with n 0.013 carries 100 cfs at about 0.85 ft, faster than
+// critical: the critical depth of q = 16.67 cfs/ft, (q²/g)^(1/3) = 2.05 ft, lies above its
+// rise. The paper says so and prints no critical value, in place of zeros.
+TEST_F(ReportSectionsTest, ABoxFullBeforeCriticalPrintsNoCriticalValue) {
+  EChannelCalcs& channel = AddChannel();
+  channel.SetChannelType(ChannelCalcs::BOX);
+  channel.SetSpan(6.0);
+  channel.SetRise(1.0);
+  channel.SetLongSlope(0.05);
+  channel.SetManningsN(0.013);
+  channel.SetFlow(100.0);
+  channel.SetSolveFor(1);
+  const std::string trace = Trace();
+  EXPECT_TRUE(Has(trace, ChannelCalcs::kBoxFullBeforeCriticalMessage)) << trace;
+  EXPECT_TRUE(Has(trace, "Froude Number: ")) << trace;
+  for (const char* critical :
+       {"Critical Depth", "Critical Velocity", "Critical Slope", "Critical Top Width"}) {
+    EXPECT_FALSE(Has(trace, critical)) << critical;
+  }
+  EXPECT_EQ(trace.find(": 0.0000"), std::string::npos) << trace;
 }
 
 TEST_F(ReportSectionsTest, ChannelLiningLineOnlyWhenALiningIsUsed) {
@@ -109,7 +139,7 @@ TEST_F(ReportSectionsTest, ChannelAboveItsSectionsTopPrintsTheWarning) {
 
 // The compound section with a 20-ft bench each side at +1 ft, n 0.035 and S 0.02, at 29.106
 // cfs prints the depth on the benches and names the main channel's that carries the flow too
-// (0.9464 ft = 0.2885 m), in both unit systems.
+// (0.9464 ft = 0.28845 m), in both unit systems.
 TEST_F(ReportSectionsTest, ChannelOnBenchesNamesTheShallowerDepth) {
   for (const bool si : {false, true}) {
     EKorvaneProject::ResetAll();
@@ -118,9 +148,9 @@ TEST_F(ReportSectionsTest, ChannelOnBenchesNamesTheShallowerDepth) {
     CompoundSectionHand::MakeSection(channel, CompoundSectionHand::kBothBenches, 0.035, 0.02,
                                      29.106);
     const std::string trace = Trace();
-    EXPECT_TRUE(Has(trace, si ? "Depth: 0.3377 m\"" : "Depth: 1.1078 ft\"")) << trace;
+    EXPECT_TRUE(Has(trace, si ? "Depth: 0.33767 m\"" : "Depth: 1.1078 ft\"")) << trace;
     EXPECT_TRUE(Has(trace, std::string("A shallower depth also carries this flow at this n: ") +
-                               (si ? "0.2885 m" : "0.9464 ft") + "; the deepest is used."))
+                               (si ? "0.28845 m" : "0.9464 ft") + "; the deepest is used."))
         << trace;
   }
 }
@@ -233,9 +263,9 @@ TEST_F(ReportSectionsTest, AWeirsHeadGivenInMetresPrintsAsGivenAfterAReopen) {
   ASSERT_NE(results, std::string::npos);
   EXPECT_LT(trace.find("TextOut \"Head: 0.5000 m\""), results);
   const double flowCms = 3.1 * 8.0 * std::pow(0.5 / 0.3048, 1.5) * TestSupport::kCmsPerCfs;
-  ASSERT_NEAR(flowCms, 1.4755, 5e-5);
-  EXPECT_GT(trace.find("TextOut \"Flow: 1.4755 cms\""), results);
-  EXPECT_NE(trace.find("TextOut \"Flow: 1.4755 cms\""), std::string::npos);
+  ASSERT_NEAR(flowCms, 1.475466, 5e-7);
+  EXPECT_GT(trace.find("TextOut \"Flow: 1.475466 cms\""), results);
+  EXPECT_NE(trace.find("TextOut \"Flow: 1.475466 cms\""), std::string::npos);
 }
 
 // A type kept as read from a file outside its list prints as such.

@@ -52,7 +52,7 @@ const ExpectedLines kExpected[] = {
       "Design Velocity: 10.703 ft/s", "Computed D30: 7.455 in", "Computed D50: 8.946 in",
       "Minimum Riprap Thickness: 18.000 in", "No channel used in calculations"},
      {"Local Depth of Flow: 3.048 m", "Channel Cross-sectional Average Velocity: 2.4384 m/s",
-      "Design Velocity: 3.262 m/s", "Computed D30: 189.358 mm", "Computed D50: 227.229 mm",
+      "Design Velocity: 3.2622 m/s", "Computed D30: 189.358 mm", "Computed D50: 227.229 mm",
       "Minimum Riprap Thickness: 457.200 mm", "Side slope Correction Factor: 0.942"}},
     // The radius that stands for a straight channel prints the dialog's words for it.
     {"Straight revetment",
@@ -72,7 +72,7 @@ const ExpectedLines kExpected[] = {
       "Depth of Riprap below Streambed: 46.500 in", "Minimum Riprap Extent: 6.000 ft",
       "Filter Placement Extent: 4.000 ft", "Riprap shape should be angular"},
      {"Computed D50: 362.051 mm", "Depth of Riprap below Streambed: 1181.100 mm",
-      "Minimum Riprap Extent: 1.829 m"}},
+      "Minimum Riprap Extent: 1.8288 m"}},
     // D50 1.699248 ft, a layer of 42 in, a toe apron of 2 y = 8 ft.
     {"Abutment",
      {"Riprap Type: Abutment/Guide Bank", "The structure is an abutment",
@@ -86,7 +86,7 @@ const ExpectedLines kExpected[] = {
       "Embankment: 25.000 ft",
       "Riprap shape should be angular"},
      {"Total Discharge: 339.802 cms", "Total Bridge Area: 92.903 m^2",
-      "Minimum Riprap Thickness: 1066.800 mm", "Characteristic Velocity: 3.658 m/s"}},
+      "Minimum Riprap Thickness: 1066.800 mm", "Characteristic Velocity: 3.6576 m/s"}},
     // D50 1.171445 ft after one step to the next class; all of q passes through the layer.
     {"Steep embankment",
      {"Riprap Type: Embankment Overtopping",
@@ -101,12 +101,12 @@ const ExpectedLines kExpected[] = {
       "Flow Provided by a riprap thickness of 2*d50: 3.123 cfs/ft",
       "Thickness required for Flow: 2*d50", "Number of Iterations: 2"},
      // By hand: C 0.3048^-0.04 = 0.525 x 1.04867 = 0.551 s^0.52/m^0.04 (D50 in m, q in m^2/s).
-     {"Embankment Slope: 2.000:1 (H:V)", "Weir Flow Coefficient: 1.56756",
+     {"Embankment Slope: 2.000:1 (H:V)", "Weir Flow Coefficient: 1.56793",
       "Riprap Sizing Equation Coefficient: 0.551 s^0.52/m^0.04", "Slope: 0.500 m/m",
       "Smallest Possible Median Rock Size: 357.056 mm",
       // 1.171445 ft x 0.3048 = 0.357056 m.
-      "Smallest Possible Median Rock Size: 0.357 m", "Unit Discharge: 0.279 cms/m",
-      "Thickness required for all flow to pass thru Riprap: 0.903 m", "Number of Iterations: 2"}},
+      "Smallest Possible Median Rock Size: 0.3571 m", "Unit Discharge: 0.27871 cms/m",
+      "Thickness required for all flow to pass thru Riprap: 0.9029 m", "Number of Iterations: 2"}},
     {"Flat embankment",
      {"Embankment Slope: 4.000:1 (H:V)", "Thickness required for Flow: 2*d50"},
      {}},
@@ -118,8 +118,8 @@ const ExpectedLines kExpected[] = {
       "Culvert Diameter Used in Computations: 2.000 ft", "Computed D50: 6.819 in",
       "Riprap shape should be angular", "Apron Length: 8.000 ft", "Apron Depth: 2.612 ft",
       "Apron Width (at end): 11.333 ft"},
-     {"Flow: 0.594654 cms", "Tailwater Depth Used in Computations: 0.244 m",
-      "Apron Length: 2.438 m"}},
+     {"Flow: 0.594654 cms", "Tailwater Depth Used in Computations: 0.2438 m",
+      "Apron Length: 2.4384 m"}},
     // D50 1.309085 ft; 55.5 in above the footing, 56.5 in in all, 60 in wide, 229.5 in out.
     {"Open-bottom culvert",
      {"Riprap Type: Open-Bottom Culvert Outlet Protection",
@@ -162,9 +162,9 @@ const ExpectedLines kExpected[] = {
       "Computed D50: 14.056 in",
       "No channel used in calculations"},
      {"Wind Velocity Coefficient: 0.0350", "Coefficient of Drag: 0.0016",
-      "Significant Wave Height: 0.449 m", "Wave Period: 1.947 s",
+      "Significant Wave Height: 0.4485 m", "Wave Period: 1.947 s",
       "Angle of Slope Inclination: 2.000:1 (H:V)",
-      "Weight of Median Riprap Particle Size: 102.460 kg", "Computed D50: 357.022 mm"}},
+      "Weight of Median Riprap Particle Size: 102.4603 kg", "Computed D50: 357.022 mm"}},
     {"Pilarczyk wave",
      {"Pilarczyk Method is Selected", "Pilarczyk Coefficient: 2.250",
       "Stability Upgrade Factor: 1.000", "Stability Factor: 1.500"},
@@ -285,6 +285,31 @@ TEST_F(RiprapReportSectionTest, TheSpurPrintsItsLayerInInches) {
   EXPECT_TRUE(Has(Section(ReportFormat::kPdf, "Spur"), "Minimum Riprap Thickness: 381.000 mm"));
 }
 
+// Spurs in a straight reach, of the radius that stands for one, print that it is straight, not
+// 999999999 ft (304799999.695 m).
+TEST_F(RiprapReportSectionTest, SpursInAStraightReachSaySoInPlaceOfTheirRadius) {
+  RiprapTest::UseProfileOfClasses({{10.0, 14.0}});
+  RiprapCalcs::ERiprapSpur& spur = AddRiprap("Spur", ERiprapCalcs::SPUR).Spur();
+  spur.SetAverageVelocity(6);
+  spur.SetSpurDepth(8);
+  spur.SetBendRadius(999999999.0);
+  spur.SetSurfaceWidth(100);
+  spur.SetBankAngle(3);
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::SetUnits(si);
+    const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Spur");
+    EXPECT_TRUE(Has(lines,
+                    "Centerline Radius of Curvature of Channel Bend: Infinite Radius for "
+                    "straight channels are approximated by using a large number"));
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find("99999"), std::string::npos) << line;
+      EXPECT_EQ(line.find("3047999"), std::string::npos) << line;
+    }
+  }
+  EKorvaneProject::SetUnits(false);
+}
+
 // The spurs' set top width and orientation print among their inputs as the grid shows them,
 // at its three decimals: 3 ft is 0.9144 m, shown 0.914 m.
 TEST_F(RiprapReportSectionTest, TheBendwaySpursPrintTheirSetValuesAsTheGridShowsThem) {
@@ -296,8 +321,8 @@ TEST_F(RiprapReportSectionTest, TheBendwaySpursPrintTheirSetValuesAsTheGridShows
                            "Minimum Top Width of Embankment Spurs: 3.000 ft"}));
   EKorvaneProject::SetUnits(true);
   const std::vector<std::string> si = Section(ReportFormat::kPdf, "Spurs");
-  EXPECT_TRUE(Has(si, "Minimum Top Width of Embankment Spurs: 0.914 m"));
-  EXPECT_FALSE(Has(si, "Minimum Top Width of Embankment Spurs: 0.9144 m"));
+  EXPECT_TRUE(Has(si, "Minimum Top Width of Embankment Spurs: 0.9144 m"));
+  EXPECT_FALSE(Has(si, "Minimum Top Width of Embankment Spurs: 0.914 m"));
 }
 
 // A selector outside its list prints an empty paragraph, and the lines after it go as
@@ -465,7 +490,7 @@ TEST_F(RiprapReportSectionTest, APierFasterThanAnyChannelIsToldUnderItsDesignVel
       {false, "Design Velocity: 150.000 ft/s",
        "A velocity of 150 ft/s lies beyond every real channel, none of which runs faster than "
        "100 ft/s: check the inputs"},
-      {true, "Design Velocity: 45.720 m/s",
+      {true, "Design Velocity: 45.7200 m/s",
        "A velocity of 45.72 m/s lies beyond every real channel, none of which runs faster than "
        "30.48 m/s: check the inputs"},
   };

@@ -155,6 +155,10 @@ void CDlgChannelCalculations::BuildControls() {
       AddNumberRow(form, row++, ChannelInputs::kWidth, kWidth);
   std::tie(m_diameterLabel, m_diameter, m_diameterUnit) =
       AddNumberRow(form, row++, ChannelInputs::kPipeDiameter, kDiameter);
+  std::tie(m_spanLabel, m_span, m_spanUnit) =
+      AddNumberRow(form, row++, ChannelInputs::kSpan, kSpan);
+  std::tie(m_riseLabel, m_rise, m_riseUnit) =
+      AddNumberRow(form, row++, ChannelInputs::kRise, kRise);
   std::tie(std::ignore, m_slope, m_slopeUnit) =
       AddNumberRow(form, row++, ChannelInputs::kLongSlope, kSlope);
   m_manningsLabel = AddLabel(form, Caption(ChannelInputs::kManningsN).c_str(), row, 0);
@@ -286,11 +290,13 @@ void CDlgChannelCalculations::ShowUnitTexts() {
   }
 }
 
-std::array<CDlgChannelCalculations::InputRow, 8> CDlgChannelCalculations::InputRows() const {
+std::array<CDlgChannelCalculations::InputRow, 10> CDlgChannelCalculations::InputRows() const {
   return {{{&ChannelInputs::kSideSlope1, m_sideSlope1, m_sideSlope1Unit},
            {&ChannelInputs::kSideSlope2, m_sideSlope2, m_sideSlope2Unit},
            {&ChannelInputs::kWidth, m_width, m_widthUnit},
            {&ChannelInputs::kPipeDiameter, m_diameter, m_diameterUnit},
+           {&ChannelInputs::kSpan, m_span, m_spanUnit},
+           {&ChannelInputs::kRise, m_rise, m_riseUnit},
            {&ChannelInputs::kLongSlope, m_slope, m_slopeUnit},
            {&ChannelInputs::kManningsN, m_mannings, nullptr},
            {&ChannelInputs::kFlow, m_flow, m_flowUnit},
@@ -299,7 +305,13 @@ std::array<CDlgChannelCalculations::InputRow, 8> CDlgChannelCalculations::InputR
 
 void CDlgChannelCalculations::ShowInput(const ChannelInput& input, CEditTavikFloat& box,
                                         bool entered) {
-  ShowDeclared(m_fields, box, input, m_channel, entered);
+  if (entered) {
+    ShowDeclared(m_fields, box, input, m_channel);
+  } else {
+    ShowComputed(m_fields, box, input, m_channel,
+                 &input == &ChannelInputs::kFlow ? ChannelCalcs::ChannelResults::kFlow
+                                                 : ChannelCalcs::ChannelResults::kDepth);
+  }
 }
 
 void CDlgChannelCalculations::TakeInput(const ChannelInput& input, const CEditTavikFloat& box) {
@@ -406,15 +418,20 @@ void CDlgChannelCalculations::EnableForType(int type) {
                                                       m_sideSlope1Unit,  m_sideSlope2Unit};
   const std::initializer_list<QWidget*> width = {m_width, m_widthLabel, m_widthUnit};
   const std::initializer_list<QWidget*> diameter = {m_diameter, m_diameterLabel, m_diameterUnit};
+  const std::initializer_list<QWidget*> opening = {m_span, m_spanLabel, m_spanUnit,
+                                                   m_rise, m_riseLabel, m_riseUnit};
   const std::initializer_list<QWidget*> mannings = {m_mannings, m_manningsLabel};
   switch (type) {
     case ChannelCalcs::TRAPEZOIDAL:
     case ChannelCalcs::RECTANGULAR:
     case ChannelCalcs::TRIANGULAR:
     case ChannelCalcs::CIRCULAR:
+    case ChannelCalcs::ELLIPTICAL:
+    case ChannelCalcs::BOX:
       SetEnabled(sideSlopes, type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::TRIANGULAR);
       SetEnabled(width, type == ChannelCalcs::TRAPEZOIDAL || type == ChannelCalcs::RECTANGULAR);
       SetEnabled(diameter, type == ChannelCalcs::CIRCULAR);
+      SetEnabled(opening, type == ChannelCalcs::ELLIPTICAL || type == ChannelCalcs::BOX);
       SetEnabled(mannings, true);
       m_defineButton->setEnabled(false);
       break;
@@ -422,6 +439,7 @@ void CDlgChannelCalculations::EnableForType(int type) {
       SetEnabled(sideSlopes, false);
       SetEnabled(width, false);
       SetEnabled(diameter, false);
+      SetEnabled(opening, false);
       // The segments carry their own n; a lining replaces them.
       SetEnabled(mannings, m_channel.GetUseLining());
       m_defineButton->setEnabled(true);
@@ -540,8 +558,10 @@ void CDlgChannelCalculations::FillResultsGrid() {
       m_channel.GetUseLining() && ChannelCalcs::IsVegetativeClass(m_channel.GetLiningType());
   const bool si = ShowsSI();
   const std::vector<std::string> warnings = m_channel.ResultWarnings();
-  StartResultsGrid(*m_grid, 14 + (crossSection ? 2 : 0) + (vegetative ? 1 : 0) +
-                                static_cast<int>(warnings.size()));
+  const std::vector<const ChannelCalcs::ChannelResult*> results =
+      ChannelCalcs::ChannelResultsGiven(m_channel);
+  StartResultsGrid(*m_grid, 2 + static_cast<int>(results.size()) + (crossSection ? 2 : 0) +
+                                (vegetative ? 1 : 0) + static_cast<int>(warnings.size()));
   // The given one of flow and depth as its line prints it among the inputs, the computed one
   // as the paper prints it among the results.
   using ChannelCalcs::ChannelResults;
@@ -554,7 +574,7 @@ void CDlgChannelCalculations::FillResultsGrid() {
   SetResultText(*m_grid, givenRow, given.label, KeywordCards::EnteredNumber(given), given.unit);
   SetResultRow(*m_grid, 3 - givenRow, computed);
   int row = 2;
-  for (const ChannelCalcs::ChannelResult* result : ChannelCalcs::kChannelResults) {
+  for (const ChannelCalcs::ChannelResult* result : results) {
     SetResultRow(*m_grid, ++row, KeywordCards::DialogRow(*result, m_channel, si));
   }
   if (crossSection) {

@@ -40,6 +40,8 @@ class CDlgChannelCalculations : public CDialogTavik {
     kDiameter = 15,
     kFlow = 16,
     kDepth = 17,
+    kSpan = 18,
+    kRise = 19,
     kLining = 29,
     kChannelType = 70,
     kEnterFlow = 74,
@@ -76,9 +78,9 @@ class CDlgChannelCalculations : public CDialogTavik {
     CEditTavikFloat* box;
     QLabel* unit;
   };
-  std::array<InputRow, 8> InputRows() const;
+  std::array<InputRow, 10> InputRows() const;
   // Shows the channel's value of the input in its box, as entered (with the decimals that show
-  // it as itself) or as a result.
+  // it as itself) or computed, as its result (flow or depth) shows.
   void ShowInput(const ChannelCalcs::ChannelInput& input, CEditTavikFloat& box,
                  bool entered = true);
   // Stores the value typed into the input's box; one outside its range keeps the value before.
@@ -121,6 +123,8 @@ class CDlgChannelCalculations : public CDialogTavik {
   CEditTavikFloat* m_sideSlope2 = nullptr;
   CEditTavikFloat* m_width = nullptr;
   CEditTavikFloat* m_diameter = nullptr;
+  CEditTavikFloat* m_span = nullptr;
+  CEditTavikFloat* m_rise = nullptr;
   CEditTavikFloat* m_slope = nullptr;
   CEditTavikFloat* m_mannings = nullptr;
   CEditTavikFloat* m_flow = nullptr;
@@ -144,6 +148,10 @@ class CDlgChannelCalculations : public CDialogTavik {
   QLabel* m_widthUnit = nullptr;
   QLabel* m_diameterLabel = nullptr;
   QLabel* m_diameterUnit = nullptr;
+  QLabel* m_spanLabel = nullptr;
+  QLabel* m_spanUnit = nullptr;
+  QLabel* m_riseLabel = nullptr;
+  QLabel* m_riseUnit = nullptr;
   QLabel* m_slopeUnit = nullptr;
   QLabel* m_manningsLabel = nullptr;
   QLabel* m_liningLabel = nullptr;

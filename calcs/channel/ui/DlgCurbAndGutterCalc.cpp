@@ -249,7 +249,8 @@ void CDlgCurbAndGutterCalc::OnInitDialog() {
     m_inletTypeList->addItem(QString::fromUtf8(name));
   }
   for (int grateType = 0; grateType < GrateTypes::kGrateTypeCount; ++grateType) {
-    m_grateTypeList->addItem(QString::fromStdString(GrateTypes::GrateTypeName(grateType)));
+    m_grateTypeList->addItem(
+        QString::fromStdString(GrateTypes::GrateTypeNameIn(grateType, ShowsSI())));
   }
   SelectChoice(m_locationList, m_curb.GetLocation());
   SelectChoice(m_inletTypeList, m_curb.GetInletType());

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calcs/channel/ChannelResults.h"
 #include "calcs/channel/DitchInletResultRows.h"
 #include "calcs/channel/GrateTypes.h"
 #include "calcs/channel/InletInputWarnings.h"
@@ -190,8 +191,7 @@ void CDlgDitchInletCalc::OnInitDialog() {
   }
   const bool si = ShowsSI();
   for (int grateType = 0; grateType < GrateTypes::kGrateTypeCount; ++grateType) {
-    m_grateTypeList->addItem(QString::fromStdString(si ? GrateTypes::GrateTypeNameSI(grateType)
-                                                       : GrateTypes::GrateTypeName(grateType)));
+    m_grateTypeList->addItem(QString::fromStdString(GrateTypes::GrateTypeNameIn(grateType, si)));
   }
   SelectChoice(m_grateTypeList, m_ditchInlet.GetGrateType());
   ShowFields();
@@ -233,7 +233,13 @@ void CDlgDitchInletCalc::ShowFields() {
   const bool flowGiven = d.GetChannelSolveFor() == kDepthFromFlow;
   const DitchInput* computed = flowGiven ? &DitchInletInputs::kDepth : &DitchInletInputs::kFlow;
   for (const InputRow& row : InputRows()) {
-    ShowDeclared(m_typedFields, *row.field->box, *row.input, d, row.input != computed);
+    if (row.input == computed) {
+      ShowComputed(
+          m_typedFields, *row.field->box, *row.input, d,
+          flowGiven ? ChannelCalcs::ChannelResults::kDepth : ChannelCalcs::ChannelResults::kFlow);
+    } else {
+      ShowDeclared(m_typedFields, *row.field->box, *row.input, d);
+    }
   }
   m_typedFields.Show(m_velocity, d.GetChannelVelocity(), kDecimals);
   const std::string kept =

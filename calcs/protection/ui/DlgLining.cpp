@@ -19,6 +19,7 @@
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
+#include "core/ValueRange.h"
 #include "kit/CalcEditorEntries.h"
 #include "kit/DialogButtons.h"
 #include "kit/DialogControls.h"
@@ -40,7 +41,8 @@ namespace {
 // shown as stored).
 namespace Units {
 constexpr DisplayUnit kLength{"ft", "m", "ft", "m"};
-constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
+// A side slope, horizontal run per unit rise in either system, as the channel's row says it.
+constexpr DisplayUnit kSideSlope{"H : 1V", "H : 1V", "", ""};
 }  // namespace Units
 
 using LiningCalcs::kIncompleteNote;
@@ -229,8 +231,8 @@ void CDlgLining::FillCommonHead(ParameterGridPage& page) {
     page.Result("  Bottom Width", lining.m_bottomWidth, Units::kLength);
   }
   if (lining.m_trapezoidal) {
-    page.Result("  Side Slope 1", lining.m_sideSlope1, Units::kSlope);
-    page.Result("  Side Slope 2", lining.m_sideSlope2, Units::kSlope);
+    page.Result("  Side Slope 1", lining.m_sideSlope1, Units::kSideSlope);
+    page.Result("  Side Slope 2", lining.m_sideSlope2, Units::kSideSlope);
   }
   if (!hasDepth) {
     return;
@@ -406,8 +408,13 @@ void CDlgLining::FillVegetationGrid(ParameterGridPage& page) {
              "See HEC-15, Table 4.5 (default: 0.75 for Good cover factor and Mixed growth form)");
   m_marks.soilType = page.Choice("  Soil Type", kSoilTypes, vegetation.m_cohesive ? 1 : 0);
   if (!vegetation.m_cohesive) {
-    page.Input(LiningCalcs::kSoilD75Input<LiningCalcs::ELiningVegetation>, vegetation,
-               "0.1 is the default value; Change this value based on noncohesive soil data");
+    // The default as the row shows it: 0.1 in, 2.54 mm in SI.
+    const std::string byDefault = ValueRanges::QuantityText(
+        LiningCalcs::ELiningVegetation().m_d75,
+        LiningCalcs::kSoilD75Input<LiningCalcs::ELiningVegetation>.Unit(), ShowsSI());
+    page.Input(
+        LiningCalcs::kSoilD75Input<LiningCalcs::ELiningVegetation>, vegetation,
+        byDefault + " is the default value; Change this value based on noncohesive soil data");
   } else {
     m_marks.soilClass = page.Code(
         "  Soil Class",

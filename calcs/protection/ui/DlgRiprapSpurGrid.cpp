@@ -26,7 +26,7 @@ void CDlgRiprap::FillSpurGrid(ParameterGridPage& page) {
                  "Average Velocity with Spurs");
   AddDeclaredRow(page, RiprapCalcs::kBendRadiusInput<ERiprapSpur>, spur);
   AddDeclaredRow(page, RiprapCalcs::kSurfaceWidthInput<ERiprapSpur>, spur);
-  AddDeclaredRow(page, RiprapCalcs::kBankAngleInput<ERiprapSpur>, spur, "Bank Angle < 4.011");
+  AddDeclaredRow(page, RiprapCalcs::kBankAngleInput<ERiprapSpur>, spur, "Bank Angle < 4.010");
   page.ResultRow(RiprapCalcs::kBankAngleDegreesResult<ERiprapSpur>, spur,
                  Report::RiprapTexts::kBankAngleDegreesNote);
   AddDeclaredRow(page, RiprapCalcs::kSpecificGravityInput, spur);

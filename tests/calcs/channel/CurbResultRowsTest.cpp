@@ -173,8 +173,11 @@ TEST_P(CurbResultRowsTest, RowsFollowTheInletAndShowTheReferenceValues) {
     SCOPED_TRACE(expected.parameter);
     const EResultRow* row = Find(rows, expected.parameter);
     ASSERT_NE(row, nullptr);
-    // Four decimals, then the reference tolerance (converted in SI).
-    ASSERT_EQ(row->value.size() - row->value.find('.'), 5u) << row->value;
+    // Four decimals (more in SI units, for as many digits), then the reference tolerance
+    // (converted in SI).
+    ASSERT_EQ(row->value.size() - row->value.find('.'),
+              5u + (c.si ? TestSupport::ExtraSIDecimals(row->unit) : 0))
+        << row->value;
     EXPECT_NEAR(std::stod(row->value), expected.value, kShown + kReference);
     EXPECT_EQ(row->unit, expected.unit);
     EXPECT_EQ(row->bold, expected.bold);

@@ -194,7 +194,10 @@ TEST_P(DitchInletResultRowsTest, RowsFollowTheCaseAndShowTheReferenceValues) {
     SCOPED_TRACE(expected.parameter);
     const EResultRow* row = Find(rows, expected.parameter);
     ASSERT_NE(row, nullptr);
-    ASSERT_EQ(row->value.size() - row->value.find('.'), 5u) << row->value;
+    // Four decimals, more in SI units for as many digits.
+    ASSERT_EQ(row->value.size() - row->value.find('.'),
+              5u + (si ? TestSupport::ExtraSIDecimals(row->unit) : 0))
+        << row->value;
     EXPECT_NEAR(std::stod(row->value), expected.value * (si ? expected.siFactor : 1.0), kTolerance);
     EXPECT_EQ(row->unit, si ? expected.siUnit : expected.usUnit);
     EXPECT_EQ(row->bold, expected.bold);

@@ -69,6 +69,17 @@ TEST_F(ParticleCountTest, RiprapCountClassesAndDValues) {
   }
 }
 
+// A riprap count with 90 % of its stones below 3 in (nine of 2 in, one of 5 in): D5, D15, D50
+// and D85 fall in the smallest class and are not given (never its bound, 3 in); D100 is the
+// 6-in bound of the class that holds the largest stone, where 100 % is finer.
+TEST_F(ParticleCountTest, ADValueInTheSmallestRiprapClassIsNotGiven) {
+  EParticleCountCalcs count = CountOf(0, {{2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 5.0}});
+  ASSERT_TRUE(count.Compute());
+  ASSERT_FALSE(count.m_fractionFiner.empty());
+  EXPECT_NEAR(count.m_fractionFiner.front(), 0.9, 1e-12);
+  ExpectNear(DValues(count), {-1.0, -1.0, -1.0, -1.0, 6.0}, kTolerance);
+}
+
 // A size that is no stone is refused: the count computes nothing and names the point.
 TEST_F(ParticleCountTest, ASizeThatIsNoStoneIsRefused) {
   for (const double size : {-1.0, kNaN, std::numeric_limits<double>::infinity(), 600.5}) {

@@ -622,6 +622,8 @@ struct RiprapRangeCase {
   // A card of the fixture that the case needs in its range, and the value it takes then.
   const char* alsoCard = nullptr;
   const char* alsoTo = nullptr;
+  // The value as its field shows it, where the card holds it in another form.
+  const char* shownAs = nullptr;
 };
 
 class RiprapRangeTest : public RiprapTest::RiprapFixture,
@@ -663,6 +665,8 @@ TEST_P(RiprapRangeTest, ValueReadOutsideItsRangeIsKeptNotedAndRefused) {
   EXPECT_EQ(report.Problems(),
             std::vector<std::string>{
                 "The card " + keyword.substr(keyword.find_first_not_of('\t')) + " holds " + held +
+                (c.shownAs != nullptr ? std::string(", ") + c.shownAs + " as its field shows it"
+                                      : std::string()) +
                 ", which is outside its range; it was kept as it stands. " + c.message});
   EXPECT_EQ(analysis.ValueRangeProblem(), c.message);
   TestSupport::MessageCollector messages;
@@ -691,10 +695,10 @@ INSTANTIATE_TEST_SUITE_P(
         RiprapRangeCase{"RevetmentBankAngle", ERiprapCalcs::REVETMENT,
                         "BANKANGLE            2.500000", 0.5,
                         [](const ERiprapCalcs& a) { return a.Revetment().GetBankAngle(); },
-                        "Bank Angle must be from 0.966 to 4.011 H:V."},
+                        "Bank Angle must be from 0.966 to 4.010 H:V."},
         RiprapRangeCase{"SpurBankAngle", ERiprapCalcs::SPUR, "BANKANGLE            3.000000", 4.5,
                         [](const ERiprapCalcs& a) { return a.Spur().GetBankAngle(); },
-                        "Bank Angle must be from 0.966 to 4.011 H:V."},
+                        "Bank Angle must be from 0.966 to 4.010 H:V."},
 
         // An elevation has the hydrology's range; the stilling basin uses no bed elevation.
         RiprapRangeCase{
@@ -740,7 +744,13 @@ INSTANTIATE_TEST_SUITE_P(
         // of 100000:1.
         RiprapRangeCase{"WaveSlope", ERiprapCalcs::WAVE_ATTACK, "ANGLEOFSLOPE         2.000000",
                         1e-5, [](const ERiprapCalcs& a) { return a.WaveAttack().GetSlopeAngle(); },
-                        "Angle of Slope Inclination must be from 0 to 1000."},
+                        "Angle of Slope Inclination must be from 0 to 1000.", nullptr, nullptr,
+                        "100000"},
+        // 2 rad is past the vertical: 1 / tan 2 = -0.457658 H:V, the value the range refuses.
+        RiprapRangeCase{
+            "WaveSlopeOfTwoRadians", ERiprapCalcs::WAVE_ATTACK, "ANGLEOFSLOPE         2.000000",
+            2.0, [](const ERiprapCalcs& a) { return a.WaveAttack().GetSlopeAngle(); },
+            "Angle of Slope Inclination must be from 0 to 1000.", nullptr, nullptr, "-0.457658"},
         // The design wave's inputs have the ranges its dialog gives them, read as typed.
         RiprapRangeCase{
             "WaveStillWaterDepth", ERiprapCalcs::WAVE_ATTACK, "STILLWATERDEPTH      10.000000",

@@ -127,7 +127,7 @@ TEST_F(StructureTest, RevetmentRefusesWhatWouldGiveNoRealSize) {
     ASSERT_TRUE(revetment.Compute());
     ASSERT_TRUE(revetment.ReadFromFile(file.get()));
     EXPECT_FALSE(revetment.Compute());
-    EXPECT_EQ(revetment.InputProblem(), "The bank angle must lie between 0.966 and 4.011 (H:V).");
+    EXPECT_EQ(revetment.InputProblem(), "Bank Angle must be from 0.966 to 4.010 H:V.");
     EXPECT_EQ(revetment.GetD50(), 0.0);
     EXPECT_EQ(revetment.GetK1(), 0.0);
     EXPECT_EQ(revetment.GetMinThickness(), 0.0);
@@ -207,7 +207,7 @@ TEST_F(StructureTest, SpurTable) {
   unitFactor.SetSafetyFactor(1.1);
   unitFactor.SetBankAngle(0.5);
   EXPECT_FALSE(unitFactor.CheckInput());
-  EXPECT_EQ(unitFactor.InputProblem(), "The bank angle must lie between 0.966 and 4.011 (H:V).");
+  EXPECT_EQ(unitFactor.InputProblem(), "Bank Angle must be from 0.966 to 4.010 H:V.");
 }
 
 TEST_F(StructureTest, SpurBendLimitOfTrapezoidalChannels) {

@@ -201,7 +201,7 @@ TEST(ContractionPage, UnitsAndDecimalsInBothSystems) {
           Expect{"Shear Applied to Bed by Live-Bed Scour", "lb/ft^2", "N/m^2", 4, 4},
           Expect{"Diameter of the smallest nontransportable particle in the "
                  "bed material",
-                 "ft", "mm", 6, 2},
+                 "ft", "mm", 6, 4},
           Expect{"k1", "", "", 2, 2}}) {
       const BridgeScour::EScourPageRow row = RowOf(page, e.label);
       EXPECT_EQ(row.usUnits, e.us) << e.label;

@@ -97,7 +97,7 @@ const ScourCases::LayoutCase<EBSClongTerm> kLayoutCases[] = {
        return t;
      },
      {"Input Parameters", "Slope Equation", "Current Sediment Supply", "Future Sediment Supply",
-      "D50", "Depth or Hydraulic Radius", "Current Slope",
+      "D50", "Depth or Hydraulic Radius", "Manning's n Value", "Current Slope",
       "Distance Upstream of Base Level Control",
       "Warning: this slope equation needs a D50 greater than 0.07 mm"}},
     {"AllMethods",
@@ -220,7 +220,7 @@ TEST(LongTermPage, UnitsAndDecimalsInBothSystems) {
     EXPECT_EQ(RowOf(page, "Boundary Shear Stress").usUnits, "lb/ft^2");
     EXPECT_EQ(RowOf(page, "Boundary Shear Stress").siUnits, "N/m^2");
     EXPECT_EQ(RowOf(page, "Discharge Per Unit Width").siUnits, "cms/m");
-    EXPECT_EQ(RowOf(page, "Critical Bed Material Size").decimals, 4);
+    EXPECT_EQ(RowOf(page, "Critical Bed Material Size").decimals, si ? 5 : 4);
   }
 }
 

@@ -181,7 +181,7 @@ TEST(SpecialPage, UnitsAndDecimalsInBothSystems) {
     EXPECT_EQ(RowOf(page, "D50").note, si ? "0.00 m < D50" : "0.00 ft < D50");
     EXPECT_EQ(RowOf(page, "Effective Upstream Channel Flow Depth (hue)").siUnits, "m");
     EXPECT_EQ(RowOf(page, "Effective Upstream Channel Discharge (Que)").siUnits, "cms");
-    EXPECT_EQ(RowOf(page, "Diameter of Smallest Non-moving Particle").decimals, si ? 2 : 6);
+    EXPECT_EQ(RowOf(page, "Diameter of Smallest Non-moving Particle").decimals, si ? 4 : 6);
   }
 }
 

@@ -742,6 +742,15 @@ const std::vector<Variant>& Variants() {
          channel.SetFlow(12.5);
        },
        4},
+      // A 6-ft box 4 ft high: its span and its rise are among its inputs.
+      {"ChannelBox",
+       [] {
+         ChannelCalcs::EChannelCalcs& channel = AddChannel();
+         channel.SetChannelType(ChannelCalcs::BOX);
+         channel.SetSpan(6.0);
+         channel.SetRise(4.0);
+       },
+       4},
       {"CurbGrateOnGrade", [] { AddInletOnGrade(CurbCalcs::kGrate); }, 3},
       {"CurbOpeningOnGrade", [] { AddInletOnGrade(CurbCalcs::kCurbOpening); }, 3},
       {"CurbSweeperComboOnGrade", [] { AddInletOnGrade(CurbCalcs::kSweeperCombo); }, 3},
@@ -1348,6 +1357,10 @@ struct DeclaredInput {
   std::string rowUnit[2];
   std::string unit[2];
   int decimals[2];
+  // The unit converter's labels of its unit ("ft", "m"); and whether it is converted to SI by
+  // a function of its own instead.
+  std::string converted[2];
+  bool convertedByItself = false;
 };
 
 template <typename List>
@@ -1363,6 +1376,10 @@ void AddDeclared(std::vector<DeclaredInput>& inputs, const List& list,
       declared.rowUnit[si] = ShownUnit(input->RowUnit(si != 0));
       declared.unit[si] = si != 0 ? unit.siText : unit.usText;
       declared.decimals[si] = input->DecimalsShown(si != 0);
+      declared.converted[si] = si != 0 ? unit.siConvert : unit.usConvert;
+    }
+    if constexpr (requires { input->inSIOf; }) {
+      declared.convertedByItself = input->inSI != nullptr || input->inSIOf != nullptr;
     }
     inputs.push_back(declared);
   }
@@ -2059,6 +2076,73 @@ TEST_F(DeclaredInputsAlikeTest, EveryDeclaredResultIsARowAndALineAlike) {
   }
   for (std::size_t i = 0; i < results.size(); ++i) {
     EXPECT_TRUE(seen[i]) << "no variant shows the result \"" << results[i].caption[0] << "\"";
+  }
+}
+
+// Every declared result shows in SI at least the significant digits of its U.S. form: where
+// one U.S. unit is f SI units, the SI form needs floor(log10 f) fewer decimals (2 more for cfs
+// shown in m^3/s, 1 more for ft in m, 1 fewer for in in mm).
+TEST_F(DeclaredInputsAlikeTest, EveryDeclaredResultShowsItsUSDigitsInSI) {
+  struct Factor {
+    std::string us;
+    std::string si;
+    double factor;
+  };
+  // By hand from 1 ft = 0.3048 m, 1 in = 25.4 mm, 1 lb = 0.45359237 kg (4.4482216 N of
+  // force), 1 ac = 43,560 sq ft.
+  const double foot = 0.3048;
+  const double poundForce = 4.4482216;
+  const std::vector<Factor> byUnit = {
+      {"", "", 1.0},
+      {"ft", "m", foot},
+      {"ft/s", "m/s", foot},
+      {"ft", "mm", 1000.0 * foot},
+      {"in", "mm", 25.4},
+      {"ft2", "m2", foot * foot},
+      {"ft^2", "m^2", foot * foot},
+      {"cfs", "cms", foot * foot * foot},
+      {"ft^3", "m^3", foot * foot * foot},
+      {"ac", "ha", 43560.0 * foot * foot / 10000.0},
+      {"ac-ft", "m^3", 43560.0 * foot * foot * foot},
+      {"ppsf", "Npsm", poundForce / (foot * foot)},
+      {"psf", "pa", poundForce / (foot * foot)},
+      {"lb/ft^3", "N/m^3", poundForce / (foot * foot * foot)},
+      {"lb", "kg", 0.45359237},
+      {"eWeir", "mWeir", std::sqrt(foot)},
+  };
+  // Results converted by functions of their own, by caption: the embankment's C 0.3048^-0.04;
+  // the drag's wind coefficient, 0.035 per m/s for 0.0107 in U.S. units; the transport law's
+  // A, whose factor 0.3048^(2 - B - C) is above 1 (B + C = 4.47 - 0.09 b, above 2).
+  const std::vector<std::pair<std::string, double>> byCaption = {
+      {"Riprap Sizing Equation Coefficient", std::pow(foot, -0.04)},
+      {"Wind Velocity Coefficient", 0.035 / 0.0107},
+      {"Coefficient A", 1.0},
+  };
+  for (const DeclaredInput& result : EveryDeclaredResult()) {
+    SCOPED_TRACE(result.caption[0] + " (" + result.unit[0] + ")");
+    std::optional<double> factor;
+    if (result.convertedByItself) {
+      for (const auto& [caption, byItself] : byCaption) {
+        if (LabelKey(caption) == result.caption[0]) {
+          factor = byItself;
+        }
+      }
+    } else {
+      for (const Factor& unit : byUnit) {
+        if (unit.us == result.converted[0] && unit.si == result.converted[1]) {
+          factor = unit.factor;
+        }
+      }
+    }
+    if (!factor) {
+      ADD_FAILURE() << "no factor by hand for " << result.converted[0] << " to "
+                    << result.converted[1];
+      continue;
+    }
+    const int fewer = static_cast<int>(std::floor(std::log10(*factor)));
+    EXPECT_GE(result.decimals[1], result.decimals[0] - fewer)
+        << "U.S. " << result.decimals[0] << " decimals of " << result.unit[0] << ", SI "
+        << result.decimals[1] << " of " << result.unit[1];
   }
 }
 

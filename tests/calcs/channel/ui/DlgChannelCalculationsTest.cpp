@@ -14,6 +14,7 @@
 #include "app/KorvaneApp.h"
 #include "app/MainFrame.h"
 #include "app/TreeBar.h"
+#include "calcs/channel/ChannelConstants.h"
 #include "calcs/channel/RatingCurves.h"
 #include "calcs/channel/ui/DlgCurveOptions.h"
 #include "core/KorvaneProject.h"
@@ -340,6 +341,55 @@ TEST_F(ChannelDialogTest, TheTypeDecidesWhichDimensionsCanBeEntered) {
     EXPECT_EQ(Enabled(&dialog, CDlgChannelCalculations::kMannings), c.type != 4) << c.type;
     EXPECT_TRUE(Enabled(&dialog, CDlgChannelCalculations::kSlope)) << c.type;
   }
+}
+
+// A box, and an elliptical pipe that only a file brings, shows its span and its rise as inputs
+// with the other dimensions closed: a 6-ft box 4 ft high on 0.005 with n 0.013 at 40 cfs. A box
+// full before its flow turns critical (6 ft wide, 1 ft high, on 0.05 at 100 cfs: yc = 2.05 ft)
+// shows no critical row, only the sentence that says why.
+TEST_F(ChannelDialogTest, ABoxShowsItsSpanAndRiseAndNoCriticalValueItHasNot) {
+  const auto addOpening = [](int type, double rise, double slope, double flow) {
+    EKorvaneProject::ResetAll();
+    const int index = EKorvaneProject::AddCalc(ZovCalcs::CHANNEL);
+    auto* channel = EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL);
+    channel->SetChannelType(type);
+    channel->SetSpan(6.0);
+    channel->SetRise(rise);
+    channel->SetLongSlope(slope);
+    channel->SetManningsN(0.013);
+    channel->SetFlow(flow);
+    channel->SetSolveFor(1);
+    return index;
+  };
+  for (const int type : {ChannelCalcs::BOX, ChannelCalcs::ELLIPTICAL}) {
+    SCOPED_TRACE(type);
+    CDlgChannelCalculations dialog(addOpening(type, 4.0, 0.005, 40.0), nullptr);
+    dialog.show();
+    EXPECT_EQ(Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kSpan)->text(),
+              QStringLiteral("6.0000"));
+    EXPECT_EQ(Find<CEditTavikFloat>(&dialog, CDlgChannelCalculations::kRise)->text(),
+              QStringLiteral("4.0000"));
+    EXPECT_TRUE(Enabled(&dialog, CDlgChannelCalculations::kSpan));
+    EXPECT_TRUE(Enabled(&dialog, CDlgChannelCalculations::kRise));
+    EXPECT_FALSE(Enabled(&dialog, CDlgChannelCalculations::kWidth));
+    EXPECT_FALSE(Enabled(&dialog, CDlgChannelCalculations::kDiameter));
+    EXPECT_FALSE(Enabled(&dialog, CDlgChannelCalculations::kSideSlope1));
+    EXPECT_GE(ResultRow(Grid(&dialog), "Critical Depth"), 1);
+    if (type == ChannelCalcs::BOX) {
+      SaveScreenshot(dialog, "channel_dialog_box.png");
+    }
+  }
+  CDlgChannelCalculations full(addOpening(ChannelCalcs::BOX, 1.0, 0.05, 100.0), nullptr);
+  full.show();
+  const CSpreadSheetTavik& grid = Grid(&full);
+  EXPECT_GE(ResultRow(grid, "Froude Number"), 1);
+  for (const char* critical :
+       {"Critical Depth", "Critical Velocity", "Critical Slope", "Critical Top Width"}) {
+    EXPECT_EQ(ResultRow(grid, critical), -1) << critical;
+  }
+  EXPECT_EQ(Find<QLabel>(&full, CDlgChannelCalculations::kStatus)->text().toStdString(),
+            ChannelCalcs::kBoxFullBeforeCriticalMessage);
+  SaveScreenshot(full, "channel_dialog_box_full_before_critical.png");
 }
 
 // With a lining its default n is shown and locked until the default is overridden; a
@@ -717,9 +767,9 @@ TEST_F(ChannelDialogTest, TheDeepestDepthIsShownAndTheShallowerNamed) {
     ASSERT_GT(grid.GetRowCount(), 2);
     EXPECT_EQ(grid.GetItemText(2, 0), "Depth");
     // 1.1078 ft = 0.3377 m.
-    EXPECT_EQ(grid.GetItemText(2, 1), si ? "0.3377" : "1.1078");
+    EXPECT_EQ(grid.GetItemText(2, 1), si ? "0.33767" : "1.1078");
     const std::string note = std::string("A shallower depth also carries this flow at this n: ") +
-                             (si ? "0.2885 m" : "0.9464 ft") + "; the deepest is used.";
+                             (si ? "0.28845 m" : "0.9464 ft") + "; the deepest is used.";
     // The flow is critical in the main channel and on the bench too: that note follows, and
     // the status line shows the last.
     EXPECT_EQ(grid.GetItemText(grid.GetRowCount() - 2, 0), note);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "calcs/channel/GrateTypes.h"
+#include "calcs/channel/ui/DlgDitchInletCalc.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
 #include "tavikutil/ControlId.h"
@@ -1031,4 +1032,45 @@ TEST_F(CurbDialogTest, ARefusedEmptyingLeavesTheDialogAndTheAnalysisAsTheyWere) 
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EditCurbCalc(index);
+}
+
+// Every grate list, the curb and gutter dialog's and the drop inlet's, names each grate in the
+// form of the unit system shown: its bars' spacing in inches, or in millimetres in SI.
+TEST_F(CurbDialogTest, EveryGrateListNamesTheGratesInTheUnitSystemsForm) {
+  const std::vector<std::string> us = {"P - 1-7/8",
+                                       "P - 1-7/8 - 4",
+                                       "P - 1-1/8",
+                                       "Curved vane",
+                                       "45 degree tilt-bar w/2-1/4 in.",
+                                       "45 degree tilt-bar w/3-1/4 in.",
+                                       "30 degree tilt-bar",
+                                       "Reticuline"};
+  const std::vector<std::string> si = {"P - 50",
+                                       "P - 50x100",
+                                       "P - 30",
+                                       "Curved Vane",
+                                       "45 degree - 60 tilt bar",
+                                       "45 degree - 85 tilt bar",
+                                       "30 degree - 85 tilt bar",
+                                       "Reticuline"};
+  const auto listed = [](QDialog& dialog, int id) {
+    dialog.show();
+    QApplication::processEvents();
+    std::vector<std::string> names;
+    const auto* list = ChannelUiTest::Find<QComboBox>(&dialog, id);
+    for (int item = 0; list != nullptr && item < list->count(); ++item) {
+      names.push_back(list->itemText(item).toStdString());
+    }
+    dialog.hide();
+    return names;
+  };
+  for (const bool inSI : {false, true}) {
+    SCOPED_TRACE(inSI ? "SI" : "U.S.");
+    EKorvaneProject::SetUnits(inSI);
+    CDlgCurbAndGutterCalc curb{CurbCalcs::ECurbCalcs()};
+    EXPECT_EQ(listed(curb, CDlgCurbAndGutterCalc::kGrateTypeListId), inSI ? si : us);
+    DitchInletDlg::CDlgDitchInletCalc inlet{DitchInletCalcs::EDitchInletCalcs()};
+    EXPECT_EQ(listed(inlet, DitchInletDlg::CDlgDitchInletCalc::kGrateTypeListId), inSI ? si : us);
+  }
+  EKorvaneProject::SetUnits(false);
 }

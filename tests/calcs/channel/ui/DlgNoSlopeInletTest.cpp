@@ -194,9 +194,9 @@ TEST_F(DlgNoSlopeInletTest, InSIValuesAreConvertedBothWays) {
     EXPECT_EQ(Shown(dialog, kIntensity), "185.42");
     EXPECT_EQ(Shown(dialog, kWidth), "10.36");
     EXPECT_EQ(Shown(dialog, kTopWidth), "3.05");
-    EXPECT_EQ(Shown(dialog, kPerimeter), "1.46");
-    EXPECT_EQ(Shown(dialog, kSpacing), "78.61");
-    EXPECT_EQ(Shown(dialog, kDischarge), "0.037");
+    EXPECT_EQ(Shown(dialog, kPerimeter), "1.458");
+    EXPECT_EQ(Shown(dialog, kSpacing), "78.615");
+    EXPECT_EQ(Shown(dialog, kDischarge), "0.0374");
     EXPECT_EQ(Shown(dialog, kDischarge, 2), "cms");
     EXPECT_EQ(Shown(dialog, kTravelTime), "1.29");
     SaveScreenshot(*dialog, "noslope_si.png");

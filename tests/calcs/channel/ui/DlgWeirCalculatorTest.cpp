@@ -29,8 +29,9 @@ using WeirDlg::CDlgWeirCalculator;
 namespace {
 
 // Conversions of the design manual's SI tables: 1 ft = 0.3048 m, 1 cfs = 0.028316846592
-// m^3/s, and the weir coefficient of Q = C L H^1.5 in SI is the U.S. one / 1.81172981809.
-constexpr double kUSWeirCoeffPerSI = 1.81172981809;
+// m^3/s, and the weir coefficient of Q = C L H^1.5 in SI is the U.S. one times the square root
+// of 0.3048, the flow scaling as a length cubed and L H^1.5 as a length to the 2.5.
+const double kUSWeirCoeffPerSI = 1.0 / std::sqrt(0.3048);
 // Fields show three decimals.
 constexpr double kShownTolerance = 0.0005;
 
@@ -116,11 +117,11 @@ using WeirDialogTest = ShellTest;
 
 }  // namespace
 
-// 3.1 / 1.81172981809 = 1.71107 and 1.035 / 1.81172981809 = 0.571277 in SI.
+// 3.1 sqrt(0.3048) = 1.711470 and 1.035 sqrt(0.3048) = 0.571410 in SI.
 INSTANTIATE_TEST_SUITE_P(
     Units, WeirDialogUnits,
     ::testing::Values(UnitsCase{false, "us", "3.1000", "1.0350", "1.0350", "(ft)", "(cfs)"},
-                      UnitsCase{true, "si", "1.71107", "0.571277", "0.571277", "(m)", "(cms)"}),
+                      UnitsCase{true, "si", "1.71147", "0.57141", "0.57141", "(m)", "(cms)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(WeirDialogUnits, ANewWeirShowsItsTypeCoefficientAndTheTypesLockTheirFields) {
@@ -665,7 +666,7 @@ TEST_F(WeirDialogTest, AWeirSavedWithItsHeadOpensWithItsHeadGiven) {
 
 // A head of 0.5 m typed in SI is saved as given (0.5 / 0.3048 ft, which six decimals do not
 // keep): reopened, the dialog shows it as the entered value and the flow as the result, and
-// after the coefficient changes from 1.71107 to 2.0 the head stays 0.5 m while the flow
+// after the coefficient changes from 1.71147 to 2.0 the head stays 0.5 m while the flow
 // follows, Q = C L H^1.5 with the coefficient, 8 ft and the head in U.S. units.
 TEST_F(WeirDialogTest, AHeadTypedInMetresStaysGivenAfterAReopen) {
   EKorvaneProject::SetUnits(true);
@@ -693,7 +694,7 @@ TEST_F(WeirDialogTest, AHeadTypedInMetresStaysGivenAfterAReopen) {
     EXPECT_FALSE(Field(dialog, CDlgWeirCalculator::kHeadId)->isReadOnly());
     EXPECT_TRUE(Field(dialog, CDlgWeirCalculator::kFlowId)->isReadOnly());
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "0.5000");
-    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), "1.71107");
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), "1.71147");
     Type(dialog, CDlgWeirCalculator::kCoeffId, "2.0");
     Click(dialog, CDlgWeirCalculator::kCalculateId);
     EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kHeadId), "0.5000");
@@ -706,4 +707,34 @@ TEST_F(WeirDialogTest, AHeadTypedInMetresStaysGivenAfterAReopen) {
   ASSERT_TRUE(EditWeirCalc(index));
   EXPECT_EQ(ProjectWeir(index).GetHead(), 0.5 / 0.3048);
   EXPECT_EQ(ProjectWeir(index).GetSolveFor(), WeirCalcs::kSolveForFlow);
+}
+
+// In SI the coefficient, the crest and the head the dialog shows give the flow it shows: a
+// rectangular weir of 3.048 m (10 ft) given 28.3168 cms (1000 cfs) shows C 1.71147 = 3.1 x
+// 0.3048^0.5, and C L H^1.5 from the numbers shown comes within their rounding of the flow
+// (the conversion by (32.2 / 9.81)^0.5 missed it by 0.023 %). The coefficient reads the same
+// after Calculate and after a reopen.
+TEST_F(WeirDialogTest, TheSICoefficientShownGivesTheFlowShown) {
+  EKorvaneProject::SetUnits(true);
+  const int index = EKorvaneProject::AddCalc(ZovCalcs::WEIR);
+  std::string calculated;
+  AnswerNextDialog([&calculated](QWidget* dialog) {
+    Activate(dialog);
+    Type(dialog, CDlgWeirCalculator::kLengthId, "3.048");
+    Type(dialog, CDlgWeirCalculator::kFlowId, "28.3168");
+    Click(dialog, CDlgWeirCalculator::kCalculateId);
+    calculated = Text(dialog, CDlgWeirCalculator::kCoeffId);
+    const double c = std::stod(calculated);
+    const double head = std::stod(Text(dialog, CDlgWeirCalculator::kHeadId));
+    EXPECT_NEAR(c * 3.048 * std::pow(head, 1.5), 28.3168, 28.3168 * 1e-4) << head;
+    PressButton(*dialog, QDialogButtonBox::Ok);
+  });
+  ASSERT_TRUE(EditWeirCalc(index));
+  EXPECT_EQ(calculated, "1.71147");
+  AnswerNextDialog([&calculated](QWidget* dialog) {
+    EXPECT_EQ(Text(dialog, CDlgWeirCalculator::kCoeffId), calculated);
+    PressButton(*dialog, QDialogButtonBox::Cancel);
+  });
+  EXPECT_FALSE(EditWeirCalc(index));
+  EKorvaneProject::SetUnits(false);
 }

@@ -461,15 +461,15 @@ TEST_F(DlgDetentionCalculationsTest, TheResultsBesideTheTableAreTheRoutingsInBot
     MessageCollector messages;
     EXPECT_TRUE(EditBasin(0, true, [si](QWidget* dialog) {
       const Rows expected = si ? Rows{{"Inflow Hydrograph", "", ""},
-                                      {"Peak Inflow Discharge", "2.832", "cms"},
+                                      {"Peak Inflow Discharge", "2.83168", "cms"},
                                       {"Time to Peak", "10.00", "min"},
-                                      {"Total Inflow Volume", "1699.01", "m^3"},
+                                      {"Total Inflow Volume", "1699.0108", "m^3"},
                                       {"Routed Hydrograph", "", ""},
-                                      {"Peak Outflow Discharge", "0.000", "cms"},
+                                      {"Peak Outflow Discharge", "0.00000", "cms"},
                                       {"Time to Peak", "0.00", "min"},
-                                      {"Total Outflow Volume", "0.00", "m^3"},
+                                      {"Total Outflow Volume", "0.0000", "m^3"},
                                       {"Maximum Storage", "1699.01", "m^3"},
-                                      {"Maximum Water Surface Elevation", "30.69", "m"}}
+                                      {"Maximum Water Surface Elevation", "30.690", "m"}}
                                : Rows{{"Inflow Hydrograph", "", ""},
                                       {"Peak Inflow Discharge", "100.000", "cfs"},
                                       {"Time to Peak", "10.00", "min"},

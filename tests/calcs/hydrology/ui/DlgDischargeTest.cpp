@@ -355,8 +355,8 @@ TEST_F(DlgDischargeTest, SiWeirCoefficientsAreConvertedBothWays) {
   CDlgDischarge dialog(&data);
   dialog.show();
   Click(&dialog, CDlgDischarge::kAddStandPipeId);
-  // 3.33 in U.S. units is 3.33 x 0.3048^0.5 = 1.83802 in SI.
-  EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient"), "1.83802");
+  // 3.33 in U.S. units is 3.33 x 0.3048^0.5 = 1.838450 in SI.
+  EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient"), "1.83845");
   SaveScreenshot(dialog, "discharge_standpipe_si.png");
   TypeIn(dialog, "Weir Coefficient", "1.7");
   TypeIn(dialog, "Pipe Diameter", "0.6");
@@ -364,7 +364,7 @@ TEST_F(DlgDischargeTest, SiWeirCoefficientsAreConvertedBothWays) {
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
   const auto* pipe = dynamic_cast<const DischargeCalcs::EStandPipe*>(data.GetCalc(0));
   ASSERT_NE(pipe, nullptr);
-  EXPECT_NEAR(pipe->m_weirCoeff, 1.7 / std::sqrt(0.3048), 1e-3);
+  EXPECT_NEAR(pipe->m_weirCoeff, 1.7 / std::sqrt(0.3048), 1e-9);
   EXPECT_NEAR(pipe->m_diameter, 0.6 * kFeetPerMetre, 1e-9);
 }
 

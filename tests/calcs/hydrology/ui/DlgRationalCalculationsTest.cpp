@@ -260,7 +260,7 @@ TEST_P(DlgRationalUnitsTest, TypedValuesOutsideTheirRangesAreRefused) {
     QCoreApplication::processEvents();
     EXPECT_NEAR(dialog->Rational().*c.field, c.stored, 1e-12);
     EXPECT_EQ(dialog->Rational().m_idfCalc.m_timeConc, dialog->Rational().m_timeOfConc);
-    EXPECT_EQ(Shown(*dialog->Grid(), kFlow), SI() ? "0.60" : "21.2");
+    EXPECT_EQ(Shown(*dialog->Grid(), kFlow), SI() ? "0.600" : "21.2");
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, SI() ? c.siMessage : c.usMessage);
   }
@@ -364,7 +364,7 @@ TEST_P(DlgRationalUnitsTest, TheWorkedCaseShowsItsFlowAndEnablesTheHydrograph) {
   EXPECT_NEAR(dialog->Rational().m_intensity, 6.0, 1e-12);
   // Q = 21.175 cfs = 0.5996 cms.
   EXPECT_NEAR(dialog->Rational().GetFlow(), 21.175, 1e-5);
-  EXPECT_EQ(Shown(grid, kFlow), SI() ? "0.60" : "21.2");
+  EXPECT_EQ(Shown(grid, kFlow), SI() ? "0.600" : "21.2");
   EXPECT_TRUE(ButtonEnabled(grid, kHydrograph));
   EXPECT_TRUE(dialog->Rational().m_idfCalc.m_tcEntered);
   SaveScreenshot(*dialog,
@@ -376,7 +376,7 @@ TEST_P(DlgRationalUnitsTest, TheWorkedCaseShowsItsFlowAndEnablesTheHydrograph) {
   EXPECT_EQ(Shown(shown, "Area (A)"), SI() ? "2.02343" : "5.00");
   EXPECT_EQ(Shown(shown, kIntensity), SI() ? "152.40" : "6.00");
   EXPECT_EQ(Shown(shown, kTime), "2.00");
-  EXPECT_EQ(Shown(shown, kFlow), SI() ? "0.60" : "21.2");
+  EXPECT_EQ(Shown(shown, kFlow), SI() ? "0.600" : "21.2");
 }
 
 // An edit that leaves a cell's text as it was keeps the stored value, so OK without edits

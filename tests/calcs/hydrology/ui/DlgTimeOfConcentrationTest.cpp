@@ -119,7 +119,7 @@ TEST_P(DlgTimeOfConcentrationTest, TheWorkedCaseTypedInGivesItsTravelTimes) {
   EXPECT_EQ(Shown(grid, kSheet, "Time of Concentration"), "18.00");
   EXPECT_EQ(Shown(grid, kSheet, "Slope"), "0.0100");
   EXPECT_EQ(Shown(grid, kShallow, "Time of Concentration"), "2.31");
-  EXPECT_EQ(Shown(grid, kShallow, "Velocity"), SI() ? "0.4403" : "1.4444");
+  EXPECT_EQ(Shown(grid, kShallow, "Velocity"), SI() ? "0.44026" : "1.4444");
   EXPECT_EQ(Shown(grid, kShallow, "Velocity", 2), SI() ? "m/s" : "ft/s");
   EXPECT_EQ(Shown(grid, kTotal, "Time of Concentration"), "20.31");
   const ETimeOfConcentration& record = dialog->Record();

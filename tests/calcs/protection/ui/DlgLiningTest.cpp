@@ -236,11 +236,20 @@ TEST_F(DlgLiningTest, TheVegetationPageShowsCaseV) {
                 1.732 * 0.005);
     EXPECT_TRUE(HasRow(dialog, "The bottom of the bend is stable"));
     EXPECT_EQ(Shown(dialog, "  Condition of Vegetation"), "good");
+    EXPECT_EQ(Shown(dialog, "  D75", 3),
+              "0.1 in is the default value; Change this value based on noncohesive soil data");
+    // A side slope is a run per unit rise, as the channel's dialog names it.
+    EXPECT_EQ(Shown(dialog, "  Side Slope 1", 2), "H : 1V");
   });
   EKorvaneProject::SetUnits(true);
   Edit(kGrass, [](QWidget* dialog) {
     EXPECT_EQ(Shown(dialog, "  D75", 2), "mm");
     EXPECT_EQ(Shown(dialog, "  D75"), "2.540");
+    // The default the note names is the row's: 0.1 in = 2.54 mm.
+    EXPECT_EQ(Shown(dialog, "  D75", 3),
+              "2.54 mm is the default value; Change this value based on noncohesive soil data");
+    EXPECT_EQ(Shown(dialog, "  Side Slope 1", 2), "H : 1V");
+    EXPECT_EQ(Shown(dialog, "  Side Slope 2", 2), "H : 1V");
     SaveScreenshot(*dialog, "lining_vegetation_si.png");
   });
 }
@@ -252,7 +261,7 @@ TEST_F(DlgLiningTest, TypedValuesAreConverted) {
   EKorvaneProject::SetUnits(true);
   EXPECT_TRUE(Edit(index, [](QWidget* dialog) {
     // 10 cfs x 0.0283168 = 0.283 cms.
-    EXPECT_EQ(Shown(dialog, "  Design Flow"), "0.2832");
+    EXPECT_EQ(Shown(dialog, "  Design Flow"), "0.283168");
     TypeValue(dialog, "  Water Specific Weight", "9810");
     EXPECT_EQ(Shown(dialog, "  Water Specific Weight"), "9810.000");
     Press(dialog, QDialogButtonBox::Ok);

@@ -40,7 +40,7 @@ using RiprapDlg::CDlgRiprap;
 
 namespace {
 
-constexpr const char* kBankAngleRange = "Bank Angle must be from 0.966 to 4.011 H:V.";
+constexpr const char* kBankAngleRange = "Bank Angle must be from 0.966 to 4.010 H:V.";
 
 ERiprapCalcs& RiprapAt(int index) {
   auto* riprap = EKorvaneProject::GetCalc<ERiprapCalcs>(index, ZovCalcs::RIPRAP);
@@ -260,7 +260,7 @@ TEST_F(DlgRiprapTest, TheRevetmentEnteredInSIIsStoredInFeet) {
     dialog.Type("  Local Depth of Flow", "3.048");
     dialog.Type("  Centerline Radius of Curvature of Channel Bend", "91.44");
     dialog.Type("  Width of Water Surface at Upstream End of Channel Bend", "30.48");
-    EXPECT_EQ(dialog.Shown("  Design Velocity"), "3.262");
+    EXPECT_EQ(dialog.Shown("  Design Velocity"), "3.2622");
     EXPECT_EQ(dialog.Shown("  Design Velocity", 0, 2), "m/s");
     EXPECT_EQ(dialog.Shown("  Computed D50", 0), "227.229");
     EXPECT_EQ(dialog.Shown("  Computed D50", 0, 2), "mm");
@@ -306,6 +306,9 @@ TEST_F(DlgRiprapTest, TypedValuesAreRefusedOrLimitedAsTheirRowsSay) {
       {ERiprapCalcs::SPUR, "  Bank Angle", "6", nullptr, kBankAngleRange},
       {ERiprapCalcs::SPUR, "  Bank Angle", "0.5", nullptr, kBankAngleRange},
       {ERiprapCalcs::REVETMENT, "  Bank Angle", "0.966", "0.966", nullptr},
+      // 14 degrees is 4.01078 H:V: what the message says is admitted, and 4.0108 is not.
+      {ERiprapCalcs::REVETMENT, "  Bank Angle", "4.0108", nullptr, kBankAngleRange},
+      {ERiprapCalcs::SPUR, "  Bank Angle", "4.010", "4.010", nullptr},
       {ERiprapCalcs::REVETMENT, "  Centerline Radius of Curvature of Channel Bend", "15000",
        "15000.000", nullptr},
       {ERiprapCalcs::SPUR, "  Centerline Radius of Curvature of Channel Bend", "999999999",
@@ -433,6 +436,21 @@ TEST_F(DlgRiprapTest, ThePierShowsItsCase) {
   EXPECT_EQ(dialog.LastRowText(), RiprapCalcs::kMissingInputProblem);
   dialog.Type("  Local Velocity near Pier", "8");
   EXPECT_EQ(dialog.Shown("  Design Velocity"), "12.000");
+}
+
+// The bank angle's notes give the bound its refusal gives (4.010, never the 4.011 it refuses).
+TEST_F(DlgRiprapTest, TheBankAngleNotesSayTheBoundsTheRefusalSays) {
+  const struct {
+    int type;
+    const char* note;
+  } cases[] = {{ERiprapCalcs::REVETMENT, ".966 < Bank Angle < 4.010"},
+               {ERiprapCalcs::SPUR, "Bank Angle < 4.010"}};
+  ReadProject(RevetmentProject());
+  for (const auto& c : cases) {
+    RiprapAt(0).SetStructureType(c.type);
+    RiprapDialog dialog(RiprapAt(0), 0);
+    EXPECT_EQ(dialog.Shown("  Bank Angle", 0, 3), c.note);
+  }
 }
 
 // A pier whose design velocity no channel reaches (1.5 x 2.5 x 40 ft/s = 150 ft/s) says so
@@ -606,7 +624,7 @@ TEST_F(DlgRiprapTest, TheHudsonCaseShowsTheMedianWeightInBothSystems) {
   SaveScreenshot(us.Dialog(), "riprap_wave_attack.png");
   EKorvaneProject::SetUnits(true);
   RiprapDialog si(HudsonAnalysis(), -1);
-  EXPECT_EQ(si.Shown("  Weight of Median Riprap Particle Size"), "102.460");
+  EXPECT_EQ(si.Shown("  Weight of Median Riprap Particle Size"), "102.4603");
   EXPECT_EQ(si.Shown("  Weight of Median Riprap Particle Size", 0, 2), "kg");
 }
 

@@ -567,7 +567,7 @@ TEST_F(DlgBridgeScourTest, FroehlichsMethodInBothUnitSystems) {
   EXPECT_TRUE(Run(
       index,
       [](QWidget* dialog) {
-        EXPECT_EQ(Shown(dialog, "Scour Hole Depth from Froehlich Method"), "5.63");
+        EXPECT_EQ(Shown(dialog, "Scour Hole Depth from Froehlich Method"), "5.632");
         EXPECT_EQ(Shown(dialog, "Scour Hole Depth from Froehlich Method", 0, 2), "m");
         EXPECT_EQ(Shown(dialog, "Flow Area Obstructed by Embankment", 0, 2), "m^2");
         Type(dialog, "Flow Area Obstructed by Embankment", "10");
@@ -835,7 +835,7 @@ TEST_F(DlgBridgeScourTest, ContractionLiveBedInBothUnitSystems) {
   EXPECT_TRUE(Run(
       index,
       [](QWidget* dialog) {
-        EXPECT_EQ(Shown(dialog, "Scour Depth for Live Bed"), "3.07");
+        EXPECT_EQ(Shown(dialog, "Scour Depth for Live Bed"), "3.068");
         EXPECT_EQ(Shown(dialog, "D50"), "0.70104");
         EXPECT_EQ(Shown(dialog, "D50", 0, 2), "mm");
         EXPECT_EQ(Shown(dialog, "D50", 0, 3), "0.0002 m < D50");
@@ -911,9 +911,9 @@ TEST_F(DlgBridgeScourTest, LongTermArmoringInBothUnitSystems) {
 
   EKorvaneProject::SetUnits(true);
   EXPECT_FALSE(Run(index, [&shearUS](QWidget* dialog) {
-    EXPECT_EQ(Shown(dialog, "Critical Bed Material Size"), "0.1686");
-    EXPECT_EQ(Shown(dialog, "Depth of Degradation until Armor is Expected to Develop"), "1.18");
-    EXPECT_EQ(Shown(dialog, "Armor Thickness"), "0.51");
+    EXPECT_EQ(Shown(dialog, "Critical Bed Material Size"), "0.16860");
+    EXPECT_EQ(Shown(dialog, "Depth of Degradation until Armor is Expected to Develop"), "1.180");
+    EXPECT_EQ(Shown(dialog, "Armor Thickness"), "0.506");
     EXPECT_EQ(Shown(dialog, "Boundary Shear Stress", 0, 2), "N/m^2");
     EXPECT_NEAR(ShownNumber(dialog, "Boundary Shear Stress"), std::stod(shearUS) * 47.88, 0.01);
     EXPECT_NEAR(ShownNumber(dialog, "Boundary Shear Stress"), 81.52, 0.01);
@@ -1164,8 +1164,8 @@ TEST_F(DlgBridgeScourTest, PierHec18InBothUnitSystems) {
       true));
   EKorvaneProject::SetUnits(true);
   EXPECT_FALSE(Run(index, [](QWidget* dialog) {
-    EXPECT_EQ(Shown(dialog, "Computed Scour Depth"), "3.01");
-    EXPECT_EQ(Shown(dialog, "Scour Depth"), "2.93");
+    EXPECT_EQ(Shown(dialog, "Computed Scour Depth"), "3.005");
+    EXPECT_EQ(Shown(dialog, "Scour Depth"), "2.926");
     EXPECT_EQ(Shown(dialog, "Scour Depth", 0, 2), "m");
   }));
 }
@@ -1303,7 +1303,7 @@ TEST_F(DlgBridgeScourTest, SpecialCoarseBedInBothUnitSystems) {
       true));
   EKorvaneProject::SetUnits(true);
   EXPECT_FALSE(
-      Run(index, [](QWidget* dialog) { EXPECT_EQ(Shown(dialog, "Scour Depth"), "1.51"); }));
+      Run(index, [](QWidget* dialog) { EXPECT_EQ(Shown(dialog, "Scour Depth"), "1.509"); }));
 }
 
 // S2 of the verification run with a flow event of 24 hr eroding at first 0.5 ft/hr.

@@ -1,0 +1,282 @@
+// What the built guide says an analysis does, the analysis does: each test finds the guide's
+// statement in the guide's PDF, as a reader has it, and checks it against the program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calcs/channel/ChannelCalcs.h"
+#include "calcs/channel/ChannelConstants.h"
+#include "calcs/channel/ChannelResults.h"
+#include "calcs/channel/ui/DlgChannelCalculations.h"
+#include "calcs/gradation/ParticleCountCalcs.h"
+#include "calcs/hydrology/RationalHydrograph.h"
+#include "calcs/protection/RiprapRanges.h"
+#include "calcs/scour/AbutmentPage.h"
+#include "calcs/scour/ContractionPage.h"
+#include "calcs/scour/LongTermPage.h"
+#include "calcs/scour/PierPage.h"
+#include "core/KorvaneProject.h"
+#include "core/ValueRange.h"
+#include "tavikutil/ControlId.h"
+#include "tavikutil/EditTavik.h"
+#include "tests/calcs/gradation/CountOf.h"
+#include "tests/calcs/scour/ScourPageCases.h"
+#include "tests/common/ShellTest.h"
+#include "tests/common/TestSupport.h"
+#include "tests/report/ReportTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using KorvaneProject::EKorvaneProject;
+
+// The built guide's text with every run of white space one blank.
+const std::string& BuiltGuide() {
+  static const std::string text = ReportTest::Collapsed(ReportTest::PdfText(
+      (fs::path(KORVANE_PROGRAM).parent_path() / "Desktop Reference Guide.pdf").string()));
+  return text;
+}
+
+// The guide's Markdown from the line that begins with the lead to the next line that begins a
+// list item or a paragraph of its own, joined into one line.
+std::string MarkdownItem(const std::string& lead) {
+  std::istringstream lines(TestSupport::ReadWholeFile(KORVANE_REFERENCE_GUIDE));
+  std::string item;
+  for (std::string line; std::getline(lines, line);) {
+    const bool starts = line.rfind("- ", 0) == 0 || line.empty();
+    if (!item.empty() && starts) {
+      break;
+    }
+    if (!item.empty() || line.rfind(lead, 0) == 0) {
+      item += (item.empty() ? "" : " ") + line.substr(line.find_first_not_of(' '));
+    }
+  }
+  return item;
+}
+
+// The names the text quotes in pairs of double quotes.
+std::vector<std::string> QuotedNames(const std::string& text) {
+  std::vector<std::string> names;
+  for (std::size_t open = text.find('"'); open != std::string::npos;) {
+    const std::size_t close = text.find('"', open + 1);
+    if (close == std::string::npos) {
+      break;
+    }
+    names.push_back(text.substr(open + 1, close - open - 1));
+    open = text.find('"', close + 1);
+  }
+  return names;
+}
+
+// The labels of the page's rows, without their indentation.
+void AddLabels(std::set<std::string>& labels, const BridgeScour::EScourPage& page) {
+  for (const std::string& label : ScourCases::Labels(page)) {
+    const std::size_t begin = label.find_first_not_of(' ');
+    if (begin != std::string::npos) {
+      labels.insert(label.substr(begin));
+    }
+  }
+}
+
+using GuideStatementsTest = ShellTest;
+
+}  // namespace
+
+// A box whose critical depth lies above its rise has no critical values: its results say so in
+// their place, and give none of them (no zero), on the dialog's grid as on paper. A 6-ft box
+// 1 ft high on 0.05 with n 0.013 at 100 cfs: yc = ((100/6)^2 / 32.2)^(1/3) = 2.05 ft.
+TEST_F(GuideStatementsTest, ABoxFullBeforeCriticalGivesNoCriticalValue) {
+  EXPECT_NE(BuiltGuide().find("it has no critical depth, and its results say so in place of the "
+                              "critical values"),
+            std::string::npos);
+  ChannelCalcs::EChannelCalcs box;
+  box.SetChannelType(ChannelCalcs::BOX);
+  box.SetSpan(6.0);
+  box.SetRise(1.0);
+  box.SetLongSlope(0.05);
+  box.SetManningsN(0.013);
+  box.SetFlow(100.0);
+  box.SetSolveFor(1);
+  ASSERT_TRUE(box.Calculate(true));
+  EXPECT_GT(std::cbrt(100.0 / 6.0 * 100.0 / 6.0 / 32.2), 1.0);
+  const std::vector<std::string> warnings = box.ResultWarnings();
+  EXPECT_EQ(std::count(warnings.begin(), warnings.end(),
+                       std::string(ChannelCalcs::kBoxFullBeforeCriticalMessage)),
+            1);
+  using ChannelCalcs::ChannelResults;
+  for (const ChannelCalcs::ChannelResult* result : ChannelCalcs::ChannelResultsGiven(box)) {
+    EXPECT_EQ(std::string(result->label).find("Critical"), std::string::npos) << result->label;
+  }
+  EXPECT_EQ(ChannelCalcs::ChannelResultsGiven(box).size(),
+            std::size(ChannelCalcs::kChannelResults) - 4);
+}
+
+// A riprap count gives no D-value whose percent falls in its smallest class: nine stones of
+// 2 in and one of 5 in put 90 % below 3 in, so D5 to D85 are not given (not 3 in, the class's
+// bound), and D100 is the bound of the 4.25-6 in class that holds the 5-in stone.
+TEST_F(GuideStatementsTest, ARiprapCountGivesNoSizeInItsSmallestClass) {
+  EXPECT_NE(BuiltGuide().find("a D-value whose percent falls in the smallest class (below 3 in) "
+                              "has no size and is not given"),
+            std::string::npos);
+  WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs count =
+      GradationTest::CountOf(WolmanCountCalcs::ParticleCountCalcs::kRiprapCount,
+                             {{2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 5.0}});
+  ASSERT_TRUE(count.Compute());
+  ASSERT_FALSE(count.m_fractionFiner.empty());
+  EXPECT_NEAR(count.m_fractionFiner.front(), 0.9, 1e-12);
+  for (const double given : {count.m_d5, count.m_d15, count.m_d50, count.m_d85}) {
+    EXPECT_LT(given, 0.0);
+  }
+  EXPECT_NEAR(count.m_d100, 6.0, 1e-9);
+}
+
+// The names that the guide's paragraph on which depth, velocity and length to enter quotes for
+// a scour component are those of rows its pages show, under one method or another; the pier's
+// width and length are quoted under each name a method's page gives them.
+TEST_F(GuideStatementsTest, TheScourNamesTheGuideQuotesAreThoseOfThePages) {
+  struct Component {
+    const char* lead;
+    std::function<void(std::set<std::string>&)> pages;
+  };
+  const Component components[] = {
+      {"- Contraction scour:",
+       [](std::set<std::string>& labels) {
+         for (auto make : {ScourCases::C1, ScourCases::C2}) {
+           for (const int method : {0, 1}) {
+             BridgeScour::EBSCContraction c = make();
+             c.m_methodIndex = method;
+             AddLabels(labels, BridgeScour::ContractionPageRows(c, false));
+           }
+         }
+       }},
+      {"- Pier scour:",
+       [](std::set<std::string>& labels) {
+         for (auto make : {ScourCases::P1, ScourCases::P3}) {
+           for (const int method : {0, 1, 2, 3}) {
+             BridgeScour::EBSCPier p = make();
+             p.m_methodIndex = method;
+             AddLabels(labels, BridgeScour::PierPageRows(p, false));
+           }
+         }
+       }},
+      {"- Abutment scour:",
+       [](std::set<std::string>& labels) {
+         for (auto make : {ScourCases::A1, ScourCases::A4, ScourCases::A5}) {
+           for (const int method : {0, 1, 2, 3}) {
+             BridgeScour::EBSCAbutment a = make();
+             a.m_methodIndex = method;
+             AddLabels(labels, BridgeScour::AbutmentPageRows(a, false));
+           }
+         }
+       }},
+      {"- Long-term degradation:",
+       [](std::set<std::string>& labels) {
+         for (const int equation : {0, 1, 2, 3}) {
+           BridgeScour::EBSClongTerm t = ScourCases::NoSupply(equation);
+           AddLabels(labels, BridgeScour::LongTermPageRows(t, false));
+         }
+       }},
+  };
+  for (const Component& component : components) {
+    SCOPED_TRACE(component.lead);
+    const std::string item = MarkdownItem(component.lead);
+    const std::vector<std::string> quoted = QuotedNames(item);
+    EXPECT_GE(quoted.size(), 2u) << item;
+    std::set<std::string> labels;
+    component.pages(labels);
+    for (const std::string& name : quoted) {
+      // A label the paper prints in other capitals ("by" for the page's "By") reads the same.
+      const bool shown = std::any_of(labels.begin(), labels.end(), [&name](const std::string& l) {
+        return l.size() == name.size() &&
+               std::equal(l.begin(), l.end(), name.begin(), [](char a, char b) {
+                 return std::tolower(static_cast<unsigned char>(a)) ==
+                        std::tolower(static_cast<unsigned char>(b));
+               });
+      });
+      EXPECT_TRUE(shown) << "\"" << name << "\" is on no page";
+      EXPECT_NE(BuiltGuide().find(name), std::string::npos) << name;
+    }
+  }
+  // Each pier method's page names the width and the length one way or the other; the guide
+  // quotes every way.
+  const std::vector<std::string> pier = QuotedNames(MarkdownItem("- Pier scour:"));
+  for (const int method : {0, 1, 2, 3}) {
+    BridgeScour::EBSCPier p = ScourCases::P3();
+    p.m_methodIndex = method;
+    std::set<std::string> labels;
+    AddLabels(labels, BridgeScour::PierPageRows(p, false));
+    for (const auto& names : {std::vector<std::string>{"Width of Pier", "Pier Width"},
+                              std::vector<std::string>{"Length of Pier", "Pier Length"}}) {
+      const auto shown = std::find_if(names.begin(), names.end(),
+                                      [&labels](const std::string& n) { return labels.count(n); });
+      ASSERT_NE(shown, names.end()) << method;
+      EXPECT_NE(std::find(pier.begin(), pier.end(), *shown), pier.end()) << *shown;
+    }
+  }
+}
+
+// The bank angle's bounds that the guide prints are those its refusal says, and what they
+// admit is admitted: 46 and 14 degrees as H:V are 0.96569 and 4.01078, said inward as 0.966 and
+// 4.010, so that 4.0108, above the true bound, is refused beyond what the message allows.
+TEST_F(GuideStatementsTest, TheBankAngleIsBoundedAsTheGuideAndTheRefusalSay) {
+  EXPECT_NE(BuiltGuide().find("Bank Angle H:V 0.966 to 4.010"), std::string::npos);
+  const ValueRanges::ValueRange& range = RiprapRanges::kBankAngleRatio;
+  EXPECT_EQ(ValueRanges::RangeMessage(range, false), "Bank Angle must be from 0.966 to 4.010 H:V.");
+  EXPECT_EQ(ValueRanges::RangeMessage(range, true), "Bank Angle must be from 0.966 to 4.010 H:V.");
+  EXPECT_TRUE(ValueRanges::InRange(range, 0.966));
+  EXPECT_TRUE(ValueRanges::InRange(range, 4.010));
+  EXPECT_FALSE(ValueRanges::InRange(range, 4.0108));
+  EXPECT_NEAR(range.maximum, 1.0 / std::tan(14.0 * M_PI / 180.0), 1e-12);
+}
+
+// A rational hydrograph is a triangle: from 0 to the peak at Tc and back to 0 at 2 Tc, its
+// volume Qp Tc (10 cfs over 12 min: 7,200 ft^3).
+TEST_F(GuideStatementsTest, ARationalHydrographIsATriangle) {
+  EXPECT_NE(BuiltGuide().find("rational (triangle)"), std::string::npos);
+  RationalHydrograph::ERationalHydrograph hydrograph;
+  hydrograph.m_hydroType = RationalHydrograph::RATIONAL;
+  hydrograph.m_peakFlow = 10.0;
+  hydrograph.m_timeOfConc = 12.0;
+  ASSERT_TRUE(hydrograph.ComputeHydrograph());
+  ASSERT_FALSE(hydrograph.GetRecords().empty());
+  const std::vector<double>& y = hydrograph.GetRecords().front().m_hydroData.front();
+  ASSERT_GE(y.size(), 25u);
+  double volume = 0.0;
+  for (std::size_t i = 0; i < y.size(); ++i) {
+    const double t = static_cast<double>(i);
+    const double triangle = t <= 12.0 ? 10.0 * t / 12.0 : std::max(0.0, 10.0 * (24.0 - t) / 12.0);
+    EXPECT_NEAR(y[i], triangle, 1e-9) << t;
+    volume += i + 1 < y.size() ? 60.0 * (y[i] + y[i + 1]) / 2.0 : 0.0;
+  }
+  EXPECT_NEAR(volume, 10.0 * 12.0 * 60.0, 1e-6);
+}
+
+// SI converts at the screen: a width typed as 0.9144 m in an SI dialog is kept as 3 ft.
+TEST_F(GuideStatementsTest, SIConvertsAtTheScreen) {
+  EXPECT_NE(BuiltGuide().find("the SI system converts at the screen and in the report only"),
+            std::string::npos);
+  EKorvaneProject::SetUnits(true);
+  ChannelCalcs::EChannelCalcs channel;
+  channel.SetChannelType(ChannelCalcs::RECTANGULAR);
+  channel.SetChannelWidth(4.0);
+  channel.SetLongSlope(0.005);
+  channel.SetManningsN(0.013);
+  channel.SetFlow(40.0);
+  channel.SetSolveFor(1);
+  ChannelDlg::CDlgChannelCalculations dialog(channel, nullptr);
+  dialog.show();
+  auto* width = qobject_cast<CEditTavikFloat*>(
+      FindControl(&dialog, ChannelDlg::CDlgChannelCalculations::kWidth));
+  ASSERT_NE(width, nullptr);
+  width->setText(QStringLiteral("0.9144"));
+  EXPECT_NEAR(dialog.WorkingCopy().GetChannelWidth(), 3.0, 1e-12);
+  EKorvaneProject::SetUnits(false);
+}
