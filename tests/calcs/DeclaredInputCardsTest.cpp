@@ -166,13 +166,14 @@ using LiningCalcs::ELiningCalcs;
 
 void EveryChannelInputIsACardOfItsBlock(Check check) {
   using ChannelCalcs::EChannelCalcs;
-  ExpectEachReadBack<EChannelCalcs>(check, [](EChannelCalcs & c) -> auto& { return c; },
-                                    ChannelCalcs::kChannelInputs,
-                                    {nullptr, [](EChannelCalcs& c) { c.SetSolveFor(0); },
-                                     [](EChannelCalcs& c) {
-                                       c.SetSolveFor(0);
-                                       c.SetChannelType(ChannelCalcs::CIRCULAR);
-                                     }});
+  ExpectEachReadBack<EChannelCalcs>(
+      check, [](EChannelCalcs & c) -> auto& { return c; }, ChannelCalcs::kChannelInputs,
+      {nullptr, [](EChannelCalcs& c) { c.SetSolveFor(0); },
+       [](EChannelCalcs& c) {
+         c.SetSolveFor(0);
+         c.SetChannelType(ChannelCalcs::CIRCULAR);
+       },
+       [](EChannelCalcs& c) { c.SetChannelType(ChannelCalcs::BOX); }});
 }
 
 void EveryWeirInputIsACardOfItsBlock(Check check) {

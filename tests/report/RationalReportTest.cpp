@@ -685,14 +685,13 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
       source.push_back(flowLine);
       source.push_back(c.embedded);
     }
-    // The source's report starts a page: a word processor's layout breaks there as the PDF's.
+    // The source's report, or what the segment kept of a source that is not there, starts a
+    // page: a word processor's layout breaks there as the PDF's.
     const std::size_t heading = trace.find(std::string("TextOut \"") + c.heading);
-    EXPECT_EQ(heading != std::string::npos, *c.embedded != '\0');
-    if (heading != std::string::npos) {
-      const std::size_t page = trace.rfind("NewPage", heading);
-      ASSERT_NE(page, std::string::npos);
-      EXPECT_EQ(trace.find("TextOut", page), heading);
-    }
+    ASSERT_NE(heading, std::string::npos);
+    const std::size_t page = trace.rfind("NewPage", heading);
+    ASSERT_NE(page, std::string::npos);
+    EXPECT_EQ(trace.find("TextOut", page), heading);
     const std::vector<std::string> printed =
         ReportTest::LinesFrom(lines, "Not a final iterated solution", source.size() + 1);
     ASSERT_GE(printed.size(), source.size());
@@ -706,12 +705,12 @@ TEST_P(RationalSources, TheSourceIsNamedAndReportedGutterOnly) {
     if (*c.embedded == '\0') {
       // A source that is not there: its heading heads the values the segment kept from it,
       // marked, and nothing else.
-      EXPECT_EQ(ReportTest::LinesFrom(lines, c.heading, 5),
-                (std::vector<std::string>{c.heading, "Manning's n: 0.0300 ",
-                                          "Velocity: 2.5000 ft/s",
-                                          "(the channel no longer gives a value: its position "
-                                          "(CHANCURB 4) names no channel analysis of the project)",
-                                          "Hydrograph - Lot 11 - Rational Hydrograph Method"}));
+      EXPECT_EQ(
+          ReportTest::LinesFrom(lines, c.heading, 5),
+          (std::vector<std::string>{c.heading, "Manning's n: 0.0300 ", "Velocity: 2.5000 ft/s",
+                                    "(the channel no longer gives a value: its position "
+                                    "(CHANCURB 4) names no channel analysis of the project)",
+                                    "Hydrograph - Lot 11 - Rational Hydrograph Method"}));
     }
     // The embedded gutter stops at its results; the project's curb still reports its
     // inlet in its own section.

@@ -171,7 +171,7 @@ TEST_F(ReportSectionsTest, ChannelNamesTheOtherCriticalMinimaAndGrassDepths) {
     EChannelCalcs benchesComputed = benches;
     ASSERT_TRUE(benchesComputed.Calculate(true));
     const std::string critical = benchesComputed.OtherCriticalMinimaNote();
-    EXPECT_NE(critical.find(si ? "0.2589 m" : "0.8492 ft"), std::string::npos) << critical;
+    EXPECT_NE(critical.find(si ? "0.25885 m" : "0.8492 ft"), std::string::npos) << critical;
     std::string trace = Trace();
     EXPECT_TRUE(Has(trace, critical)) << trace;
 

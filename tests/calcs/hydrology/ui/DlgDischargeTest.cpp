@@ -281,7 +281,7 @@ TEST_F(DlgDischargeTest, ARisersShapeSetsItsWeirCoefficient) {
 }
 
 // The shape's choice replaces the weir coefficient with the shape's own, and says so in the
-// units shown: 3.33 and 0.5 in U.S. units are 1.83802 and 0.275979 in SI (x 0.551958, the
+// units shown: 3.33 and 0.5 in U.S. units are 1.83845 and 0.276043 in SI (x 0.552087, the
 // coefficient's conversion). Choosing the shape it has changes nothing and says nothing.
 TEST_F(DlgDischargeTest, ARisersShapeSaysWhatItDidToItsWeirCoefficient) {
   struct Case {
@@ -291,8 +291,8 @@ TEST_F(DlgDischargeTest, ARisersShapeSaysWhatItDidToItsWeirCoefficient) {
   };
   const Case cases[] = {
       {true, DischargeCalcs::kCircularHole,
-       "Riser 1: the opening is now circular, so its weir coefficient changed from 1.83802 to "
-       "0.275979, the circular opening's."},
+       "Riser 1: the opening is now circular, so its weir coefficient changed from 1.83845 to "
+       "0.276043, the circular opening's."},
       {false, DischargeCalcs::kCircularHole,
        "Riser 1: the opening is now circular, so its weir coefficient changed from 3.33 to 0.5, "
        "the circular opening's."},
