@@ -20,6 +20,7 @@
 #include "calcs/protection/RiprapTakenValues.h"
 #include "core/KorvaneProject.h"
 #include "core/ProjectReadReport.h"
+#include "tests/common/PositionLinkProjects.h"
 #include "tests/common/TestSupport.h"
 
 using ChannelCalcs::EChannelCalcs;
@@ -29,73 +30,7 @@ using RiprapCalcs::ERiprapCalcs;
 
 namespace {
 
-void ReadFresh(const std::string& text, ProjectReadReport& report) {
-  EKorvaneProject::ResetAll();
-  ProfileDatabase::ResetProfileDatabase();
-  TestSupport::ScratchFile file(text);
-  const ProjectReadReport::Scope scope(report);
-  EKorvaneProject::Read(file.get());
-}
-
-template <typename Calc>
-Calc& Add(int type) {
-  return *EKorvaneProject::GetCalc<Calc>(EKorvaneProject::AddCalc(type), type);
-}
-
-template <typename Calc>
-Calc& First(int type) {
-  return *EKorvaneProject::GetCalc<Calc>(EKorvaneProject::FindCalcOfType(0, type), type);
-}
-
-// A 4-ft trapezoid (Z 2, n 0.013, S 0.005) given its flow.
-void SetChannel(EChannelCalcs& channel, double flow) {
-  channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
-  channel.SetChannelWidth(4.0);
-  channel.SetSideSlope1(2.0);
-  channel.SetSideSlope2(2.0);
-  channel.SetManningsN(0.013);
-  channel.SetLongSlope(0.005);
-  channel.SetFlow(flow);
-  channel.SetSolveFor(1);
-}
-
-// The project channel at 30 cfs, first in the list.
-void AddChannel() {
-  EChannelCalcs& channel = Add<EChannelCalcs>(ZovCalcs::CHANNEL);
-  channel.SetName("North Ditch");
-  SetChannel(channel, 30.0);
-  ASSERT_TRUE(channel.Compute());
-}
-
-// Each project as a window would save it, every link with its GUID.
-std::string DropInletProject() {
-  AddChannel();
-  auto& inlet = Add<DitchInletCalcs::EDitchInletCalcs>(ZovCalcs::DITCHINLET);
-  inlet.SetName("Median Inlet");
-  SetChannel(inlet.OwnChannel(), 1.0);
-  inlet.SetSelChannel(DitchInletCalcs::kFirstProjectChannel);
-  inlet.SetGrateWidth(2.0);
-  inlet.SetGrateLength(3.0);
-  inlet.SetLocation(DitchInletCalcs::kOnGrade);
-  EXPECT_TRUE(inlet.Compute());
-  return TestSupport::WrittenProject();
-}
-
-// An embankment whose discharge (30 cfs) its transfer button took from the channel.
-std::string ChannelFedEmbankmentProject() {
-  AddChannel();
-  auto& riprap = Add<ERiprapCalcs>(ZovCalcs::RIPRAP);
-  riprap.SetName("Embankment");
-  riprap.SetStructureType(ERiprapCalcs::EMBANKMENT);
-  riprap.Embankment().SetEmbankmentSlope(3.0);
-  riprap.SetSelWeir(ERiprapCalcs::kNoSource);
-  riprap.SetSelChannel(ERiprapCalcs::kFirstProjectSource);
-  riprap.TransferChannelValues();
-  RiprapCalcs::TakeSourceValues(riprap, RiprapCalcs::HandedSourceValues(riprap),
-                                RiprapCalcs::TakenSource::kChannel, true);
-  EXPECT_EQ(riprap.Embankment().GetTotalDischarge(), 30.0);
-  return TestSupport::WrittenProject();
-}
+using namespace PositionLinkProjects;
 
 // An embankment that took its discharge, crest length and coefficient from a rectangular weir
 // (C 3.1, 10 ft) at 40 cfs.
@@ -118,17 +53,6 @@ std::string WeirFedEmbankmentProject() {
   RiprapCalcs::TakeSourceValues(riprap, RiprapCalcs::HandedSourceValues(riprap),
                                 RiprapCalcs::TakenSource::kWeir, true);
   EXPECT_EQ(riprap.Embankment().GetTotalDischarge(), 40.0);
-  return TestSupport::WrittenProject();
-}
-
-// A lining of the project channel whose own channel holds the 20 cfs of earlier local data.
-std::string LiningProject() {
-  AddChannel();
-  auto& lining = Add<LiningCalcs::ELiningCalcs>(ZovCalcs::LINING);
-  lining.SetName("Lined Ditch");
-  SetChannel(lining.OwnChannel(), 20.0);
-  lining.SetSelChannel(LiningCalcs::kFirstProjectChannel);
-  lining.Compute();
   return TestSupport::WrittenProject();
 }
 
@@ -177,39 +101,6 @@ int LineOf(const std::string& text, const std::string& keyword) {
                                        2;
 }
 
-// The text without the line that starts with the keyword and a blank, the card of the line
-// that starts with the other keyword holding the value.
-std::string Damaged(std::string text, const std::string& guidKeyword, const std::string& keyword,
-                    int value) {
-  const std::size_t guid = text.find("\n" + guidKeyword + " ");
-  EXPECT_NE(guid, std::string::npos) << guidKeyword;
-  if (guid != std::string::npos) {
-    text.erase(guid, text.find('\n', guid + 1) - guid);
-  }
-  const std::size_t card = text.find("\n" + keyword + " ");
-  EXPECT_NE(card, std::string::npos) << keyword;
-  if (card != std::string::npos) {
-    const std::size_t end = text.find('\n', card + 1);
-    text.replace(card, end - card, "\n" + keyword + " " + std::to_string(value));
-  }
-  return text;
-}
-
-// Whether a card line of the keyword holds the value (the keyword padded as written).
-bool CardHolds(const std::string& text, const std::string& keyword, const std::string& value) {
-  for (std::size_t at = text.find("\n" + keyword + " "); at != std::string::npos;
-       at = text.find("\n" + keyword + " ", at + 1)) {
-    const std::size_t end = text.find('\n', at + 1);
-    const std::string line = text.substr(at + 1, end - at - 1);
-    if (line.size() > value.size() &&
-        line.compare(line.size() - value.size(), value.size(), value) == 0 &&
-        line[line.size() - value.size() - 1] == ' ') {
-      return true;
-    }
-  }
-  return false;
-}
-
 class PositionNamingNothingTest : public ::testing::TestWithParam<NamelessPosition> {
  protected:
   void TearDown() override {
@@ -232,7 +123,7 @@ TEST_P(PositionNamingNothingTest, IsNamedOnItsLineAndWhatItFedIsMarked) {
     before = c.kept != nullptr ? c.kept() : 0.0;
   }
 
-  const std::string damaged = Damaged(clean, c.guidKeyword, c.positionKeyword, c.position);
+  const std::string damaged = WithoutGuid(clean, c.guidKeyword, c.positionKeyword, c.position);
   ProjectReadReport report;
   ReadFresh(damaged, report);
   EXPECT_TRUE(report.ReadWithProblems());
@@ -268,7 +159,8 @@ TEST(PositionNamingNothing, TheSegmentSettlesNoSolution) {
   for (const int position : {-1, 9}) {
     SCOPED_TRACE(position);
     ProjectReadReport report;
-    ReadFresh(Damaged(TimeOfConcentrationProject(), "SOURCEGUID", "CHANCURB", position), report);
+    ReadFresh(WithoutGuid(TimeOfConcentrationProject(), "SOURCEGUID", "CHANCURB", position),
+              report);
     EXPECT_FALSE(Segment().m_solution);
     EXPECT_EQ(Segment().KeptVelocityNote(),
               "the channel no longer gives a value: its position (CHANCURB " +
@@ -282,7 +174,7 @@ TEST(PositionNamingNothing, TheSegmentSettlesNoSolution) {
 // project has none of, and the velocity at 0: that names nothing and fed nothing, and reads
 // back clean.
 TEST(PositionNamingNothing, AnUnsetChoiceThatFedNothingReadsClean) {
-  std::string text = Damaged(TimeOfConcentrationProject(), "SOURCEGUID", "CHANCURB", -1);
+  std::string text = WithoutGuid(TimeOfConcentrationProject(), "SOURCEGUID", "CHANCURB", -1);
   const std::size_t velocity = text.find("\nVELOCITY             3.207430\n");
   ASSERT_NE(velocity, std::string::npos);
   text.replace(velocity, 31, "\nVELOCITY             0.000000\n");

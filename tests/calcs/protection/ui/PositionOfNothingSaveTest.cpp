@@ -19,6 +19,7 @@
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "core/KorvaneProject.h"
 #include "core/ProjectReadReport.h"
+#include "tests/common/PositionLinkProjects.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -29,86 +30,7 @@ using RiprapCalcs::ERiprapCalcs;
 
 namespace {
 
-template <typename Calc>
-Calc& Add(int type) {
-  return *EKorvaneProject::GetCalc<Calc>(EKorvaneProject::AddCalc(type), type);
-}
-
-template <typename Calc>
-Calc& First(int type) {
-  return *EKorvaneProject::GetCalc<Calc>(EKorvaneProject::FindCalcOfType(0, type), type);
-}
-
-// A 4-ft trapezoid (Z 2, n 0.013, S 0.005) given its flow.
-void SetChannel(EChannelCalcs& channel, double flow) {
-  channel.SetChannelType(ChannelCalcs::TRAPEZOIDAL);
-  channel.SetChannelWidth(4.0);
-  channel.SetSideSlope1(2.0);
-  channel.SetSideSlope2(2.0);
-  channel.SetManningsN(0.013);
-  channel.SetLongSlope(0.005);
-  channel.SetFlow(flow);
-  channel.SetSolveFor(1);
-}
-
-void AddChannel() {
-  EChannelCalcs& channel = Add<EChannelCalcs>(ZovCalcs::CHANNEL);
-  channel.SetName("North Ditch");
-  SetChannel(channel, 30.0);
-  ASSERT_TRUE(channel.Compute());
-}
-
-std::string DropInletProject() {
-  AddChannel();
-  auto& inlet = Add<DitchInletCalcs::EDitchInletCalcs>(ZovCalcs::DITCHINLET);
-  SetChannel(inlet.OwnChannel(), 1.0);
-  inlet.SetSelChannel(DitchInletCalcs::kFirstProjectChannel);
-  inlet.SetGrateWidth(2.0);
-  inlet.SetGrateLength(3.0);
-  inlet.SetLocation(DitchInletCalcs::kOnGrade);
-  EXPECT_TRUE(inlet.Compute());
-  return TestSupport::WrittenProject();
-}
-
-// An embankment whose discharge (30 cfs) its transfer button took from the channel.
-std::string EmbankmentProject() {
-  AddChannel();
-  auto& riprap = Add<ERiprapCalcs>(ZovCalcs::RIPRAP);
-  riprap.SetStructureType(ERiprapCalcs::EMBANKMENT);
-  riprap.Embankment().SetEmbankmentSlope(3.0);
-  riprap.SetSelWeir(ERiprapCalcs::kNoSource);
-  riprap.SetSelChannel(ERiprapCalcs::kFirstProjectSource);
-  riprap.TransferChannelValues();
-  RiprapCalcs::TakeSourceValues(riprap, RiprapCalcs::HandedSourceValues(riprap),
-                                RiprapCalcs::TakenSource::kChannel, true);
-  return TestSupport::WrittenProject();
-}
-
-std::string LiningProject() {
-  AddChannel();
-  auto& lining = Add<LiningCalcs::ELiningCalcs>(ZovCalcs::LINING);
-  SetChannel(lining.OwnChannel(), 20.0);
-  lining.SetSelChannel(LiningCalcs::kFirstProjectChannel);
-  lining.Compute();
-  return TestSupport::WrittenProject();
-}
-
-// The text without the line of the GUID card, the position card holding the value.
-std::string WithoutGuid(std::string text, const std::string& guidKeyword,
-                        const std::string& keyword, int value) {
-  const std::size_t guid = text.find("\n" + guidKeyword + " ");
-  EXPECT_NE(guid, std::string::npos) << guidKeyword;
-  if (guid != std::string::npos) {
-    text.erase(guid, text.find('\n', guid + 1) - guid);
-  }
-  const std::size_t card = text.find("\n" + keyword + " ");
-  EXPECT_NE(card, std::string::npos) << keyword;
-  if (card != std::string::npos) {
-    text.replace(card, text.find('\n', card + 1) - card,
-                 "\n" + keyword + " " + std::to_string(value));
-  }
-  return text;
-}
+using namespace PositionLinkProjects;
 
 struct Taker {
   const char* name;
@@ -141,21 +63,13 @@ std::vector<Taker> Takers() {
              .OwnChannel()
              .GetFlow();
        }},
-      {"Embankment", EmbankmentProject, "SELCHANNEL", "SELCHANNELGUID", "SELCHANNELDELETED",
-       [] { return EditRiprapCalc(IndexOfFirst(ZovCalcs::RIPRAP)); },
+      {"Embankment", ChannelFedEmbankmentProject, "SELCHANNEL", "SELCHANNELGUID",
+       "SELCHANNELDELETED", [] { return EditRiprapCalc(IndexOfFirst(ZovCalcs::RIPRAP)); },
        [] { return First<ERiprapCalcs>(ZovCalcs::RIPRAP).Embankment().GetTotalDischarge(); }},
       {"Lining", LiningProject, "SELCHANNEL", "SELCHANNELGUID", "SELCHANNELDELETED",
        [] { return EditLiningCalc(IndexOfFirst(ZovCalcs::LINING)); },
        [] { return First<LiningCalcs::ELiningCalcs>(ZovCalcs::LINING).OwnChannel().GetFlow(); }},
   };
-}
-
-void ReadFresh(const std::string& text, ProjectReadReport& report) {
-  EKorvaneProject::ResetAll();
-  ProfileDatabase::ResetProfileDatabase();
-  TestSupport::ScratchFile file(text);
-  const ProjectReadReport::Scope scope(report);
-  EKorvaneProject::Read(file.get());
 }
 
 // What a batch run's compute of every analysis says.
@@ -169,20 +83,6 @@ std::string ComputeSays() {
     said += message.text + "\n";
   }
   return said;
-}
-
-// Whether a card line of the keyword holds the value.
-bool CardHolds(const std::string& text, const std::string& keyword, const std::string& value) {
-  for (std::size_t at = text.find("\n" + keyword + " "); at != std::string::npos;
-       at = text.find("\n" + keyword + " ", at + 1)) {
-    const std::size_t end = text.find('\n', at + 1);
-    std::string line = text.substr(at + 1 + keyword.size(), end - at - 1 - keyword.size());
-    line.erase(0, line.find_first_not_of(' '));
-    if (line == value) {
-      return true;
-    }
-  }
-  return false;
 }
 
 class PositionOfNothingSaveTest : public ShellTest,
