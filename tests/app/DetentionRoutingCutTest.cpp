@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <memory>
 #include <string>
 
 #include "calcs/hydrology/DetentionCalcs.h"
-#include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "core/KorvaneProject.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
+#include "tests/common/VolumeTableBasin.h"
 
 namespace {
 
@@ -26,21 +25,7 @@ using DetentionRoutingCutTest = ShellTest;
 void AddBasin(const std::string& name, double timeLimit) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
   EDetentionCalcs& basin = *EKorvaneProject::GetCalc<EDetentionCalcs>(index, ZovCalcs::DETENTION);
-  basin.SetName(name);
-  XYSeries::EXYSeries& volume = basin.m_storageCap.m_xyVolume;
-  const double volumes[] = {0.0, 0.5, 1.2, 2.0, 3.0};
-  volume.SetNumPoints(5);
-  for (int i = 0; i < 5; ++i) {
-    volume.SetXValue(i, 100.0 + i);
-    volume.SetYValue(i, volumes[i]);
-  }
-  basin.m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
-  auto weir = std::make_unique<DischargeCalcs::EWeirDischargeCalcs>();
-  weir->m_weirLength = 5.0;
-  weir->m_weirInvert = 0.0;
-  basin.m_discharge.AppendCalc(std::move(weir));
-  basin.SyncDischargeElevations();
-  basin.m_discharge.ComputeData();
+  VolumeTableBasin::Define(basin, name, 0.0);
   basin.m_xyHydrograph.SetXValues({0.0, 10.0, 20.0});
   basin.m_xyHydrograph.SetYValues({0.0, 100.0, 0.0});
   basin.m_maxTDrawdown = timeLimit;

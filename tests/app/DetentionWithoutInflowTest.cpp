@@ -4,18 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <memory>
 #include <string>
 
 #include "app/MainFrame.h"
 #include "calcs/hydrology/DetentionCalcs.h"
-#include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "calcs/hydrology/ui/DlgDetentionCalculations.h"
 #include "core/KorvaneProject.h"
 #include "kit/EditorRegistry.h"
 #include "report/ReportGenerator.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
+#include "tests/common/VolumeTableBasin.h"
 
 namespace {
 
@@ -28,29 +27,10 @@ constexpr const char* kNoInflow =
     "No inflow hydrograph is given: define one with \"Define Inflow Hydrograph...\" to route the "
     "basin.";
 
-// Elevations 100 to 104 ft holding 0, 0.5, 1.2, 2 and 3 ac-ft; a 5-ft rectangular weir 1 ft
-// above the base.
-void DefineBasin(EDetentionCalcs& basin) {
-  basin.SetName("Pond 3");
-  XYSeries::EXYSeries& volume = basin.m_storageCap.m_xyVolume;
-  const double volumes[] = {0.0, 0.5, 1.2, 2.0, 3.0};
-  volume.SetNumPoints(5);
-  for (int i = 0; i < 5; ++i) {
-    volume.SetXValue(i, 100.0 + i);
-    volume.SetYValue(i, volumes[i]);
-  }
-  basin.m_storageCap.m_storageType = StorageCapCalcs::kKnownVolume;
-  auto weir = std::make_unique<DischargeCalcs::EWeirDischargeCalcs>();
-  weir->m_weirLength = 5.0;
-  weir->m_weirInvert = 1.0;
-  basin.m_discharge.AppendCalc(std::move(weir));
-  basin.SyncDischargeElevations();
-  basin.m_discharge.ComputeData();
-}
-
 TEST_F(DetentionWithoutInflowTest, BatchAndWindowWriteOneFileAndEachSaysTheInflowIsMissing) {
   const int index = EKorvaneProject::AddCalc(ZovCalcs::DETENTION);
-  DefineBasin(*EKorvaneProject::GetCalc<EDetentionCalcs>(index, ZovCalcs::DETENTION));
+  VolumeTableBasin::Define(*EKorvaneProject::GetCalc<EDetentionCalcs>(index, ZovCalcs::DETENTION),
+                           "Pond 3", 1.0);
   const TestSupport::TempDir dir;
   const std::string path = dir.File("pond.kvn");
   ASSERT_TRUE(EKorvaneProject::SaveFile(path));
