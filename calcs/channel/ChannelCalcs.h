@@ -88,8 +88,9 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   // only has to be usable, since a range bounds what is entered, not how it is solved.
   bool CalculateAtTrialN(bool quiet);
   // CalculateAtTrialN at a depth that a depth solver tries (the depth given): the flow and
-  // the section's values there. A cross section or an elliptical pipe leaves out its
-  // critical values, a search of their own that no trial reads.
+  // the section's values there. A shape whose critical depth is a search of its own (a
+  // trapezoid, a pipe, a cross section, an elliptical pipe) leaves out its critical values,
+  // which no trial reads.
   bool CalculateAtTrialDepth(bool quiet);
   // One solve with the current Manning's n.
   bool SolveSection(bool quiet);

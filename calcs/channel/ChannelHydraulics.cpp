@@ -518,6 +518,9 @@ bool EChannelCalcs::SolveCircle(bool quiet) {
 // Critical flow Q²·T = g·A³.
 //   WIDTH B (ft), SIDESLOPE1/2 Z, FLOW Q (cfs)  ->  critical results
 bool EChannelCalcs::ComputeTrapezoidCriticalFlow(bool quiet) {
+  if (m_trialDepth) {
+    return true;  // a depth solver's trial reads no critical value
+  }
   const double z = m_sideSlope1 + m_sideSlope2;
   const auto criticalFlow = [&](double y) {
     const double area = m_width * y + z / 2.0 * y * y;
@@ -556,6 +559,9 @@ void EChannelCalcs::ComputeTriangleCriticalFlow() {
 // Qc = D^2.5·√(g·((θ − sin θ)/8)³ / sin(θ/2)), which grows without bound as the pipe fills.
 //   PIPEDIAMETER D (ft), FLOW Q (cfs)  ->  critical results
 bool EChannelCalcs::ComputeCircleCriticalFlow(bool quiet) {
+  if (m_trialDepth) {
+    return true;  // a depth solver's trial reads no critical value
+  }
   const double d = m_pipeDiameter;
   const double radius = d / 2.0;
   const auto angleAt = [radius](double y) {
