@@ -730,7 +730,7 @@ bool CMainFrame::SaveTo(const std::string& path, bool (*save)(const std::string&
     saved = save(path);
   }
   if (saved) {
-    MarkSaved();
+    m_savedText = EKorvaneProject::SavedText();
     // A batch run's save is no file the user opened: the list is shared with the windows.
     if (!m_windowless) {
       m_recentFiles.Add(path);

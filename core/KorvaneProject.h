@@ -199,6 +199,8 @@ class EKorvaneProject {
   // The text a save would write now, with no photograph copied: what the window compares
   // with its last save to know whether there is anything to save.
   static std::string ProjectText();
+  // The text the last successful save (or save as) wrote to its file; empty before one.
+  static const std::string& SavedText();
   // The header cards and the empty lines after them.
   static bool WriteHeader(std::FILE* out);
   // The photographs folder beside the project file, and the calculators' copies in it.

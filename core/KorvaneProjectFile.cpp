@@ -216,20 +216,42 @@ std::string NameInBlock(std::string& text, std::size_t begin, std::size_t end,
   return calc->GetName();
 }
 
+// What write puts into a stream, as text; false when write returns false or the stream
+// fails (streamFailed then says the latter).
+bool WriteToText(bool (*write)(std::FILE*), std::string& text, bool& streamFailed) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = ::open_memstream(&buffer, &size);
+  if (out == nullptr) {
+    streamFailed = true;
+    return false;
+  }
+  const bool written = write(out);
+  streamFailed = std::ferror(out) != 0;
+  streamFailed = std::fclose(out) != 0 || streamFailed;
+  text.assign(buffer, size);
+  std::free(buffer);
+  return written && !streamFailed;
+}
+
 // Writes the project to the path; on failure says why in `error`, or leaves it empty
-// when a calculator refused to write its block (it has said so itself).
+// when a calculator refused to write its block (it has said so itself). The text is made
+// once, for the file and for the window's record of what the file holds.
 bool WriteProjectFile(const std::string& path, std::string& error) {
-  bool calculatorRefused = false;
+  std::string text;
+  bool streamFailed = false;
+  if (!WriteToText(&EKorvaneProject::Write, text, streamFailed)) {
+    error = streamFailed ? "There is not enough memory to write the project." : "";
+    return false;
+  }
   const bool ok = AtomicFile::WriteFile(
       path,
-      [&calculatorRefused](std::FILE* out) {
-        const bool written = EKorvaneProject::Write(out);
-        calculatorRefused = !written && !std::ferror(out);
-        return written;
+      [&text](std::FILE* out) {
+        return std::fwrite(text.data(), 1, text.size(), out) == text.size();
       },
       error);
-  if (calculatorRefused) {
-    error.clear();
+  if (ok) {
+    State().savedText = std::move(text);
   }
   return ok;
 }
@@ -256,17 +278,14 @@ bool EKorvaneProject::Write(std::FILE* out) {
 
 std::string EKorvaneProject::ProjectText() {
   ProfileStore::GetProfileStore().Init();
-  char* buffer = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = ::open_memstream(&buffer, &size);
-  if (out == nullptr) {
-    return std::string();
-  }
-  WriteBlocks(out);
-  std::fclose(out);
-  std::string text(buffer, size);
-  std::free(buffer);
+  std::string text;
+  bool streamFailed = false;
+  WriteToText(&EKorvaneProject::WriteBlocks, text, streamFailed);
   return text;
+}
+
+const std::string& EKorvaneProject::SavedText() {
+  return State().savedText;
 }
 
 bool EKorvaneProject::WriteBlocks(std::FILE* out) {

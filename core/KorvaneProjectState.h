@@ -38,6 +38,7 @@ struct ProjectState {
   bool seriesBlockRead = false;
   bool pavrelProject = false;
   std::string mainWindowTitle = "Korvane";
+  std::string savedText;
 };
 
 ProjectState& State();

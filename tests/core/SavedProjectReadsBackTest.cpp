@@ -86,6 +86,29 @@ TEST_F(SavedProjectReadsBackTest, EverySaveReadsBackCleanAndSavesTheSameBytes) {
   EXPECT_GE(saved, 40);
 }
 
+// The window takes the text a save wrote as its record of what the file holds: for every
+// project, that text is the file's bytes and the text the project gives after the save.
+TEST_F(SavedProjectReadsBackTest, EverySaveKeepsTheBytesItsFileHolds) {
+  const TestSupport::TempDir dir;
+  const std::string path = dir.File("saved.kvn");
+  int saved = 0;
+  for (const std::filesystem::path& project : Projects(TestSupport::TestDataPath(""))) {
+    SCOPED_TRACE(project.string());
+    Read read;
+    ReadText(TestSupport::ReadWholeFile(project.string()), read);
+    if (!read.complete) {
+      continue;
+    }
+    const TestSupport::MessageCollector quiet;
+    ASSERT_TRUE(EKorvaneProject::SaveFile(path));
+    const std::string bytes = TestSupport::ReadWholeFile(path);
+    EXPECT_EQ(EKorvaneProject::SavedText(), bytes);
+    EXPECT_EQ(EKorvaneProject::ProjectText(), bytes);
+    ++saved;
+  }
+  EXPECT_GE(saved, 40);
+}
+
 // A project that holds every kind of analysis, each computed (curb inlets in a sag among
 // them), as the program saved it: read and written again without a compute, it gives the
 // same bytes.
