@@ -29,7 +29,7 @@ bool ClosesQuotedValue(const std::string& line) {
     return true;
   }
   return !line.empty() && line[0] == '"' &&
-         line.find_first_not_of(TextHelpers::kWhiteSpace, 1) == std::string::npos;
+         TextHelpers::FindNotWhiteSpace(line, 1) == std::string::npos;
 }
 
 // Whether the line that closed a quoted value is a quoted card of its own (a keyword, then a
@@ -43,7 +43,7 @@ bool IsQuotedCardLine(const std::string& line) {
   std::string before = line.substr(0, first);
   TextHelpers::TrimLeft(before);
   TextHelpers::TrimRight(before);
-  return !before.empty() && before.find_first_of(TextHelpers::kWhiteSpace) == std::string::npos;
+  return !before.empty() && TextHelpers::FindWhiteSpace(before) == std::string::npos;
 }
 
 // Whether a quoted card stands after the first quote of the line that closed a quoted value
@@ -62,7 +62,7 @@ bool HoldsJoinedQuotedCard(const std::string& line) {
            (std::isalnum(static_cast<unsigned char>(after[end])) != 0 || after[end] == '_')) {
       ++end;
     }
-    const std::size_t value = after.find_first_not_of(TextHelpers::kWhiteSpace, end);
+    const std::size_t value = TextHelpers::FindNotWhiteSpace(after, end);
     if (end > word + 1 && value > end && value < after.size() && after[value] == '"') {
       return true;
     }
@@ -210,12 +210,12 @@ bool ReadCardLine(std::string& line, std::FILE* in) {
 }
 
 std::string_view FirstWord(std::string_view line, std::string_view* rest) {
-  const std::size_t first = line.find_first_not_of(TextHelpers::kWhiteSpace);
+  const std::size_t first = TextHelpers::FindNotWhiteSpace(line);
   line.remove_prefix(first == std::string_view::npos ? line.size() : first);
   if (!line.empty() && line[0] == '"') {
     line.remove_prefix(1);
   }
-  const std::size_t blank = line.find_first_of(TextHelpers::kWhiteSpace);
+  const std::size_t blank = TextHelpers::FindWhiteSpace(line);
   if (rest != nullptr) {
     *rest = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
   }
@@ -223,7 +223,7 @@ std::string_view FirstWord(std::string_view line, std::string_view* rest) {
 }
 
 bool SplitKeywordAndValue(std::string& line, std::string& keyword) {
-  if (line.find_first_not_of(TextHelpers::kWhiteSpace) == std::string::npos) {
+  if (TextHelpers::FindNotWhiteSpace(line) == std::string::npos) {
     keyword.clear();
     line.clear();
     return false;
@@ -311,7 +311,7 @@ void DropTextBeforeQuote(Card& card, bool multiLine) {
   // blanks) is no such damage.
   if (const std::size_t opening = value.find_first_not_of(" \t", 1);
       quote == 0 && opening != std::string::npos && value[opening] == '"' &&
-      value.find_first_not_of(TextHelpers::kWhiteSpace, opening + 1) != std::string::npos) {
+      TextHelpers::FindNotWhiteSpace(value, opening + 1) != std::string::npos) {
     ReportCardProblem(TextBeforeQuoteProblem(card.keyword, std::string(1, '"')));
     value.erase(0, opening);
     DropTextBeforeQuote(card, multiLine);
@@ -390,7 +390,7 @@ void NoteTextAfterKeyword(const Card& card) {
 void NoteTextAfterEnd(const std::string& endKeyword, std::FILE* in) {
   std::string line;
   while (ReadCardLine(line, in)) {
-    if (line.find_first_not_of(TextHelpers::kWhiteSpace) != std::string::npos) {
+    if (TextHelpers::FindNotWhiteSpace(line) != std::string::npos) {
       ReportCardProblem(TextAfterEndProblem(endKeyword, line));
       return;
     }
@@ -409,7 +409,7 @@ bool ReadCard(std::FILE* in, Card& card) {
   }
   // The grammar drops a quote before the keyword, but no save writes one there: a value
   // line's first digit or a tab before a keyword turned into a quote is damage.
-  if (const std::size_t first = raw.find_first_not_of(TextHelpers::kWhiteSpace);
+  if (const std::size_t first = TextHelpers::FindNotWhiteSpace(raw);
       first != std::string::npos && raw[first] == '"') {
     ReportCardProblem(QuoteBeforeKeywordProblem(raw));
   }

@@ -116,7 +116,7 @@ bool LineAt(std::string_view text, std::size_t at, Line& line) {
   }
   std::string_view rest;
   line.keyword.assign(KeywordCards::FirstWord(content, &rest));
-  line.hasValue = rest.find_first_not_of(TextHelpers::kWhiteSpace) != std::string_view::npos;
+  line.hasValue = TextHelpers::FindNotWhiteSpace(rest) != std::string_view::npos;
   return true;
 }
 

@@ -14,12 +14,6 @@ char LowerAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The characters of kWhiteSpace, tested without a search: every card line of a
-// project passes through here several times.
-bool IsWhiteSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == '\n' || c == '\r';
-}
-
 // Skips leading white space and a single '+' sign, which from_chars does not take.
 const char* SkipToNumber(const std::string& text) {
   const char* p = text.c_str();
@@ -39,6 +33,24 @@ std::ostringstream ClassicStream() {
 }
 
 }  // namespace
+
+std::size_t FindWhiteSpace(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (IsWhiteSpace(text[i])) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+std::size_t FindNotWhiteSpace(std::string_view text, std::size_t from) {
+  for (std::size_t i = from; i < text.size(); ++i) {
+    if (!IsWhiteSpace(text[i])) {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
 
 std::string ToLower(const std::string& text) {
   std::string lower(text);
@@ -143,9 +155,10 @@ void SplitString(const std::string& text, std::vector<std::string>& tokens,
 }
 
 std::string IntToText(int value) {
-  std::ostringstream out = ClassicStream();
-  out << value;
-  return out ? out.str() : "ERROR";
+  // Every card count and flag is written here: no stream (and its locale) per number.
+  char digits[16];
+  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+  return std::string(digits, written.ptr);
 }
 
 std::string DoubleToText(double value) {

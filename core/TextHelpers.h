@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace TextHelpers {
@@ -12,6 +13,17 @@ namespace TextHelpers {
 // The white space of trimming and splitting: space, tab, form feed, vertical tab,
 // line feed and carriage return.
 inline constexpr const char* kWhiteSpace = " \t\f\v\n\r";
+
+// A character of kWhiteSpace, tested without a search: every card line of a project
+// passes the tests below several times, where find_first_of would search kWhiteSpace
+// once for each character.
+inline bool IsWhiteSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\f' || c == '\v' || c == '\n' || c == '\r';
+}
+
+// As find_first_of(kWhiteSpace, from) and find_first_not_of(kWhiteSpace, from).
+std::size_t FindWhiteSpace(std::string_view text, std::size_t from = 0);
+std::size_t FindNotWhiteSpace(std::string_view text, std::size_t from = 0);
 
 // Copy with every ASCII letter lower-cased; other bytes (UTF-8 included) unchanged.
 std::string ToLower(const std::string& text);
