@@ -594,6 +594,9 @@ class CardTable {
       }
       m_index.Add(field.keyword, i, !field.keyword.empty() && (field.read || field.ends),
                   static_cast<bool>(field.read), static_cast<bool>(field.write));
+      if (field.outOfList) {
+        m_keptChoices.push_back(i);
+      }
     }
   }
 
@@ -667,11 +670,9 @@ class CardTable {
   // The message that refuses to compute with the owner while one of its codes kept as read
   // lies outside its list; empty when every one is in its list.
   std::string ChoiceOutOfList(const Owner& owner) const {
-    for (const CardField<Owner>& field : m_fields) {
-      if (field.outOfList) {
-        if (std::string message = field.outOfList(owner); !message.empty()) {
-          return message;
-        }
+    for (const std::size_t choice : m_keptChoices) {
+      if (std::string message = m_fields[choice].outOfList(owner); !message.empty()) {
+        return message;
       }
     }
     return std::string();
@@ -704,6 +705,9 @@ class CardTable {
 
   CardLayout m_layout;
   std::vector<CardField<Owner>> m_fields;
+  // The fields with a code kept as read, in table order: every compute asks them, solvers'
+  // trials too.
+  std::vector<std::size_t> m_keptChoices;
   CardKeywordIndex m_index;
   std::size_t m_other = CardKeywordIndex::kNone;  // the OtherCards field
 };

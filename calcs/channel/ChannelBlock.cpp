@@ -170,13 +170,8 @@ const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
   using namespace KeywordCards;
   using Calc = EChannelCalcs;
   using In = ChannelInputs;
-  // A lining read in use, and not overridden, brings its own n.
-  CardField<Calc> lining = KeptChoiceCard<Calc>("LINING", &Calc::m_lining, LINING_COUNT);
-  lining.read = [](Calc& calc, Card& card, std::FILE*) {
-    calc.SetLiningType(CardKeptChoice(card, LINING_COUNT));
-    return true;
-  };
-  const CardField<Calc> maxShear =
+  // Built once, as the table is: every compute asks the table, solvers' trials too.
+  static const CardField<Calc> maxShear =
       RealCard<Calc>("CALCMAXSHEARSTRESS", &Calc::m_calcMaxShearStress);
   // The shape's dimensions are noted outside their ranges only for the shapes that use them.
   const auto hasSideSlopes = [](const Calc& c) {
@@ -193,7 +188,11 @@ const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
        Bringing(KeptChoiceCard<Calc>("CHANNELTYPE", &Calc::m_channelType, CHANNEL_TYPE_COUNT),
                 {kPointsKeyword, kPointKeywords[0]}),
        IntCard<Calc>("ZSCALE", &Calc::m_zScale),
-       lining,
+       // A lining read in use, and not overridden, brings its own n.
+       ReadWith(KeptChoiceCard<Calc>("LINING", &Calc::m_lining, LINING_COUNT),
+                [](Calc& calc, const Card& card) {
+                  calc.SetLiningType(CardKeptChoice(card, LINING_COUNT));
+                }),
        KeptChoiceCard<Calc>("CALCTYPE", &Calc::m_solveFor, kSolveForChoices),
        // The older card named the unknown: other than 0, the flow (solved from the depth).
        {"UNKNOWN",

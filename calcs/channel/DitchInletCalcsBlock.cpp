@@ -21,7 +21,7 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
   using namespace KeywordCards;
   using Calc = EDitchInletCalcs;
   using In = DitchInletInputs;
-  const CardField<Calc> distance = RangedInputCard(In::kDistanceToBlock);
+  static const CardField<Calc> distance = RangedInputCard(In::kDistanceToBlock);
   static const CardTable<Calc> table(
       CardLayout{},
       {TextCard<Calc>("DITCH_INLET_NAME", &Calc::m_name),

@@ -273,8 +273,8 @@ const KeywordCards::CardTable<EWolmanCountCalcs>& EWolmanCountCalcs::Cards() {
   using namespace KeywordCards;
   using Calc = EWolmanCountCalcs;
   // The tabs of the name and notes belong to their keyword's 20 characters.
-  const CardLayout tabbed{"\t", 20, true};
-  const CardField<Calc> name = TextCard<Calc>("WOLMANNAME", &Calc::m_name);
+  static const CardLayout tabbed{"\t", 20, true};
+  static const CardField<Calc> name = TextCard<Calc>("WOLMANNAME", &Calc::m_name);
   static const CardTable<Calc> table(
       CardLayout{},
       {WithLayout(name, tabbed),

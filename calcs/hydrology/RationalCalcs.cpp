@@ -359,7 +359,7 @@ const KeywordCards::CardTable<ERationalCalcs>& ERationalCalcs::Cards() {
   using namespace KeywordCards;
   using Calc = ERationalCalcs;
   using In = RationalInputs;
-  const CardField<Calc> area = RangedInputCard(In::kArea);
+  static const CardField<Calc> area = RangedInputCard(In::kArea);
   // A read intensity or time of concentration is kept as read, not as typed: the intensity
   // switches the IDF curves off and the time is the IDF record's too.
   static const CardTable<Calc> table(
