@@ -96,13 +96,6 @@ void AddLongTermInputs(EScourPageRows& rows, const LongTerm& c, const Methods& r
   }
 }
 
-// The input rows alone, as the methods chosen lay them out.
-EScourPage LongTermInputRows(const LongTerm& c) {
-  EScourPageRows rows(false);
-  AddLongTermInputs(rows, c, Methods(c));
-  return std::move(rows).Page(kArmoringColumnWidths);
-}
-
 void AddArmoringResults(EScourPageRows& rows, const LongTerm& c, bool all) {
   rows.Section(all ? "Results of Armoring" : "Results");
   AddResultRow(rows, Results::kBoundaryShear, c);
