@@ -33,7 +33,8 @@ constexpr double kStepTolerance = 0.001;
 constexpr double kInstabilityFall = 0.5;
 
 const char* const kUnevenStepsMessage =
-    "The inflow hydrograph must have equal, increasing time steps.";
+    "The inflow hydrograph's times must rise in equal steps, any other point lying between two of "
+    "them.";
 
 // ft3 per ac-ft, the unit converter's factor, looked up once per routing.
 double CubicFeetPerAcreFoot() {

@@ -556,7 +556,8 @@ TEST_F(DetentionReportTest, AFailedRoutingPrintsWhy) {
          basin.m_xyHydrograph.SetXValues({0.0, 10.0, 25.0});
          basin.m_xyHydrograph.SetYValues({0.0, 100.0, 0.0});
        },
-       "The inflow hydrograph must have equal, increasing time steps."},
+       "The inflow hydrograph's times must rise in equal steps, any other point lying between two "
+       "of them."},
       {"Over Capacity", [](EDetentionCalcs& basin) { basin.m_initialStorage = 5.0; },
        "Initial storage exceeds basin capacity!"},
   };
@@ -580,8 +581,8 @@ TEST_F(DetentionReportTest, AFailedRoutingPrintsWhy) {
     }
   }
   const std::string text = DocumentText(ReportFormat::kPdf);
-  EXPECT_NE(text.find("Routed Hydrograph The inflow hydrograph must have equal, increasing time "
-                      "steps."),
+  EXPECT_NE(text.find("Routed Hydrograph The inflow hydrograph's times must rise in equal steps, "
+                      "any other point lying between two of them."),
             std::string::npos)
       << text;
 }

@@ -29,7 +29,9 @@ using TestSupport::ReadWholeFile;
 using TestSupport::ScratchFile;
 using TestSupport::TempDir;
 
-const char* const kUnevenSteps = "The inflow hydrograph must have equal, increasing time steps.";
+const char* const kUnevenSteps =
+    "The inflow hydrograph's times must rise in equal steps, any other point lying between two of "
+    "them.";
 
 void SetSeries(XYSeries::EXYSeries& series, const std::vector<double>& x,
                const std::vector<double>& y) {

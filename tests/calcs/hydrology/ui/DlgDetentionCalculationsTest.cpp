@@ -281,7 +281,9 @@ struct RoutingCase {
 class DetentionRoutingMessagesTest : public DlgDetentionCalculationsTest,
                                      public ::testing::WithParamInterface<RoutingCase> {};
 
-const char* const kUneven = "The inflow hydrograph must have equal, increasing time steps.";
+const char* const kUneven =
+    "The inflow hydrograph's times must rise in equal steps, any other point lying between two of "
+    "them.";
 const char* const kOverCapacity = "Initial storage exceeds basin capacity!";
 
 TEST_P(DetentionRoutingMessagesTest, TheButtonShowsTheRoutingsReasonInOneMessage) {
