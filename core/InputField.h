@@ -75,6 +75,10 @@ struct InputField {
   // shown as H:V): the pair that turns the kept value into the shown one and back.
   double (*toShown)(double kept) = nullptr;
   double (*fromShown)(double shown) = nullptr;
+  // The unit it is shown and typed in where that depends on the owner (a riser's weir
+  // coefficient, whose law leaves it a length for a circular opening and gives cfs from ft for
+  // a rectangular one): its value, its unit texts and its range's bounds follow the owner's.
+  DisplayUnit (*unitOf)(const Owner& owner) = nullptr;
 
   constexpr InputField In(const ValueRanges::ValueRange& physical) const {
     InputField field = *this;
@@ -129,6 +133,11 @@ struct InputField {
     field.fromShown = kept;
     return field;
   }
+  constexpr InputField ShownInUnitOf(DisplayUnit (*ownersUnit)(const Owner& owner)) const {
+    InputField field = *this;
+    field.unitOf = ownersUnit;
+    return field;
+  }
   constexpr InputField InGuide(const char* text) const {
     InputField field = *this;
     field.guideLabel = text;
@@ -157,14 +166,13 @@ struct InputField {
     }
     return range != nullptr ? range->unit : DisplayUnits::kNone;
   }
-  // The unit text of its dialog row.
-  const char* RowUnit(bool si) const {
-    if (rowUnit != nullptr) {
-      return rowUnit;
-    }
-    const DisplayUnit unit = Unit();
-    return si ? unit.siText : unit.usText;
+  // The unit the owner's value is shown in: the owner's where it has one, else Unit().
+  DisplayUnit UnitOf(const Owner& owner) const {
+    return unitOf != nullptr ? unitOf(owner) : Unit();
   }
+  // The unit text of its dialog row, and of the owner's row.
+  const char* RowUnit(bool si) const { return RowUnitIn(Unit(), si); }
+  const char* RowUnit(bool si, const Owner& owner) const { return RowUnitIn(UnitOf(owner), si); }
   double Value(const Owner& owner) const {
     if (whole != nullptr) {
       return owner.*whole;
@@ -177,6 +185,14 @@ struct InputField {
   }
   // The owner's value with the range it must lie in, as the input checks take it.
   ValueRanges::RangedValue Ranged(const Owner& owner) const { return {*range, Value(owner)}; }
+  // The range the owner's value must lie in, its bounds shown in the owner's unit.
+  ValueRanges::ValueRange RangeOf(const Owner& owner) const {
+    ValueRanges::ValueRange shown = *range;
+    if (unitOf != nullptr) {
+      shown.unit = unitOf(owner);
+    }
+    return shown;
+  }
   // Stores a typed value.
   void Store(Owner& owner, double value) const {
     if (store != nullptr) {
@@ -201,6 +217,14 @@ struct InputField {
       storeTwin(owner, value);
     }
   }
+
+ private:
+  const char* RowUnitIn(const DisplayUnit& unit, bool si) const {
+    if (rowUnit != nullptr) {
+      return rowUnit;
+    }
+    return si ? unit.siText : unit.usText;
+  }
 };
 
 // The message of the first input of the list whose value lies outside its range (in SI units
@@ -208,7 +232,8 @@ struct InputField {
 template <typename Owner, typename List>
 std::string InputRangeProblem(const Owner& owner, const List& inputs, bool si) {
   for (const InputField<Owner>* input : inputs) {
-    std::string problem = ValueRanges::RangeProblem({{*input->range, input->Value(owner)}}, si);
+    const ValueRanges::ValueRange range = input->RangeOf(owner);
+    std::string problem = ValueRanges::RangeProblem({{range, input->Value(owner)}}, si);
     if (!problem.empty()) {
       return problem;
     }

@@ -49,13 +49,30 @@ double ShownOf(const Declared& declared, double stored, bool si) {
   return ShownIn(stored, declared.Unit(), si);
 }
 
+// The unit the declaration shows the owner's value in: the owner's where the declaration's unit
+// follows its owner, else its own.
+template <typename Declared, typename Owner>
+DisplayUnit UnitOf(const Declared& declared, const Owner& owner) {
+  if constexpr (requires { declared.UnitOf(owner); }) {
+    return declared.UnitOf(owner);
+  } else {
+    return declared.Unit();
+  }
+}
+
 // The owner's value of the declaration in the unit system shown: by the declaration's SI form
-// of the owner where it has one, else as ShownOf turns the value it reads.
+// of the owner where it has one, by the owner's unit where its unit follows the owner, else as
+// ShownOf turns the value it reads.
 template <typename Declared, typename Owner>
 double ShownValueOf(const Declared& declared, const Owner& owner, bool si) {
   if constexpr (requires { declared.inSIOf; }) {
     if (si && declared.inSIOf != nullptr) {
       return declared.inSIOf(owner);
+    }
+  }
+  if constexpr (requires { declared.unitOf; }) {
+    if (declared.unitOf != nullptr) {
+      return ShownIn(declared.ShownValue(owner), declared.unitOf(owner), si);
     }
   }
   return ShownOf(declared, declared.ShownValue(owner), si);
@@ -70,6 +87,9 @@ ShownQuantity DialogRow(const Declared& declared, bool si) {
 template <typename Declared, typename Owner>
 ShownQuantity DialogRow(const Declared& declared, const Owner& owner, bool si) {
   ShownQuantity row = DialogRow(declared, si);
+  if constexpr (requires { declared.RowUnit(si, owner); }) {
+    row.unit = declared.RowUnit(si, owner);
+  }
   row.value = ShownValueOf(declared, owner, si);
   return row;
 }
@@ -80,6 +100,11 @@ ShownQuantity DialogRow(const Declared& declared, const Owner& owner, bool si) {
 template <typename Declared>
 double StoredOf(const Declared& declared, double shown, bool si) {
   return StoredIn(shown, declared.Unit(), si);
+}
+// The same for the owner's row, in the unit it shows the owner's value in.
+template <typename Declared, typename Owner>
+double StoredOf(const Declared& declared, const Owner& owner, double shown, bool si) {
+  return StoredIn(shown, UnitOf(declared, owner), si);
 }
 
 // The unit text beside the declaration's box: its row's own text as it stands (a side slope's
@@ -101,6 +126,8 @@ ShownQuantity ReportLine(const Declared& declared, bool si) {
 template <typename Declared, typename Owner>
 ShownQuantity ReportLine(const Declared& declared, const Owner& owner, bool si) {
   ShownQuantity line = ReportLine(declared, si);
+  const DisplayUnit unit = UnitOf(declared, owner);
+  line.unit = si ? unit.siText : unit.usText;
   line.value = ShownValueOf(declared, owner, si);
   return line;
 }

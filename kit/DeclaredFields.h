@@ -77,7 +77,10 @@ double TypedDeclared(const CTypedFields& fields, const CEditTavikFloat& box,
                      const KeywordCards::InputField<Owner>& input, const Owner& owner) {
   const bool si = ShowsSI();
   return fields.Value(
-      box, [&input, si](double shown) { return KeywordCards::StoredOf(input, shown, si); },
+      box,
+      [&input, &owner, si](double shown) {
+        return KeywordCards::StoredOf(input, owner, shown, si);
+      },
       input.ShownValue(owner));
 }
 

@@ -6,7 +6,7 @@
 
 bool GridInputRows::Take(int row, double shown, QObject* context, bool* stored) const {
   for (const Row& marked : m_rows) {
-    if (marked.row != row || !marked.store) {
+    if (marked.row != row || !marked.store || !marked.range) {
       continue;
     }
     const bool accepted = AcceptTypedValue(*marked.range, shown, context);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ class GridInputRows {
   // outlives the rows until the next Clear.
   template <typename Owner>
   void Mark(int row, const KeywordCards::InputField<Owner>& input, Owner& owner) {
-    m_rows.push_back({row, &input, input.range,
+    m_rows.push_back({row, &input,
+                      input.range != nullptr ? std::optional(input.RangeOf(owner)) : std::nullopt,
                       [&input, &owner](double stored) { input.StoreShown(owner, stored); }});
   }
 
@@ -32,7 +34,7 @@ class GridInputRows {
   // number whose range and storing depend on other inputs).
   template <typename Value>
   void Mark(int row, const Value& value) {
-    m_rows.push_back({row, &value, nullptr, nullptr});
+    m_rows.push_back({row, &value, std::nullopt, nullptr});
   }
 
   // Adds the row of a declared input after the row and marks it: its dialog row (caption
@@ -85,7 +87,8 @@ class GridInputRows {
   struct Row {
     int row;
     const void* input;
-    const ValueRanges::ValueRange* range;
+    // In the unit the row shows its value in; none where the dialog stores the value itself.
+    std::optional<ValueRanges::ValueRange> range;
     std::function<void(double stored)> store;
   };
 

@@ -161,7 +161,7 @@ class EReportGenerator {
   // What a declared input's line prints after its label: its value and its unit's word.
   template <typename Owner>
   std::string InputText(const KeywordCards::InputField<Owner>& input, const Owner& owner) const {
-    const std::string word = InputWord(input);
+    const std::string word = KeywordCards::ReportLine(input, owner, m_si).unit;
     return InputValue(input, owner) + (word.empty() ? "" : " " + word);
   }
   template <typename Owner>

@@ -93,6 +93,18 @@ struct StandPipeInputs {
       Common::Size("STANDPIPEINVERT", &EStandPipe::m_invert, "Height above base");
 };
 
+// A circular riser opening's weir coefficient: its law, Cw sqrt(g) D^1.5 (theta -
+// sin theta)^1.5 / (8 sqrt(8 sin(theta / 2))), writes g out and leaves Cw a length, converted
+// as ft to m; its unit cell stays empty, as every weir coefficient's does.
+inline constexpr DisplayUnit kCircularOpeningWeirCoefficient{"", "", "ft", "m"};
+
+// The unit of a riser's weir coefficient by the shape of its opening: a rectangular one's
+// gives cfs from ft, as every other structure's.
+constexpr DisplayUnit OpeningWeirCoefficientUnit(const ERiser& riser) {
+  return riser.m_holeShape == kCircularHole ? kCircularOpeningWeirCoefficient
+                                            : HydrologyRanges::kStructureWeirCoefficient.unit;
+}
+
 // A circular opening has a diameter, a rectangular one a width and a height. The keyword of
 // the invert is spelt as the file format spells it.
 struct RiserInputs {
@@ -104,7 +116,8 @@ struct RiserInputs {
   static constexpr RiserInput kDiameter =
       Common::Size("RISERDIAMETER", &ERiser::m_diameter, "Opening Diameter");
   static constexpr RiserInput kWeirCoefficient =
-      Common::WeirCoefficient("RISERWEIRCOEFF", &ERiser::m_weirCoeff);
+      Common::WeirCoefficient("RISERWEIRCOEFF", &ERiser::m_weirCoeff)
+          .ShownInUnitOf(OpeningWeirCoefficientUnit);
   static constexpr RiserInput kOrificeCoefficient =
       Common::OrificeCoefficient("RISERORIFICE", &ERiser::m_orificeCoeff);
   static constexpr RiserInput kInvert = Common::Size("RISERELAVATION", &ERiser::m_invert,

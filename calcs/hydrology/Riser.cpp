@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "calcs/hydrology/DischargeFormulas.h"
-#include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/OutflowRows.h"
+#include "core/ShownQuantity.h"
 
 namespace DischargeCalcs {
 namespace {
@@ -29,17 +29,22 @@ std::unique_ptr<EDischargeCalc> ERiser::Clone() const {
 }
 
 std::string ERiser::SetHoleShape(int shape, bool si) {
+  // The coefficient as its row shows it, in the unit of the shape it belongs to.
+  const auto shown = [this, si] {
+    const KeywordCards::ShownQuantity row =
+        KeywordCards::DialogRow(RiserInputs::kWeirCoefficient, *this, si);
+    return KeywordCards::EnteredNumber(row) + (row.unit.empty() ? "" : " " + row.unit);
+  };
   const double before = m_weirCoeff;
+  const std::string said = shown();
   m_holeShape = shape;
   m_weirCoeff = shape == kCircularHole ? kCircularOpeningCoeff : kRectangularOpeningCoeff;
   if (m_weirCoeff == before) {
     return std::string();
   }
-  const DisplayUnit& unit = HydrologyRanges::kStructureWeirCoefficient.unit;
-  return m_name + ": the opening is now " + (shape == kCircularHole ? "circular" : "rectangular") +
-         ", so its weir coefficient changed from " + ValueRanges::QuantityText(before, unit, si) +
-         " to " + ValueRanges::QuantityText(m_weirCoeff, unit, si) + ", the " +
-         (shape == kCircularHole ? "circular" : "rectangular") + " opening's.";
+  const char* const shapeName = shape == kCircularHole ? "circular" : "rectangular";
+  return m_name + ": the opening is now " + shapeName + ", so its weir coefficient changed from " +
+         said + " to " + shown() + ", the " + shapeName + " opening's.";
 }
 
 std::vector<const RiserInput*> ERiser::UsedInputs() const {
@@ -92,7 +97,7 @@ double ERiser::RectangularDischarge(double h) const {
 }
 
 // Circular opening of diameter D. Up to h / D = 0.85, weir flow through the partly
-// filled opening:
+// filled opening (g written out, D^1.5: Cw is a length, ft):
 //   Q = Cw sqrt(g) D^1.5 (theta - sin theta)^1.5 / (8 sqrt(8 sin(theta / 2)))
 // above it, an orifice of the wetted area (the full area from h = D on) under the head
 // h - hc / 2, hc = min(h, D).

@@ -24,15 +24,16 @@ class ERiser : public EDischargeKind<ERiser> {
   double GetDischarge(double elevation) const override;
   std::unique_ptr<EDischargeCalc> Clone() const override;
   // Takes the opening's shape with that shape's weir coefficient (3.33 rectangular, 0.5
-  // circular). Returns what changed beside the shape, said in the units shown (SI when si is
-  // set), for the user to be told: empty when the coefficient stayed.
+  // circular). Returns what changed beside the shape, each coefficient said as its row shows it
+  // for its shape (SI when si is set), for the user to be told: empty when the coefficient
+  // stayed.
   std::string SetHoleShape(int shape, bool si);
 
   int m_holeShape = kRectangularHole;
   double m_diameter = 0.0;      // ft, circular opening
   double m_width = 0.0;         // ft, rectangular opening
   double m_height = 0.0;        // ft, rectangular opening
-  double m_weirCoeff = 3.33;    // -
+  double m_weirCoeff = 3.33;    // ft^0.5/s rectangular opening, ft circular
   double m_orificeCoeff = 0.6;  // -
   double m_invert = 0.0;        // ft above the base elevation, bottom of the opening
 

@@ -127,7 +127,7 @@ template <typename Component>
 void AddInputRow(EScourPageRows& rows, const EScourField<Component>& field,
                  const Component& component, const std::string& note = {}) {
   rows.Input(KeywordCards::DialogRow(field, component, rows.IsSI()), field.Value(component),
-             field.Unit(), note)
+             KeywordCards::UnitOf(field, component), note)
       .input = &field;
 }
 
@@ -182,7 +182,7 @@ bool StoreFieldEdit(const Fields& fields, Component& component, const EScourPage
     return false;
   }
   const EScourField<Component>& field = *edited;
-  const double value = KeywordCards::StoredOf(field, *number, si);
+  const double value = KeywordCards::StoredOf(field, component, *number, si);
   const bool aboveLow = field.lowIncluded ? value >= field.low : value > field.low;
   if (!(aboveLow && value < field.high)) {
     const std::string refusal =

@@ -285,7 +285,7 @@ void AddReferenceVariants(const EDetentionCalcs& reference) {
   outlets.AppendCalc(std::move(slot));
   auto hole = std::make_unique<DischargeCalcs::ERiser>();
   hole->SetName("Hole");
-  hole->m_holeShape = DischargeCalcs::kCircularHole;
+  hole->SetHoleShape(DischargeCalcs::kCircularHole, false);
   hole->m_diameter = 1.5;
   hole->m_invert = 5.0;
   outlets.AppendCalc(std::move(hole));
@@ -298,7 +298,8 @@ struct Expected {
 };
 
 // Conversions: 0.3048 m/ft; 1233.4868 m^3/ac-ft (43,560.17 ft^3 of 0.0283168 m^3);
-// 0.0283168 cms/cfs; 0.404686 ha/acre; weir coefficients x sqrt(0.3048).
+// 0.0283168 cms/cfs; 0.404686 ha/acre; weir coefficients x sqrt(0.3048), but a circular
+// riser opening's, a length, x 0.3048.
 const Expected kReferenceTexts[] = {
     {"Detention Basin Analysis: Pond 4+50", "Detention Basin Analysis: Pond 4+50"},
     {"Notes: Pond at station 4+50", "Notes: Pond at station 4+50"},
@@ -356,7 +357,8 @@ const Expected kVariantTexts[] = {
      "Height above Base Elev to Bottom of Opening: 0.6096 m"},
     {"Riser: Hole", "Riser: Hole"},
     {"Opening Shape Type: Circular", "Opening Shape Type: Circular"},
-    {"Opening Diameter: 1.5000 ft", "Opening Diameter: 0.4572 m"},
+    {"Opening Diameter: 1.5000 ft Weir Coefficient: 0.5000",
+     "Opening Diameter: 0.4572 m Weir Coefficient: 0.1524"},
 };
 
 class DetentionReportFormats : public DetentionReportTest,

@@ -200,14 +200,15 @@ void CDlgDischarge::AddInputRow(int& row, const KeywordCards::InputField<Kind>& 
   m_inputRows.Add(*m_grid, row, input, kind, "");
   NoteRow(row, Field::kInput);
   m_rows[row].take = [this, &input, &kind](double shown) {
-    // The message names the row as the grid shows it.
-    ValueRanges::ValueRange named = *input.range;
-    const std::string caption = KeywordCards::DialogRow(input, ShowsSI()).label;
+    // The message names the row as the grid shows it, and its range in the row's unit.
+    const bool si = ShowsSI();
+    ValueRanges::ValueRange named = input.RangeOf(kind);
+    const std::string caption = KeywordCards::DialogRow(input, si).label;
     named.field = caption.c_str();
     if (!AcceptTypedValue(named, shown, this)) {
       return;
     }
-    const double stored = ToStored(shown, input.Unit());
+    const double stored = KeywordCards::StoredOf(input, kind, shown, si);
     if (&input == &DischargeCalcs::StructureInputs<Kind>::kBaseElevation) {
       // The routing gives every structure the set's base elevation, so a row on any page
       // sets the whole set's.

@@ -12,6 +12,7 @@
 #include "calcs/hydrology/StandPipe.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
 #include "core/CardReadReport.h"
+#include "core/KorvaneProject.h"
 #include "tests/common/TestSupport.h"
 
 using namespace DischargeCalcs;
@@ -321,6 +322,31 @@ TEST(DischargeCalcTest, ChecksNameTheFirstMissingInputAndTheStructure) {
     EXPECT_EQ(messages.Messages()[0].type,
               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
   }
+}
+
+// A riser's weir coefficient beyond its range is refused in an SI project with the bound in
+// its opening's unit: 20 ft^0.5/s is 20 x sqrt(0.3048) = 11.0417 for a rectangular opening,
+// 20 ft is 6.096 m for a circular one, whose law leaves the coefficient a length.
+TEST(DischargeCalcTest, ARisersCoefficientIsRefusedInItsOpeningsUnit) {
+  struct Case {
+    int shape;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {kRectangularHole,
+       "Weir coefficient must be more than 0 and at most 11.0417. Structure: Riser"},
+      {kCircularHole, "Weir coefficient must be more than 0 and at most 6.096. Structure: Riser"},
+  };
+  KorvaneProject::EKorvaneProject::SetUnits(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    ERiser riser = CircularRiser(1.5, 25.0, 0.0);
+    riser.m_holeShape = c.shape;
+    riser.m_width = 2.0;
+    riser.m_height = 1.0;
+    EXPECT_EQ(riser.InputProblem(), c.refusal);
+  }
+  KorvaneProject::EKorvaneProject::SetUnits(false);
 }
 
 TEST(DischargeCalcTest, WeirKeepsItsEmbeddedCalculatorInStep) {

@@ -1,6 +1,7 @@
 // Every use of a declaration reads the same fields of it: a declaration with an SI caption, SI
 // decimals, a report label and a kept form other than the shown one shows alike in each kind of
-// dialog row and prints alike in each kind of report line, in either unit system.
+// dialog row and prints alike in each kind of report line, in either unit system; one whose
+// unit follows its owner shows, prints and takes each owner's value in that owner's unit.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -87,14 +88,9 @@ const Expected kExpected[] = {
     {&kDepth, true, "Bank Depth (SI)", "0.3810", "m", "Depth at the Bank: 0.3810 m"},
 };
 
-class DeclaredUsesTest : public ShellTest, public ::testing::WithParamInterface<Expected> {
+// A test that prints single lines into a report of the project's units.
+class PrintingTest : public ShellTest {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    EKorvaneProject::ResetAll();
-    EKorvaneProject::SetUnits(GetParam().si);
-  }
-
   // The texts of the line that the writer prints into a report of the project's units.
   template <typename Write>
   std::string Printed(const Write& write) {
@@ -112,6 +108,15 @@ class DeclaredUsesTest : public ShellTest, public ::testing::WithParamInterface<
 
   TestSupport::TempDir m_folder;
   int m_reports = 0;
+};
+
+class DeclaredUsesTest : public PrintingTest, public ::testing::WithParamInterface<Expected> {
+ protected:
+  void SetUp() override {
+    PrintingTest::SetUp();
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(GetParam().si);
+  }
 };
 
 void ExpectRow(const CSpreadSheetTavik& grid, int row, const std::string& indent,
@@ -222,5 +227,108 @@ TEST_P(DeclaredUsesTest, ATypedValueIsKeptAsTheBoxAndTheScourRowShowIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Declarations, DeclaredUsesTest, ::testing::ValuesIn(kExpected));
+
+// A reading kept in ft, shown as a length while its gauge is surveyed and as a plain number
+// otherwise: a declaration whose unit follows its owner.
+struct Gauge {
+  bool surveyed = true;
+  double reading = 1.25;
+};
+
+DisplayUnit GaugeUnit(const Gauge& gauge) {
+  return gauge.surveyed ? DisplayUnits::kLength : DisplayUnits::kNone;
+}
+
+constexpr ValueRanges::ValueRange kReadingRange{"Gauge reading", 0.0, 100.0, DisplayUnits::kLength};
+constexpr KeywordCards::InputField<Gauge> kReading =
+    KeywordCards::InputField<Gauge>{"READING", "Gauge Reading", &Gauge::reading}
+        .In(kReadingRange)
+        .Decimals(2, 4)
+        .ShownInUnitOf(GaugeUnit);
+
+struct GaugeCase {
+  bool surveyed;
+  bool si;
+  const char* value;
+  const char* unit;
+  const char* line;
+  double typedFour;  // 4 typed, as kept: by hand
+};
+
+void PrintTo(const GaugeCase& shown, std::ostream* out) {
+  *out << (shown.surveyed ? "surveyed" : "plain") << (shown.si ? " SI" : " U.S.");
+}
+
+// 1.25 ft is 0.3810 m; a plain 1.25 stays 1.25 in SI, at the SI decimals.
+const GaugeCase kGaugeCases[] = {
+    {true, false, "1.25", "ft", "Gauge Reading: 1.25 ft", 4.0},
+    {true, true, "0.3810", "m", "Gauge Reading: 0.3810 m", 4.0 / 0.3048},
+    {false, false, "1.25", "", "Gauge Reading: 1.25", 4.0},
+    {false, true, "1.2500", "", "Gauge Reading: 1.2500", 4.0},
+};
+
+class OwnersUnitTest : public PrintingTest, public ::testing::WithParamInterface<GaugeCase> {
+ protected:
+  void SetUp() override {
+    PrintingTest::SetUp();
+    EKorvaneProject::ResetAll();
+    EKorvaneProject::SetUnits(GetParam().si);
+    m_gauge.surveyed = GetParam().surveyed;
+  }
+
+  Gauge m_gauge;
+};
+
+// Every use that has the owner shows, prints and takes its value in the owner's unit: a grid's
+// row, a report's and a riprap block's line, a scour page's row and a dialog's box.
+TEST_P(OwnersUnitTest, EveryUseWithTheOwnerTakesTheOwnersUnit) {
+  const GaugeCase& expected = GetParam();
+  CSpreadSheetTavik grid;
+  grid.SetColumnCount(3);
+  grid.SetRowCount(2);
+  GridInputRows rows;
+  int row = 0;
+  Gauge gridded = m_gauge;
+  rows.Add(grid, row, kReading, gridded, "");
+  EXPECT_EQ(grid.GetItemText(row, 1), expected.value);
+  EXPECT_EQ(grid.GetItemText(row, 2), expected.unit);
+  bool stored = false;
+  ASSERT_TRUE(rows.Take(row, 4.0, nullptr, &stored));
+  ASSERT_TRUE(stored);
+  EXPECT_NEAR(gridded.reading, expected.typedFour, 1e-12);
+
+  EXPECT_EQ(
+      Printed([&](Report::EReportGenerator& report) { report.WriteInput(kReading, m_gauge); }),
+      expected.line);
+  EXPECT_EQ(Printed([&](Report::EReportGenerator& report) {
+              Report::RiprapLines(report, Report::ValueKind::kEntered).Input(kReading, m_gauge);
+            }),
+            expected.line);
+
+  Gauge scoured = m_gauge;
+  BridgeScour::EScourPageRows scourRows(expected.si);
+  BridgeScour::AddInputRow(scourRows, kReading, scoured);
+  const BridgeScour::EScourPage page = std::move(scourRows).Page({300, 140, 50, 175});
+  ASSERT_EQ(page.rows.size(), 1u);
+  EXPECT_EQ(
+      TextHelpers::FixedToText(page.rows.front().shown.value, page.rows.front().shown.decimals),
+      expected.value);
+  EXPECT_EQ(page.rows.front().shown.unit, expected.unit);
+  const double typed = 4.0;
+  const std::array inputs{&kReading};
+  ASSERT_TRUE(BridgeScour::StoreFieldEdit(inputs, scoured, page.rows.front(), &typed, expected.si));
+  EXPECT_NEAR(scoured.reading, expected.typedFour, 1e-12);
+
+  Gauge boxed = m_gauge;
+  CTypedFields fields;
+  CEditTavikFloat box;
+  ShowDeclared(fields, box, kReading, boxed);
+  EXPECT_EQ(box.text().toStdString(), expected.value);
+  box.setText(QStringLiteral("4"));
+  kReading.StoreShown(boxed, TypedDeclared(fields, box, kReading, boxed));
+  EXPECT_NEAR(boxed.reading, expected.typedFour, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gauges, OwnersUnitTest, ::testing::ValuesIn(kGaugeCases));
 
 }  // namespace

@@ -280,42 +280,157 @@ TEST_F(DlgDischargeTest, ARisersShapeSetsItsWeirCoefficient) {
   EXPECT_EQ(RowOf(grid, "Opening Diameter"), -1);
 }
 
-// The shape's choice replaces the weir coefficient with the shape's own, and says so in the
-// units shown: 3.33 and 0.5 in U.S. units are 1.83845 and 0.276043 in SI (x 0.552087, the
-// coefficient's conversion). Choosing the shape it has changes nothing and says nothing.
+// The shape's choice replaces the weir coefficient with the shape's own, shows it at once and
+// says so as the row shows each: a rectangular opening's 3.33 gives cfs from ft, 3.33 x
+// sqrt(0.3048) = 1.83845 in SI; a circular opening's 0.5 is a length (its law's D^1.5 leaves
+// one), 0.5 x 0.3048 = 0.1524 in SI. Choosing the shape it has changes nothing and says
+// nothing.
 TEST_F(DlgDischargeTest, ARisersShapeSaysWhatItDidToItsWeirCoefficient) {
   struct Case {
     bool si;
+    int from;
     int shape;
     const char* said;
+    const char* shown;
   };
   const Case cases[] = {
-      {true, DischargeCalcs::kCircularHole,
+      {true, DischargeCalcs::kRectangularHole, DischargeCalcs::kCircularHole,
        "Riser 1: the opening is now circular, so its weir coefficient changed from 1.83845 to "
-       "0.276043, the circular opening's."},
-      {false, DischargeCalcs::kCircularHole,
-       "Riser 1: the opening is now circular, so its weir coefficient changed from 3.33 to 0.5, "
-       "the circular opening's."},
-      {false, DischargeCalcs::kRectangularHole, nullptr},
+       "0.1524, the circular opening's.",
+       "0.1524"},
+      {true, DischargeCalcs::kCircularHole, DischargeCalcs::kRectangularHole,
+       "Riser 1: the opening is now rectangular, so its weir coefficient changed from 0.1524 to "
+       "1.83845, the rectangular opening's.",
+       "1.83845"},
+      {false, DischargeCalcs::kRectangularHole, DischargeCalcs::kCircularHole,
+       "Riser 1: the opening is now circular, so its weir coefficient changed from 3.3300 to "
+       "0.5000, the circular opening's.",
+       "0.5000"},
+      {false, DischargeCalcs::kRectangularHole, DischargeCalcs::kRectangularHole, nullptr,
+       "3.3300"},
   };
   for (const Case& test : cases) {
-    SCOPED_TRACE(test.shape);
+    SCOPED_TRACE(std::string(test.si ? "SI " : "U.S. ") + std::to_string(test.from) + " to " +
+                 std::to_string(test.shape));
     EKorvaneProject::SetUnits(test.si);
     EDischargeData data;
     CDlgDischarge dialog(&data);
     dialog.show();
     Click(&dialog, CDlgDischarge::kAddRiserId);
+    {
+      const MessageCollector before;
+      Choose(dialog, "Opening Shape Type", test.from);
+      QCoreApplication::processEvents();
+    }
     MessageCollector messages;
     Choose(dialog, "Opening Shape Type", test.shape);
     QCoreApplication::processEvents();
+    EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient"), test.shown);
+    EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient", 2), "");
     if (test.said == nullptr) {
       EXPECT_TRUE(messages.Messages().empty());
-      EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient"), "3.3300");
       continue;
     }
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, test.said);
   }
+}
+
+// A riser's weir coefficient is typed in the unit its opening's law gives it. A rectangular
+// opening's Qw = Cw W h^1.5 takes Cw in ft^0.5/s (one typed in SI, m^0.5/s, is stored divided
+// by sqrt(0.3048)); a circular opening's Q = Cw sqrt(g) D^1.5 (theta - sin theta)^1.5 /
+// (8 sqrt(8 sin(theta / 2))) writes g out and leaves Cw a length (one typed in SI, m, is
+// stored divided by 0.3048). The flow at one head is each law by hand in the units typed, with
+// the program's g of 32.2 ft/s^2 (9.81456 m/s^2): the weir governs at each (a rectangular
+// opening's orifice gives 0.6 x 2 x 1 x sqrt(32.2) = 6.81 cfs against 6.2 cfs; 0.185 cms
+// against 0.158 cms in SI; a circular one's depth is half its diameter, below 0.85).
+TEST_F(DlgDischargeTest, ARisersWeirCoefficientIsTypedInItsOpeningsUnit) {
+  struct Case {
+    const char* name;
+    int shape;
+    bool si;
+    const char* coefficient;  // as typed
+    double stored;            // by hand
+    const char* size;         // the width, or the diameter
+    double head;
+  };
+  const double siPerUS = std::sqrt(0.3048);
+  const Case cases[] = {
+      {"rectangular U.S.", DischargeCalcs::kRectangularHole, false, "3.1", 3.1, "2", 1.0},
+      {"rectangular SI", DischargeCalcs::kRectangularHole, true, "1.6", 1.6 / siPerUS, "0.6", 0.3},
+      {"circular U.S.", DischargeCalcs::kCircularHole, false, "0.55", 0.55, "2", 1.0},
+      {"circular SI", DischargeCalcs::kCircularHole, true, "0.55", 0.55 / 0.3048, "0.6", 0.3},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    EKorvaneProject::SetUnits(test.si);
+    EDischargeData data;
+    CDlgDischarge dialog(&data);
+    dialog.show();
+    Click(&dialog, CDlgDischarge::kAddRiserId);
+    const MessageCollector messages;
+    const bool circular = test.shape == DischargeCalcs::kCircularHole;
+    Choose(dialog, "Opening Shape Type", test.shape);
+    if (circular) {
+      TypeIn(dialog, "Opening Diameter", test.size);
+    } else {
+      TypeIn(dialog, "Opening Width", test.size);
+      TypeIn(dialog, "Opening Height", "1");
+    }
+    TypeIn(dialog, "Weir Coefficient", test.coefficient);
+    QCoreApplication::processEvents();
+    PressButton(dialog, QDialogButtonBox::Ok);
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    const auto* riser = dynamic_cast<const ERiser*>(data.GetCalc(0));
+    ASSERT_NE(riser, nullptr);
+    EXPECT_NEAR(riser->m_weirCoeff, test.stored, 1e-12);
+
+    const double cw = std::stod(test.coefficient);
+    const double size = std::stod(test.size);
+    const double h = test.head;
+    const double g = test.si ? 32.2 * 0.3048 : 32.2;
+    double byHand = cw * size * std::pow(h, 1.5);
+    if (circular) {
+      const double theta = 2.0 * std::acos((size / 2.0 - h) / (size / 2.0));
+      byHand = cw * std::sqrt(g) * std::pow(size, 1.5) * std::pow(theta - std::sin(theta), 1.5) /
+               (8.0 * std::sqrt(8.0 * std::sin(theta / 2.0)));
+    }
+    const double feet = test.si ? h / 0.3048 : h;
+    const double cfs = riser->GetDischarge(feet);
+    const double computed = test.si ? cfs * 0.028316846592 : cfs;
+    EXPECT_NEAR(computed, byHand, 1e-9 * byHand);
+  }
+}
+
+// A circular opening's coefficient keeps its range in its own unit in SI: at most 20 ft, which
+// is 6.096 m; 7 is refused naming that bound, 6 is taken and stored as 6 / 0.3048 ft.
+TEST_F(DlgDischargeTest, ACircularOpeningsCoefficientKeepsItsRangeInItsUnit) {
+  EKorvaneProject::SetUnits(true);
+  EDischargeData data;
+  CDlgDischarge dialog(&data);
+  dialog.show();
+  Click(&dialog, CDlgDischarge::kAddRiserId);
+  {
+    const MessageCollector shape;
+    Choose(dialog, "Opening Shape Type", DischargeCalcs::kCircularHole);
+  }
+  TypeIn(dialog, "Opening Diameter", "0.5");
+  MessageCollector messages;
+  TypeIn(dialog, "Weir Coefficient", "7");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient"), "0.1524");
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, "Weir Coefficient must be more than 0 and at most 6.096.");
+  TypeIn(dialog, "Weir Coefficient", "6");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient"), "6.0000");
+  SaveScreenshot(dialog, "discharge_riser_circular_si.png");
+  PressButton(dialog, QDialogButtonBox::Ok);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  const auto* riser = dynamic_cast<const ERiser*>(data.GetCalc(0));
+  ASSERT_NE(riser, nullptr);
+  EXPECT_NEAR(riser->m_weirCoeff, 6.0 / 0.3048, 1e-12);
 }
 
 TEST_F(DlgDischargeTest, ABaseElevationTypedInSiOnARiserSetsEveryStructures) {
