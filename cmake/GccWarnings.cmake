@@ -4,9 +4,11 @@
 # the program and the tools that its build runs. The pass goes through the compiler launcher
 # (ccache) like every compile, so that a source that another build or clone has checked
 # already is not read again; a source with a warning fails and is never cached.
-# Every source of the pass is read after a precompiled header: the engine's of the standard
-# library, the interface code's of the Qt headers that nearly all of it reads (reading them
-# again for each source was most of the pass).
+# Every source of the pass is read after a precompiled header, the one its target compiles
+# after in the release tree: the engine's (the standard library's and the core's that nearly
+# every engine source reads), the interface code's of the Qt headers that nearly all of it
+# reads; a target with none, after the standard library's (reading them again for each
+# source was most of the pass).
 find_program(KORVANE_GCC g++)
 find_program(KORVANE_TOUCH touch REQUIRED)
 
@@ -25,7 +27,15 @@ function(korvane_gcc_warnings_header name flags)
   endif()
   set(text "")
   foreach(included ${ARGN})
-    string(APPEND text "#include <${included}>\n")
+    if(included MATCHES "^<")
+      string(APPEND text "#include ${included}\n")
+    elseif(IS_ABSOLUTE "${included}")
+      # Named from the repository, so that every clone's header reads alike.
+      file(RELATIVE_PATH included ${PROJECT_SOURCE_DIR} ${included})
+      string(APPEND text "#include \"${included}\"\n")
+    else()
+      string(APPEND text "#include <${included}>\n")
+    endif()
   endforeach()
   file(CONFIGURE OUTPUT ${header} CONTENT "${text}")
   # Made here, never taken from ccache, with the checksum that ccache knows it by.
@@ -94,9 +104,17 @@ function(korvane_check_gcc_warnings target)
     foreach(folder ${check_SYSTEM})
       list(APPEND flags -isystem ${folder})
     endforeach()
-    korvane_gcc_warnings_header(StandardHeaders "${KORVANE_GCC_WARNING_FLAGS}"
-                                ${KORVANE_GCC_STANDARD_HEADERS})
-    set(header_target korvane_gcc_warnings_StandardHeaders)
+    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(target STREQUAL "korvane_core" OR reused STREQUAL "korvane_core")
+      get_target_property(engine_headers korvane_core PRECOMPILE_HEADERS)
+      korvane_gcc_warnings_header(EngineHeaders "${KORVANE_GCC_WARNING_FLAGS};-I${PROJECT_SOURCE_DIR}"
+                                  ${engine_headers})
+      set(header_target korvane_gcc_warnings_EngineHeaders)
+    else()
+      korvane_gcc_warnings_header(StandardHeaders "${KORVANE_GCC_WARNING_FLAGS}"
+                                  ${KORVANE_GCC_STANDARD_HEADERS})
+      set(header_target korvane_gcc_warnings_StandardHeaders)
+    endif()
   endif()
   # The target's own definitions (its modules' are the pass's already).
   get_target_property(definitions ${target} COMPILE_DEFINITIONS)
