@@ -83,9 +83,12 @@ struct Level {
 
 // A bank end below the water level gets a vertical wall up to it with the n of its end
 // segment, so that the wall's friction counts in the group of that segment, and the scan
-// below always starts and ends on dry ground.
-EChannelCalcs::GroundLine WithWallsAtLowEnds(const EChannelCalcs::GroundLine& ground, double h) {
-  EChannelCalcs::GroundLine walled = ground;
+// below always starts and ends on dry ground. walled becomes the ground with its walls.
+void WallLowEnds(const EChannelCalcs::GroundLine& ground, double h,
+                 EChannelCalcs::GroundLine& walled) {
+  walled.stations.assign(ground.stations.begin(), ground.stations.end());
+  walled.elevations.assign(ground.elevations.begin(), ground.elevations.end());
+  walled.mannings.assign(ground.mannings.begin(), ground.mannings.end());
   const std::size_t m = ground.stations.size();
   if (h > ground.elevations.back()) {
     walled.mannings[m - 1] = ground.mannings[m - 2];
@@ -98,7 +101,6 @@ EChannelCalcs::GroundLine WithWallsAtLowEnds(const EChannelCalcs::GroundLine& gr
     walled.elevations.insert(walled.elevations.begin(), h);
     walled.mannings.insert(walled.mannings.begin(), ground.mannings.front());
   }
-  return walled;
 }
 
 // Two n that differ only by rounding, which make one group.
@@ -134,10 +136,14 @@ Level PropertiesAtLevel(const EChannelCalcs::GroundLine& ground, double h, bool 
       ground.mannings.size() != ground.stations.size()) {
     return Level();
   }
-  const EChannelCalcs::GroundLine walled = WithWallsAtLowEnds(ground, h);
+  // Kept from call to call on each thread: a scan asks for hundreds of levels, and making
+  // the walled line and the pieces anew at each was a fifth of a lining's compute.
+  thread_local EChannelCalcs::GroundLine walled;
+  thread_local std::vector<Piece> pieces;
+  WallLowEnds(ground, h, walled);
+  pieces.clear();
   const std::vector<double>& x = walled.stations;
   const std::vector<double>& e = walled.elevations;
-  std::vector<Piece> pieces;
   Level level;
   double signedArea = 0.0;
   bool wet = false;
