@@ -3,11 +3,11 @@
 // limit routes until it drains and says nothing of it.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <string>
 
 #include "calcs/hydrology/DetentionCalcs.h"
 #include "core/KorvaneProject.h"
+#include "tests/app/OpenRunSaveRun.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 #include "tests/common/VolumeTableBasin.h"
@@ -38,12 +38,9 @@ TEST_F(DetentionRoutingCutTest, ABatchRunSaysWhereADrawdownLimitEndsTheRouting) 
   const std::string path = dir.File("ponds.kvn");
   ASSERT_TRUE(EKorvaneProject::SaveFile(path));
 
-  QProcess process;
-  process.start(QStringLiteral(KORVANE_PROGRAM),
-                {QStringLiteral("-openrunsave"), QString::fromStdString(path)});
-  ASSERT_TRUE(process.waitForFinished(120000));
-  EXPECT_EQ(process.exitCode(), 1);
-  const std::string errors = process.readAllStandardError().toStdString();
+  const OpenRunSaveRun::ProgramRun run = OpenRunSaveRun::RunOpenRunSave(path);
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string& errors = run.errors;
   // The inflow ends at 20 min; the first step past it, at 30 min, is beyond the limit.
   EXPECT_NE(errors.find("Detention Basin Analysis \"Pond 5\": The routing ends at 30.00 min, past "
                         "the inflow that ends at 20.00 min, beyond its drawdown time limit of "

@@ -3,7 +3,6 @@
 // values that the analyses' own tests work out by hand.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -12,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/app/OpenRunSaveRun.h"
 #include "tests/common/FixtureLines.h"
 #include "tests/common/TestSupport.h"
 
@@ -19,22 +19,8 @@ namespace {
 
 using TestSupport::CountOccurrences;
 
-struct ProgramRun {
-  int exitCode = 0;
-  std::string errors;
-};
-
-// "openrunsave" on the path, started in the working folder (that of the test when empty).
-ProgramRun RunOpenRunSave(const std::string& path, const std::string& workingFolder = "") {
-  QProcess process;
-  if (!workingFolder.empty()) {
-    process.setWorkingDirectory(QString::fromStdString(workingFolder));
-  }
-  process.start(QStringLiteral(KORVANE_PROGRAM),
-                {QStringLiteral("-openrunsave"), QString::fromStdString(path)});
-  EXPECT_TRUE(process.waitForFinished(120000));
-  return {process.exitCode(), process.readAllStandardError().toStdString()};
-}
+using OpenRunSaveRun::ProgramRun;
+using OpenRunSaveRun::RunOpenRunSave;
 
 // The number on the n-th (from 0) card with the keyword, whatever its indentation,
 // counted from the first line holding `after`; NaN when there is no such card.

@@ -3,12 +3,12 @@
 // names the analysis and the pipe, and the saved time of concentration is no final solution.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <string>
 
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/hydrology/RationalCalcs.h"
 #include "core/KorvaneProject.h"
+#include "tests/app/OpenRunSaveRun.h"
 #include "tests/calcs/hydrology/RationalPipeCase.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -49,12 +49,9 @@ TEST_F(OpenRunSaveRationalSolution, APipeThatNoLongerCarriesTheFlowIsNoFinalSolu
   ASSERT_TRUE(EKorvaneProject::SaveFile(path));
   ASSERT_EQ(CardAfter(TestSupport::ReadWholeFile(path), "TIMECHANNEL", "SOLUTION"), "1");
 
-  QProcess process;
-  process.start(QStringLiteral(KORVANE_PROGRAM),
-                {QStringLiteral("-openrunsave"), QString::fromStdString(path)});
-  ASSERT_TRUE(process.waitForFinished(120000));
-  EXPECT_EQ(process.exitCode(), 1);
-  const std::string errors = process.readAllStandardError().toStdString();
+  const OpenRunSaveRun::ProgramRun run = OpenRunSaveRun::RunOpenRunSave(path);
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string& errors = run.errors;
   EXPECT_NE(errors.find("Rational Method Analysis \"North Basin\": The channel capacity is less "
                         "than the specified flow! \"Trunk Pipe\" of the channel flow segment "
                         "cannot carry the rational flow: the time of concentration is not a "

@@ -305,6 +305,19 @@ TEST(RationalHydrographTest, ModifiedInputsOutsideTheirRangesAreNamed) {
   }
 }
 
+// Writes the hydrograph's block and reads it back into read, after its opening line (given
+// in opening), with what the read finds in report.
+void WriteAndReadBack(const ERationalHydrograph& written, ERationalHydrograph& read,
+                      KeywordCards::CardReadReport& report, std::string& opening) {
+  ScratchFile file;
+  ASSERT_TRUE(written.WriteToFile(file.get()));
+  std::rewind(file.get());
+  KeywordCards::ReadCardLine(opening, file.get());
+  KeywordCards::ReadCardLine(opening, file.get());
+  const KeywordCards::CardReadReport::Scope scope(report);
+  ASSERT_TRUE(read.ReadFromFile(file.get()));
+}
+
 // A modified hydrograph's R read outside its range is kept as read and noted, and refused.
 TEST(RationalHydrographTest, AnRReadOutsideItsRangeIsKeptNotedAndRefused) {
   bool result = false;
@@ -312,19 +325,11 @@ TEST(RationalHydrographTest, AnRReadOutsideItsRangeIsKeptNotedAndRefused) {
       Compute({"R 1.5", RationalHydrograph::MODIFIED, 10, 20, 1.5, 30, 36, {}}, result);
   ASSERT_TRUE(result);
   written.m_recessionLimb = 250.0;
-  ScratchFile file;
-  ASSERT_TRUE(written.WriteToFile(file.get()));
-  std::rewind(file.get());
-  std::string line;
-  KeywordCards::ReadCardLine(line, file.get());
-  KeywordCards::ReadCardLine(line, file.get());
-  ASSERT_EQ(line, "RATIONALHYDROGRAPH");
   ERationalHydrograph read;
   KeywordCards::CardReadReport report;
-  {
-    const KeywordCards::CardReadReport::Scope scope(report);
-    ASSERT_TRUE(read.ReadFromFile(file.get()));
-  }
+  std::string opening;
+  WriteAndReadBack(written, read, report, opening);
+  ASSERT_EQ(opening, "RATIONALHYDROGRAPH");
   EXPECT_EQ(report.Problems(),
             std::vector<std::string>{"The card RECESSLIMB holds 250.000000, which is outside its "
                                      "range; it was kept as it stands. R (Recession limb "
@@ -345,18 +350,10 @@ TEST(RationalHydrographTest, RAndDOutsideTheirRangesAreNamedWhereTheMethodUsesTh
     written.m_timeOfConc = 10.0;
     written.m_recessionLimb = 250.0;
     written.m_stormDuration = 200000.0;
-    ScratchFile file;
-    ASSERT_TRUE(written.WriteToFile(file.get()));
-    std::rewind(file.get());
-    std::string line;
-    KeywordCards::ReadCardLine(line, file.get());
-    KeywordCards::ReadCardLine(line, file.get());
     ERationalHydrograph read;
     KeywordCards::CardReadReport report;
-    {
-      const KeywordCards::CardReadReport::Scope scope(report);
-      ASSERT_TRUE(read.ReadFromFile(file.get()));
-    }
+    std::string opening;
+    WriteAndReadBack(written, read, report, opening);
     EXPECT_EQ(read.m_recessionLimb, 250.0) << method;
     EXPECT_EQ(read.m_stormDuration, 200000.0) << method;
     const std::vector<std::string> named =
