@@ -227,7 +227,7 @@ TEST(LinkOfNoAnalysis, TheFuzzTargetsInputIsRefusedNamingBothLinks) {
   ReadFresh(text, report);
   EXPECT_TRUE(report.ReadWithProblems());
   const std::string message = report.Message("damaged.kvn");
-  for (const std::string& problem :
+  for (const char* problem :
        {"Line {line of SELCHANNELGUID}: The card SELCHANNELGUID holds "
         "0a0b0c0d-0e0f-4001-8203-040506070809, which names no channel analysis",
         "Line {line of SELWEIRGUID}: The card SELWEIRGUID holds "

@@ -166,7 +166,7 @@ TEST(ChannelCriticalEnergy, TheOtherMinimaAreNamedWithTheirEnergies) {
     ASSERT_NE(named, others.end());
     EXPECT_NEAR(named->energy, c.namedEnergy, 0.00006);
     const std::string note = channel.OtherCriticalMinimaNote();
-    char shown[32];
+    char shown[96];
     std::snprintf(shown, sizeof shown, "%.4f ft (specific energy %.4f ft)", named->depth,
                   EnergyAt(*c.ground, named->depth, c.flow));
     EXPECT_NE(note.find(shown), std::string::npos) << note;
