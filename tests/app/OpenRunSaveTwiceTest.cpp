@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <string>
 
+#include "tests/common/FixtureLines.h"
 #include "tests/common/TestSupport.h"
 
 namespace {
@@ -57,10 +58,11 @@ TEST(OpenRunSaveRefuses, TextAfterAClosingQuote) {
   TestSupport::WriteWholeFile(project, text);
   const ProgramRun run = RunOpenRunSave(project);
   EXPECT_EQ(run.exitCode, 255) << run.errors;
-  EXPECT_NE(run.errors.find("Line 15: The card CHANNELNAME holds \"xCHANNELTYPE          1\" "
-                            "after its closing quote"),
-            std::string::npos)
-      << run.errors;
+  const std::string problem = TestSupport::WithLinesOf(
+      text,
+      "Line {line of xCHANNELTYPE}: The card CHANNELNAME holds \"xCHANNELTYPE          1\" "
+      "after its closing quote");
+  EXPECT_NE(run.errors.find(problem), std::string::npos) << problem << "\n" << run.errors;
   EXPECT_TRUE(TestSupport::ReadWholeFile(project) == text);
 }
 

@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "saved."},
         NamedDamage{"BridgeScourGuid", "scour/abutment_froehlich.kvn",
                     "0d2b4a6c8e10\n\tBRIDGESCOURNAME", "0d2b4a6c8e10x\tBRIDGESCOURNAME",
-                    "Line 16: The card BRIDGESCOURGUID holds \"5a3c1e2f-9b7d-4c6a-8e1f-"
+                    "Line {line of 0d2b4a6c8e10x}: The card BRIDGESCOURGUID holds "
+                    "\"5a3c1e2f-9b7d-4c6a-8e1f-"
                     "0d2b4a6c8e10x\tBRIDGESCOURNAME"},
         NamedDamage{"DigitalGradationGuid", "gradation/gradation_project.kvn",
                     "2a6b8f0e1d35\n\tDIGIGRADNAME", "2a6b8f0e1d35 \tDIGIGRADNAME",
@@ -204,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         // side of it.
         NamedDamage{"NulInAFlow", "app/rectangular_channel.kvn", "FLOW                 100",
                     std::string("FLOW                 1") + '\0' + "0",
-                    "Line 18: The line \"FLOW                 10.000000\" held a NUL byte, which "
+                    "Line {line of FLOW                 1}: The line \"FLOW                 "
+                    "10.000000\" held a NUL byte, which "
                     "no card holds; it was read without it, which joined the text on either side "
                     "of it."},
         NamedDamage{"NulInASeriesValue", "app/noslope_deck.kvn", "\n10.000000\n",
