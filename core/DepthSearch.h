@@ -89,12 +89,19 @@ std::vector<double> TurnsInside(const DepthFunction& quantityAt, const std::vect
                                 const std::vector<double>& ends, bool highestToo,
                                 Closeness closeness = {});
 
+// How far either side of an end of a stretch (a level of the ground, a change of relation) or
+// of a turn a scan's depths lie, relative to the depth; how close a turn inside a stretch and
+// a crossing of the target close. Every scan of a section's flow or critical flow takes these.
+inline constexpr double kBesideTurn = 1e-9;
+inline constexpr Closeness kTurnCloseness{0.0, 1e-9};
+inline constexpr Closeness kCrossingCloseness{0.0, 1e-12};
+
 // How FindCrossingsWithTurns places its depths and closes on its turns and crossings.
 struct TurnScan {
   bool highestToo = false;  // seek each stretch's highest turn as well as its lowest
-  double beside = 1e-9;     // how far either side of an end or a turn, relative to its depth
-  Closeness turn{0.0, 1e-9};
-  Closeness crossing{0.0, 1e-12};
+  double beside = kBesideTurn;
+  Closeness turn = kTurnCloseness;
+  Closeness crossing = kCrossingCloseness;
 };
 
 // Every crossing of the target, as FindCrossings gives them, over the scan's depths (rising)

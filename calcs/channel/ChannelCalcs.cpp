@@ -21,16 +21,12 @@ static_assert(std::size(kRetardanceConstant) == VEGETATIVE_CLASS_E - VEGETATIVE_
 constexpr double kRetardanceLogCoefficient = 19.97;
 constexpr double kVegetativeNCap = 0.5;
 constexpr double kVegetativeStartN = 0.035;
-// The vegetative depth scan: its shallowest depth (ft), the ratio of its steps, how close
-// (relative) it tries beside a change of the geometry, and the share of the flow within
-// which a crossing is a depth that carries it rather than a step of the flow.
+// The vegetative depth scan: its shallowest depth (ft), the ratio of its steps, and the share
+// of the flow within which a crossing is a depth that carries it rather than a step of the
+// flow (how close it tries beside a change and closes are the depth finder's).
 constexpr double kScanLowest = 0.001;
 constexpr double kScanRatio = 1.05;
-constexpr double kBesideChange = 1e-9;
 constexpr double kRootFlowShare = 1e-6;
-// How close a turn of the flow inside a stretch, and a crossing, close, relative to the depth.
-constexpr double kTurnCloseness = 1e-9;
-constexpr double kCrossingCloseness = 1e-12;
 
 }  // namespace
 
@@ -229,9 +225,8 @@ std::vector<EChannelCalcs::VegetativeRoot> EChannelCalcs::VegetativeDepths() con
   std::sort(changes.begin(), changes.end());
   changes.push_back(ChannelRanges::kChannelDepth.maximum);
   std::vector<VegetativeRoot> roots;
-  for (const DepthSearch::DepthBracket& crossing : DepthSearch::FindCrossingsWithTurns(
-           flowAt, depths, changes, flow,
-           {true, kBesideChange, {0.0, kTurnCloseness}, {0.0, kCrossingCloseness}})) {
+  for (const DepthSearch::DepthBracket& crossing :
+       DepthSearch::FindCrossingsWithTurns(flowAt, depths, changes, flow, {.highestToo = true})) {
     const std::optional<double> carried = flowAt(crossing.above);
     if (carried && std::fabs(*carried - flow) <= kRootFlowShare * flow) {
       roots.push_back({crossing.above, trial.RetardanceN().has_value()});

@@ -30,9 +30,8 @@ constexpr double kFlowSlack = 0.000001;          // cfs
 constexpr double kCollapsedRange = 0.00001;      // ft
 constexpr double kNormalConvergence = 0.000001;  // relative flow or relative step
 constexpr double kNearZero = 0.000001;
-constexpr double kBeyondSection = 0.00001;    // cfs
-constexpr double kClosedSection = 0.00001;    // ft between the first and last station
-constexpr double kCriticalCloseness = 1e-12;  // of the depth
+constexpr double kBeyondSection = 0.00001;  // cfs
+constexpr double kClosedSection = 0.00001;  // ft between the first and last station
 // The normal-depth search narrows its range 19-fold a pass and converges in about
 // five passes; this bound only stops a flow that does not grow with the level.
 constexpr int kNormalPasses = 200;
@@ -42,16 +41,12 @@ constexpr double kSameNCloseness = 1e-12;
 // of the depth: the tables close on the flow, not the depth, at a relative 1e-6.
 constexpr double kSameDepth = 1e-4;
 // Depths tried inside each stretch between two levels of the ground when every depth that
-// carries the flow is sought, and how close a crossing and a turn of the flow close.
+// carries the flow is sought (how far either side of a level or a turn they lie, and how close
+// a crossing and a turn close, are the depth finder's).
 constexpr int kStretchDepths = 8;
 // The critical flow turns at most once inside a stretch and its ends tell where: few depths
 // do.
 constexpr int kCriticalStretchDepths = 2;
-constexpr double kCrossingCloseness = 1e-12;  // of the depth
-constexpr double kTurnCloseness = 1e-9;       // of the depth
-// How far either side of a level of the ground, or of a turn of the flow, the scan's depths
-// lie, relative to the depth.
-constexpr double kBesideChange = 1e-9;
 // How far the flow at a crossing may lie from the flow, relative to it, to be a root and not
 // the step where a flat bench takes water.
 constexpr double kRootFlowTolerance = 1e-6;
@@ -259,8 +254,8 @@ Stretches StretchesUpTo(const std::vector<double>& changeDepths, double height, 
   stretches.depths.push_back(0.0);
   double start = 0.0;
   for (const double end : stretches.ends) {
-    const double from = start * (1.0 + kBesideChange);
-    const double to = end * (1.0 - kBesideChange);
+    const double from = start * (1.0 + DepthSearch::kBesideTurn);
+    const double to = end * (1.0 - DepthSearch::kBesideTurn);
     for (int i = 0; i <= steps; ++i) {
       const double depth = i == 0 ? from : from + (to - from) * i / steps;
       if (depth > 0.0) {
@@ -505,8 +500,7 @@ bool EChannelCalcs::ComputeIrregularCriticalDepth(const GroundLine& ground, doub
       StretchesUpTo(ChangeDepthsOf(ground.elevations), height, kCriticalStretchDepths);
   std::vector<double> minima;
   for (const DepthSearch::DepthBracket& crossing : DepthSearch::FindCrossingsWithTurns(
-           criticalFlowAt, stretches.depths, stretches.ends, q,
-           {false, kBesideChange, {0.0, kTurnCloseness}, {0.0, kCriticalCloseness}})) {
+           criticalFlowAt, stretches.depths, stretches.ends, q, DepthSearch::TurnScan{})) {
     if (crossing.below < crossing.above &&
         std::fabs(*criticalFlowAt(crossing.above) - q) <= kRootFlowTolerance * q) {
       minima.push_back(crossing.above);
@@ -514,8 +508,9 @@ bool EChannelCalcs::ComputeIrregularCriticalDepth(const GroundLine& ground, doub
   }
   const bool closed = std::fabs(ground.stations.front() - ground.stations.back()) <= kClosedSection;
   if (!closed && *criticalFlowAt(height) < q) {
-    if (const std::optional<DepthSearch::DepthBracket> aboveTop = DepthSearch::BracketDepth(
-            criticalFlowAt, height, height / (kLevelsPerTable - 1), q, {0.0, kCriticalCloseness})) {
+    if (const std::optional<DepthSearch::DepthBracket> aboveTop =
+            DepthSearch::BracketDepth(criticalFlowAt, height, height / (kLevelsPerTable - 1), q,
+                                      DepthSearch::kCrossingCloseness)) {
       minima.push_back(aboveTop->above);
     }
   }
@@ -601,8 +596,7 @@ std::vector<double> EChannelCalcs::NormalDepthsWithin(const GroundLine& ground, 
       StretchesUpTo(ChangeDepthsOf(ground.elevations), top - bottom, kStretchDepths);
   std::vector<double> roots;
   for (const DepthSearch::DepthBracket& crossing : DepthSearch::FindCrossingsWithTurns(
-           flowAt, stretches.depths, stretches.ends, q,
-           {false, kBesideChange, {0.0, kTurnCloseness}, {0.0, kCrossingCloseness}})) {
+           flowAt, stretches.depths, stretches.ends, q, DepthSearch::TurnScan{})) {
     if (std::fabs(*flowAt(crossing.above) - q) <= kRootFlowTolerance * q) {
       roots.push_back(crossing.above);
     }

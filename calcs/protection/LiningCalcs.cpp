@@ -49,7 +49,10 @@ constexpr double kChangeCloseness = 1e-12;
 // feet, so that the interval between them holds the flow's step and no other holds one.
 constexpr double kGeometryChangeCloseness = 1e-9;
 // How close the search for the turn of the flow inside a stretch closes, relative to its
-// depth: the flow there then lies as far below every other of the stretch as it can.
+// depth: the flow there then lies as far below every other of the stretch as it can. Coarser
+// than the depth finder's DepthSearch::kTurnCloseness, which the channel's scans take: the
+// lining's scan needs the flow at its turns, not their place to the channel's closeness, and
+// its designs were solved with this one (a closer turn moves a depth in its last digits).
 constexpr double kTurnCloseness = 1e-7;
 // How far the flow at the solved depth may lie from the design flow, relative to it.
 constexpr double kFlowTolerance = 1e-6;
