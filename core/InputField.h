@@ -183,8 +183,6 @@ struct InputField {
   double ShownValue(const Owner& owner) const {
     return toShown != nullptr ? toShown(Value(owner)) : Value(owner);
   }
-  // The owner's value with the range it must lie in, as the input checks take it.
-  ValueRanges::RangedValue Ranged(const Owner& owner) const { return {*range, Value(owner)}; }
   // The range the owner's value must lie in, its bounds shown in the owner's unit.
   ValueRanges::ValueRange RangeOf(const Owner& owner) const {
     ValueRanges::ValueRange shown = *range;
@@ -192,6 +190,10 @@ struct InputField {
       shown.unit = unitOf(owner);
     }
     return shown;
+  }
+  // The owner's value with the range it must lie in, as the input checks take it.
+  ValueRanges::RangedValue Ranged(const Owner& owner) const {
+    return {RangeOf(owner), Value(owner)};
   }
   // Stores a typed value.
   void Store(Owner& owner, double value) const {
@@ -232,8 +234,7 @@ struct InputField {
 template <typename Owner, typename List>
 std::string InputRangeProblem(const Owner& owner, const List& inputs, bool si) {
   for (const InputField<Owner>* input : inputs) {
-    const ValueRanges::ValueRange range = input->RangeOf(owner);
-    std::string problem = ValueRanges::RangeProblem({{range, input->Value(owner)}}, si);
+    std::string problem = ValueRanges::RangeProblem({input->Ranged(owner)}, si);
     if (!problem.empty()) {
       return problem;
     }

@@ -29,9 +29,10 @@ struct ValueRange {
   bool computedBounds = false;
 };
 
-// A value read or typed, with the range it must lie in.
+// A value read or typed, with the range it must lie in (its own copy: a range whose unit
+// follows its owner is made for the value).
 struct RangedValue {
-  const ValueRange& range;
+  ValueRange range;
   double value;
 };
 
