@@ -1,9 +1,19 @@
 # The sanitized tree is compiled by clang; GCC, which compiles the release tree, still reads
-# every product source there (a syntax-only pass, which fails the build on any warning or
-# error), each source alone as the release tree compiles it: the engine, the interface code,
-# the program and the tools that its build runs. The pass goes through the compiler launcher
-# (ccache) like every compile, so that a source that another build or clone has checked
-# already is not read again; a source with a warning fails and is never cached.
+# every product source there, each source alone as the release tree compiles it: the engine,
+# the interface code, the program and the tools that its build runs. The pass is syntax-only
+# (-fsyntax-only: no code is made). It fails the build on every error and on every warning of
+# -Wall -Wextra that GCC gives as it reads a source (an unused name, -Wclass-memaccess,
+# -Wrange-loop-construct, -Wsign-compare, a static_assert, ...). It cannot see those that
+# GCC's optimiser gives as it compiles the release tree: -Warray-bounds, -Wuninitialized and
+# -Wmaybe-uninitialized, -Wformat-truncation and -Wformat-overflow, -Wstringop-overflow,
+# -Wstringop-overread and -Wstringop-truncation, -Wrestrict, -Wdangling-pointer,
+# -Wuse-after-free, -Wfree-nonheap-object; nor does it read the test sources, which clang
+# alone compiles here. scripts/check-release-warnings builds the release tree whole and fails
+# on any warning at all, those included; CI does not run it (a release build would double its
+# compile).
+# The pass goes through the compiler launcher (ccache) like every compile, so that a source
+# that another build or clone has checked already is not read again; a source with a warning
+# fails and is never cached.
 # Every source of the pass is read after a precompiled header, the one its target compiles
 # after in the release tree: the engine's (the standard library's and the core's that nearly
 # every engine source reads), the interface code's of the Qt headers that nearly all of it
