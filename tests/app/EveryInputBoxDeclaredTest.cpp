@@ -1,16 +1,21 @@
 // Every number box that takes an entry, in every dialog, shows a declared input: each
 // analysis's dialog that the editor registry opens (new and filled, in U.S. and SI units)
 // and the dialogs that analyses open from their own, in each of their kinds of data. A box
-// that shows no declaration (nor types the number of rows of a table) fails by its dialog, its
-// id and the label beside it; a grid cell that takes a typed number and shows no declaration
-// (nor stands in a grid of a series' points) fails by its dialog, its row's caption and its
-// column's heading.
+// is every editable widget that takes a number: the kit's number boxes, Qt's spin boxes and a
+// plain line edit (the dialogs' text boxes are the kit's, so a plain one stands for a number
+// read from its text). A box that shows no declaration (nor types the number of rows of a
+// table) fails by its dialog, its class, its id and the label beside it; a grid cell that takes
+// a typed number and shows no declaration (nor stands in a grid of a series' points) fails by
+// its dialog, its row's caption and its column's heading.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <functional>
 #include <string>
@@ -20,6 +25,7 @@
 #include "calcs/channel/ui/DlgIrregTWChannel.h"
 #include "calcs/gradation/DigitalGradationMainCalc.h"
 #include "calcs/gradation/ui/DlgDigitalGradationMain.h"
+#include "calcs/gradation/ui/NumberEntryDlg.h"
 #include "calcs/hydrology/DischargeData.h"
 #include "calcs/hydrology/IDFCalcs.h"
 #include "calcs/hydrology/IDFInputCalcs.h"
@@ -56,7 +62,7 @@ namespace {
 
 // The text of the label before the box in the layout that holds it: in its row of a grid, or
 // before it in a row of widgets; empty when none is found.
-std::string LabelBeside(const CEditTavikFloat& box) {
+std::string LabelBeside(const QWidget& box) {
   const QWidget* parent = box.parentWidget();
   if (parent == nullptr) {
     return std::string();
@@ -94,17 +100,37 @@ std::string LabelBeside(const CEditTavikFloat& box) {
   return std::string();
 }
 
+// Whether the widget takes a number typed into it: a number box of the kit, a spin box, or a
+// plain line edit of its own (not the one inside a spin box or a list), none read-only.
+bool TakesTypedNumber(const QWidget& widget) {
+  if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&widget)) {
+    return !spin->isReadOnly();
+  }
+  const auto* edit = qobject_cast<const QLineEdit*>(&widget);
+  if (edit == nullptr || edit->isReadOnly()) {
+    return false;
+  }
+  if (qobject_cast<const CEditTavikFloat*>(edit) != nullptr) {
+    return true;
+  }
+  const QWidget* parent = edit->parentWidget();
+  return edit->metaObject() == &QLineEdit::staticMetaObject &&
+         qobject_cast<const QAbstractSpinBox*>(parent) == nullptr &&
+         qobject_cast<const QComboBox*>(parent) == nullptr;
+}
+
 // The number boxes of the dialog that take an entry and show no declared input, each named
-// by its dialog, its id and its label.
+// by its dialog, its class, its id and its label.
 std::vector<std::string> UndeclaredBoxes(const QWidget& dialog) {
   std::vector<std::string> undeclared;
-  for (const CEditTavikFloat* box : dialog.findChildren<CEditTavikFloat*>()) {
-    if (!box->isVisibleTo(&dialog) || box->isReadOnly() ||
+  for (const QWidget* box : dialog.findChildren<QWidget*>()) {
+    if (!box->isVisibleTo(&dialog) || !TakesTypedNumber(*box) ||
         box->property(kDeclaredProperty).isValid()) {
       continue;
     }
-    undeclared.push_back(std::string(dialog.metaObject()->className()) + " box " +
-                         std::to_string(GetControlId(box)) + " \"" + LabelBeside(*box) + "\"");
+    undeclared.push_back(std::string(dialog.metaObject()->className()) + " " +
+                         box->metaObject()->className() + " " + std::to_string(GetControlId(box)) +
+                         " \"" + LabelBeside(*box) + "\"");
   }
   return undeclared;
 }
@@ -300,6 +326,12 @@ const Opener kSubDialogs[] = {
        DigitalGradationCalcs::EDigitalGradationMainCalc set;
        set.m_advancedControls = true;
        EditEmbeddedDigitalGradationMainCalc(set);
+     }},
+    {"photo scale length, as the photo setup asks it",
+     [] {
+       std::string length;
+       DigitalGradationCalcs::PromptNumberEntry("Input Scale Line Length",
+                                                "Please Enter a Scale Line Length", length);
      }},
 };
 

@@ -78,6 +78,7 @@ CDlgIrregTWChannel::CDlgIrregTWChannel(ChannelCalcs::ETailwaterChannel& record, 
   SetControlId(m_slopeUnit, kSlopeUnit);
   m_numPoints = new QLineEdit;
   SetControlId(m_numPoints, kNumPoints);
+  MarkRowCount(*m_numPoints);
   channelLayout->addWidget(
       new QLabel(QString::fromStdString(DeclaredCaption(ChannelCalcs::kSectionSlope))), 0, 0);
   channelLayout->addWidget(m_slope, 0, 1);
