@@ -103,6 +103,15 @@ std::vector<Input> StructureInputs() {
   return inputs;
 }
 
+// A circular riser opening's weir coefficient, a length, beside the other structures' (whose
+// unit no row names): its range in its own unit.
+Input CircularOpeningWeirCoefficient() {
+  DischargeCalcs::ERiser circular;
+  circular.m_holeShape = DischargeCalcs::kCircularHole;
+  return {DischargeCalcs::RiserInputs::kWeirCoefficient.RangeOf(circular),
+          "Structure weir coefficient, circular riser opening"};
+}
+
 const std::vector<Table>& Tables() {
   using namespace ChannelRanges;
   namespace H = HydrologyRanges;
@@ -132,7 +141,8 @@ const std::vector<Table>& Tables() {
                          DeclaredOf(DischargeCalcs::kOutflowWeirInputs),
                          DeclaredOf(DischargeCalcs::kOutletInputs),
                          DeclaredOf(DischargeCalcs::kStandPipeInputs),
-                         DeclaredOf(DischargeCalcs::kRiserInputs)})},
+                         DeclaredOf(DischargeCalcs::kRiserInputs),
+                         {CircularOpeningWeirCoefficient()}})},
       {"lining",
        All({DeclaredOf(LiningCalcs::kRiprapInputs), DeclaredOf(LiningCalcs::kGabionInputs),
             DeclaredOf(LiningCalcs::kVegetationInputs), DeclaredOf(LiningCalcs::kProductInputs)})},

@@ -95,8 +95,10 @@ struct StandPipeInputs {
 
 // A circular riser opening's weir coefficient: its law, Cw sqrt(g) D^1.5 (theta -
 // sin theta)^1.5 / (8 sqrt(8 sin(theta / 2))), writes g out and leaves Cw a length, converted
-// as ft to m; its unit cell stays empty, as every weir coefficient's does.
-inline constexpr DisplayUnit kCircularOpeningWeirCoefficient{"", "", "ft", "m"};
+// as ft to m. Its unit is shown, in the dialog, on paper and in the guide's range table, unlike
+// every other weir coefficient's (whose unit goes without saying), so that a reviewer does not
+// read it as theirs.
+inline constexpr DisplayUnit kCircularOpeningWeirCoefficient{"ft", "m", "ft", "m"};
 
 // The unit of a riser's weir coefficient by the shape of its opening: a rectangular one's
 // gives cfs from ft, as every other structure's.

@@ -2,6 +2,8 @@
 // statement in the guide's PDF, as a reader has it, and checks it against the program.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -9,25 +11,37 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/guide/GuideRanges.h"
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelConstants.h"
 #include "calcs/channel/ChannelResults.h"
 #include "calcs/channel/ui/DlgChannelCalculations.h"
 #include "calcs/gradation/ParticleCountCalcs.h"
+#include "calcs/hydrology/OutflowInputs.h"
 #include "calcs/hydrology/RationalHydrograph.h"
+#include "calcs/hydrology/Riser.h"
+#include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/RiprapRanges.h"
 #include "calcs/scour/AbutmentPage.h"
+#include "calcs/scour/BSCPier.h"
 #include "calcs/scour/ContractionPage.h"
 #include "calcs/scour/LongTermPage.h"
 #include "calcs/scour/PierPage.h"
 #include "core/KorvaneProject.h"
+#include "core/ShownQuantity.h"
 #include "core/ValueRange.h"
+#include "core/XYSeries.h"
+#include "kit/DlgXYSeries.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
+#include "tavikutil/SpreadSheetTavik.h"
 #include "tests/calcs/gradation/CountOf.h"
+#include "tests/calcs/protection/LiningTestSupport.h"
 #include "tests/calcs/scour/ScourPageCases.h"
+#include "tests/common/CompoundSectionChannel.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 #include "tests/report/ReportTestSupport.h"
@@ -279,4 +293,202 @@ TEST_F(GuideStatementsTest, SIConvertsAtTheScreen) {
   width->setText(QStringLiteral("0.9144"));
   EXPECT_NEAR(dialog.WorkingCopy().GetChannelWidth(), 3.0, 1e-12);
   EKorvaneProject::SetUnits(false);
+}
+
+// Delete empties a cell only where an empty cell stands for a value not entered, a
+// user-defined riprap class's range curves; a count's transect keeps its stones, as a point of
+// a cross section or a hydrograph keeps its numbers, naming the cell.
+TEST_F(GuideStatementsTest, DeleteEmptiesOnlyARiprapClasssRangeCurves) {
+  // (The PDF sets "fi" as one letter: the phrases leave it out.)
+  EXPECT_NE(BuiltGuide().find("in the one kind of table where an empty cell stands for a value "
+                              "not entered: a user-"),
+            std::string::npos);
+  EXPECT_NE(BuiltGuide().find("riprap class's upper and lower range curves (\"View Upper Range "
+                              "Gradation...\" and \"View Lower Range Gradation...\" of a "
+                              "gradation by riprap class). Every other table keeps its values"),
+            std::string::npos);
+  EXPECT_NE(BuiltGuide().find("and a stone of a count's transect, needs each of its numbers, so "
+                              "there Delete and Ctrl+X name the cell, say that an empty entry "
+                              "was not taken and keep its value"),
+            std::string::npos);
+  WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs count;
+  count.AddTransect();
+  ASSERT_FALSE(count.m_transects.empty());
+  struct Table {
+    const char* name;
+    XYSeries::EXYSeries series;
+    bool empties;
+  };
+  Table tables[] = {{"upper range curve", count.m_upperRange, true},
+                    {"lower range curve", count.m_lowerRange, true},
+                    {"transect", count.m_transects.front(), false}};
+  for (Table& table : tables) {
+    SCOPED_TRACE(table.name);
+    table.series.SetNumPoints(3);
+    table.series.SetXValues({1.0, 2.0, 3.0});
+    table.series.SetYValues({10.0, 50.0, 90.0});
+    XYSeries::CDlgXYSeries dialog(table.series);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    SettleEventLoop();
+    auto* grid =
+        qobject_cast<CSpreadSheetTavik*>(FindControl(&dialog, XYSeries::CDlgXYSeries::kGridId));
+    ASSERT_NE(grid, nullptr);
+    const int column = grid->GetColumnCount() - 1;
+    const std::string before = grid->GetItemText(2, column);
+    ASSERT_FALSE(before.empty());
+    const TestSupport::MessageCollector messages;
+    grid->setFocus();
+    grid->setCurrentCell(2, column);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    SettleEventLoop();
+    if (table.empties) {
+      EXPECT_EQ(grid->GetItemText(2, column), "");
+      EXPECT_TRUE(messages.Messages().empty());
+    } else {
+      EXPECT_EQ(grid->GetItemText(2, column), before);
+      ASSERT_EQ(messages.Messages().size(), 1U);
+      EXPECT_NE(messages.Messages().front().text.find("an empty entry was not taken"),
+                std::string::npos)
+          << messages.Messages().front().text;
+    }
+    dialog.reject();
+  }
+}
+
+// Lotter's composite n groups neighbouring pieces of equal n: a section of one n is one piece.
+// Its main channel 4 ft wide at the bottom with 3H:1V sides 1 ft deep and a 20-ft bench either
+// side, at 1.2 ft on 0.02 with n 0.035: A = 17.12 sq ft, P = 51.589 ft, so that one piece carries
+// (1.486 / 0.035) A (A/P)^(2/3) 0.02^0.5 = 49.27 cfs; with the main channel's n raised by 1e-9,
+// three groups (banks and benches, main channel, benches and banks) carry 65.81 cfs.
+TEST_F(GuideStatementsTest, TheCompositeNGroupsNeighbouringPiecesOfEqualN) {
+  EXPECT_NE(BuiltGuide().find("where neighbouring pieces of equal n form one group: a section of "
+                              "one n is computed as one piece"),
+            std::string::npos);
+  EXPECT_NE(BuiltGuide().find("carries 49.27 cfs; with the main channel's n raised by 1e-9, its "
+                              "three groups carry 65.81 cfs"),
+            std::string::npos);
+  const CompoundSectionHand::Wet wet =
+      CompoundSectionHand::WetAt(CompoundSectionHand::kBothBenches, 1.2);
+  const double onePiece =
+      CompoundSectionHand::ManningFlow(CompoundSectionHand::kBothBenches, 1.2, 0.035, 0.02);
+  EXPECT_NEAR(wet.area, 17.12, 1e-9);
+  EXPECT_NEAR(onePiece, 49.27, 0.005);
+  for (const bool apart : {false, true}) {
+    SCOPED_TRACE(apart ? "main channel's n apart" : "one n");
+    ChannelCalcs::EChannelCalcs channel;
+    CompoundSectionHand::MakeSection(channel, CompoundSectionHand::kBothBenches, 0.035, 0.02, 0.0);
+    channel.SetSolveForIndex(0);
+    channel.SetChannelDepth(1.2);
+    if (apart) {
+      // The pieces from station 26 to 36: the main channel's sides and bottom.
+      for (const std::size_t piece : {2u, 3u, 4u}) {
+        channel.GetCrossSection().mannings[piece] += 1e-9;
+      }
+    }
+    ASSERT_TRUE(channel.Calculate(true));
+    EXPECT_NEAR(channel.GetFlow(), apart ? 65.81 : onePiece, apart ? 0.005 : 1e-9 * onePiece);
+  }
+}
+
+// A complex pier's pile group is n piles wide, plus n - 1 more when skewed: 8 columns of
+// 1.5-ft piles at 10 degrees are 8 x 1.5 + 7 x 1.5 = 22.50 ft, whatever their spacing; the
+// piles' projection across the flow, 2 rows 5 ft apart along it, is 8 x (1.5 + 5 sin 10) =
+// 18.95 ft, each column's two piles overlapping and the columns 5 cos 10 = 4.92 ft apart.
+TEST_F(GuideStatementsTest, APileGroupIsAsWideAsItsColumnsOfPiles) {
+  EXPECT_NE(BuiltGuide().find("2 rows × 8 columns of 1.5-ft piles 5 ft apart at 10° print 22.50 "
+                              "ft; their projection is 18.95 ft wide"),
+            std::string::npos);
+  for (const double spacing : {5.0, 12.0}) {
+    BridgeScour::EBSCPier pier;
+    pier.m_rows = 2;
+    pier.m_columns = 8;
+    pier.m_pileWidth = 1.5;
+    pier.m_s = spacing;
+    pier.m_theta = 10.0;
+    EXPECT_NEAR(pier.ComputeProjectedPileGroupWidth(), 22.5, 1e-12) << spacing;
+    pier.m_theta = 0.0;
+    EXPECT_NEAR(pier.ComputeProjectedPileGroupWidth(), 12.0, 1e-12) << spacing;
+  }
+  // The projection by hand: the union of every pile's width across the flow.
+  const double angle = 10.0 * M_PI / 180.0;
+  std::vector<std::pair<double, double>> spans;
+  for (int row = 0; row < 2; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      const double centre = column * 5.0 * std::cos(angle) - row * 5.0 * std::sin(angle);
+      spans.emplace_back(centre - 0.75, centre + 0.75);
+    }
+  }
+  std::sort(spans.begin(), spans.end());
+  double projection = 0.0;
+  double reached = spans.front().first;
+  for (const auto& [from, to] : spans) {
+    projection += std::max(0.0, to - std::max(from, reached));
+    reached = std::max(reached, to);
+  }
+  EXPECT_NEAR(projection, 18.95, 0.005);
+}
+
+// The lining's bend factor reads the radius over the top width: riprap of D50 0.5 ft on a 4-ft
+// bottom with 3H:1V sides at 50 cfs on 0.02 stands 14.14 ft wide at the top; in a 30-ft bend
+// Rc/T = 2.12 gives Kb = 2.38 - 0.206 (2.12) + 0.0073 (2.12)^2 = 1.976, where Rc/B = 7.5 would
+// give 1.246, 59 % less.
+TEST_F(GuideStatementsTest, TheBendFactorReadsTheRadiusOverTheTopWidth) {
+  EXPECT_NE(BuiltGuide().find("taken from the radius over the top width T, where some manuals' "
+                              "charts read Rc over the bottom width B"),
+            std::string::npos);
+  EXPECT_NE(BuiltGuide().find("takes Kb 1.976 (Rc/T = 2.12), 59 % more shear than the 1.246 of "
+                              "Rc/B = 7.5"),
+            std::string::npos);
+  LiningCalcs::ELiningCalcs lining;
+  lining.SetLiningType(LiningCalcs::RIPRAP);
+  LiningTest::MakeTrapezoid(lining.OwnChannel(), 4.0, 3.0, 0.02, 50.0);
+  lining.Riprap().m_d50 = 0.5;
+  lining.Riprap().m_curvatureRadius = 30.0;
+  ASSERT_TRUE(lining.ComputeData(true));
+  const auto kb = [](double ratio) {
+    return ratio < 2.0 ? 2.0 : ratio > 10.0 ? 1.05 : 2.38 - 0.206 * ratio + 0.0073 * ratio * ratio;
+  };
+  const double topWidth = lining.Riprap().m_topWidth;
+  EXPECT_NEAR(topWidth, 14.14, 0.005);
+  EXPECT_NEAR(30.0 / topWidth, 2.12, 0.005);
+  EXPECT_NEAR(lining.Riprap().m_bendFactor, kb(30.0 / topWidth), 1e-12);
+  EXPECT_NEAR(lining.Riprap().m_bendFactor, 1.976, 0.0005);
+  EXPECT_NEAR(kb(30.0 / 4.0), 1.246, 0.0005);
+  EXPECT_NEAR(lining.Riprap().m_bendShear, lining.Riprap().m_maxShear * kb(30.0 / topWidth), 1e-12);
+  EXPECT_NEAR(lining.Riprap().m_bendFactor / kb(30.0 / 4.0), 1.59, 0.005);
+}
+
+// A circular riser opening's weir law writes g out, so its coefficient is a length: the flow
+// through a 2-ft opening 1 ft deep (theta = pi) with Cw 0.5 is
+// 0.5 sqrt(32.2) 2^1.5 pi^1.5 / (8 sqrt(8)) = 1.9748 cfs. Its row and its report line name ft
+// (m in SI), and the guide's table of ranges lists it in ft beside the other structures'.
+TEST_F(GuideStatementsTest, ACircularRiserOpeningsCoefficientIsALength) {
+  EXPECT_NE(BuiltGuide().find("That law writes g out, so its Cw is a length (ft, m in SI)"),
+            std::string::npos);
+  DischargeCalcs::ERiser riser;
+  riser.m_holeShape = DischargeCalcs::kCircularHole;
+  riser.m_diameter = 2.0;
+  riser.m_weirCoeff = 0.5;
+  riser.m_orificeCoeff = 0.6;
+  const double byHand =
+      0.5 * std::sqrt(32.2) * std::pow(2.0, 1.5) * std::pow(M_PI, 1.5) / (8.0 * std::sqrt(8.0));
+  EXPECT_NEAR(riser.GetDischarge(1.0), byHand, 1e-9 * byHand);
+  EXPECT_NEAR(byHand, 1.9748, 0.00005);
+  using DischargeCalcs::RiserInputs;
+  for (const bool si : {false, true}) {
+    EXPECT_EQ(KeywordCards::DialogRow(RiserInputs::kWeirCoefficient, riser, si).unit,
+              si ? "m" : "ft");
+    EXPECT_EQ(KeywordCards::ReportLine(RiserInputs::kWeirCoefficient, riser, si).unit,
+              si ? "m" : "ft");
+  }
+  riser.m_holeShape = DischargeCalcs::kRectangularHole;
+  EXPECT_EQ(KeywordCards::DialogRow(RiserInputs::kWeirCoefficient, riser, false).unit, "");
+  const std::string table = GuideRanges::MarkdownTable("detention");
+  EXPECT_NE(
+      table.find("| Structure weir coefficient, circular riser opening | ft | above 0 to 20 |"),
+      std::string::npos)
+      << table;
+  // The PDF sets the table's cells apart: the row's name is there.
+  EXPECT_NE(BuiltGuide().find("circular riser opening"), std::string::npos);
 }

@@ -357,8 +357,8 @@ const Expected kVariantTexts[] = {
      "Height above Base Elev to Bottom of Opening: 0.6096 m"},
     {"Riser: Hole", "Riser: Hole"},
     {"Opening Shape Type: Circular", "Opening Shape Type: Circular"},
-    {"Opening Diameter: 1.5000 ft Weir Coefficient: 0.5000",
-     "Opening Diameter: 0.4572 m Weir Coefficient: 0.1524"},
+    {"Opening Diameter: 1.5000 ft Weir Coefficient: 0.5000 ft",
+     "Opening Diameter: 0.4572 m Weir Coefficient: 0.1524 m"},
 };
 
 class DetentionReportFormats : public DetentionReportTest,
@@ -495,7 +495,7 @@ const StructureBlock kStructureBlocks[] = {
        return Named(std::move(riser), "Hole");
      },
      {"Riser: Hole", "Opening Shape Type: Circular", "Opening Diameter: 0.5000 ft",
-      "Weir Coefficient: 3.3300", "Orifice Coefficient: 0.6000",
+      "Weir Coefficient: 3.3300 ft", "Orifice Coefficient: 0.6000",
       "Height above Base Elev to Bottom of Opening: 0.0000 ft", "Base Elevation: 100.0000 ft"}},
     {"Slot",
      [] {

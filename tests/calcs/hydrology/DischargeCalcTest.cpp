@@ -335,7 +335,7 @@ TEST(DischargeCalcTest, ARisersCoefficientIsRefusedInItsOpeningsUnit) {
   const Case cases[] = {
       {kRectangularHole,
        "Weir coefficient must be more than 0 and at most 11.0417. Structure: Riser"},
-      {kCircularHole, "Weir coefficient must be more than 0 and at most 6.096. Structure: Riser"},
+      {kCircularHole, "Weir coefficient must be more than 0 and at most 6.096 m. Structure: Riser"},
   };
   KorvaneProject::EKorvaneProject::SetUnits(true);
   for (const Case& c : cases) {

@@ -292,22 +292,23 @@ TEST_F(DlgDischargeTest, ARisersShapeSaysWhatItDidToItsWeirCoefficient) {
     int shape;
     const char* said;
     const char* shown;
+    const char* unit;  // a circular opening's coefficient, a length, names its unit
   };
   const Case cases[] = {
       {true, DischargeCalcs::kRectangularHole, DischargeCalcs::kCircularHole,
        "Riser 1: the opening is now circular, so its weir coefficient changed from 1.83845 to "
-       "0.1524, the circular opening's.",
-       "0.1524"},
+       "0.1524 m, the circular opening's.",
+       "0.1524", "m"},
       {true, DischargeCalcs::kCircularHole, DischargeCalcs::kRectangularHole,
-       "Riser 1: the opening is now rectangular, so its weir coefficient changed from 0.1524 to "
+       "Riser 1: the opening is now rectangular, so its weir coefficient changed from 0.1524 m to "
        "1.83845, the rectangular opening's.",
-       "1.83845"},
+       "1.83845", ""},
       {false, DischargeCalcs::kRectangularHole, DischargeCalcs::kCircularHole,
        "Riser 1: the opening is now circular, so its weir coefficient changed from 3.3300 to "
-       "0.5000, the circular opening's.",
-       "0.5000"},
-      {false, DischargeCalcs::kRectangularHole, DischargeCalcs::kRectangularHole, nullptr,
-       "3.3300"},
+       "0.5000 ft, the circular opening's.",
+       "0.5000", "ft"},
+      {false, DischargeCalcs::kRectangularHole, DischargeCalcs::kRectangularHole, nullptr, "3.3300",
+       ""},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(std::string(test.si ? "SI " : "U.S. ") + std::to_string(test.from) + " to " +
@@ -326,7 +327,7 @@ TEST_F(DlgDischargeTest, ARisersShapeSaysWhatItDidToItsWeirCoefficient) {
     Choose(dialog, "Opening Shape Type", test.shape);
     QCoreApplication::processEvents();
     EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient"), test.shown);
-    EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient", 2), "");
+    EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient", 2), test.unit);
     if (test.said == nullptr) {
       EXPECT_TRUE(messages.Messages().empty());
       continue;
@@ -420,7 +421,8 @@ TEST_F(DlgDischargeTest, ACircularOpeningsCoefficientKeepsItsRangeInItsUnit) {
   QCoreApplication::processEvents();
   EXPECT_EQ(Shown(*dialog.Grid(), "Weir Coefficient"), "0.1524");
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].text, "Weir Coefficient must be more than 0 and at most 6.096.");
+  EXPECT_EQ(messages.Messages()[0].text,
+            "Weir Coefficient must be more than 0 and at most 6.096 m.");
   TypeIn(dialog, "Weir Coefficient", "6");
   QCoreApplication::processEvents();
   EXPECT_EQ(messages.Messages().size(), 1u);
