@@ -52,7 +52,7 @@ constexpr double kGeometryChangeCloseness = 1e-9;
 // depth: the flow there then lies as far below every other of the stretch as it can. Coarser
 // than the depth finder's DepthSearch::kTurnCloseness, which the channel's scans take: the
 // lining's scan needs the flow at its turns, not their place to the channel's closeness, and
-// its designs were solved with this one (a closer turn moves a depth in its last digits).
+// keeping this one keeps every lining's depth as its designs were solved.
 constexpr double kTurnCloseness = 1e-7;
 // How far the flow at the solved depth may lie from the design flow, relative to it.
 constexpr double kFlowTolerance = 1e-6;
