@@ -1930,6 +1930,22 @@ bool Shows(const Variant& variant, const DeclaredInput& input) {
 
 using DeclaredInputsAlikeTest = ReportMatchesDialogTest;
 
+// An input whose unit follows the structure that owns it (a circular riser opening's weir
+// coefficient, a length) takes the structure's unit texts.
+template <typename Owner>
+void TakeOwnersUnit(DeclaredInput& declared, const KeywordCards::InputField<Owner>& input,
+                    const DischargeCalcs::EDischargeCalc& structure) {
+  const auto* owner = dynamic_cast<const Owner*>(&structure);
+  if (owner == nullptr || input.unitOf == nullptr) {
+    return;
+  }
+  const DisplayUnit unit = input.unitOf(*owner);
+  for (const int si : {0, 1}) {
+    declared.unit[si] = si != 0 ? unit.siText : unit.usText;
+    declared.rowUnit[si] = ShownUnit(declared.unit[si]);
+  }
+}
+
 // The row of the input and its printed line carry its unit texts, the same decimals (at least
 // its declared ones) and the same number.
 void ExpectRowAndLineAlike(const DeclaredInput& input, int si, const LabelledValue& row,
@@ -2250,6 +2266,7 @@ TEST_F(DeclaredInputsAlikeTest, EveryOutflowStructureInputIsARowAndALineAlike) {
             continue;
           }
           seen[list[i]] = true;
+          TakeOwnersUnit(inputs[i], *list[i], *basin.m_discharge.GetCalc(structure));
           ExpectGridRowAndLineAlike(grid, at, inputs[i], si, block);
         }
       };
