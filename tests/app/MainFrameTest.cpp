@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <string>
 
 #include "app/AnalysisCommands.h"
 #include "app/CommandIds.h"
@@ -832,6 +833,22 @@ TEST_F(MainFrameTest, ContextMenusOfTheRootAndOfAnAnalysis) {
   std::vector<QString> texts;
   for (QAction* action : frame.ContextMenu(0)->actions()) {
     texts.push_back(action->text());
+  }
+  // Every kind of the registry has its commands, each on its menu: one that lacks them is
+  // named.
+  const auto holds = [](const QMenu& menu, const char* text) {
+    const QList<QAction*> actions = menu.actions();
+    return std::any_of(actions.begin(), actions.end(), [text](const QAction* action) {
+      return action->text() == QString::fromUtf8(text);
+    });
+  };
+  for (const int type : ZovCalcs::CalculatorTypeIds()) {
+    const ZovCalcs::CalculatorTypeEntry& kind = *ZovCalcs::FindCalculatorType(type);
+    const AnalysisCommand* commands = FindAnalysisCommand(type);
+    ASSERT_NE(commands, nullptr) << kind.defaultName << " (" << kind.blockKeyword
+                                 << ") has no commands in AnalysisCommands()";
+    EXPECT_TRUE(holds(*frame.ContextMenu(0), commands->addText)) << kind.defaultName;
+    EXPECT_TRUE(holds(*frame.ContextMenu(-1), commands->newText)) << kind.defaultName;
   }
   ASSERT_EQ(static_cast<qsizetype>(texts.size()), kinds + 6);
   EXPECT_EQ(texts[0], QStringLiteral("&Channel Data"));
