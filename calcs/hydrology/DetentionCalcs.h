@@ -80,8 +80,9 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
   // relation; the relation's top elevation where the storage rose above it (an overflow).
   double MaximumElevation() const;
 
-  // The base elevation (ft) of the storage relation, raised to the highest structure
-  // base unless skipStructures; stored in the geometry and in every structure.
+  // The base elevation (ft) of the storage relation: a known geometry's own, which the
+  // structures follow down as up; a table's lowest elevation, raised to the highest structure
+  // base unless skipStructures. Stored in the geometry and in every structure.
   double UpdateBaseElevation(bool skipStructures);
   // Puts the storage curve's elevations into the outflow structures' elevation series
   // and the composite curve; always true.

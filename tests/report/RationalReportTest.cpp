@@ -948,3 +948,35 @@ TEST_P(RationalReportFormats, TheDocumentShowsTheSectionsLines) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
 }
+
+namespace {
+
+// A modified storm of 10 min shorter than Tc prints why it has no hydrograph where the
+// hydrograph would stand.
+TEST_F(RationalReportTest, AModifiedStormShorterThanTcSaysWhy) {
+  for (const auto& [tc, shown] : {std::pair{10.5, "10.50"}, std::pair{20.0, "20.00"}}) {
+    const std::string name = std::string("Lot ") + shown;
+    ERationalCalcs& rational = AddEnteredCase(name);
+    rational.m_timeOfConc = tc;
+    rational.m_idfCalc.m_timeConc = tc;
+    rational.m_hydrograph.m_hydroType = RationalHydrograph::MODIFIED;
+    rational.m_hydrograph.m_stormDuration = 10.0;
+    rational.m_hydrograph.m_recessionLimb = 1.5;
+  }
+  const std::string trace = Trace();
+  for (const char* shown : {"10.50", "20.00"}) {
+    const std::vector<std::string> lines = SectionLines(trace, std::string("Lot ") + shown);
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("Hydrograph - ", 0) == 0;
+    });
+    ASSERT_NE(heading, lines.end()) << shown;
+    ASSERT_NE(heading + 1, lines.end());
+    EXPECT_EQ(*(heading + 1),
+              std::string("The modified hydrograph method needs a storm at least as long as the "
+                          "time of concentration: the storm duration of 10.00 min is shorter than "
+                          "Tc of ") +
+                  shown + " min, so no hydrograph is built.");
+  }
+}
+
+}  // namespace

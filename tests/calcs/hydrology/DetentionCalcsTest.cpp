@@ -218,12 +218,14 @@ TEST(DetentionCalcsTest, BaseElevation) {
   geometry.m_storageCap.m_knownGeometry.m_baseElevation = 2.0;
   geometry.m_discharge.AddRiser();
   geometry.m_discharge.GetCalc(0)->m_baseElevation = 5.0;
-  EXPECT_EQ(geometry.UpdateBaseElevation(false), 5.0);
-  EXPECT_EQ(geometry.m_storageCap.m_knownGeometry.m_baseElevation, 5.0);
-  EXPECT_EQ(geometry.m_discharge.GetCalc(0)->m_baseElevation, 5.0);
-  geometry.m_storageCap.m_knownGeometry.m_baseElevation = 2.0;
-  EXPECT_EQ(geometry.UpdateBaseElevation(true), 2.0);
+  // The geometry's base is the user's: the structure follows it down.
+  EXPECT_EQ(geometry.UpdateBaseElevation(false), 2.0);
+  EXPECT_EQ(geometry.m_storageCap.m_knownGeometry.m_baseElevation, 2.0);
   EXPECT_EQ(geometry.m_discharge.GetCalc(0)->m_baseElevation, 2.0);
+  EXPECT_EQ(geometry.m_discharge.m_baseElevation, 2.0);
+  geometry.m_storageCap.m_knownGeometry.m_baseElevation = 3.0;
+  EXPECT_EQ(geometry.UpdateBaseElevation(true), 3.0);
+  EXPECT_EQ(geometry.m_discharge.GetCalc(0)->m_baseElevation, 3.0);
 
   struct Case {
     std::vector<double> elevations;
@@ -1283,6 +1285,39 @@ TEST(DetentionRoutingTest, EvenStepsRouteBitForBitAsBefore) {
     ASSERT_TRUE(basin.RouteHydrograph(true)) << c.name;
     EXPECT_EQ(basin.m_xyRoutedHydrograph.GetNumPoints(), c.count) << c.name;
     EXPECT_EQ(RoutedBits(basin), c.bits) << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A known geometry's base the user gives stands through every compute, lowered or raised,
+// anywhere in its range: the storage curve starts there, the structures follow it, and the
+// block saves it. In turn 10 then 5 ft: the second stands.
+TEST(DetentionCalcsTest, AGeometrysBaseStaysWhereTheUserPutIt) {
+  EDetentionCalcs basin;
+  basin.m_storageCap.m_storageType = StorageCapCalcs::kKnownGeometry;
+  basin.m_storageCap.m_knownGeometry.m_length = 200;
+  basin.m_storageCap.m_knownGeometry.m_width = 200;
+  basin.m_storageCap.m_knownGeometry.m_depth = 10;
+  auto weir = std::make_unique<DischargeCalcs::EWeirDischargeCalcs>();
+  weir->m_weirLength = 5.0;
+  weir->m_weirInvert = 2.0;
+  basin.m_discharge.AppendCalc(std::move(weir));
+  SetSeries(basin.m_xyHydrograph, {0, 10, 20, 30}, {0, 60, 30, 0});
+  for (const double base : {-0.5, -100.0, -1999.9, 10.0, 5.0}) {
+    basin.m_storageCap.m_knownGeometry.m_baseElevation = base;
+    ASSERT_TRUE(basin.RouteHydrograph(true)) << base << " " << basin.RouteFailure();
+    EXPECT_EQ(basin.m_storageCap.m_knownGeometry.m_baseElevation, base);
+    EXPECT_EQ(basin.m_discharge.m_baseElevation, base);
+    EXPECT_EQ(basin.m_discharge.GetCalc(0)->m_baseElevation, base);
+    ASSERT_FALSE(basin.m_storageCap.m_elevationCurve.empty());
+    EXPECT_EQ(basin.m_storageCap.m_elevationCurve.front(), base);
+    EXPECT_NEAR(basin.MaximumElevation() - base, 0.0, 10.0);
+    const std::string text = BlockText(basin);
+    EXPECT_NE(text.find(TextHelpers::FormatCardReal(base)), std::string::npos) << text;
+    EXPECT_EQ(text.find("BASEELEV 0.000000"), std::string::npos) << base;
   }
 }
 
