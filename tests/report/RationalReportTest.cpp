@@ -226,9 +226,10 @@ TEST_F(RationalReportTest, AnInputOutsideItsRangePrintsItsRefusalInsteadOfTheFlo
 }
 
 // A curve that stands for no real storm is said under its equation, in both formats and both
-// unit systems; a sound curve is printed without a word. The 10-year table typed with its
-// 60-min intensity a hundred times too small (7, 6, 5, 4, 0.02 in/hr) fits A = 1.96e57,
-// B = 200, M = 24.3, which gives 0.80 in/hr (20.31 mm/hr) at 30 min against the table's 4.
+// unit systems; a sound curve is printed without a word. The 10-year table of 95, 85, 75, 55
+// and 35 in/hr (rain that can be, but never fell) gives more than the greatest rainfall ever
+// recorded at 5 min, 61.24 in/hr (1555.55 mm/hr). (A table that cannot be, such as one
+// intensity a hundred times too small, is refused before it is fitted.)
 TEST_P(RationalReportFormats, ACurveNoRealStormHasIsSaidUnderItsEquation) {
   EKorvaneProject::SetUnits(GetParam().si);
   ERationalCalcs& rational = AddIdfCase("Lot 6");
@@ -243,14 +244,17 @@ TEST_P(RationalReportFormats, ACurveNoRealStormHasIsSaidUnderItsEquation) {
   };
   EXPECT_EQ(noted().find("IDF curve"), std::string::npos);
   IDFInputCalcs::EIDFInterval& year10 = rational.m_idfCalc.m_idfInput.m_results.m_year10;
-  year10.m_min5 = 7.0;
-  year10.m_min10 = 6.0;
-  year10.m_min15 = 5.0;
-  year10.m_min30 = 4.0;
-  year10.m_min60 = 0.02;
+  year10.m_min5 = 95.0;
+  year10.m_min10 = 85.0;
+  year10.m_min15 = 75.0;
+  year10.m_min30 = 55.0;
+  year10.m_min60 = 35.0;
   const std::string note = noted();
-  EXPECT_NE(note.find(GetParam().si ? "The 10-yr IDF curve gives 20.31 mm/hr at 30 min"
-                                    : "The 10-yr IDF curve gives 0.80 in/hr at 30 min"),
+  EXPECT_EQ(note.find("The 10-yr IDF curve gives "), 0u) << note;
+  EXPECT_NE(note.find(GetParam().si ? " mm/hr at 5 min, more than the greatest rainfall ever "
+                                      "recorded for that duration (1555.55 mm/hr)"
+                                    : " in/hr at 5 min, more than the greatest rainfall ever "
+                                      "recorded for that duration (61.24 in/hr)"),
             std::string::npos)
       << note;
   EXPECT_NE(note.find("stands for no real storm"), std::string::npos) << note;

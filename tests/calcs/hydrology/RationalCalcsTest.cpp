@@ -144,12 +144,12 @@ TEST(RationalCalcsTest, IDFIntensityOverwritesTheEnteredOne) {
   EXPECT_TRUE(messages.Messages().empty());
 }
 
-// Data made from A 100, B -2, M 0.8 fit to a curve whose B is below 0; at Tc 0 the
-// curve has no intensity.
+// Data made from A 100, B -2, M 0.5 (rain that can be: the depth grows with the duration)
+// fit to a curve whose B is below 0; at Tc 0 the curve has no intensity.
 TEST(RationalCalcsTest, CurveWithNegativeBFailsAtTcZero) {
   for (const bool quiet : {false, true}) {
     ERationalCalcs rational = EnteredCase();
-    SetTenYearData(rational, 100, -2, 0.8);
+    SetTenYearData(rational, 100, -2, 0.5);
     rational.SetFlow(99.0);
     MessageCollector messages;
     EXPECT_FALSE(rational.Calculate(quiet));
