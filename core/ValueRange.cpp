@@ -115,6 +115,17 @@ void NoteOutOfRange(const char* keyword, const ValueRange& range, double value) 
   NoteOutOfRange(keyword, range, value, value);
 }
 
+void NoteDerivedOutOfRange(const char* keyword, const ValueRange& range, double value,
+                           const std::string& replacedBy) {
+  if (InRange(range, value) || StandsForNotEntered(range, value)) {
+    return;
+  }
+  KeywordCards::ReportCardNote(keyword, value,
+                               std::string("The card ") + keyword + " holds " + HeldText(value) +
+                                   ", which is outside its range; " + replacedBy +
+                                   " replaces it. " + RangeMessage(range, false));
+}
+
 void NoteOutOfRange(const char* keyword, const ValueRange& range, double value, double held) {
   if (InRange(range, value) || StandsForNotEntered(range, value)) {
     return;

@@ -66,5 +66,9 @@ void NoteOutOfRange(const char* keyword, const ValueRange& range, double value);
 // The same for a card that holds the value in another form than the range's (held): the note
 // names both.
 void NoteOutOfRange(const char* keyword, const ValueRange& range, double value, double held);
+// The same for a card whose value is derived from another: the note says what replaces it in
+// place of keeping it.
+void NoteDerivedOutOfRange(const char* keyword, const ValueRange& range, double value,
+                           const std::string& replacedBy);
 
 }  // namespace ValueRanges

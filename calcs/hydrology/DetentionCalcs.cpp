@@ -97,6 +97,7 @@ bool EDetentionCalcs::Compute() {
 
 double EDetentionCalcs::UpdateBaseElevation(bool skipStructures) {
   double base = 0.0;  // ft
+  bool raised = !skipStructures;
   switch (m_storageCap.m_storageType) {
     case StorageCapCalcs::kKnownVolume:
       base = LowestElevation(m_storageCap.m_xyVolume);
@@ -105,12 +106,16 @@ double EDetentionCalcs::UpdateBaseElevation(bool skipStructures) {
       base = LowestElevation(m_storageCap.m_xyArea);
       break;
     case StorageCapCalcs::kKnownGeometry:
+      // The geometry's base is the one the user gave, wherever he gave it: the structures
+      // follow it down as up.
       base = m_storageCap.m_knownGeometry.m_baseElevation;
+      raised = false;
       break;
     default:
       break;
   }
-  if (!skipStructures) {
+  // A table's lowest elevation is raised to the highest structure's base.
+  if (raised) {
     for (const auto& structure : m_discharge.m_calcs) {
       base = std::max(base, structure->m_baseElevation);
     }

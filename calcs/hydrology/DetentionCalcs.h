@@ -50,11 +50,11 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
   bool Compute() override;
   // Routes the inflow through the basin. False, with both output series at two points
   // of zero and both result flags clear, when the basin refuses (Refusal), the inflow or
-  // the discharge curve is not defined, the inflow's times hold no grid of equal steps (its
-  // largest step; each grid time up to its last point one of its points, the other points
-  // between them), the initial storage exceeds the basin, or the routing does not end; quiet
-  // suppresses every message. The routing steps on that grid, each step taking the water of
-  // the piecewise-linear inflow over it.
+  // the discharge curve is not defined, a time of the inflow does not rise above the one
+  // before it (named), the initial storage exceeds the basin, or the routing does not end;
+  // quiet suppresses every message. The routing steps from each inflow point to the next, each
+  // step at its own length, then on at the inflow's largest step; an outflow is held to the
+  // water the basin holds and receives.
   virtual bool RouteHydrograph(bool quiet);
   // The message that refuses to route: a choice read outside its list (the storage
   // type's), a structure that allows no discharge (a code outside its list, a value outside
@@ -80,8 +80,9 @@ class EDetentionCalcs : public ZovCalcs::ECopyableCalc<EDetentionCalcs> {
   // relation; the relation's top elevation where the storage rose above it (an overflow).
   double MaximumElevation() const;
 
-  // The base elevation (ft) of the storage relation, raised to the highest structure
-  // base unless skipStructures; stored in the geometry and in every structure.
+  // The base elevation (ft) of the storage relation: a known geometry's own, which the
+  // structures follow down as up; a table's lowest elevation, raised to the highest structure
+  // base unless skipStructures. Stored in the geometry and in every structure.
   double UpdateBaseElevation(bool skipStructures);
   // Puts the storage curve's elevations into the outflow structures' elevation series
   // and the composite curve; always true.

@@ -32,10 +32,6 @@ constexpr double kStepTolerance = 0.001;
 // reported as instability.
 constexpr double kInstabilityFall = 0.5;
 
-const char* const kUnevenStepsMessage =
-    "The inflow hydrograph's times must rise in equal steps, any other point lying between two of "
-    "them.";
-
 // ft3 per ac-ft, the unit converter's factor, looked up once per routing.
 double CubicFeetPerAcreFoot() {
   return UnitConverter::ConvertUnits("ac-ft", "ft^3", 1.0);
@@ -55,96 +51,50 @@ bool HasEvenSteps(const std::vector<double>& times) {
   return true;
 }
 
-// The inflow as the routing takes it, on a grid of equal steps: an inflow of even steps is
-// its own grid; any other steps by its largest step, each grid time one of its points and its
-// other points between them (a rational hydrograph's corners between its minutes). Beyond its
-// last point the inflow falls linearly to 0 over one step: the step past an even inflow's end
-// takes (I + 0) / 2.
-struct InflowGrid {
-  double step = 0.0;         // min
-  std::vector<double> time;  // min, at each grid time within the inflow
-  std::vector<double> flow;  // cfs, at each grid time until the inflow has ended
-  // cfs, I1 + I2 of each step s (from grid time s - 1 to s; [0] unused): the sum of its
-  // ends where no point lies between them, else twice the step's mean inflow, the integral
-  // of the piecewise-linear inflow over the step divided by half the step, so that the
-  // water between grid times is routed whole.
-  std::vector<double> stepSum;
+// The inflow as the routing steps through it: from each of its points to the next, each step
+// at its own length, so that every inflow time is a routed time; an inflow of even steps
+// steps at its first step throughout. Beyond its last point the inflow falls linearly to 0
+// over one tail step, its largest step, at which the drawdown goes on.
+struct InflowSteps {
+  std::vector<double> length;  // min, of each step s (from point s - 1 to s); [0] unused
+  std::vector<double> flow;    // cfs, at each point and 0 one tail step past the last
+  double tail = 0.0;           // min
 };
 
-// The area (cfs min) under the piecewise-linear inflow from its point first to its point
-// last.
-double InflowArea(const std::vector<double>& times, const std::vector<double>& inflows,
-                  std::size_t first, std::size_t last) {
-  double area = 0.0;
-  for (std::size_t j = first; j < last; ++j) {
-    area += 0.5 * (inflows[j] + inflows[j + 1]) * (times[j + 1] - times[j]);
+// The steps of the inflow's times (min, at least two) and flows (cfs); empty where a time does
+// not rise above the one before it, which the routing's refusal names.
+InflowSteps MakeInflowSteps(const std::vector<double>& times, const std::vector<double>& inflows) {
+  InflowSteps steps;
+  const std::size_t count = times.size();
+  steps.length.assign(count, 0.0);
+  if (HasEvenSteps(times)) {
+    steps.tail = times[1] - times[0];
+    std::fill(steps.length.begin() + 1, steps.length.end(), steps.tail);
+  } else {
+    for (std::size_t j = 1; j < count; ++j) {
+      if (!(times[j] > times[j - 1])) {
+        return {};
+      }
+      steps.length[j] = times[j] - times[j - 1];
+      steps.tail = std::max(steps.tail, steps.length[j]);
+    }
   }
-  return area;
+  steps.length.push_back(steps.tail);
+  steps.flow = inflows;
+  steps.flow.push_back(0.0);
+  return steps;
 }
 
-// The grid of the inflow's times (min, at least two) and flows (cfs); false where its times
-// do not rise, or where a grid time is missing from its points.
-bool MakeInflowGrid(const std::vector<double>& times, const std::vector<double>& inflows,
-                    InflowGrid& grid) {
-  std::vector<std::size_t> points;  // the inflow's point at each grid time
-  if (HasEvenSteps(times)) {
-    grid.step = times[1] - times[0];
-    points.resize(times.size());
-    for (std::size_t j = 0; j < times.size(); ++j) {
-      points[j] = j;
-    }
-  } else {
-    grid.step = 0.0;
-    for (std::size_t j = 1; j < times.size(); ++j) {
-      if (!(times[j] > times[j - 1])) {
-        return false;
-      }
-      grid.step = std::max(grid.step, times[j] - times[j - 1]);
-    }
-    const double tolerance = kStepTolerance * grid.step;
-    points.push_back(0);
-    for (std::size_t j = 1; j < times.size(); ++j) {
-      const double next = times[points.back()] + grid.step;
-      if (std::fabs(times[j] - next) <= tolerance) {
-        points.push_back(j);
-      } else if (times[j] > next) {
-        return false;
-      }
-    }
+// Why the inflow's times give no steps: the first time that does not rise above the one before
+// it.
+std::string FallingTimeMessage(const std::vector<double>& times) {
+  std::size_t j = 1;
+  while (j + 1 < times.size() && times[j] > times[j - 1]) {
+    ++j;
   }
-  const double step = grid.step;
-  const std::size_t count = points.size();
-  grid.time.resize(count);
-  grid.flow.resize(count);
-  grid.stepSum.assign(count, 0.0);
-  for (std::size_t k = 0; k < count; ++k) {
-    grid.time[k] = times[points[k]];
-    grid.flow[k] = inflows[points[k]];
-    if (k > 0) {
-      grid.stepSum[k] = points[k] == points[k - 1] + 1
-                            ? grid.flow[k - 1] + grid.flow[k]
-                            : 2.0 * InflowArea(times, inflows, points[k - 1], points[k]) / step;
-    }
-  }
-  // Past the last grid time: the points after it, then the fall to 0 one step after the
-  // last point, over one step or two.
-  const std::size_t last = times.size() - 1;
-  const double lastFlow = inflows[last];
-  if (points.back() == last) {
-    grid.flow.push_back(0.0);
-    grid.stepSum.push_back(lastFlow + 0.0);
-    return true;
-  }
-  const double gridEnd = grid.time.back() + step;
-  const double fallEnd = times[last] + step;
-  const double flowAtGridEnd = lastFlow * ((fallEnd - gridEnd) / step);
-  const double within = InflowArea(times, inflows, points.back(), last) +
-                        0.5 * (lastFlow + flowAtGridEnd) * (gridEnd - times[last]);
-  grid.flow.push_back(flowAtGridEnd);
-  grid.stepSum.push_back(2.0 * within / step);
-  grid.flow.push_back(0.0);
-  grid.stepSum.push_back(flowAtGridEnd * (fallEnd - gridEnd) / step);
-  return true;
+  return "The inflow hydrograph's times must rise from point to point: point " +
+         std::to_string(j + 1) + " at " + TextHelpers::DoubleToText(times[j]) +
+         " min does not come after " + TextHelpers::DoubleToText(times[j - 1]) + " min.";
 }
 
 // The value at x of the piecewise-linear table (xs ascending), found by scanning from
@@ -276,9 +226,11 @@ void EDetentionCalcs::ClearRoutingResults() {
 }
 
 // Storage-indication method: with I the inflow, O the outflow and S the storage over a
-// step dt of the inflow's grid, I1 + I2 + (2 S1 / dt - O1) = 2 S2 / dt + O2, the right side
-// read against the basin's table of 2 S / dt + O; a step with inflow points inside it takes
-// twice its mean inflow for I1 + I2.
+// step dt from one inflow point to the next, I1 + I2 + (2 S1 / dt - O1) = 2 S2 / dt + O2, the
+// right side read against the basin's table of 2 S / dt + O at that dt. The outflow is held to
+// the water the basin holds above its dead storage and receives, so that the next step, with
+// no inflow, still lets out no water the basin lacks: O2 <= I2 + 2 (S2 - Sdead) / dt', dt' the
+// next step.
 //   inflow hydrograph (min, cfs), storage curve (ac-ft), discharge curve (cfs)
 //   -> routed hydrograph (min, cfs), storage over time (min, ac-ft)
 bool EDetentionCalcs::Route(bool quiet) {
@@ -297,55 +249,74 @@ bool EDetentionCalcs::Route(bool quiet) {
   if (pointCount < 2 || n == 0 || storages.size() < n) {
     return false;
   }
-  InflowGrid grid;
-  if (!MakeInflowGrid(times, inflows, grid)) {
-    return Fail(kUnevenStepsMessage, quiet, kIconWarning);
+  const InflowSteps steps = MakeInflowSteps(times, inflows);
+  if (steps.flow.empty()) {
+    return Fail(FallingTimeMessage(times), quiet, kIconWarning);
   }
-  // The grid times within the inflow, and the steps that take some of it.
-  const int gridCount = static_cast<int>(grid.time.size());
-  const int inflowSteps = static_cast<int>(grid.stepSum.size()) - 1;
+  // The steps that take some of the inflow: to each point after the first, and the fall to 0.
+  const int inflowSteps = static_cast<int>(pointCount);
   const double peak = std::max(0.0, *std::max_element(inflows.begin(), inflows.end()));  // cfs
   const double endOutflow = kEndShareOfPeak * peak;                                      // cfs
-  const double stepMinutes = grid.step;
-  const double stepSeconds = stepMinutes * 60.0;
   const double cubicFeetPerAcreFoot = CubicFeetPerAcreFoot();
+  const auto stepLength = [&steps, inflowSteps](int step) {  // min
+    return step <= inflowSteps ? steps.length[step] : steps.tail;
+  };
   // S(O): the storage at which the structures discharge O.
   XYInterpolate::EXYInterpolate storageAtOutflow(false, false);
   std::vector<double> curveStorages(storages.begin(), storages.begin() + n);
   storageAtOutflow.SetData(outflows, curveStorages);
 
-  // The table 2 V / dt + O and the dead storage below the lowest outlet.
-  std::vector<double> indication(n);  // cfs
-  double deadStorage = 0.0;           // ac-ft
+  // The dead storage below the lowest outlet, and the table 2 V / dt + O at a step's dt.
+  double deadStorage = 0.0;  // ac-ft
   for (std::size_t k = 0; k < n; ++k) {
-    indication[k] = 2.0 * storages[k] * cubicFeetPerAcreFoot / stepSeconds + outflows[k];
     if (outflows[k] == 0.0) {
       deadStorage = storages[k];
     }
   }
+  std::vector<double> indication(n);  // cfs
+  const auto indicate = [&](double seconds) {
+    for (std::size_t k = 0; k < n; ++k) {
+      indication[k] = 2.0 * storages[k] * cubicFeetPerAcreFoot / seconds + outflows[k];
+    }
+  };
+  // The most a step's end may let out (cfs): its inflow and the water above the dead storage
+  // over half the next step, read from the step's 2 S2 / dt + O2 (indicated) at the ratio of
+  // its length to the next one's.
+  const auto heldOutflow = [&](double inflow, double indicated, double minutes, double next) {
+    const double ratio = minutes / next;
+    const double dead = 2.0 * deadStorage * cubicFeetPerAcreFoot / (next * 60.0);  // cfs
+    return std::max(0.0, (inflow + ratio * indicated - dead) / (1.0 + ratio));
+  };
+  double stepMinutes = stepLength(1);
+  double stepSeconds = stepMinutes * 60.0;
+  indicate(stepSeconds);
   bool started = deadStorage < m_initialStorage;
   if (storages.back() < m_initialStorage) {
     return Fail("Initial storage exceeds basin capacity!", quiet, kIconWarning);
   }
-  // A positive initial storage below the first point starts from that point's outflow.
+  // A positive initial storage below the first point starts from that point's outflow, held
+  // to what the basin holds and receives.
   double outflow = 0.0;  // cfs
   if (m_initialStorage > 0.0) {
     outflow = m_initialStorage < storages[0]
                   ? outflows[0]
                   : ScanTable(m_initialStorage, curveStorages, outflows, 0.0);
+    const double above = std::max(0.0, m_initialStorage - deadStorage);  // ac-ft
+    outflow = std::min(
+        outflow, std::max(0.0, inflows[0] + 2.0 * above * cubicFeetPerAcreFoot / stepSeconds));
   }
 
   RoutedSeries routed;
-  int capacity = gridCount;
+  int capacity = inflowSteps;
   routed.Resize(capacity);
-  routed.time[0] = grid.time[0];
+  routed.time[0] = times[0];
   routed.outflow[0] = outflow;
   routed.storage[0] = m_initialStorage;
   double carried = 2.0 * m_initialStorage * cubicFeetPerAcreFoot / stepSeconds - outflow;  // cfs
-  double previousInflow = grid.flow[0];
+  double previousInflow = steps.flow[0];
   double previousOutflow = 0.0;
   double time = times[0];
-  double steepestFall = 0.0;  // cfs/min
+  double steepestFall = 0.0;  // cfs within one step
   bool pending = false;
   bool unstable = false;
   int markStep = 0;
@@ -358,9 +329,16 @@ bool EDetentionCalcs::Route(bool quiet) {
       capacity += kGrowth;
       routed.Resize(capacity);
     }
-    const double inflow = step <= inflowSteps ? grid.flow[step] : 0.0;
-    const double inflowSum = step <= inflowSteps ? grid.stepSum[step] : 0.0;  // I1 + I2
-    const double indicated = inflowSum + carried;                             // 2 S2 / dt + O2
+    // A step of another length carries the same storage: 2 S1 / dt - O1 at its dt.
+    if (const double minutes = stepLength(step); minutes != stepMinutes) {
+      carried = (carried + outflow) * (stepMinutes / minutes) - outflow;
+      stepMinutes = minutes;
+      stepSeconds = minutes * 60.0;
+      indicate(stepSeconds);
+    }
+    const double inflow = step <= inflowSteps ? steps.flow[step] : 0.0;
+    const double inflowSum = step <= inflowSteps ? steps.flow[step - 1] + inflow : 0.0;  // I1 + I2
+    const double indicated = inflowSum + carried;  // 2 S2 / dt + O2
     bool cappedFull = false;
     if (indicated > indication.back()) {
       if (m_cappedReservoir) {
@@ -377,7 +355,8 @@ bool EDetentionCalcs::Route(bool quiet) {
     } else if (indicated < 0.0) {
       outflow = 0.0;
     } else {
-      outflow = ScanTable(indicated, indication, outflows, 0.0);
+      outflow = std::min(ScanTable(indicated, indication, outflows, outflows[0]),
+                         heldOutflow(inflow, indicated, stepMinutes, stepLength(step + 1)));
     }
     // Oscillation: the inflow falls while the outflow rises above it, twice within
     // two steps.
@@ -392,7 +371,7 @@ bool EDetentionCalcs::Route(bool quiet) {
         markStep = step;
       }
     }
-    steepestFall = std::min(steepestFall, (inflow - previousInflow) / stepMinutes);
+    steepestFall = std::min(steepestFall, stepMinutes * ((inflow - previousInflow) / stepMinutes));
     if (outflow > 0.0) {
       started = true;
     }
@@ -430,13 +409,12 @@ bool EDetentionCalcs::Route(bool quiet) {
   const int count = step + 1;
   routed.Resize(count);
   for (int h = 1; h < count; ++h) {
-    routed.time[h] =
-        h < gridCount ? grid.time[h] : grid.time.back() + (h - gridCount + 1) * stepMinutes;
+    routed.time[h] = h < inflowSteps ? times[h] : times.back() + (h - inflowSteps + 1) * steps.tail;
   }
   StoreSeries(m_xyRoutedHydrograph, routed.time, routed.outflow);
   StoreSeries(m_xyDetStorageCurve, routed.time, routed.storage);
 
-  m_instabilityDetected = stepMinutes * steepestFall < -kInstabilityFall && unstable;
+  m_instabilityDetected = steepestFall < -kInstabilityFall && unstable;
   if (m_instabilityDetected && !quiet && !m_instabilityWarned) {
     ZovCalcs::ShowMessageBox(kInstabilityMessage, ZovCalcs::MessageBox::kOk, 0);
     m_instabilityWarned = true;

@@ -247,7 +247,16 @@ const KeywordCards::CardTable<EDischargeData>& EDischargeData::Cards() {
   using Data = EDischargeData;
   static const CardTable<Data> table = [] {
     std::vector<CardField<Data>> fields = {
-        RangedCard("BASEELEV", &Data::m_baseElevation, HydrologyRanges::kBaseElevation),
+        // The basin gives the set its base at every compute: the note says so.
+        [] {
+          CardField<Data> field = RealCard("BASEELEV", &Data::m_baseElevation);
+          field.noteRange = [](const Data& data) {
+            ValueRanges::NoteDerivedOutOfRange("BASEELEV", HydrologyRanges::kBaseElevation,
+                                               data.m_baseElevation,
+                                               "at the next compute the basin's base elevation");
+          };
+          return field;
+        }(),
         // Each CALCS card announces the structures so far; the lines beyond those already
         // taken are a run of structure blocks.
         {"CALCS",

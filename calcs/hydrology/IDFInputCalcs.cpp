@@ -11,9 +11,12 @@
 #include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/NOAAAtlas2.h"
 #include "calcs/hydrology/StormDataInputs.h"
+#include "core/CardReadReport.h"
 #include "core/CardTable.h"
+#include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
+#include "core/UnitConverter.h"
 
 namespace IDFInputCalcs {
 namespace {
@@ -168,6 +171,68 @@ bool VisitUserIntensities(const EIDFResults& results, Visit visit) {
     }
   }
   return true;
+}
+
+// A rainfall amount (in/hr or in) as the message shows it, in the project's units.
+std::string RainText(double inches, const char* unit, const char* siUnit) {
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  return TextHelpers::FixedToText(si ? UnitConverter::ConvertUnits("in", "mm", inches) : inches,
+                                  2) +
+         " " + (si ? siUnit : unit);
+}
+
+// Why the intensities of the computed periods cannot be rain: a depth that falls as the
+// duration grows, an intensity that rises, or a longer return period with less rain than a
+// shorter one at a duration; empty when none does.
+std::string ImpossibleRainProblem(const EIDFResults& results) {
+  // Equal amounts are possible; a difference within rounding is no fault.
+  const auto below = [](double a, double b) { return a < b * (1.0 - 1e-9); };
+  int shorter = -1;  // the last computed period's position
+  for (int position = 0; position < kNumPeriods; ++position) {
+    const EIDFInterval& period = *results.GetPeriod(position);
+    if (!period.m_computed) {
+      continue;
+    }
+    const std::string years = TextHelpers::IntToText(kPeriodYears[position]) + "-year";
+    double intensities[5];
+    period.GetIntensities(intensities);
+    // Intensities that are no rain at all give no curve, which is said as such.
+    if (!std::all_of(std::begin(intensities), std::end(intensities),
+                     [](double i) { return std::isfinite(i) && i > 0.0; })) {
+      continue;
+    }
+    for (int d = 1; d < 5; ++d) {
+      const std::string from = TextHelpers::IntToText(kDurationMinutes[d - 1]);
+      const std::string to = TextHelpers::IntToText(kDurationMinutes[d]);
+      const double before = intensities[d - 1] * kDurations[d - 1] / 60.0;  // in
+      const double depth = intensities[d] * kDurations[d] / 60.0;           // in
+      if (below(depth, before)) {
+        return "The storm data cannot be: the " + years + " depth falls from " +
+               RainText(before, "in", "mm") + " at " + from + " min to " +
+               RainText(depth, "in", "mm") + " at " + to + " min.";
+      }
+      if (below(intensities[d - 1], intensities[d])) {
+        return "The storm data cannot be: the " + years + " intensity rises from " +
+               RainText(intensities[d - 1], "in/hr", "mm/hr") + " at " + from + " min to " +
+               RainText(intensities[d], "in/hr", "mm/hr") + " at " + to + " min.";
+      }
+    }
+    if (shorter >= 0) {
+      double fewer[5];
+      results.GetPeriod(shorter)->GetIntensities(fewer);
+      for (int d = 0; d < 5; ++d) {
+        if (below(intensities[d], fewer[d])) {
+          return "The storm data cannot be: at " + TextHelpers::IntToText(kDurationMinutes[d]) +
+                 " min the " + years + " intensity of " +
+                 RainText(intensities[d], "in/hr", "mm/hr") + " is less than the " +
+                 TextHelpers::IntToText(kPeriodYears[shorter]) + "-year's " +
+                 RainText(fewer[d], "in/hr", "mm/hr") + ".";
+        }
+      }
+    }
+    shorter = position;
+  }
+  return std::string();
 }
 
 const KeywordCards::CardTable<EIDFInterval>& IntervalCards() {
@@ -326,23 +391,43 @@ bool EIDFInputCalcs::ComputeCurves() {
   return ComputeCurves(false);
 }
 
+void EIDFInputCalcs::ComputeIntensities() {
+  switch (m_dataType) {
+    case HYDRO35:
+      ComputeHydro35();
+      break;
+    case NOAAATLAS2:
+      ComputeNOAAAtlas2(false);
+      break;
+    case USERDATA:
+      ComputeUserData();
+      break;
+    default:
+      break;
+  }
+}
+
+std::string EIDFInputCalcs::ImpossibleDataProblem() const {
+  if (!CheckStormData(false)) {
+    return std::string();
+  }
+  EIDFInputCalcs computed(*this);
+  computed.ComputeIntensities();
+  return ImpossibleRainProblem(computed.m_results);
+}
+
 bool EIDFInputCalcs::ComputeCurves(const bool& quiet) {
   if (!CheckStormData(!quiet)) {
     return false;
   }
   EIDFInputCalcs computed(*this);
-  switch (m_dataType) {
-    case HYDRO35:
-      computed.ComputeHydro35();
-      break;
-    case NOAAATLAS2:
-      computed.ComputeNOAAAtlas2(quiet);
-      break;
-    case USERDATA:
-      computed.ComputeUserData();
-      break;
-    default:
-      break;
+  computed.ComputeIntensities();
+  if (const std::string impossible = ImpossibleRainProblem(computed.m_results);
+      !impossible.empty()) {
+    if (!quiet) {
+      Warn(impossible.c_str());
+    }
+    return false;
   }
   computed.FitCurves();
   for (int position = 0; position < kNumPeriods; ++position) {
@@ -699,6 +784,10 @@ bool EIDFInputCalcs::ReadFromFile(std::FILE* in) {
       ValueRanges::NoteOutOfRange(keyword.c_str(), range, intensity);
       return true;
     });
+  }
+  if (const std::string impossible = ImpossibleDataProblem(); !impossible.empty()) {
+    KeywordCards::ReportCardNote(kStormKeywords[0], m_var[0],
+                                 impossible + " They were kept as they stand.");
   }
   return complete;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "core/ValueRange.h"
 
@@ -94,6 +95,12 @@ class EIDFInputCalcs {
   // warnings only with report set).
   bool Validate(const bool& report) const;
 
+  // Why the data, their intensities computed as their kind gives them, cannot be rain: a depth
+  // that falls as the duration grows, an intensity that rises, or a longer return period with
+  // less rain at a duration (named, in the project's units); empty when they can, or when the
+  // storm-data check refuses them first. ComputeCurves refuses such data; a read notes them.
+  std::string ImpossibleDataProblem() const;
+
   // The kinds of data.
   void ComputeHydro35();
   void ComputeNOAAAtlas2(const bool& unused);
@@ -152,6 +159,8 @@ class EIDFInputCalcs {
   // Whether a stored user period has all five intensities at 1e-6 or more.
   bool HasCompleteUserPeriod() const;
   void ComputeIntermediateYear(EIDFInterval& period, int method, int position);
+  // The intensities of the kind of data, as ComputeCurves takes them before the fit.
+  void ComputeIntensities();
 };
 
 // Fits i = A / (t + B)^M to the five intensities of the durations 5, 10, 15, 30 and 60

@@ -237,6 +237,11 @@ bool ERationalCalcs::Compute() {
       m_useIDFCalc && !note.empty()) {
     ZovCalcs::ShowMessageBox(note, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
   }
+  // A batch run says why a modified storm builds no hydrograph, as the dialog does.
+  if (const std::string shortStorm = m_hydrograph.ShortStormProblem(); !shortStorm.empty()) {
+    ZovCalcs::ShowMessageBox(shortStorm,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
   // A batch run names the velocity kept from a deleted source, as the dialog marks it.
   if (const std::string kept = TakenValues::TakenValuesMessage(
           channel.KeptValueMarks(), KorvaneProject::EKorvaneProject::GetUnits());

@@ -7,6 +7,8 @@
 #include "calcs/hydrology/RationalInputs.h"
 #include "core/CardReadReport.h"
 #include "core/CardTable.h"
+#include "core/KorvaneProject.h"
+#include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
 
 namespace RationalHydrograph {
@@ -467,6 +469,29 @@ bool ERationalHydrograph::ReadFromFile(std::FILE* in) {
   const bool complete = Cards().Read(*this, in, "ENDRATIONALHYDROGRAPH");
   Cards().NoteValuesOutOfRange(*this);
   return complete;
+}
+
+std::string ERationalHydrograph::ShortStormProblem() const {
+  if (m_hydroType != MODIFIED || !InputsAreFinite() || !(m_stormDuration < m_timeOfConc)) {
+    return std::string();
+  }
+  // Both in minutes, at the storm duration's decimals.
+  KeywordCards::ShownQuantity shown =
+      KeywordCards::ReportLine(RationalCalcs::HydrographInputs::kStormDuration, *this,
+                               KorvaneProject::EKorvaneProject::GetUnits());
+  const std::string duration = KeywordCards::EnteredNumber(shown) + " " + shown.unit;
+  shown.value = m_timeOfConc;
+  return "The modified hydrograph method needs a storm at least as long as the time of "
+         "concentration: the storm duration of " +
+         duration + " is shorter than Tc of " + KeywordCards::EnteredNumber(shown) + " " +
+         shown.unit + ", so no hydrograph is built.";
+}
+
+std::string ERationalHydrograph::Refusal() const {
+  if (std::string shortStorm = ShortStormProblem(); !shortStorm.empty()) {
+    return shortStorm;
+  }
+  return IsTooLong() ? kTooLongMessage : kNotComputedMessage;
 }
 
 bool ERationalHydrograph::CheckModifiedRanges(bool quiet) const {

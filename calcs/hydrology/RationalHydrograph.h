@@ -77,6 +77,12 @@ class ERationalHydrograph {
   // method has R below 0 or when the hydrograph would have more than kMaxOrdinates
   // ordinates; the series' name and view-only flag are set in every case.
   bool ComputeHydrograph();
+  // Why the modified method builds no hydrograph from its storm: one shorter than Tc, named
+  // with both; empty for a storm at least as long, or another method.
+  std::string ShortStormProblem() const;
+  // Why ComputeHydrograph built no hydrograph: a modified storm shorter than Tc, one too long,
+  // else that the values give none.
+  std::string Refusal() const;
   // Whether the modified method's R and storm duration lie in their ranges (true for the
   // other methods); names the first that does not unless quiet.
   bool CheckModifiedRanges(bool quiet) const;

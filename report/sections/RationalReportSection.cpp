@@ -455,9 +455,7 @@ void WriteRationalReport(EReportGenerator& report, const ERationalCalcs& source)
   std::string hydrographRefusal = intensityProblem;
   if (!built.ComputeHydrograph() && hydrographRefusal.empty()) {
     const std::string rangeProblem = rational.RangeProblem();
-    hydrographRefusal = !rangeProblem.empty() ? rangeProblem
-                        : built.IsTooLong()   ? RationalHydrograph::kTooLongMessage
-                                              : RationalHydrograph::kNotComputedMessage;
+    hydrographRefusal = !rangeProblem.empty() ? rangeProblem : built.Refusal();
   }
   const XYSeries::EXYSeries& hydrograph = built.GetSeries();
 

@@ -207,7 +207,7 @@ const Case kCases[] = {
        std::string text = TestSupport::ReadWholeFile(project);
        const std::size_t routed = text.find("XYROUTEDHYDROGRAPH");
        ASSERT_NE(routed, std::string::npos);
-       const std::string outflows = "YSERIES              44\n0.000000\n0.000000\n100.000000\n";
+       const std::string outflows = "YSERIES              44\n0.000000\n50.000000\n100.000000\n";
        const std::size_t at = text.find(outflows, routed);
        ASSERT_NE(at, std::string::npos);
        text.replace(at + outflows.size() - 11, 10, "777.000000");

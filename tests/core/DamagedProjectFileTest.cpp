@@ -349,13 +349,15 @@ const DamagedCardCase kDamagedCards[] = {
     // 100.
     {"OutflowBaseElevationBelowEveryGround", "fuzz/project_reader/detention.kvn",
      "ENDSTORAGECAPACITY", "BASEELEV             0.000000", "BASEELEV             -2000.1",
-     "- Line {line}: The card BASEELEV holds -2000.100000, which is outside its range; it was kept "
-     "as it stands. Base elevation must be from -2000 to 30000 ft.",
+     "- Line {line}: The card BASEELEV holds -2000.100000, which is outside its range; at the next "
+     "compute the basin's base elevation replaces it. Base elevation must be from -2000 to "
+     "30000 ft.",
      "CALCS                2\n"},
     {"OutflowBaseElevationAboveEveryGround", "fuzz/project_reader/detention.kvn",
      "ENDSTORAGECAPACITY", "BASEELEV             0.000000", "BASEELEV             30000.1",
-     "- Line {line}: The card BASEELEV holds 30000.100000, which is outside its range; it was kept "
-     "as it stands. Base elevation must be from -2000 to 30000 ft.",
+     "- Line {line}: The card BASEELEV holds 30000.100000, which is outside its range; at the next "
+     "compute the basin's base elevation replaces it. Base elevation must be from -2000 to "
+     "30000 ft.",
      "CALCS                2\n"},
     {"OutflowWeirBaseElevationAboveEveryGround", "fuzz/project_reader/detention.kvn",
      "NAME                 \"Weir\"", "BASEELEV             0.000000",

@@ -553,13 +553,13 @@ TEST_F(DetentionReportTest, AFailedRoutingPrintsWhy) {
     const char* why;
   };
   const Case cases[] = {
-      {"Uneven Steps",
+      {"Falling Time",
        [](EDetentionCalcs& basin) {
-         basin.m_xyHydrograph.SetXValues({0.0, 10.0, 25.0});
+         basin.m_xyHydrograph.SetXValues({0.0, 10.0, 5.0});
          basin.m_xyHydrograph.SetYValues({0.0, 100.0, 0.0});
        },
-       "The inflow hydrograph's times must rise in equal steps, any other point lying between two "
-       "of them."},
+       "The inflow hydrograph's times must rise from point to point: point 3 at 5 min does not "
+       "come after 10 min."},
       {"Over Capacity", [](EDetentionCalcs& basin) { basin.m_initialStorage = 5.0; },
        "Initial storage exceeds basin capacity!"},
   };
@@ -583,8 +583,8 @@ TEST_F(DetentionReportTest, AFailedRoutingPrintsWhy) {
     }
   }
   const std::string text = DocumentText(ReportFormat::kPdf);
-  EXPECT_NE(text.find("Routed Hydrograph The inflow hydrograph's times must rise in equal steps, "
-                      "any other point lying between two of them."),
+  EXPECT_NE(text.find("Routed Hydrograph The inflow hydrograph's times must rise from point to "
+                      "point: point 3 at 5 min does not come after 10 min."),
             std::string::npos)
       << text;
 }

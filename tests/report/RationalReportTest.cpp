@@ -226,9 +226,10 @@ TEST_F(RationalReportTest, AnInputOutsideItsRangePrintsItsRefusalInsteadOfTheFlo
 }
 
 // A curve that stands for no real storm is said under its equation, in both formats and both
-// unit systems; a sound curve is printed without a word. The 10-year table typed with its
-// 60-min intensity a hundred times too small (7, 6, 5, 4, 0.02 in/hr) fits A = 1.96e57,
-// B = 200, M = 24.3, which gives 0.80 in/hr (20.31 mm/hr) at 30 min against the table's 4.
+// unit systems; a sound curve is printed without a word. The 10-year table of 95, 85, 75, 55
+// and 35 in/hr (rain that can be, but never fell) gives more than the greatest rainfall ever
+// recorded at 5 min, 61.24 in/hr (1555.55 mm/hr). (A table that cannot be, such as one
+// intensity a hundred times too small, is refused before it is fitted.)
 TEST_P(RationalReportFormats, ACurveNoRealStormHasIsSaidUnderItsEquation) {
   EKorvaneProject::SetUnits(GetParam().si);
   ERationalCalcs& rational = AddIdfCase("Lot 6");
@@ -243,14 +244,17 @@ TEST_P(RationalReportFormats, ACurveNoRealStormHasIsSaidUnderItsEquation) {
   };
   EXPECT_EQ(noted().find("IDF curve"), std::string::npos);
   IDFInputCalcs::EIDFInterval& year10 = rational.m_idfCalc.m_idfInput.m_results.m_year10;
-  year10.m_min5 = 7.0;
-  year10.m_min10 = 6.0;
-  year10.m_min15 = 5.0;
-  year10.m_min30 = 4.0;
-  year10.m_min60 = 0.02;
+  year10.m_min5 = 95.0;
+  year10.m_min10 = 85.0;
+  year10.m_min15 = 75.0;
+  year10.m_min30 = 55.0;
+  year10.m_min60 = 35.0;
   const std::string note = noted();
-  EXPECT_NE(note.find(GetParam().si ? "The 10-yr IDF curve gives 20.31 mm/hr at 30 min"
-                                    : "The 10-yr IDF curve gives 0.80 in/hr at 30 min"),
+  EXPECT_EQ(note.find("The 10-yr IDF curve gives "), 0u) << note;
+  EXPECT_NE(note.find(GetParam().si ? " mm/hr at 5 min, more than the greatest rainfall ever "
+                                      "recorded for that duration (1555.55 mm/hr)"
+                                    : " in/hr at 5 min, more than the greatest rainfall ever "
+                                      "recorded for that duration (61.24 in/hr)"),
             std::string::npos)
       << note;
   EXPECT_NE(note.find("stands for no real storm"), std::string::npos) << note;
@@ -948,3 +952,35 @@ TEST_P(RationalReportFormats, TheDocumentShowsTheSectionsLines) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   }
 }
+
+namespace {
+
+// A modified storm of 10 min shorter than Tc prints why it has no hydrograph where the
+// hydrograph would stand.
+TEST_F(RationalReportTest, AModifiedStormShorterThanTcSaysWhy) {
+  for (const auto& [tc, shown] : {std::pair{10.5, "10.50"}, std::pair{20.0, "20.00"}}) {
+    const std::string name = std::string("Lot ") + shown;
+    ERationalCalcs& rational = AddEnteredCase(name);
+    rational.m_timeOfConc = tc;
+    rational.m_idfCalc.m_timeConc = tc;
+    rational.m_hydrograph.m_hydroType = RationalHydrograph::MODIFIED;
+    rational.m_hydrograph.m_stormDuration = 10.0;
+    rational.m_hydrograph.m_recessionLimb = 1.5;
+  }
+  const std::string trace = Trace();
+  for (const char* shown : {"10.50", "20.00"}) {
+    const std::vector<std::string> lines = SectionLines(trace, std::string("Lot ") + shown);
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+      return line.rfind("Hydrograph - ", 0) == 0;
+    });
+    ASSERT_NE(heading, lines.end()) << shown;
+    ASSERT_NE(heading + 1, lines.end());
+    EXPECT_EQ(*(heading + 1),
+              std::string("The modified hydrograph method needs a storm at least as long as the "
+                          "time of concentration: the storm duration of 10.00 min is shorter than "
+                          "Tc of ") +
+                  shown + " min, so no hydrograph is built.");
+  }
+}
+
+}  // namespace

@@ -369,6 +369,10 @@ void CDlgDetentionCalculations::OnDefineOutflow() {
   m_calc.SyncDischargeElevations();
   DischargeDlg::CDlgDischarge dialog(&m_calc.m_discharge, this);
   if (dialog.exec() == QDialog::Accepted) {
+    // A base typed for the structures is the geometry's too, which they follow.
+    if (m_calc.m_storageCap.m_storageType == StorageCapCalcs::kKnownGeometry) {
+      m_calc.m_storageCap.m_knownGeometry.m_baseElevation = m_calc.m_discharge.m_baseElevation;
+    }
     m_calc.m_storageCap.m_changedCurve = 1;
     m_calc.m_overflowWarned = false;
     FillGrid();

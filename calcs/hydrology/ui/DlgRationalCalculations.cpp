@@ -160,6 +160,9 @@ void CDlgRationalCalculations::Recompute() {
     // Why the IDF curves gave no intensity, and so no flow.
     const std::string intensity = m_computed ? std::string() : m_calc.IntensityProblem();
     shown += (shown.empty() || intensity.empty() ? "" : " ") + intensity;
+    // Why a modified storm builds no hydrograph.
+    const std::string shortStorm = m_calc.m_hydrograph.ShortStormProblem();
+    shown += (shown.empty() || shortStorm.empty() ? "" : " ") + shortStorm;
   }
   m_refusal->setText(QString::fromStdString(shown));
   m_refusal->setVisible(!shown.empty());

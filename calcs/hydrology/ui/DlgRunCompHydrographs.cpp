@@ -34,9 +34,6 @@ constexpr const char* kMethodNames[] = {"Dekalb hydrograph method", "Modified hy
                                         "Rational method hydrograph", "Universal hydrograph method",
                                         "User defined hydrograph"};
 
-constexpr const char* kDurationMessage =
-    "The storm duration must be greater than or equal to the time of concentration";
-
 using RationalCalcs::HydrographInput;
 using RationalCalcs::HydrographInputs;
 using RationalCalcs::kHydrographInputs;
@@ -137,8 +134,8 @@ bool CDlgRunCompHydrographs::CheckModifiedInputs() {
   if (!m_hydrograph.CheckModifiedRanges(false)) {
     return false;
   }
-  if (m_hydrograph.m_stormDuration < m_hydrograph.m_timeOfConc) {
-    ZovCalcs::ShowMessageBox(kDurationMessage, ZovCalcs::MessageBox::kIconWarning, 0);
+  if (const std::string shortStorm = m_hydrograph.ShortStormProblem(); !shortStorm.empty()) {
+    ZovCalcs::ShowMessageBox(shortStorm, ZovCalcs::MessageBox::kIconWarning, 0);
     // The whole minute at or above Tc, which the next OK accepts.
     m_hydrograph.m_stormDuration = std::ceil(m_hydrograph.m_timeOfConc);
     ShowDeclared(m_typedFields, *RowOf(HydrographInputs::kStormDuration).field.box,
@@ -158,9 +155,7 @@ void CDlgRunCompHydrographs::accept() {
     return;
   }
   if (!m_hydrograph.ComputeHydrograph()) {
-    ZovCalcs::ShowMessageBox(m_hydrograph.IsTooLong() ? RationalHydrograph::kTooLongMessage
-                                                      : RationalHydrograph::kNotComputedMessage,
-                             ZovCalcs::MessageBox::kIconWarning, 0);
+    ZovCalcs::ShowMessageBox(m_hydrograph.Refusal(), ZovCalcs::MessageBox::kIconWarning, 0);
     return;
   }
   XYSeries::EXYSeries& series = m_hydrograph.GetSeries();

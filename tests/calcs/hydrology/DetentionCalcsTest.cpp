@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "calcs/hydrology/KnownDischarge.h"
+#include "calcs/hydrology/Outlet.h"
 #include "calcs/hydrology/RationalHydrograph.h"
 #include "calcs/hydrology/Riser.h"
 #include "calcs/hydrology/WeirDischargeCalcs.h"
@@ -29,9 +32,11 @@ using TestSupport::ReadWholeFile;
 using TestSupport::ScratchFile;
 using TestSupport::TempDir;
 
-const char* const kUnevenSteps =
-    "The inflow hydrograph's times must rise in equal steps, any other point lying between two of "
-    "them.";
+// What the routing says of inflow times that do not rise.
+std::string FallingTimeMessage(int point, const char* time, const char* before) {
+  return std::string("The inflow hydrograph's times must rise from point to point: point ") +
+         std::to_string(point) + " at " + time + " min does not come after " + before + " min.";
+}
 
 void SetSeries(XYSeries::EXYSeries& series, const std::vector<double>& x,
                const std::vector<double>& y) {
@@ -213,12 +218,14 @@ TEST(DetentionCalcsTest, BaseElevation) {
   geometry.m_storageCap.m_knownGeometry.m_baseElevation = 2.0;
   geometry.m_discharge.AddRiser();
   geometry.m_discharge.GetCalc(0)->m_baseElevation = 5.0;
-  EXPECT_EQ(geometry.UpdateBaseElevation(false), 5.0);
-  EXPECT_EQ(geometry.m_storageCap.m_knownGeometry.m_baseElevation, 5.0);
-  EXPECT_EQ(geometry.m_discharge.GetCalc(0)->m_baseElevation, 5.0);
-  geometry.m_storageCap.m_knownGeometry.m_baseElevation = 2.0;
-  EXPECT_EQ(geometry.UpdateBaseElevation(true), 2.0);
+  // The geometry's base is the user's: the structure follows it down.
+  EXPECT_EQ(geometry.UpdateBaseElevation(false), 2.0);
+  EXPECT_EQ(geometry.m_storageCap.m_knownGeometry.m_baseElevation, 2.0);
   EXPECT_EQ(geometry.m_discharge.GetCalc(0)->m_baseElevation, 2.0);
+  EXPECT_EQ(geometry.m_discharge.m_baseElevation, 2.0);
+  geometry.m_storageCap.m_knownGeometry.m_baseElevation = 3.0;
+  EXPECT_EQ(geometry.UpdateBaseElevation(true), 3.0);
+  EXPECT_EQ(geometry.m_discharge.GetCalc(0)->m_baseElevation, 3.0);
 
   struct Case {
     std::vector<double> elevations;
@@ -348,78 +355,75 @@ TEST(DetentionRoutingTest, LinearReservoirFollowsTheClosedForm) {
   }
 }
 
+// Any rising times route, each inflow time a routed time; times that do not rise are refused,
+// naming the first that does not.
 TEST(DetentionRoutingTest, TimeSteps) {
   struct Case {
     std::vector<double> times;  // min
-    bool routes;
+    std::string refusal;        // empty where the inflow routes
   };
   const Case cases[] = {
-      {{0, 10, 25, 30}, false},              // uneven
-      {{0, 0, 10, 20}, false},               // no first step
-      {{10, 0, -10, -20}, false},            // falling
-      {{0, 0.166667, 0.333333, 0.5}, true},  // 1/6 min saved with six decimals
-      {{0, 0.166667, 0.333334, 0.500000}, true},
-      {{0, 10, 12.5, 20}, true},  // a grid of 10 min with a point between two of its times
-      {{0, 5, 7, 20}, false},     // a grid of 13 min without its time 13
-      {{0, 10, 20, 35}, false},   // a grid of 15 min without its time 15
+      {{0, 10, 25, 30}, ""},
+      {{0, 0, 10, 20}, FallingTimeMessage(2, "0", "0")},
+      {{10, 0, -10, -20}, FallingTimeMessage(2, "0", "10")},
+      {{0, 10, 7, 20}, FallingTimeMessage(3, "7", "10")},
+      {{0, 0.166667, 0.333333, 0.5}, ""},  // 1/6 min saved with six decimals
+      {{0, 0.166667, 0.333334, 0.500000}, ""},
+      {{0, 10, 12.5, 20}, ""},
+      {{0, 5, 7, 20}, ""},  // once refused for its missing grid time of 13 min
+      {{0, 10, 20, 35}, ""},
   };
   for (const Case& c : cases) {
     EDetentionCalcs basin = LinearBasin();
     SetSeries(basin.m_xyHydrograph, c.times, {0, 60, 30, 0});
     MessageCollector messages;
-    EXPECT_EQ(basin.RouteHydrograph(false), c.routes) << c.times[2];
-    if (c.routes) {
+    EXPECT_EQ(basin.RouteHydrograph(false), c.refusal.empty()) << c.times[2];
+    if (c.refusal.empty()) {
       EXPECT_TRUE(messages.Messages().empty());
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(basin.m_xyRoutedHydrograph.GetXValue(i), c.times[i]) << c.times[2];
+      }
     } else {
       ASSERT_EQ(messages.Messages().size(), 1u);
-      EXPECT_EQ(messages.Messages()[0].text, kUnevenSteps);
+      EXPECT_EQ(messages.Messages()[0].text, c.refusal);
       ExpectClearedResults(basin);
     }
   }
   // Quiet: refused without a word.
   EDetentionCalcs quiet = LinearBasin();
-  SetSeries(quiet.m_xyHydrograph, {0, 10, 25, 30}, {0, 60, 30, 0});
+  SetSeries(quiet.m_xyHydrograph, {0, 10, 5, 30}, {0, 60, 30, 0});
   MessageCollector messages;
   EXPECT_FALSE(quiet.RouteHydrograph(true));
   EXPECT_TRUE(messages.Messages().empty());
 }
 
-// Points between the grid times add their water to the step they fall in. LinearBasin's
-// inflow with a point at 15 min on its line (45 cfs) routes exactly as ShortCaseByHand; at
-// 65 cfs the second step takes twice its mean inflow, 2 ((60 + 65) / 2 x 5 + (65 + 30) / 2 x
-// 5) / 10 = 110 cfs in place of 60 + 30, the other steps as by hand.
-TEST(DetentionRoutingTest, PointsBetweenGridTimesAddTheirWater) {
-  const double perAcreFoot = 43560.1742405;                      // ft^3
-  const double top = 2.0 * 2.0 * perAcreFoot / 600.0 + 20.0;     // 2 S / dt + O, cfs
-  const double middle = 2.0 * 1.0 * perAcreFoot / 600.0 + 10.0;  // cfs
-  const double first = 60.0 / middle * 10.0;                     // step 1: 0 + 60
-  const double carried = 60.0 - 2.0 * first;                     // 2 S1 / dt - O1
-  const double second = 10.0 + (110.0 + carried - middle) / (top - middle) * 10.0;  // cfs
+// A step of another length carries the storage the last one left: LinearBasin's inflow with a
+// point of 65 cfs at 15 min routes its first step of 10 min as ShortCaseByHand does, then a
+// step of 5 min with 2 S1 / dt - O1 at dt = 300 s, read on the table of 2 S / dt + O at 300 s.
+TEST(DetentionRoutingTest, AStepOfAnotherLengthCarriesTheStorage) {
+  const double perAcreFoot = 43560.1742405;                        // ft^3
+  const double middle10 = 2.0 * 1.0 * perAcreFoot / 600.0 + 10.0;  // 2 S / dt + O, cfs
+  const double middle5 = 2.0 * 1.0 * perAcreFoot / 300.0 + 10.0;   // cfs
+  const double first = 60.0 / middle10 * 10.0;                     // step 1: 0 + 60
+  const double firstStorage = 0.1 * first;                         // ac-ft, S = O / 10
+  const double carried = 2.0 * firstStorage * perAcreFoot / 300.0 - first;
+  const double second = (60.0 + 65.0 + carried) / middle5 * 10.0;  // cfs
   const double secondStorage =
-      (0.5 * (60.0 - first) + 0.5 * (110.0 - first - second)) * 600.0 / perAcreFoot;  // ac-ft
-  struct Case {
-    double between;  // cfs at 15 min
-    std::vector<double> outflows;
-    std::vector<double> storages;
-  };
-  const Case cases[] = {
-      {45.0, {0.0, 3.865965, 9.166723, 9.918431}, {0.0, 0.386597, 0.916672, 0.991843}},
-      {65.0, {0.0, first, second}, {0.0, 0.1 * first, secondStorage}},
-  };
-  for (const Case& c : cases) {
-    EDetentionCalcs basin = LinearBasin();
-    SetSeries(basin.m_xyHydrograph, {0, 10, 15, 20, 30}, {0, 60, c.between, 30, 0});
-    MessageCollector messages;
-    ASSERT_TRUE(basin.RouteHydrograph(false)) << basin.RouteFailure();
-    EXPECT_TRUE(messages.Messages().empty());
-    for (std::size_t i = 0; i < c.outflows.size(); ++i) {
-      EXPECT_EQ(basin.m_xyRoutedHydrograph.GetXValue(static_cast<int>(i)), 10.0 * i);
-      EXPECT_NEAR(basin.m_xyRoutedHydrograph.GetYValue(static_cast<int>(i)), c.outflows[i], 1e-5)
-          << c.between << " " << i;
-      EXPECT_NEAR(basin.m_xyDetStorageCurve.GetYValue(static_cast<int>(i)), c.storages[i], 1e-5)
-          << c.between << " " << i;
-    }
+      firstStorage + 0.5 * (60.0 + 65.0 - first - second) * 300.0 / perAcreFoot;  // ac-ft
+  EDetentionCalcs basin = LinearBasin();
+  SetSeries(basin.m_xyHydrograph, {0, 10, 15, 20, 30}, {0, 60, 65, 30, 0});
+  MessageCollector messages;
+  ASSERT_TRUE(basin.RouteHydrograph(false)) << basin.RouteFailure();
+  EXPECT_TRUE(messages.Messages().empty());
+  const double times[] = {0.0, 10.0, 15.0};
+  const double outflows[] = {0.0, first, second};
+  const double storages[] = {0.0, firstStorage, secondStorage};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(basin.m_xyRoutedHydrograph.GetXValue(i), times[i]);
+    EXPECT_NEAR(basin.m_xyRoutedHydrograph.GetYValue(i), outflows[i], 1e-9) << i;
+    EXPECT_NEAR(basin.m_xyDetStorageCurve.GetYValue(i), storages[i], 1e-9) << i;
   }
+  EXPECT_NEAR(second, 10.0 * secondStorage, 1e-9);  // on the basin's relation
 }
 
 // The outflow (cfs) and storage (ac-ft) of a basin by hand: dS/dt = I - O(S) stepped by the
@@ -529,19 +533,28 @@ TEST_P(RationalInflowRoutingTest, TheBasinRoutesEveryDropOfTheShape) {
   const double letOut = SeriesVolume(routed);  // ft^3
   const double left = stored.GetYValue(last) * perAcreFoot;
   EXPECT_NEAR(letOut + left, shape, 0.005 * shape);
-  // The routing's times step by a minute from 0.
+  // The routing's times are the shape's, its minutes and its corners, then go on by a minute.
+  const XYSeries::EXYSeries& inflow = basin.m_xyHydrograph;
   for (int i = 0; i <= last; ++i) {
-    EXPECT_NEAR(routed.GetXValue(i), i, 1e-9) << i;
+    const int past = i - inflow.GetNumPoints() + 1;
+    EXPECT_NEAR(
+        routed.GetXValue(i),
+        past <= 0 ? inflow.GetXValue(i) : inflow.GetXValue(inflow.GetNumPoints() - 1) + past, 1e-9)
+        << i;
   }
 
-  const HandRouting hand =
-      RouteByHand(basin.m_xyHydrograph, c.storages, c.outflows, static_cast<int>(std::lround(end)));
+  const int minutes = static_cast<int>(std::lround(end));
+  const HandRouting hand = RouteByHand(basin.m_xyHydrograph, c.storages, c.outflows, minutes);
   EXPECT_NEAR(letOut, hand.volume, 0.005 * shape);
   EXPECT_NEAR(left, hand.storage * perAcreFoot, 0.005 * shape);
   const double handPeak = *std::max_element(hand.outflows.begin(), hand.outflows.end());
-  ASSERT_EQ(static_cast<int>(hand.outflows.size()), last + 1);
+  ASSERT_EQ(static_cast<int>(hand.outflows.size()), minutes + 1);
   for (int i = 0; i <= last; ++i) {
-    EXPECT_NEAR(routed.GetYValue(i), hand.outflows[i], 0.01 * handPeak) << i;
+    const double t = routed.GetXValue(i);
+    if (t == std::round(t)) {
+      EXPECT_NEAR(routed.GetYValue(i), hand.outflows[static_cast<std::size_t>(t)], 0.01 * handPeak)
+          << t;
+    }
   }
 }
 
@@ -936,21 +949,16 @@ TEST_P(DetentionRouteFailureTest, TheRoutingKeepsTheReasonItsMessageGives) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DetentionRouteFailureTest,
     ::testing::Values(
-        FailureCase{"UnevenSteps",
+        FailureCase{"FallingTime",
                     [](EDetentionCalcs& basin) {
-                      SetSeries(basin.m_xyHydrograph, {0, 10, 25, 30}, {0, 60, 30, 0});
+                      SetSeries(basin.m_xyHydrograph, {0, 10, 5, 30}, {0, 60, 30, 0});
                     },
-                    kUnevenSteps},
-        FailureCase{"MissingGridTime",
-                    [](EDetentionCalcs& basin) {
-                      SetSeries(basin.m_xyHydrograph, {0, 5, 7, 20}, {0, 60, 30, 0});
-                    },
-                    kUnevenSteps},
+                    FallingTimeMessage(3, "5", "10")},
         FailureCase{"RepeatedTime",
                     [](EDetentionCalcs& basin) {
                       SetSeries(basin.m_xyHydrograph, {0, 10, 10, 30}, {0, 60, 30, 0});
                     },
-                    kUnevenSteps},
+                    FallingTimeMessage(3, "10", "10")},
         // The basin holds 2 ac-ft at its top.
         FailureCase{"AboveCapacity", [](EDetentionCalcs& basin) { basin.m_initialStorage = 2.5; },
                     "Initial storage exceeds basin capacity!"},
@@ -1034,3 +1042,283 @@ TEST(DetentionRoutingTest, AnOverflowedBasinStandsAtItsTop) {
   EXPECT_GT(basin.MaximumStorage(), 1.0);
   EXPECT_EQ(basin.MaximumElevation(), 2.0);
 }
+
+namespace {
+
+// The x or y values of the series' points.
+std::vector<double> PointValues(const XYSeries::EXYSeries& series, bool x) {
+  std::vector<double> values;
+  for (int i = 0; i < series.GetNumPoints(); ++i) {
+    values.push_back(x ? series.GetXValue(i) : series.GetYValue(i));
+  }
+  return values;
+}
+
+// The area (y min x 60) under the points of x and y.
+double PointsVolume(const std::vector<double>& x, const std::vector<double>& y) {
+  double volume = 0.0;
+  for (std::size_t i = 1; i < x.size(); ++i) {
+    volume += 0.5 * (y[i - 1] + y[i]) * (x[i] - x[i - 1]) * 60.0;
+  }
+  return volume;
+}
+
+// A basin whose outflow is not zero at its bottom: 5 ac-ft over 4 ft, a known discharge at
+// every elevation, the bottom's included, beside the structure the case adds.
+struct NoWaterMadeCase {
+  const char* name;
+  double knownFlow;  // cfs at every elevation
+  std::function<void(EDetentionCalcs&)> addStructure;
+};
+
+class BasinMakesNoWaterTest : public ::testing::TestWithParam<NoWaterMadeCase> {};
+
+// Water in = water let out + water stored, within 1e-9 of the inflow, under a storm the basin
+// holds and a smaller one it passes; no outflow or storage below 0 on the way.
+TEST_P(BasinMakesNoWaterTest, InflowIsOutflowAndStorage) {
+  const NoWaterMadeCase& c = GetParam();
+  const double perAcreFoot = 43560.1742405;  // ft^3
+  const std::vector<double> times = {0, 10, 20, 30, 40, 50, 60};
+  for (const double peak : {150.0, 1.5}) {  // cfs
+    const std::vector<double> inflows = {0, peak / 2, peak, 0.75 * peak, peak / 2, peak / 4, 0};
+    EDetentionCalcs basin =
+        TableBasin({0, 0.5, 1.5, 3.0, 5.0}, std::vector<double>(5, c.knownFlow));
+    c.addStructure(basin);
+    SetSeries(basin.m_xyHydrograph, times, inflows);
+    ASSERT_TRUE(basin.RouteHydrograph(true)) << basin.RouteFailure();
+    ASSERT_FALSE(basin.m_overflowed);
+    const std::vector<double> routedTimes = PointValues(basin.m_xyRoutedHydrograph, true);
+    const std::vector<double> outflows = PointValues(basin.m_xyRoutedHydrograph, false);
+    const std::vector<double> storages = PointValues(basin.m_xyDetStorageCurve, false);
+    const double in = PointsVolume(times, inflows);
+    const double out = PointsVolume(routedTimes, outflows);
+    const double stored = storages.back() * perAcreFoot;
+    EXPECT_NEAR(in, out + stored, 1e-9 * in) << c.name << " peak " << peak;
+    for (std::size_t i = 0; i < outflows.size(); ++i) {
+      EXPECT_GE(outflows[i], 0.0) << i;
+      EXPECT_GE(storages[i], 0.0) << i;
+    }
+    if (peak < c.knownFlow) {
+      // The structures pass more than ever flows in: the basin stays empty and lets out what
+      // it receives, point by point.
+      for (std::size_t i = 0; i < times.size(); ++i) {
+        EXPECT_NEAR(outflows[i], inflows[i], 1e-9 * peak) << c.name << " at " << times[i];
+        EXPECT_NEAR(storages[i], 0.0, 1e-12) << c.name << " at " << times[i];
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BasinMakesNoWaterTest,
+    ::testing::Values(NoWaterMadeCase{"KnownDischarge", 100.0, [](EDetentionCalcs&) {}},
+                      NoWaterMadeCase{"Weir", 2.0,
+                                      [](EDetentionCalcs& basin) {
+                                        auto weir =
+                                            std::make_unique<DischargeCalcs::EWeirDischargeCalcs>();
+                                        weir->m_weirLength = 10.0;
+                                        basin.m_discharge.AppendCalc(std::move(weir));
+                                      }},
+                      NoWaterMadeCase{"Orifice", 2.0,
+                                      [](EDetentionCalcs& basin) {
+                                        auto outlet = std::make_unique<DischargeCalcs::EOutlet>();
+                                        outlet->m_diameter = 2.0;
+                                        outlet->m_manningsN = 0.013;
+                                        outlet->m_slope = 0.01;
+                                        basin.m_discharge.AppendCalc(std::move(outlet));
+                                      }},
+                      NoWaterMadeCase{"Riser", 2.0,
+                                      [](EDetentionCalcs& basin) {
+                                        auto riser = std::make_unique<DischargeCalcs::ERiser>();
+                                        riser->m_holeShape = DischargeCalcs::kCircularHole;
+                                        riser->m_diameter = 2.0;
+                                        riser->m_weirCoeff = 3.1;
+                                        basin.m_discharge.AppendCalc(std::move(riser));
+                                      }}),
+    [](const ::testing::TestParamInfo<NoWaterMadeCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// Steps of their own length: an inflow at 0, 1, 2, 4, 5, 6 min is routed at each of its times,
+// then on at its largest step, 2 min, and follows the closed form of LinearBasin's linear
+// reservoir (S = k O, k = 43,560.17 / 600 min), the inflow falling to 0 one step past its end,
+// within 0.2 % of the peak at every point.
+TEST(DetentionRoutingTest, EveryInflowPointIsARoutingPoint) {
+  const double k = 43560.1742405 / 600.0;  // min
+  const std::vector<double> times = {0, 1, 2, 4, 5, 6};
+  const std::vector<double> inflows = {0, 20, 40, 30, 20, 10};
+  EDetentionCalcs basin = LinearBasin();
+  SetSeries(basin.m_xyHydrograph, times, inflows);
+  MessageCollector messages;
+  ASSERT_TRUE(basin.RouteHydrograph(false)) << basin.RouteFailure();
+  EXPECT_TRUE(messages.Messages().empty());
+  std::vector<double> corners = times, cornerInflows = inflows;
+  corners.push_back(8.0);
+  cornerInflows.push_back(0.0);
+  const XYSeries::EXYSeries& routed = basin.m_xyRoutedHydrograph;
+  ASSERT_GT(routed.GetNumPoints(), 8);
+  double peak = 0.0;
+  for (int i = 0; i < routed.GetNumPoints(); ++i) {
+    peak = std::max(peak, LinearReservoirOutflow(corners, cornerInflows, k, routed.GetXValue(i)));
+  }
+  for (int i = 0; i < routed.GetNumPoints(); ++i) {
+    const double expectedTime = i < 6 ? times[i] : 6.0 + 2.0 * (i - 5);
+    EXPECT_NEAR(routed.GetXValue(i), expectedTime, 1e-12) << i;
+    EXPECT_NEAR(routed.GetYValue(i),
+                LinearReservoirOutflow(corners, cornerInflows, k, expectedTime), 0.002 * peak)
+        << "at " << expectedTime;
+  }
+}
+
+// A short storm's peak is not lost between routed minutes: a triangle of 60 cfs and Tc 1.3
+// or 3 min into the linear reservoir of k = 10 min is routed at each of its corners and
+// follows the closed form at each (within 1 % of the peak, the storage indication's own error
+// over steps of a minute); the routed peak lies within
+// 1.5 % below the closed form's (the highest of its values at 0.001-min steps), where
+// one-minute routing lost 4.4 % and 2.0 %.
+TEST(DetentionRoutingTest, AShortStormsPeakIsRoutedAtItsCorners) {
+  const double k = 10.0;  // min
+  for (const double tc : {1.3, 3.0}) {
+    RationalHydrograph::ERationalHydrograph rational;
+    rational.m_hydroType = RationalHydrograph::RATIONAL;
+    rational.m_timeOfConc = tc;
+    rational.m_peakFlow = 60.0;
+    ASSERT_TRUE(rational.ComputeHydrograph());
+    EDetentionCalcs basin = TableBasin(kLinearStorages, kLinearOutflows);
+    basin.m_xyHydrograph = rational.GetSeries();
+    ASSERT_TRUE(basin.RouteHydrograph(true)) << basin.RouteFailure();
+    const std::vector<double> corners = {0.0, tc, 2.0 * tc};
+    const std::vector<double> cornerInflows = {0.0, 60.0, 0.0};
+    double finePeak = 0.0;
+    for (int j = 0; j <= 10000; ++j) {
+      finePeak = std::max(finePeak, LinearReservoirOutflow(corners, cornerInflows, k, 0.001 * j));
+    }
+    const std::vector<double> inflowTimes = PointValues(basin.m_xyHydrograph, true);
+    const XYSeries::EXYSeries& routed = basin.m_xyRoutedHydrograph;
+    ASSERT_GT(routed.GetNumPoints(), static_cast<int>(inflowTimes.size()));
+    double routedPeak = 0.0;
+    for (int i = 0; i < routed.GetNumPoints(); ++i) {
+      const double t = routed.GetXValue(i);
+      if (i < static_cast<int>(inflowTimes.size())) {
+        EXPECT_EQ(t, inflowTimes[i]) << tc << " " << i;
+      }
+      EXPECT_NEAR(routed.GetYValue(i), LinearReservoirOutflow(corners, cornerInflows, k, t),
+                  0.01 * finePeak)
+          << tc << " at " << t;
+      routedPeak = std::max(routedPeak, routed.GetYValue(i));
+    }
+    EXPECT_LE(routedPeak, finePeak * 1.001) << tc;
+    EXPECT_GE(routedPeak, finePeak * 0.985) << tc;
+  }
+}
+
+// FNV-1a over the bits of every routed time, outflow and storage.
+std::uint64_t RoutedBits(const EDetentionCalcs& basin) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  const auto add = [&hash](double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int b = 0; b < 8; ++b) {
+      hash = (hash ^ ((bits >> (8 * b)) & 0xffU)) * 1099511628211ULL;
+    }
+  };
+  for (const XYSeries::EXYSeries* series :
+       {&basin.m_xyRoutedHydrograph, &basin.m_xyDetStorageCurve}) {
+    for (int i = 0; i < series->GetNumPoints(); ++i) {
+      add(series->GetXValue(i));
+      add(series->GetYValue(i));
+    }
+  }
+  return hash;
+}
+
+// Evenly stepped inflows route bit for bit as they did when every routing stepped on one grid:
+// the hashes of their routed series as the routing of one step length gave them.
+TEST(DetentionRoutingTest, EvenStepsRouteBitForBitAsBefore) {
+  struct Case {
+    const char* name;
+    std::vector<double> times;    // min
+    std::vector<double> inflows;  // cfs
+    std::vector<double> storages;
+    std::vector<double> outflows;
+    double initialStorage;  // ac-ft
+    int count;
+    std::uint64_t bits;
+  };
+  std::vector<double> triangleTimes, triangleInflows;
+  for (int j = 0; j <= 36; ++j) {
+    triangleTimes.push_back(5.0 * j);
+    triangleInflows.push_back(j <= 12 ? 5.0 * j : 60.0 - 2.5 * (j - 12));
+  }
+  const Case cases[] = {
+      {"Linear",
+       {0, 10, 20, 30},
+       {0, 60, 30, 0},
+       {0, 1, 2},
+       {0, 10, 20},
+       0.0,
+       47,
+       3310889600716336904ULL},
+      {"SixDecimals",
+       {0, 0.166667, 0.333333, 0.5},
+       {0, 60, 30, 0},
+       {0, 1, 2},
+       {0, 10, 20},
+       0.0,
+       843,
+       5632222972752987358ULL},
+      {"Table", triangleTimes, triangleInflows, kTableStorages, kTableOutflows, 0.05, 60,
+       7259920742823794841ULL},
+      {"DeadStorage",
+       {0, 10, 20, 30},
+       {0, 200, 0, 0},
+       {0, 1, 2},
+       {0, 0, 20},
+       0.0,
+       25,
+       8777028466179148194ULL},
+  };
+  for (const Case& c : cases) {
+    EDetentionCalcs basin = TableBasin(c.storages, c.outflows);
+    SetSeries(basin.m_xyHydrograph, c.times, c.inflows);
+    basin.m_initialStorage = c.initialStorage;
+    ASSERT_TRUE(basin.RouteHydrograph(true)) << c.name;
+    EXPECT_EQ(basin.m_xyRoutedHydrograph.GetNumPoints(), c.count) << c.name;
+    EXPECT_EQ(RoutedBits(basin), c.bits) << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A known geometry's base the user gives stands through every compute, lowered or raised,
+// anywhere in its range: the storage curve starts there, the structures follow it, and the
+// block saves it. In turn 10 then 5 ft: the second stands.
+TEST(DetentionCalcsTest, AGeometrysBaseStaysWhereTheUserPutIt) {
+  EDetentionCalcs basin;
+  basin.m_storageCap.m_storageType = StorageCapCalcs::kKnownGeometry;
+  basin.m_storageCap.m_knownGeometry.m_length = 200;
+  basin.m_storageCap.m_knownGeometry.m_width = 200;
+  basin.m_storageCap.m_knownGeometry.m_depth = 10;
+  auto weir = std::make_unique<DischargeCalcs::EWeirDischargeCalcs>();
+  weir->m_weirLength = 5.0;
+  weir->m_weirInvert = 2.0;
+  basin.m_discharge.AppendCalc(std::move(weir));
+  SetSeries(basin.m_xyHydrograph, {0, 10, 20, 30}, {0, 60, 30, 0});
+  for (const double base : {-0.5, -100.0, -1999.9, 10.0, 5.0}) {
+    basin.m_storageCap.m_knownGeometry.m_baseElevation = base;
+    ASSERT_TRUE(basin.RouteHydrograph(true)) << base << " " << basin.RouteFailure();
+    EXPECT_EQ(basin.m_storageCap.m_knownGeometry.m_baseElevation, base);
+    EXPECT_EQ(basin.m_discharge.m_baseElevation, base);
+    EXPECT_EQ(basin.m_discharge.GetCalc(0)->m_baseElevation, base);
+    ASSERT_FALSE(basin.m_storageCap.m_elevationCurve.empty());
+    EXPECT_EQ(basin.m_storageCap.m_elevationCurve.front(), base);
+    EXPECT_NEAR(basin.MaximumElevation() - base, 0.0, 10.0);
+    const std::string text = BlockText(basin);
+    EXPECT_NE(text.find(TextHelpers::FormatCardReal(base)), std::string::npos) << text;
+    EXPECT_EQ(text.find("BASEELEV 0.000000"), std::string::npos) << base;
+  }
+}
+
+}  // namespace

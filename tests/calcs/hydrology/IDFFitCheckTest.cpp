@@ -119,14 +119,17 @@ TEST(IDFFitCheckRecordTest, BatchComputeSaysTheCurveStandsForNoStorm) {
     idf.m_tcEntered = true;
     idf.m_timeConc = 10.0;
     EIDFInterval& year10 = idf.m_idfInput.m_results.m_year10;
-    year10 = sound ? Fitted({7.2, 5.9, 5.0, 3.6, 2.3}) : Fitted({7.0, 6.0, 5.0, 4.0, 0.02});
+    // Rain that can be but never fell: more than the greatest ever recorded at 5 min.
+    year10 = sound ? Fitted({7.2, 5.9, 5.0, 3.6, 2.3}) : Fitted({95.0, 85.0, 75.0, 55.0, 35.0});
     const TestSupport::MessageCollector messages;
     EXPECT_TRUE(rational.Compute());
     const auto said = std::count_if(
         messages.Messages().begin(), messages.Messages().end(), [](const auto& message) {
-          return message.text.find("The 10-yr IDF curve gives 0.80 in/hr at 30 min") == 0;
+          return message.text.find("The 10-yr IDF curve gives ") == 0 &&
+                 message.text.find(" at 5 min, more than the greatest rainfall ever recorded") !=
+                     std::string::npos;
         });
-    EXPECT_EQ(said, sound ? 0 : 1) << (sound ? "sound" : "1.96e57");
+    EXPECT_EQ(said, sound ? 0 : 1) << (sound ? "sound" : "above every record");
   }
 }
 

@@ -6,12 +6,14 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/CardReadReport.h"
 #include "core/KeywordCards.h"
+#include "core/KorvaneProject.h"
 #include "core/TextHelpers.h"
 #include "tests/calcs/hydrology/CurveIntensities.h"
 #include "tests/common/TestSupport.h"
@@ -557,6 +559,104 @@ TEST(IDFInputCalcsTest, TruncatedBlocksAreReportedIncomplete) {
     EIDFInputCalcs record;
     EXPECT_FALSE(record.ReadFromFile(file.get())) << text;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Storm data that cannot be, of every kind of data, are refused by name where the curves are
+// computed (the input dialog's OK and every compute alike), and quietly where asked: depths that
+// fall as the duration grows, intensities that rise, a longer return period with less rain.
+TEST(IDFInputCalcsTest, StormDataThatCannotBeAreRefusedByName) {
+  struct Case {
+    const char* what;
+    bool si;
+    std::function<void(EIDFInputCalcs&)> setUp;
+    std::string message;
+  };
+  const auto hydro35 = [](const std::array<double, 6>& depths) {
+    return [depths](EIDFInputCalcs& record) {
+      record.m_dataType = IDFInputCalcs::HYDRO35;
+      for (int v = 0; v < 6; ++v) {
+        record.m_var[v] = depths[v];
+      }
+    };
+  };
+  const auto user = [](const std::array<double, 5>& tenYear) {
+    return [tenYear](EIDFInputCalcs& record) {
+      record.m_dataType = IDFInputCalcs::USERDATA;
+      record.m_var[0] = 2;
+      for (int d = 0; d < 5; ++d) {
+        record.m_results.m_year10.SetIntensity(d, tenYear[d]);
+      }
+    };
+  };
+  const std::array<double, 6> risingThenFalling = {2.0, 11.46, 9.10, 7.61, 5.23, 3.34};
+  const Case cases[] = {
+      // 10 min: (0.41 x 2.0 + 0.59 x 11.46) x 6 = 45.4884 in/hr above 2.0 x 12 = 24 in/hr.
+      {"Hydro-35 depths that fall with the duration", false, hydro35(risingThenFalling),
+       "The storm data cannot be: the 2-year intensity rises from 24.00 in/hr at 5 min to 45.49 "
+       "in/hr at 10 min."},
+      {"The same in SI", true, hydro35(risingThenFalling),
+       "The storm data cannot be: the 2-year intensity rises from 609.60 mm/hr at 5 min to "
+       "1155.41 mm/hr at 10 min."},
+      // 5-year 5 min: 0.674 x 1.0 + 0.278 x 0.5 = 0.813 in, 9.756 in/hr below 12 in/hr.
+      {"Hydro-35 100-year depths below the 2-year", false, hydro35({1.0, 2.0, 3.6, 0.5, 1.0, 1.8}),
+       "The storm data cannot be: at 5 min the 5-year intensity of 9.76 in/hr is less than the "
+       "2-year's 12.00 in/hr."},
+      // The region's equations give a 1-hour depth of 1.230 in for 2 years and less for 100:
+      // the 5-year's 5-min intensity, 0.29 x 12 Y5 = 4.10 in/hr, falls below the 2-year's 4.28.
+      {"NOAA regional depths whose 100-year lies below the 2-year", false,
+       [](EIDFInputCalcs& record) {
+         record = NOAARecord(9, 1, {1.7, 2.0, 2.0, 4.0, 47.17, 122.0, 30.0});
+       },
+       "The storm data cannot be: at 5 min the 5-year intensity of 4.10 in/hr is less than the "
+       "2-year's 4.28 in/hr."},
+      {"User intensities that rise", false, user({2, 3, 4, 5, 6}),
+       "The storm data cannot be: the 10-year intensity rises from 2.00 in/hr at 5 min to 3.00 "
+       "in/hr at 10 min."},
+      // 6 in/hr over 5 min is 0.5 in, 2 in/hr over 10 min 0.33 in.
+      {"User depths that fall", false, user({6, 2, 1, 0.5, 0.2}),
+       "The storm data cannot be: the 10-year depth falls from 0.50 in at 5 min to 0.33 in at 10 "
+       "min."},
+      // 100 / 15^0.8 = 11.458 in/hr, 50 / 15^0.8 = 5.729 in/hr.
+      {"A user 100-year period below the 2-year", false,
+       [](EIDFInputCalcs& record) {
+         record.m_dataType = IDFInputCalcs::USERDATA;
+         record.m_var[0] = 0;
+         SetIntensitiesFromCurve(record.m_results.m_year2, 100.0, 10.0, 0.8);
+         SetIntensitiesFromCurve(record.m_results.m_year100, 50.0, 10.0, 0.8);
+       },
+       "The storm data cannot be: at 5 min the 100-year intensity of 5.73 in/hr is less than the "
+       "2-year's 11.46 in/hr."},
+  };
+  for (const Case& c : cases) {
+    KorvaneProject::EKorvaneProject::SetUnits(c.si);
+    EIDFInputCalcs record;
+    c.setUp(record);
+    {
+      MessageCollector messages;
+      EXPECT_FALSE(record.ComputeCurves(true)) << c.what;
+      EXPECT_TRUE(messages.Messages().empty()) << c.what;
+    }
+    MessageCollector messages;
+    EXPECT_FALSE(record.ComputeCurves(false)) << c.what;
+    ASSERT_EQ(messages.Messages().size(), 1u) << c.what;
+    EXPECT_EQ(messages.Messages()[0].text, c.message) << c.what;
+    for (int p = 0; p < IDFInputCalcs::kNumPeriods; ++p) {
+      EXPECT_EQ(record.m_results.GetPeriod(p)->m_a, 0.0) << c.what << " " << p;
+    }
+    // Read from a file, the data are kept as they stand and said.
+    EIDFInputCalcs read;
+    KeywordCards::CardReadReport report;
+    WrittenAndRead(record, read, report);
+    EXPECT_EQ(report.Problems(),
+              std::vector<std::string>{c.message + " They were kept as they stand."})
+        << c.what;
+    EXPECT_EQ(read.ImpossibleDataProblem(), c.message) << c.what;
+  }
+  KorvaneProject::EKorvaneProject::SetUnits(false);
 }
 
 }  // namespace

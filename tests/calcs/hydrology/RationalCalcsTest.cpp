@@ -144,12 +144,12 @@ TEST(RationalCalcsTest, IDFIntensityOverwritesTheEnteredOne) {
   EXPECT_TRUE(messages.Messages().empty());
 }
 
-// Data made from A 100, B -2, M 0.8 fit to a curve whose B is below 0; at Tc 0 the
-// curve has no intensity.
+// Data made from A 100, B -2, M 0.5 (rain that can be: the depth grows with the duration)
+// fit to a curve whose B is below 0; at Tc 0 the curve has no intensity.
 TEST(RationalCalcsTest, CurveWithNegativeBFailsAtTcZero) {
   for (const bool quiet : {false, true}) {
     ERationalCalcs rational = EnteredCase();
-    SetTenYearData(rational, 100, -2, 0.8);
+    SetTenYearData(rational, 100, -2, 0.5);
     rational.SetFlow(99.0);
     MessageCollector messages;
     EXPECT_FALSE(rational.Calculate(quiet));
@@ -676,6 +676,51 @@ TEST_F(RationalProjectTest, AFinalSolutionWhoseDitchWasMadeSmootherIsNoneAnyMore
   EXPECT_NEAR(travelTime - channel.m_travelTime, 0.6, 0.05);
   EXPECT_NEAR(rational->GetFlow() / flow - 1.0, 0.016, 0.002);
   EXPECT_TRUE(rational->SettlingProblem().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// What a modified storm of 10 min says beside a longer time of concentration.
+std::string ShortStormMessage(const char* tc) {
+  return std::string(
+             "The modified hydrograph method needs a storm at least as long as the time of "
+             "concentration: the storm duration of 10.00 min is shorter than Tc of ") +
+         tc + " min, so no hydrograph is built.";
+}
+
+// A modified storm of 10 min shorter than Tc builds no hydrograph and says why, the engine and
+// a batch compute alike; one as long as Tc builds it without a word.
+TEST(RationalCalcsTest, AModifiedStormShorterThanTcSaysWhy) {
+  const struct {
+    double tc;  // min
+    const char* shown;
+  } cases[] = {{10.5, "10.50"}, {20.0, "20.00"}, {10.0, nullptr}};
+  for (const auto& c : cases) {
+    ERationalCalcs rational = EnteredCase();
+    rational.m_timeOfConc = c.tc;
+    rational.m_idfCalc.m_timeConc = c.tc;
+    rational.m_hydrograph.m_hydroType = RationalHydrograph::MODIFIED;
+    rational.m_hydrograph.m_stormDuration = 10.0;
+    rational.m_hydrograph.m_recessionLimb = 1.5;
+    rational.m_hydrograph.m_timeOfConc = c.tc;
+    rational.m_hydrograph.m_peakFlow = kEnteredFlow;
+    const std::string why = c.shown == nullptr ? std::string() : ShortStormMessage(c.shown);
+    EXPECT_EQ(rational.m_hydrograph.ComputeHydrograph(), why.empty()) << c.tc;
+    EXPECT_EQ(rational.m_hydrograph.ShortStormProblem(), why);
+    if (!why.empty()) {
+      EXPECT_EQ(rational.m_hydrograph.Refusal(), why);
+    }
+    MessageCollector messages;
+    EXPECT_TRUE(rational.Compute());
+    if (why.empty()) {
+      EXPECT_TRUE(messages.Messages().empty());
+    } else {
+      ASSERT_EQ(messages.Messages().size(), 1u) << c.tc;
+      EXPECT_EQ(messages.Messages()[0].text, why);
+    }
+  }
 }
 
 }  // namespace

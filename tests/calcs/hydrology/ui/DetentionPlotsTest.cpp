@@ -188,8 +188,8 @@ TEST_F(DetentionPlotsTest, TheHydrographPlotsMenuIsTheProgramsPlotMenu) {
 
 // A drawdown limit of 100 min under a triangular inflow of 100 cfs at 60 min stepping 10 min
 // to 240 min: the whole inflow is routed, and the routed curve ends at the first step past
-// it, 250 min (26 points). Each press opens a window that outlives the dialog, and closing them frees
-// both plots.
+// it, 250 min (26 points). Each press opens a window that outlives the dialog, and closing them
+// frees both plots.
 TEST_F(DetentionPlotsTest, EachPressOpensAWindowThatOutlivesTheDialog) {
   EDetentionCalcs& basin = DetentionDialogTest::OpenReferenceBasin();
   std::vector<double> times;
@@ -208,9 +208,9 @@ TEST_F(DetentionPlotsTest, EachPressOpensAWindowThatOutlivesTheDialog) {
     PressButton(*dialog, QDialogButtonBox::Cancel);
   });
   EXPECT_FALSE(EditDetentionCalc(0));
-  // Routed whole, the falling limb's 10-minute steps make the outflow swing: said once.
-  ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].text, DetentionCalcs::kInstabilityMessage);
+  // Routed whole, the outflow held to the water the basin holds follows the falling limb
+  // without a swing: nothing to say.
+  EXPECT_TRUE(messages.Messages().empty());
   ASSERT_EQ(ThePlotList().NumPlots(), 2);
   for (EPlot* plot : ThePlotList().Plots()) {
     const PlotChart& chart = *plot->GetHwnd();

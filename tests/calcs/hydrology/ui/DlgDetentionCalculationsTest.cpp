@@ -281,9 +281,12 @@ struct RoutingCase {
 class DetentionRoutingMessagesTest : public DlgDetentionCalculationsTest,
                                      public ::testing::WithParamInterface<RoutingCase> {};
 
-const char* const kUneven =
-    "The inflow hydrograph's times must rise in equal steps, any other point lying between two of "
-    "them.";
+const char* const kRepeated =
+    "The inflow hydrograph's times must rise from point to point: point 3 at 10 min does not come "
+    "after 10 min.";
+const char* const kFalling =
+    "The inflow hydrograph's times must rise from point to point: point 3 at 5 min does not come "
+    "after 10 min.";
 const char* const kOverCapacity = "Initial storage exceeds basin capacity!";
 
 TEST_P(DetentionRoutingMessagesTest, TheButtonShowsTheRoutingsReasonInOneMessage) {
@@ -314,8 +317,8 @@ void RepeatedTime(EDetentionCalcs& basin) {
   basin.m_xyHydrograph.SetXValues({0.0, 10.0, 10.0});
   basin.m_xyHydrograph.SetYValues({0.0, 50.0, 0.0});
 }
-void UnevenSteps(EDetentionCalcs& basin) {
-  basin.m_xyHydrograph.SetXValues({0.0, 10.0, 25.0});
+void FallingTime(EDetentionCalcs& basin) {
+  basin.m_xyHydrograph.SetXValues({0.0, 10.0, 5.0});
   basin.m_xyHydrograph.SetYValues({0.0, 50.0, 0.0});
 }
 // 0.5 ac-ft lies below the first storage of 1 ac-ft: routed from that point's outflow.
@@ -359,11 +362,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RepeatedTime,
                     Dlg::kDefineInflowId,
                     true,
-                    {kUneven}},
-        RoutingCase{"RepeatedTimeRoute", RepeatedTime, Dlg::kRouteHydrographId, false, {kUneven}},
+                    {kRepeated}},
+        RoutingCase{"RepeatedTimeRoute", RepeatedTime, Dlg::kRouteHydrographId, false, {kRepeated}},
         RoutingCase{
-            "UnevenStepsAfterTheInflowEditor", UnevenSteps, Dlg::kDefineInflowId, true, {kUneven}},
-        RoutingCase{"UnevenStepsRoute", UnevenSteps, Dlg::kRouteHydrographId, false, {kUneven}},
+            "FallingTimeAfterTheInflowEditor", FallingTime, Dlg::kDefineInflowId, true, {kFalling}},
+        RoutingCase{"FallingTimeRoute", FallingTime, Dlg::kRouteHydrographId, false, {kFalling}},
         RoutingCase{
             "BelowTheFirstStoragePoint", BelowTheFirstStorage, Dlg::kRouteHydrographId, true, {}},
         RoutingCase{
@@ -547,13 +550,13 @@ TEST_F(DlgDetentionCalculationsTest, ADrawdownLimitShowsAndWhereItEndsTheRouting
 // A routing that fails shows its reason where the results stand, and no value.
 TEST_F(DlgDetentionCalculationsTest, AFailedRoutingShowsWhyInPlaceOfItsResults) {
   EDetentionCalcs& basin = AddBasinKeepingItsInflow();
-  basin.m_xyHydrograph.SetXValues({0.0, 10.0, 25.0});
+  basin.m_xyHydrograph.SetXValues({0.0, 10.0, 5.0});
   MessageCollector messages;
   EXPECT_FALSE(EditBasin(0, false, [](QWidget* dialog) {
-    EXPECT_EQ(ResultRows(dialog), (Rows{{kUneven, "", ""}}));
+    EXPECT_EQ(ResultRows(dialog), (Rows{{kFalling, "", ""}}));
   }));
   ASSERT_EQ(messages.Messages().size(), 1u);
-  EXPECT_EQ(messages.Messages()[0].text, kUneven);
+  EXPECT_EQ(messages.Messages()[0].text, kFalling);
 }
 
 // An overflowed basin says so below its results, as the paper does above them; its water

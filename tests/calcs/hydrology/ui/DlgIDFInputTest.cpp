@@ -210,11 +210,11 @@ TEST_P(DlgIDFInputTest, ARefusedEntryLeavesTheStoredValueExactly) {
     input.m_region = 1;
     bool latitude = false, longitude = false, elevation = false;
     input.SetRegionEquations(latitude, longitude, elevation);
-    const double noaa[7] = {1.7, 2.0, 2.0, 4.0, 47.17, 122.0, 30.0};
+    const double noaa[7] = {1.7, 2.0, 3.0, 6.0, 47.17, 122.0, 30.0};
     std::copy(std::begin(noaa), std::end(noaa), input.m_var);
     if (c.dataType == IDFInputCalcs::HYDRO35) {
       std::copy(std::begin(kHydro35Depths), std::end(kHydro35Depths), input.m_var);
-      input.m_var[0] = 0.123456789;
+      input.m_var[0] = 0.523456789;
     } else if (c.dataType == IDFInputCalcs::USERDATA) {
       const double intensities[5] = {6.123456789, 4.8, 4.0, 2.7, 1.7};
       input.m_var[0] = 0;

@@ -289,39 +289,39 @@ TEST_P(DlgIDFRationalTest, TheOnlyCurveIsTaken) {
 }
 
 // A curve that stands for no real storm is said under its equation, and a sound one is not:
-// the 10-year table typed with its 60-min intensity a hundred times too small (7, 6, 5, 4,
-// 0.02 in/hr) fits A = 1.96e57, B = 200, M = 24.3, which gives 0.80 in/hr (20.31 mm/hr) at
-// 30 min against the table's 4; the 25-year curve follows i = 120 / (t + 10)^0.8.
+// the 25-year table of 95, 85, 75, 55 and 35 in/hr (rain that can be, but never fell) gives
+// more than the greatest rainfall ever recorded at 5 min (61.24 in/hr); the 10-year curve
+// follows i = 120 / (t + 10)^0.8. (A table that cannot be, such as one intensity a hundred
+// times too small, is refused before it is fitted.)
 TEST_P(DlgIDFRationalTest, ACurveNoRealStormHasIsSaidUnderItsEquation) {
   EIDFCalcs idf;
   idf.m_idfInput.m_dataType = IDFInputCalcs::USERDATA;
-  IDFInputCalcs::EIDFInterval& year10 = idf.m_idfInput.m_results.m_year10;
-  year10.m_min5 = 7.0;
-  year10.m_min10 = 6.0;
-  year10.m_min15 = 5.0;
-  year10.m_min30 = 4.0;
-  year10.m_min60 = 0.02;
-  HydrologyTest::SetIntensitiesFromCurve(idf.m_idfInput.m_results.m_year25, 120.0, 10.0, 0.8);
-  idf.m_idfInput.m_var[0] = 2;
+  HydrologyTest::SetIntensitiesFromCurve(idf.m_idfInput.m_results.m_year10, 120.0, 10.0, 0.8);
+  IDFInputCalcs::EIDFInterval& year25 = idf.m_idfInput.m_results.m_year25;
+  year25.m_min5 = 95.0;
+  year25.m_min10 = 85.0;
+  year25.m_min15 = 75.0;
+  year25.m_min30 = 55.0;
+  year25.m_min60 = 35.0;
+  idf.m_idfInput.m_var[0] = 3;
   ASSERT_TRUE(idf.m_idfInput.ComputeCurves(true));
-  ASSERT_GT(idf.m_idfInput.m_results.m_year10.m_a, 1e57);
   idf.m_tcEntered = true;
   idf.m_timeConc = 15.0;
-  idf.m_curveIndex = 4;
+  idf.m_curveIndex = 5;
   auto dialog = Open(idf);
-  SelectLine(dialog.get(), 4);
+  SelectLine(dialog.get(), 5);
   const QLabel* note = Find<QLabel>(dialog.get(), CDlgIDFRational::kFitNoteId);
   EXPECT_FALSE(note->isHidden());
-  EXPECT_EQ(note->text().toStdString().rfind(
-                SI() ? "The 10-yr IDF curve gives 20.31 mm/hr at 30 min where its table holds "
-                       "101.60 mm/hr"
-                     : "The 10-yr IDF curve gives 0.80 in/hr at 30 min where its table holds "
-                       "4.00 in/hr",
-                0),
-            0u)
-      << note->text().toStdString();
+  const std::string said = note->text().toStdString();
+  EXPECT_EQ(said.rfind("The 25-yr IDF curve gives ", 0), 0u) << said;
+  EXPECT_NE(said.find(SI() ? " mm/hr at 5 min, more than the greatest rainfall ever recorded for "
+                             "that duration (1555.55 mm/hr)"
+                           : " in/hr at 5 min, more than the greatest rainfall ever recorded for "
+                             "that duration (61.24 in/hr)"),
+            std::string::npos)
+      << said;
   SaveScreenshot(*dialog, SI() ? "idf_rational_no_storm_si.png" : "idf_rational_no_storm_us.png");
-  SelectLine(dialog.get(), 5);
+  SelectLine(dialog.get(), 4);
   EXPECT_TRUE(note->isHidden());
   EXPECT_EQ(note->text().toStdString(), "");
 }

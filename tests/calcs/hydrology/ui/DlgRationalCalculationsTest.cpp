@@ -13,6 +13,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CommandIds.h"
@@ -867,3 +868,36 @@ TEST_F(DlgRationalTest, OpenDialogKindZeroSavesOnlyAfterOk) {
   EXPECT_NEAR(saved.GetFlow(), 0.7 * 6.0 * 10.0 * kFlowFactor, 1e-6);
   EXPECT_EQ(saved.m_hydrograph.m_name, "Basin 7");
 }
+
+namespace {
+
+// A modified storm of 10 min shorter than Tc says below the grid why it has no hydrograph, the
+// flow standing; one as long as Tc says nothing.
+TEST_F(DlgRationalTest, AModifiedStormShorterThanTcSaysWhyBelowTheGrid) {
+  for (const auto& [tc, said] :
+       {std::pair{20.0,
+                  "The modified hydrograph method needs a storm at least as long as the time of "
+                  "concentration: the storm duration of 10.00 min is shorter than Tc of 20.00 "
+                  "min, so no hydrograph is built."},
+        std::pair{10.0, ""}}) {
+    ERationalCalcs values = WorkedCase();
+    values.m_timeOfConc = tc;
+    values.m_idfCalc.m_timeConc = tc;
+    values.m_hydrograph.m_hydroType = RationalHydrograph::MODIFIED;
+    values.m_hydrograph.m_stormDuration = 10.0;
+    values.m_hydrograph.m_recessionLimb = 1.5;
+    auto dialog = Open(values);
+    SettleEventLoop();
+    const auto* refusal =
+        qobject_cast<QLabel*>(FindControl(dialog.get(), CDlgRationalCalculations::kRefusalId));
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->isVisible(), std::string(said).size() > 0) << tc;
+    EXPECT_EQ(refusal->text().toStdString(), said);
+    EXPECT_EQ(Shown(*dialog->Grid(), kFlow), "21.2");
+    if (tc > 10.0) {
+      SaveScreenshot(*dialog, "rational_short_modified_storm.png");
+    }
+  }
+}
+
+}  // namespace

@@ -203,7 +203,9 @@ TEST_F(DlgRunCompHydrographsTest, AShortStormOffersTheWholeMinuteAboveTc) {
   PressOkExpectingNoOtherDialog(*dialog);
   ASSERT_EQ(messages.Messages().size(), 1u);
   EXPECT_EQ(messages.Messages()[0].text,
-            "The storm duration must be greater than or equal to the time of concentration");
+            "The modified hydrograph method needs a storm at least as long as the time of "
+            "concentration: the storm duration of 10.00 min is shorter than Tc of 12.60 min, so no "
+            "hydrograph is built.");
   EXPECT_EQ(TextOf(dialog.get(), CDlgRunCompHydrographs::kDurationId), "13.00");
   EXPECT_EQ(dialog->Record().m_stormDuration, 13.0);
   // The minutes 0 ... 25, Tc at 12.6 min and the end at D + R Tc = 25.6 min: 28 ordinates.
