@@ -702,23 +702,26 @@ std::string EChannelCalcs::OtherCriticalMinimaNote() const {
   const auto shown = [si](double value) {
     return KeywordCards::ValuesAsShown(ChannelResults::kDepth, {value}, si);
   };
+  const auto named = [&shown](double depth, double energy) {
+    return shown(depth) + " (specific energy " + shown(energy) + ")";
+  };
   std::string listed;
   for (const CriticalMinimum& minimum : m_otherCriticalMinima) {
-    listed += (listed.empty() ? "" : ", ") + shown(minimum.depth) + " (specific energy " +
-              shown(minimum.energy) + ")";
+    listed += (listed.empty() ? "" : ", ") + named(minimum.depth, minimum.energy);
   }
   return std::string(m_otherCriticalMinima.size() == 1
                          ? "The flow is also critical at another local minimum of specific "
                            "energy: "
                          : "The flow is also critical at other local minima of specific "
                            "energy: ") +
-         listed + "; the critical depth is the one of least specific energy, " +
-         shown(m_criticalEnergy) + ".";
+         listed + "; the critical depth is the one of least specific energy: " +
+         named(m_criticalDepth, m_criticalEnergy) + ".";
 }
 
 std::vector<std::string> EChannelCalcs::DepthNotes() const {
   std::vector<std::string> notes;
-  for (std::string note : {ShallowerDepthsNote(), CappedDepthsNote(), OtherCriticalMinimaNote()}) {
+  for (std::string note :
+       {CappedNNote(), ShallowerDepthsNote(), CappedDepthsNote(), OtherCriticalMinimaNote()}) {
     if (!note.empty()) {
       notes.push_back(std::move(note));
     }

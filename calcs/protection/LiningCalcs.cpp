@@ -728,7 +728,7 @@ bool ELiningCalcs::ComputeData(const bool& quiet) {
     m_linedStationN = OwnStationN();
   }
   if (!quiet) {
-    for (const std::string& note : DepthNotes(*this))
+    for (const std::string& note : ResultNotes(*this))
       ZovCalcs::ShowMessageBox(note);
   }
   return true;
