@@ -277,7 +277,12 @@ Stretches StretchesUpTo(const std::vector<double>& changeDepths, double height, 
 
 EChannelCalcs::SectionProperties EChannelCalcs::ComputeSectionProperties(
     const GroundLine& ground, const std::vector<double>& levels) const {
+  // Each list sized once: a normal-depth search builds a table at every pass.
   SectionProperties properties;
+  for (std::vector<double>* list :
+       {&properties.area, &properties.topWidth, &properties.perimeter, &properties.compositeN}) {
+    list->reserve(levels.size());
+  }
   for (const double h : levels) {
     const Level level = PropertiesAtLevel(ground, h, m_useLining != 0, m_mannings);
     properties.area.push_back(level.area);
