@@ -307,6 +307,8 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   bool SolveIrregular(bool quiet);
   // The ground line that the solve takes from the cross-section record.
   GroundLine SolvedGroundLine() const;
+  // The same into lists that keep their room from one solve to the next.
+  void FillSolvedGroundLine(GroundLine& ground) const;
   bool ComputeIrregularFlow(const GroundLine& ground, double bottom);
   // True on failure; the solved water level in level.
   bool ComputeIrregularNormalDepth(const GroundLine& ground, double bottom, double top,

@@ -556,16 +556,20 @@ bool EChannelCalcs::ComputeIrregularCriticalDepth(const GroundLine& ground, doub
 }
 
 EChannelCalcs::GroundLine EChannelCalcs::SolvedGroundLine() const {
-  const EIrregularChannelData& section = m_tailwater.section;
   GroundLine ground;
+  FillSolvedGroundLine(ground);
+  return ground;
+}
+
+void EChannelCalcs::FillSolvedGroundLine(GroundLine& ground) const {
+  const EIrregularChannelData& section = m_tailwater.section;
   const std::size_t points = std::min(section.stations.size(), section.elevations.size());
   ground.stations.assign(section.stations.begin(),
                          section.stations.begin() + static_cast<long>(points));
   ground.elevations.assign(section.elevations.begin(),
                            section.elevations.begin() + static_cast<long>(points));
-  ground.mannings = section.mannings;
+  ground.mannings.assign(section.mannings.begin(), section.mannings.end());
   ground.mannings.resize(points, 0.0);
-  return ground;
 }
 
 std::vector<double> EChannelCalcs::GeometryChangeDepths() const {
@@ -622,7 +626,14 @@ bool EChannelCalcs::SolveIrregular(bool quiet) {
   if (m_solveFor != 0 && m_solveFor != 1) {
     return true;
   }
-  const GroundLine ground = SolvedGroundLine();
+  // A depth search's trial at a given depth reads the ground line into lists kept on its
+  // thread, as it only computes the flow there and calls nothing that solves another section
+  // before it is done; any other solve, which may say why it failed (and so run a message's
+  // event loop), has its own.
+  thread_local GroundLine trialGround;
+  GroundLine ownGround;
+  GroundLine& ground = m_trialDepth && m_solveFor == 0 ? trialGround : ownGround;
+  FillSolvedGroundLine(ground);
   const auto [lowest, highest] =
       std::minmax_element(ground.elevations.begin(), ground.elevations.end());
   const double bottom = *lowest;
