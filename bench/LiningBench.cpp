@@ -1,10 +1,11 @@
 // Timing of the channel lining analysis: the whole depth solve of a lining over the range of
-// its n relations (target under 1 ms per compute, release build). Riprap on a trapezoid: a
+// its n relations (target under 1 ms per compute on a prismatic ditch, under 0.5 ms on a
+// compound section, release build, one core). Riprap on a trapezoid: a
 // roadside ditch that two depths suit, a wide channel whose shallowest depths Bathurst's
 // relation gives a tiny n, and a steep ditch whose stone is refused as too large for its
 // flow after the whole range has been scanned. On a cross section of a main channel between
 // two benches, flat or rising away from it: grass at a flow that a depth in the main
-// channel and deeper ones on the benches carry, and riprap.
+// channel and deeper ones on the benches carry, and riprap; riprap refused on each.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -53,9 +54,11 @@ const BenchSection kFlatBenches{{0.0, 6.0, 26.0, 29.0, 33.0, 36.0, 56.0, 62.0},
 const BenchSection kRisingBenches{{0.0, 6.0, 106.0, 109.0, 113.0, 116.0, 216.0, 222.0},
                                   {3.3, 1.3, 1.0, 0.0, 0.0, 1.0, 1.3, 3.3}};
 
-// The section at S 0.02 and Q (cfs), lined with grass or with riprap of D50 0.25 ft.
+// The section at S 0.02 and Q (cfs), lined with grass or with riprap of D50 (ft); a design
+// that is to be refused after the whole range has been scanned stops the run if it computes.
 void CompoundSectionLiningCompute(benchmark::State& state, LiningCalcs::LiningType type,
-                                  double flow, const BenchSection& ground) {
+                                  double flow, const BenchSection& ground, double d50 = 0.25,
+                                  bool refused = false) {
   LiningCalcs::ELiningCalcs calc;
   ChannelCalcs::EChannelCalcs& channel = calc.OwnChannel();
   channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
@@ -68,13 +71,17 @@ void CompoundSectionLiningCompute(benchmark::State& state, LiningCalcs::LiningTy
   section.mannings.assign(ground.stations.size(), 0.035);
   section.slope = 0.02;
   calc.SetLiningType(type);
-  calc.Riprap().m_d50 = 0.25;
+  calc.Riprap().m_d50 = d50;
+  bool computed = false;
   for (auto _ : state) {
     state.PauseTiming();
     channel.SetManningsN(0.035);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(calc.ComputeData(true));
+    computed = calc.ComputeData(true);
+    benchmark::DoNotOptimize(computed);
   }
+  if (computed == refused)
+    state.SkipWithError(refused ? "the design computed" : "the design was refused");
 }
 BENCHMARK_CAPTURE(CompoundSectionLiningCompute, GrassOfTwoDepths, LiningCalcs::VEGETATION, 7.708,
                   kFlatBenches)
@@ -86,6 +93,15 @@ BENCHMARK_CAPTURE(CompoundSectionLiningCompute, GrassOnRisingBenches, LiningCalc
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CompoundSectionLiningCompute, RiprapOnRisingBenches, LiningCalcs::RIPRAP, 20.0,
                   kRisingBenches)
+    ->Unit(benchmark::kMillisecond);
+
+// Riprap of D50 3 ft at 1 cfs: on the flat benches too large for the flow; on the rising ones
+// carried only at an n of 92.7, beyond the range of n.
+BENCHMARK_CAPTURE(CompoundSectionLiningCompute, RefusedStone, LiningCalcs::RIPRAP, 1.0,
+                  kFlatBenches, 3.0, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CompoundSectionLiningCompute, RefusedNOnRisingBenches, LiningCalcs::RIPRAP, 1.0,
+                  kRisingBenches, 3.0, true)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

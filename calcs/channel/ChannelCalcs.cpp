@@ -11,6 +11,7 @@
 #include "core/DepthSearch.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/TextHelpers.h"
 
 namespace ChannelCalcs {
 namespace {
@@ -154,16 +155,36 @@ double EChannelCalcs::ComputeVegetativeN() const {
 }
 
 //   HYDRADIUS R (ft), LONGSLOPE S (ft/ft)  ->  n (-)
-std::optional<double> EChannelCalcs::RetardanceN() const {
+double EChannelCalcs::RetardanceRelationN() const {
   const double a = kRetardanceConstant[m_lining - VEGETATIVE_CLASS_A];
   // n = R^(1/6) / (a + 19.97·log10(R^1.4·S^0.4))
-  const double n = std::pow(m_hydRadius, 1.0 / 6.0) /
-                   (a + kRetardanceLogCoefficient *
-                            std::log10(std::pow(m_hydRadius, 1.4) * std::pow(m_longSlope, 0.4)));
+  return std::pow(m_hydRadius, 1.0 / 6.0) /
+         (a + kRetardanceLogCoefficient *
+                  std::log10(std::pow(m_hydRadius, 1.4) * std::pow(m_longSlope, 0.4)));
+}
+
+std::optional<double> EChannelCalcs::RetardanceN() const {
+  const double n = RetardanceRelationN();
   if (!std::isfinite(n) || n < 0.0 || n > kVegetativeNCap) {
     return std::nullopt;
   }
   return n;
+}
+
+// A denominator of the relation at or below 0 is an n past every bound: the relation gives
+// no n there, more than the cap as much as one above it.
+std::string EChannelCalcs::CappedNNote() const {
+  if (!IsVegetativeLining() || !(m_hydRadius > 0.0) || RetardanceN()) {
+    return std::string();
+  }
+  const double n = RetardanceRelationN();
+  const std::string gives =
+      std::isfinite(n) && n > kVegetativeNCap
+          ? "the retardance relation gives " + TextHelpers::FixedToText(n, 3)
+          : "the retardance relation gives no finite n (its n grows past every bound)";
+  return "The grass n is held at its cap of " + TextHelpers::FixedToText(kVegetativeNCap, 1) +
+         " at this depth, where " + gives +
+         (m_solveFor == 1 ? "; no depth carries this flow with the relation's own n." : ".");
 }
 
 // The flow at a depth (ft) with the vegetative n of the hydraulic radius there: the section

@@ -108,6 +108,10 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   // hydraulic radius and slope (Eq. of the vegetative lining design chart).
   double ComputeVegetativeN() const;
 
+  // Whether the n is a grass lining's, of a retardance class, in use and not overridden: an n
+  // that settles with the depth.
+  bool IsVegetativeLining() const;
+
   // Stores the lining; with a lining in use and not overridden, also its default n.
   void SetLiningType(int lining);
 
@@ -159,8 +163,11 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   const std::vector<double>& GetCappedDepths() const { return m_cappedDepths; }
   // The sentence that names them, in the project's units; empty when there are none.
   std::string CappedDepthsNote() const;
-  // The notes that name the other depths a solve found beside the ones it took, in the order
-  // the warnings give them.
+  // The sentence that says a grass lining's n at the depth solved is held at its cap, where
+  // the retardance relation gives more or no n at all; empty when the relation gives the n.
+  std::string CappedNNote() const;
+  // The note of an n held at its cap, then those that name the other depths a solve found
+  // beside the ones it took, in the order the warnings give them.
   std::vector<std::string> DepthNotes() const;
   void SetResultsShown(bool shown) { m_resultsShown = shown; }
   bool GetInputCompleteFlag() const { return m_inputCompleteFlag; }
@@ -254,7 +261,6 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   static const KeywordCards::CardTable<EChannelCalcs>& Cards();
   // Sets every result of a solve to 0: the flow too when it was being computed.
   void ClearResults();
-  bool IsVegetativeLining() const;
   // The vegetative lining's solve: its n at the depth solved, found without regard to the
   // n or depth held before. Runs with the n taken as a trial value.
   bool SolveVegetative(bool quiet);
@@ -263,6 +269,8 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   // The n of the retardance relation at the hydraulic radius and slope held; none where the
   // relation gives no n up to its cap (a radius too small for it).
   std::optional<double> RetardanceN() const;
+  // The retardance relation's own value there, whatever it is.
+  double RetardanceRelationN() const;
   // A depth (ft) that carries the flow with the vegetative n of its own hydraulic radius, and
   // whether the retardance relation gives that n there (else it is held at its cap).
   struct VegetativeRoot {
@@ -299,6 +307,8 @@ class EChannelCalcs : public ZovCalcs::ECopyableCalc<EChannelCalcs> {
   bool SolveIrregular(bool quiet);
   // The ground line that the solve takes from the cross-section record.
   GroundLine SolvedGroundLine() const;
+  // The same into lists that keep their room from one solve to the next.
+  void FillSolvedGroundLine(GroundLine& ground) const;
   bool ComputeIrregularFlow(const GroundLine& ground, double bottom);
   // True on failure; the solved water level in level.
   bool ComputeIrregularNormalDepth(const GroundLine& ground, double bottom, double top,

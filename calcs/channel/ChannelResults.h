@@ -3,11 +3,16 @@
 // decimals under these labels, and the dialog's results grid shows them so.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "core/BeyondEveryChannel.h"
 #include "core/DisplayUnit.h"
 #include "core/ResultField.h"
+#include "core/ShownQuantity.h"
 
 namespace ChannelCalcs {
 
@@ -72,6 +77,28 @@ inline constexpr const ChannelResult* kChannelResults[] = {
     &ChannelResults::kCriticalDepth,   &ChannelResults::kCriticalVelocity,
     &ChannelResults::kCriticalSlope,   &ChannelResults::kCriticalTopWidth,
     &ChannelResults::kMaxShear,        &ChannelResults::kAverageShear};
+
+// The notes a channel analysis gives beside a depth (ft) and a velocity (ft/s) beyond every real
+// channel, in its words, for a channel's values that another analysis holds (a riprap
+// structure's handed channel, a time of concentration's channel velocity); none for a value not
+// held.
+inline std::vector<std::string> BeyondEveryChannelNotesOf(std::optional<double> depth,
+                                                          std::optional<double> velocity, bool si) {
+  std::vector<std::string> notes;
+  for (const auto& [result, value, bound] :
+       {std::tuple{&ChannelResults::kDepth, depth, &BeyondEveryChannel::kDeepest},
+        std::tuple{&ChannelResults::kVelocity, velocity, &BeyondEveryChannel::kFastest}}) {
+    if (!value) {
+      continue;
+    }
+    KeywordCards::ShownQuantity shown = KeywordCards::DialogRow(*result, si);
+    shown.value = KeywordCards::ShownOf(*result, *value, si);
+    if (std::string note = BeyondEveryChannel::Note(shown, *value, *bound, si); !note.empty()) {
+      notes.push_back(std::move(note));
+    }
+  }
+  return notes;
+}
 
 // The results the channel gives, in that order: all of them, but the critical values of a box
 // that is full before its flow turns critical, which has none (its warning says so instead).

@@ -23,14 +23,16 @@ bool EIrregularChannelData::AllManningsPositive() const {
                      [](double n) { return n > 0.0; });
 }
 
+// Every trial of a depth search checks the stations: the first that goes back is found
+// before any words are made.
 std::string EIrregularChannelData::StationGoingBack() const {
   const std::size_t count = std::min(stations.size(), static_cast<std::size_t>(pointCount));
-  for (std::size_t point = 1; point < count; ++point) {
-    if (std::string back = StationGoingBackAt(point); !back.empty()) {
-      return back;
-    }
-  }
-  return std::string();
+  const auto end = stations.begin() + static_cast<long>(count);
+  const auto before = std::adjacent_find(
+      stations.begin(), end, [](double first, double next) { return !(next >= first); });
+  return before == end
+             ? std::string()
+             : StationGoingBackAt(static_cast<std::size_t>(before - stations.begin()) + 1);
 }
 
 std::string EIrregularChannelData::StationGoingBackAt(std::size_t point) const {

@@ -272,7 +272,12 @@ Stretches StretchesUpTo(const std::vector<double>& changeDepths, double height, 
 
 EChannelCalcs::SectionProperties EChannelCalcs::ComputeSectionProperties(
     const GroundLine& ground, const std::vector<double>& levels) const {
+  // Each list sized once: a normal-depth search builds a table at every pass.
   SectionProperties properties;
+  for (std::vector<double>* list :
+       {&properties.area, &properties.topWidth, &properties.perimeter, &properties.compositeN}) {
+    list->reserve(levels.size());
+  }
   for (const double h : levels) {
     const Level level = PropertiesAtLevel(ground, h, m_useLining != 0, m_mannings);
     properties.area.push_back(level.area);
@@ -546,16 +551,20 @@ bool EChannelCalcs::ComputeIrregularCriticalDepth(const GroundLine& ground, doub
 }
 
 EChannelCalcs::GroundLine EChannelCalcs::SolvedGroundLine() const {
-  const EIrregularChannelData& section = m_tailwater.section;
   GroundLine ground;
+  FillSolvedGroundLine(ground);
+  return ground;
+}
+
+void EChannelCalcs::FillSolvedGroundLine(GroundLine& ground) const {
+  const EIrregularChannelData& section = m_tailwater.section;
   const std::size_t points = std::min(section.stations.size(), section.elevations.size());
   ground.stations.assign(section.stations.begin(),
                          section.stations.begin() + static_cast<long>(points));
   ground.elevations.assign(section.elevations.begin(),
                            section.elevations.begin() + static_cast<long>(points));
-  ground.mannings = section.mannings;
+  ground.mannings.assign(section.mannings.begin(), section.mannings.end());
   ground.mannings.resize(points, 0.0);
-  return ground;
 }
 
 std::vector<double> EChannelCalcs::GeometryChangeDepths() const {
@@ -611,7 +620,14 @@ bool EChannelCalcs::SolveIrregular(bool quiet) {
   if (m_solveFor != 0 && m_solveFor != 1) {
     return true;
   }
-  const GroundLine ground = SolvedGroundLine();
+  // A depth search's trial at a given depth reads the ground line into lists kept on its
+  // thread, as it only computes the flow there and calls nothing that solves another section
+  // before it is done; any other solve, which may say why it failed (and so run a message's
+  // event loop), has its own.
+  thread_local GroundLine trialGround;
+  GroundLine ownGround;
+  GroundLine& ground = m_trialDepth && m_solveFor == 0 ? trialGround : ownGround;
+  FillSolvedGroundLine(ground);
   const auto [lowest, highest] =
       std::minmax_element(ground.elevations.begin(), ground.elevations.end());
   const double bottom = *lowest;
@@ -696,23 +712,26 @@ std::string EChannelCalcs::OtherCriticalMinimaNote() const {
   const auto shown = [si](double value) {
     return KeywordCards::ValuesAsShown(ChannelResults::kDepth, {value}, si);
   };
+  const auto named = [&shown](double depth, double energy) {
+    return shown(depth) + " (specific energy " + shown(energy) + ")";
+  };
   std::string listed;
   for (const CriticalMinimum& minimum : m_otherCriticalMinima) {
-    listed += (listed.empty() ? "" : ", ") + shown(minimum.depth) + " (specific energy " +
-              shown(minimum.energy) + ")";
+    listed += (listed.empty() ? "" : ", ") + named(minimum.depth, minimum.energy);
   }
   return std::string(m_otherCriticalMinima.size() == 1
                          ? "The flow is also critical at another local minimum of specific "
                            "energy: "
                          : "The flow is also critical at other local minima of specific "
                            "energy: ") +
-         listed + "; the critical depth is the one of least specific energy, " +
-         shown(m_criticalEnergy) + ".";
+         listed + "; the critical depth is the one of least specific energy: " +
+         named(m_criticalDepth, m_criticalEnergy) + ".";
 }
 
 std::vector<std::string> EChannelCalcs::DepthNotes() const {
   std::vector<std::string> notes;
-  for (std::string note : {ShallowerDepthsNote(), CappedDepthsNote(), OtherCriticalMinimaNote()}) {
+  for (std::string note :
+       {CappedNNote(), ShallowerDepthsNote(), CappedDepthsNote(), OtherCriticalMinimaNote()}) {
     if (!note.empty()) {
       notes.push_back(std::move(note));
     }

@@ -248,6 +248,14 @@ bool ERationalCalcs::Compute() {
       !kept.empty()) {
     ZovCalcs::ShowMessageBox(kept, ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
   }
+  // A batch run names a channel velocity beyond every real channel, as the channel analysis
+  // does.
+  if (const std::string beyond =
+          channel.BeyondEveryChannelNote(KorvaneProject::EKorvaneProject::GetUnits());
+      m_idfCalc.m_timeOfConcentration.m_enableChannelFlow && !beyond.empty()) {
+    ZovCalcs::ShowMessageBox(beyond,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  }
   // A solution that was final has said why it is none now.
   if (!wasFinal) {
     if (const std::string problem = TakenVelocityProblem(); !problem.empty()) {

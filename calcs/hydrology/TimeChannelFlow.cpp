@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calcs/channel/ChannelResults.h"
 #include "calcs/hydrology/TimeInputs.h"
 #include "calcs/hydrology/TimeResults.h"
 #include "core/CardTable.h"
@@ -196,6 +197,15 @@ std::string ETimeChannelFlow::SlopeNote(bool si) const {
   return std::string("From the elevations; velocity at the ") +
          (m_method == kCurbSource ? "gutter's" : "channel's") + " own slope, " +
          TextHelpers::FixedToText(sourceSlope, kSlopeDecimals) + (si ? " m/m" : " ft/ft");
+}
+
+std::string ETimeChannelFlow::BeyondEveryChannelNote(bool si) const {
+  if (!(m_velocity > 0.0)) {
+    return std::string();
+  }
+  const std::vector<std::string> notes =
+      ChannelCalcs::BeyondEveryChannelNotesOf(std::nullopt, m_velocity, si);
+  return notes.empty() ? std::string() : notes.front();
 }
 
 std::vector<TakenValues::TakenValueMark> ETimeChannelFlow::KeptValueMarks() const {

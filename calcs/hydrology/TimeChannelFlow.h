@@ -74,6 +74,9 @@ class ETimeChannelFlow {
   // note that says so ("From the elevations; velocity at the channel's own slope, 0.0200
   // ft/ft", "m/m" when si); empty where they agree or there is no slope to compare.
   std::string SlopeNote(bool si) const;
+  // What a channel analysis says beside the velocity the segment took from its channel or gutter
+  // where it runs beyond every real channel, in its words; empty otherwise.
+  std::string BeyondEveryChannelNote(bool si) const;
 
   // Hands the flow (cfs) to the chosen source, computes it quietly and takes its
   // velocity and n. A project source is computed as a copy: the project is not changed.

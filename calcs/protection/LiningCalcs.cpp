@@ -322,7 +322,9 @@ ChannelFlowValues FlowValuesOf(const EChannelCalcs& channel) {
 
 // Computes the fresh copy twice, as the dialog's hand-over does (a grass-lined channel's n
 // settles further in the second solve, so the two need not agree), and gives its values
-// (zeros when there is no copy or a compute fails) to all four linings.
+// (zeros when there is no copy or a compute fails) to all four linings. Any other channel's
+// solve starts from nothing it held, so that a second one would give the first's values to the
+// last bit: it is computed once.
 void ELiningCalcs::HandOverChannel() {
   ChannelShape shape;
   ChannelFlowValues flowValues;
@@ -332,7 +334,8 @@ void ELiningCalcs::HandOverChannel() {
     SetGeometryComputed(shapeComputed);
     if (shapeComputed)
       shape = ShapeOf(channel);
-    const bool flowComputed = channel.Calculate(true);
+    const bool flowComputed =
+        channel.IsVegetativeLining() ? channel.Calculate(true) : shapeComputed;
     SetGeometryComputed(flowComputed);
     if (flowComputed)
       flowValues = FlowValuesOf(channel);
@@ -731,7 +734,7 @@ bool ELiningCalcs::ComputeData(const bool& quiet) {
     m_linedStationN = OwnStationN();
   }
   if (!quiet) {
-    for (const std::string& note : DepthNotes(*this))
+    for (const std::string& note : ResultNotes(*this))
       ZovCalcs::ShowMessageBox(note);
   }
   return true;

@@ -117,6 +117,7 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   ELiningVegetation& Vegetation() { return m_vegetation; }
   ELiningRECP& Product() { return m_recp; }
   ELiningGabion& Gabion() { return m_gabion; }
+  const ELiningGabion& Gabion() const { return m_gabion; }
   ChannelCalcs::EChannelCalcs& OwnChannel() { return m_channel; }
   const ChannelCalcs::EChannelCalcs& OwnChannel() const { return m_channel; }
   // Whether the design flow is the one the channel's given depth carries at its n (else

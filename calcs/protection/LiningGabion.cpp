@@ -5,6 +5,7 @@
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningStability.h"
 #include "core/BusyCursor.h"
+#include "core/ShownQuantity.h"
 
 namespace LiningCalcs {
 
@@ -64,6 +65,16 @@ bool ELiningGabion::ComputeData(const bool& /*quiet*/) {
   m_freeboardConstrictedSupercritical = velocityHead + 2.0;
   m_freeboardUnconstrictedSupercritical = velocityHead + 1.0;
   return true;
+}
+
+std::string ELiningGabion::ThicknessHeldAtCapNote(bool si) const {
+  if (!(m_mattressPermissibleShear > 0.0) || !(m_mattressThickness > kMaxMattressThickness))
+    return std::string();
+  return "The mattress's permissible shear is computed with its thickness held at the cap of " +
+         KeywordCards::ValuesAsShown(kMattressThicknessInput, {kMaxMattressThickness}, si) +
+         " (the " +
+         KeywordCards::ValuesAsShown(kMattressThicknessInput, {m_mattressThickness}, si) +
+         " entered): a thicker mattress adds no strength.";
 }
 
 bool ELiningGabion::WriteToFile(std::FILE* out) const {

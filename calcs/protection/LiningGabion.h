@@ -1,6 +1,8 @@
 // Lining type 3: a gabion mattress on the channel bottom (HEC-15, gabion linings).
 #pragma once
 
+#include <string>
+
 #include "calcs/protection/LiningStoneCalcs.h"
 
 namespace LiningCalcs {
@@ -12,6 +14,11 @@ class ELiningGabion : public ELiningStoneCalcs {
   bool CheckInput() override;
   bool ComputeData(const bool& quiet) override;
   void ClearResults() override;
+
+  // The sentence that says the mattress's permissible shear was computed with its thickness
+  // held at the cap of its relation, in the project's units; empty while the thickness lies
+  // under the cap or the lining holds no results.
+  std::string ThicknessHeldAtCapNote(bool si) const;
 
   bool WriteToFile(std::FILE* out) const;
   bool ReadFromFile(std::FILE* in);

@@ -60,9 +60,16 @@ std::string BeyondRangeDepthsNote(const ELiningCalcs& calc) {
          listed + ". " + ValueRanges::RangeMessage(LiningRanges::kManningsN, si);
 }
 
-std::vector<std::string> DepthNotes(const ELiningCalcs& calc) {
+std::vector<std::string> ResultNotes(const ELiningCalcs& calc) {
+  const std::string heldAtCap =
+      calc.GetLiningType() == GABION
+          ? calc.Gabion().ThicknessHeldAtCapNote(KorvaneProject::EKorvaneProject::GetUnits())
+          : std::string();
+  // The channel at the lining's depth says what a channel analysis says of it.
   std::vector<std::string> notes;
-  for (std::string note : {ShallowerDepthsNote(calc), BeyondRangeDepthsNote(calc)}) {
+  if (calc.ComputeChannel())
+    notes = calc.ComputeChannel()->BeyondEveryChannelNotes();
+  for (std::string note : {heldAtCap, ShallowerDepthsNote(calc), BeyondRangeDepthsNote(calc)}) {
     if (!note.empty())
       notes.push_back(std::move(note));
   }
@@ -72,7 +79,7 @@ std::vector<std::string> DepthNotes(const ELiningCalcs& calc) {
 std::vector<std::string> OutcomeWarnings(const ELiningCalcs& calc, const LiningOutcome& outcome) {
   if (!outcome.computed)
     return FailureWarnings(outcome);
-  return DepthNotes(calc);
+  return ResultNotes(calc);
 }
 
 std::vector<std::string> FailureWarnings(const LiningOutcome& outcome) {

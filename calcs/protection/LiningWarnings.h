@@ -44,12 +44,14 @@ std::string ShallowerDepthsNote(const ELiningCalcs& calc);
 // only with an n beyond its range, each with its n, and the range; empty when there are none.
 std::string BeyondRangeDepthsNote(const ELiningCalcs& calc);
 
-// The notes that name the other depths of a computation that succeeded: the shallower ones
-// and those beyond the range of n.
-std::vector<std::string> DepthNotes(const ELiningCalcs& calc);
+// The notes of a computation that succeeded: the channel's depth and velocity at the lining's
+// depth beyond every real channel, as a channel analysis says them; a coefficient of a relation
+// held at its cap (a gabion mattress's thickness); then the other depths, the shallower ones and
+// those beyond the range of n.
+std::vector<std::string> ResultNotes(const ELiningCalcs& calc);
 
-// The warnings of a computation: what stands in place of the results when it failed, the
-// other depths when it succeeded.
+// The warnings of a computation: what stands in place of the results when it failed, its
+// result notes when it succeeded.
 std::vector<std::string> OutcomeWarnings(const ELiningCalcs& calc, const LiningOutcome& outcome);
 
 // The notes beside a riprap lining's stable stone sizes (the bottom's, and the sides' of a

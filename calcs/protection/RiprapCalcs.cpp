@@ -39,6 +39,12 @@ bool ERiprapCalcs::Compute() {
   TakeSourcesAsOpened(*this);
   const bool computed = ComputeData(false);
   const ERiprapBaseCalcs* structure = SelectedStructure();
+  if (structure != nullptr) {
+    for (const std::string& note : HandedChannelNotes(*structure)) {
+      ZovCalcs::ShowMessageBox(note,
+                               ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    }
+  }
   if (structure != nullptr && structure->CodesOutOfList().empty() && ValueRangeProblem().empty()) {
     for (const std::string& warning : ComputationWarnings(*this, computed)) {
       ZovCalcs::ShowMessageBox(warning,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calcs/channel/ChannelResults.h"
 #include "calcs/protection/RiprapRanges.h"
 #include "calcs/protection/RiprapUnits.h"
 #include "core/BeyondEveryChannel.h"
@@ -74,6 +75,15 @@ std::vector<std::string> ResultNotes(const ERiprapBaseCalcs& structure) {
     notes.push_back(std::move(note));
   }
   return notes;
+}
+
+std::vector<std::string> HandedChannelNotes(const ERiprapBaseCalcs& structure) {
+  if (!structure.IsGeometryComputed()) {
+    return {};
+  }
+  const ProtectionCalcs::EChannelHandover& channel = structure.HandedChannel();
+  return ChannelCalcs::BeyondEveryChannelNotesOf(channel.m_depth, channel.m_velocity,
+                                                 KorvaneProject::EKorvaneProject::GetUnits());
 }
 
 std::vector<std::string> ComputationWarnings(const ERiprapCalcs& riprap, bool computed) {

@@ -33,6 +33,10 @@ std::string BeyondEveryChannelNote(double velocity);
 // its D50 larger than the deepest real channel.
 std::vector<std::string> ResultNotes(const ERiprapBaseCalcs& structure);
 
+// The notes a channel analysis gives beside the depth and velocity of the channel the structure
+// was handed, beyond every real channel, in its words; none while it holds no channel.
+std::vector<std::string> HandedChannelNotes(const ERiprapBaseCalcs& structure);
+
 // Every refusal and note that a computation of the analysis's structure gives, as the dialog
 // shows them and the report prints them: its input check's refusal when it computed nothing,
 // else the notes beside its results, where a stilling basin's levels lie and, for a structure

@@ -250,6 +250,10 @@ void WriteChannelFlow(RationalLines& lines, const ETimeChannelFlow& channel) {
   lines.Result(Results::kVelocity, channel);
   const std::string kept = channel.KeptVelocityNote();
   lines.Note(kept.empty() ? "Determined by Channel or Curb & Gutter Calculator" : "(" + kept + ")");
+  if (const std::string beyond = channel.BeyondEveryChannelNote(lines.Report().IsSI());
+      !beyond.empty()) {
+    lines.Report().WriteWarnings({beyond});
+  }
   lines.Result(Results::kTravelTime, channel);
 }
 

@@ -120,6 +120,7 @@ void WriteChannelParameters(RiprapLines& lines, ERiprapCalcs& riprap) {
   for (const Handed::Result* result : RiprapCalcs::kHandedChannelFlowResults) {
     lines.ResultLine(*result, channel);
   }
+  lines.Report().WriteWarnings(RiprapCalcs::HandedChannelNotes(*riprap.SelectedStructure()));
 }
 
 // The embankment's weir as its dialog lists it below the channel: the weir chosen and what it

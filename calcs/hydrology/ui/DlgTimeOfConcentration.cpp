@@ -350,11 +350,14 @@ void CDlgTimeOfConcentration::FillChannelRows(int& row) {
     if (!slopeNote.empty()) {
       WrapGridNote(grid, row);
     }
-    // A velocity kept from a deleted source is marked as no longer given.
+    // A velocity kept from a deleted source is marked as no longer given; one beyond every real
+    // channel is noted as the channel analysis notes it.
     const std::string kept = channel.KeptVelocityNote();
+    const std::string beyond = channel.BeyondEveryChannelNote(EKorvaneProject::GetUnits());
+    const std::string marked = kept.empty() ? beyond : kept;
     AddResult(grid, row, Results::kVelocity, channel,
-              kept.empty() ? "Determined by Channel or Curb & Gutter Calculator" : kept);
-    if (!kept.empty()) {
+              marked.empty() ? "Determined by Channel or Curb & Gutter Calculator" : marked);
+    if (!marked.empty()) {
       for (const int column : {0, 3}) {
         grid.SetItemFgColour(row, column, ToQColor(GridWarningColor));
       }

@@ -243,6 +243,9 @@ void CDlgRiprap::AddChannelChoiceRows(ParameterGridPage& page, const ERiprapBase
   for (const Handed::Result* result : RiprapCalcs::kHandedChannelFlowResults) {
     page.ResultRow(*result, channel);
   }
+  for (const std::string& note : RiprapCalcs::HandedChannelNotes(structure)) {
+    page.Warning(note);
+  }
 }
 
 void CDlgRiprap::AddChannelTransferRow(ParameterGridPage& page) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calcs/channel/ChannelCalcs.h"
+#include "core/KorvaneProject.h"
 #include "tests/common/CompoundSectionChannel.h"
 #include "tests/common/CompoundSectionHand.h"
 #include "tests/common/TestSupport.h"
@@ -142,44 +143,60 @@ struct NamedCase {
   double namedEnergy;  // ft
 };
 
+// A depth as the channel's results show it: 4 decimals in ft, 5 in m.
+std::string Shown(double feet, bool si) {
+  char text[32];
+  std::snprintf(text, sizeof text, si ? "%.5f m" : "%.4f ft", si ? feet * 0.3048 : feet);
+  return text;
+}
+
 // The hump at 25.795 cfs: crossings at 0.870, 1.030, 1.099, 1.102 and 1.124 ft, of which 0.8704
 // ft has the least energy (1.1824 ft; A 5.76 ft^2) and 1.1239 ft (1.2102 ft) is named; the two
 // benches at 24.672 cfs: 1.0565 ft (1.1542 ft) and 0.8492 ft (1.1549 ft) named; in the message
-// that batch prints and in the warnings of the dialog and the report.
+// that batch prints and in the warnings of the dialog and the report, in both unit systems. The
+// note names the critical depth as a depth and its energy as an energy (0.26531 m, specific
+// energy 0.36040 m on the hump), never the energy alone where the depth belongs.
 TEST(ChannelCriticalEnergy, TheOtherMinimaAreNamedWithTheirEnergies) {
   const NamedCase cases[] = {
       {&kHump, 25.795, 0.8704, 1.1824, 1.1239, 1.2102},
       {&CompoundSectionHand::kBothBenches, 24.672, 1.0565, 1.1542, 0.8492, 1.1549}};
-  for (const NamedCase& c : cases) {
-    SCOPED_TRACE(c.ground->name);
-    EXPECT_NEAR(EnergyAt(*c.ground, c.taken, c.flow), c.takenEnergy, 0.0002);
-    EChannelCalcs channel;
-    CompoundSectionHand::MakeSection(channel, *c.ground, 0.035, 0.01, c.flow);
-    TestSupport::MessageCollector messages;
-    ASSERT_TRUE(channel.Calculate(false));
-    EXPECT_NEAR(channel.GetCritDepth(), c.taken, 0.00006);
-    const std::vector<EChannelCalcs::CriticalMinimum>& others = channel.GetOtherCriticalMinima();
-    ASSERT_FALSE(others.empty());
-    const auto named = std::find_if(others.begin(), others.end(), [&](const auto& other) {
-      return std::fabs(other.depth - c.named) < 0.00006;
-    });
-    ASSERT_NE(named, others.end());
-    EXPECT_NEAR(named->energy, c.namedEnergy, 0.00006);
-    const std::string note = channel.OtherCriticalMinimaNote();
-    char shown[96];
-    std::snprintf(shown, sizeof shown, "%.4f ft (specific energy %.4f ft)", named->depth,
-                  EnergyAt(*c.ground, named->depth, c.flow));
-    EXPECT_NE(note.find(shown), std::string::npos) << note;
-    std::snprintf(shown, sizeof shown, "least specific energy, %.4f ft.",
-                  EnergyAt(*c.ground, channel.GetCritDepth(), c.flow));
-    EXPECT_NE(note.find(shown), std::string::npos) << note;
-    bool printed = false;
-    for (const auto& message : messages.Messages())
-      printed = printed || message.text == note;
-    EXPECT_TRUE(printed);
-    const std::vector<std::string> warnings = channel.ResultWarnings();
-    EXPECT_NE(std::find(warnings.begin(), warnings.end(), note), warnings.end());
+  for (const bool si : {false, true}) {
+    for (const NamedCase& c : cases) {
+      SCOPED_TRACE(std::string(c.ground->name) + (si ? " SI" : " U.S."));
+      KorvaneProject::EKorvaneProject::SetUnits(si);
+      EXPECT_NEAR(EnergyAt(*c.ground, c.taken, c.flow), c.takenEnergy, 0.0002);
+      EChannelCalcs channel;
+      CompoundSectionHand::MakeSection(channel, *c.ground, 0.035, 0.01, c.flow);
+      TestSupport::MessageCollector messages;
+      ASSERT_TRUE(channel.Calculate(false));
+      EXPECT_NEAR(channel.GetCritDepth(), c.taken, 0.00006);
+      const std::vector<EChannelCalcs::CriticalMinimum>& others = channel.GetOtherCriticalMinima();
+      ASSERT_FALSE(others.empty());
+      const auto named = std::find_if(others.begin(), others.end(), [&](const auto& other) {
+        return std::fabs(other.depth - c.named) < 0.00006;
+      });
+      ASSERT_NE(named, others.end());
+      EXPECT_NEAR(named->energy, c.namedEnergy, 0.00006);
+      const std::string note = channel.OtherCriticalMinimaNote();
+      EXPECT_NE(note.find(Shown(named->depth, si) + " (specific energy " +
+                          Shown(EnergyAt(*c.ground, named->depth, c.flow), si) + ")"),
+                std::string::npos)
+          << note;
+      const double critical = channel.GetCritDepth();
+      const std::string ending =
+          "; the critical depth is the one of least specific energy: " + Shown(critical, si) +
+          " (specific energy " + Shown(EnergyAt(*c.ground, critical, c.flow), si) + ").";
+      ASSERT_GE(note.size(), ending.size());
+      EXPECT_EQ(note.substr(note.size() - ending.size()), ending) << note;
+      bool printed = false;
+      for (const auto& message : messages.Messages())
+        printed = printed || message.text == note;
+      EXPECT_TRUE(printed);
+      const std::vector<std::string> warnings = channel.ResultWarnings();
+      EXPECT_NE(std::find(warnings.begin(), warnings.end(), note), warnings.end());
+    }
   }
+  KorvaneProject::EKorvaneProject::SetUnits(false);
 }
 
 }  // namespace

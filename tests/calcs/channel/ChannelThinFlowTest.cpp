@@ -202,7 +202,7 @@ class GrassLiningThinFlowTest : public ::testing::TestWithParam<std::tuple<Grass
 // 0.1 cfs on a 100 ft bottom at S = 0.01: at any depth it could stand, log10(R^1.4·S^0.4) is
 // about -3, so the class's denominator is negative and n takes its cap of 0.5. Entered as
 // 0.015 the channel was refused; from 0.1 or 0.3 it computed: now every start settles on
-// the depth of n = 0.5.
+// the depth of n = 0.5, and says that the n is held there.
 TEST_P(GrassLiningThinFlowTest, SettlesOnTheCappedNWhateverNItStartsFrom) {
   const auto [grass, enteredN] = GetParam();
   const ThinFlow c{"grass", ChannelCalcs::TRAPEZOIDAL, 0.1, 100.0, 3.0, 3.0, 0.0, enteredN, 0.01,
@@ -213,7 +213,10 @@ TEST_P(GrassLiningThinFlowTest, SettlesOnTheCappedNWhateverNItStartsFrom) {
   channel.SetManningsN(enteredN);
   const MessageCollector messages;
   ASSERT_TRUE(channel.Calculate(false));
-  EXPECT_TRUE(messages.Messages().empty());
+  // The one word said is that the n is held at its cap, where the relation gives none.
+  ASSERT_EQ(messages.Messages().size(), 1u);
+  EXPECT_EQ(messages.Messages()[0].text, channel.CappedNNote());
+  EXPECT_NE(channel.CappedNNote().find("held at its cap of 0.5"), std::string::npos);
   const double expected = HandDepth(c, 0.5);
   const double r = expected * (100.0 + 3.0 * expected) / (100.0 + 2.0 * expected * std::sqrt(10.0));
   ASSERT_LT(grass.a + 19.97 * std::log10(std::pow(r, 1.4) * std::pow(0.01, 0.4)), 0.0);

@@ -150,7 +150,13 @@ TEST_P(GrassStartTest, EveryStartSettlesOnTheHandDepthAndN) {
     start.prepare(channel, c.flow);
     const MessageCollector messages;
     ASSERT_TRUE(channel.Calculate(false));
-    EXPECT_TRUE(messages.Messages().empty());
+    // Only an n held at its cap is said.
+    if (handN == 0.5) {
+      ASSERT_EQ(messages.Messages().size(), 1u);
+      EXPECT_EQ(messages.Messages()[0].text, channel.CappedNNote());
+    } else {
+      EXPECT_TRUE(messages.Messages().empty());
+    }
     EXPECT_EQ(channel.GetFlow(), c.flow);
     EXPECT_NEAR(channel.GetChannelDepth(), handDepth, 1e-7 * handDepth);
     EXPECT_NEAR(channel.GetManningsN(), handN, 1e-7 * handN);
