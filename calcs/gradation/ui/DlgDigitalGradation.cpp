@@ -21,6 +21,7 @@
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
 #include "kit/DialogControls.h"
 #include "kit/DisplayUnits.h"
@@ -318,20 +319,19 @@ void CDlgDigitalGradation::SelectView(bool keepIndex) {
 }
 
 void CDlgDigitalGradation::PromptScaleLength() {
+  const PhotoInput& input = PhotoInputs::kScaleLength;
   std::string text;
   double typed = 0.0;
-  const bool entered =
-      PromptNumberEntry("Input Scale Line Length", "Please Enter a Scale Line Length", text, this);
+  const bool entered = PromptNumberEntry("Input Scale Line Length", input, text, this);
   const TextHelpers::TypedNumber reading = TextHelpers::ReadTypedNumber(text, typed);
   if (!entered || reading == TextHelpers::TypedNumber::kEmpty) {
-    m_calc.SetScaleWorldDistance(0.0);
+    input.Store(m_calc, 0.0);
   } else if (reading != TextHelpers::TypedNumber::kRead) {
     // Nothing of it is read: the scale keeps its length.
-    ZovCalcs::ShowMessageBox(
-        TextHelpers::TypedNumberMessage(GradationRanges::kScaleLength.field, text, reading),
-        ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
-  } else if (AcceptTypedValue(GradationRanges::kScaleLength, typed)) {
-    m_calc.SetScaleWorldDistance(ToStored(typed, GradationRanges::kScaleLength.unit));
+    ZovCalcs::ShowMessageBox(TextHelpers::TypedNumberMessage(input.range->field, text, reading),
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  } else if (AcceptTypedValue(*input.range, typed)) {
+    input.Store(m_calc, KeywordCards::StoredOf(input, typed, ShowsSI()));
   }
   FocusScaleLength();
 }
