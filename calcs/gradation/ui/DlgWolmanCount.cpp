@@ -344,6 +344,7 @@ void CDlgWolmanCount::AddResultRows(int& row, const Gradation& gradation) {
         KeywordCards::DialogRow(DigitalGradationCalcs::kCorrectionFactorInput, *set, GridUnitsSI);
     factor.label = "  " + factor.label;
     AddGridShownRow(grid, row, factor, set->SizeWeightingNote(), true);
+    WrapGridNote(grid, row);
   }
 }
 
