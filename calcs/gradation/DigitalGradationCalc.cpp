@@ -57,9 +57,9 @@ ResultsViewHook& ResultsView() {
 
 // The count of the sizes, weighed as given.
 WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs CountOf(const XYSeries::EXYSeries& sizes,
-                                                                   int countType,
-                                                                   double correctionFactor,
-                                                                   bool weightContainer) {
+                                                                  int countType,
+                                                                  double correctionFactor,
+                                                                  bool weightContainer) {
   WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs count;
   count.m_transects.assign(1, sizes);
   count.m_countType = countType;
@@ -623,8 +623,8 @@ std::string EDigitalGradationCalc::DoubtfulResultWarning() const {
 std::string EDigitalGradationCalc::DoubtfulResultWarning(int countType, double correctionFactor,
                                                          bool weightContainer) const {
   AnalysisOutcome outcome;
-  outcome.edge = EdgeParticlesOf(m_results, m_edgeParticles, countType, correctionFactor,
-                                 weightContainer);
+  outcome.edge =
+      EdgeParticlesOf(m_results, m_edgeParticles, countType, correctionFactor, weightContainer);
   for (int i = 0; i < m_results.GetNumPoints(); ++i) {
     outcome.largestSize = std::max(outcome.largestSize, m_results.GetYValue(i));
   }

@@ -20,8 +20,10 @@ std::string EdgeDoubt(const EdgeParticles& edge, int backgroundRadius) {
   std::string moved;
   for (std::size_t i = 0; i < edge.moved.size(); ++i) {
     const MovedSize& size = edge.moved[i];
-    moved += (i == 0 ? "" : i + 1 == edge.moved.size() ? " and " : ", ") + size.name + " " +
-             size.withoutThem + ", not " + size.withThem;
+    moved += (i == 0                       ? ""
+              : i + 1 == edge.moved.size() ? " and "
+                                           : ", ") +
+             size.name + " " + size.withoutThem + ", not " + size.withThem;
   }
   const int percent = static_cast<int>(std::lround(edge.weightShare * 100.0));
   const std::string found =
@@ -50,16 +52,14 @@ std::string DoubtfulResultWarning(const AnalysisOutcome& outcome) {
   const double largerSide = std::max(outcome.areaWidth, outcome.areaHeight);
   const bool tooLarge = largerSide > 0.0 && outcome.largestSize > largerSide;
   const bool covered = outcome.foregroundFraction > kMostForeground;
-  const bool edge =
-      !outcome.edge.moved.empty() ||
-      (outcome.edge.touching > 0 && outcome.edge.touching == outcome.edge.particles);
+  const bool edge = !outcome.edge.moved.empty() ||
+                    (outcome.edge.touching > 0 && outcome.edge.touching == outcome.edge.particles);
   if (!tooLarge && !covered && !edge) {
     return std::string();
   }
   std::string warning = "The result is doubtful: ";
   if (tooLarge || covered) {
-    warning += BackgroundRadiusControl(outcome.backgroundRadius) +
-               " is smaller than the grains; " +
+    warning += BackgroundRadiusControl(outcome.backgroundRadius) + " is smaller than the grains; " +
                (tooLarge ? "particles larger than the photographed area were found."
                          : "the particles cover nearly all of the photographed area.");
   }

@@ -41,18 +41,17 @@ void TakeGradationNameAndCountType(const EParticleCountCalcs& count,
   const std::string gradation = "\"" + KeywordCards::DamagedTextExcerpt(count.m_name) + "\"";
   if (set.GetName() != count.m_name) {
     if (set.GetName() != kOldDefaultSetName) {
-      KeywordCards::ReportCardProblem("The photo set of the image gradation " + gradation +
-                                      " was named \"" +
-                                      KeywordCards::DamagedTextExcerpt(set.GetName()) +
-                                      "\"; it carries its gradation's name.");
+      KeywordCards::ReportCardProblem(
+          "The photo set of the image gradation " + gradation + " was named \"" +
+          KeywordCards::DamagedTextExcerpt(set.GetName()) + "\"; it carries its gradation's name.");
     }
     set.SetName(count.m_name);
   }
   if (set.m_countType != count.m_countType) {
-    KeywordCards::ReportCardProblem(
-        "The photo set of the image gradation " + gradation + " held COUNTTYPE " +
-        TextHelpers::IntToText(set.m_countType) + "; it takes its gradation's, " +
-        TextHelpers::IntToText(count.m_countType) + ".");
+    KeywordCards::ReportCardProblem("The photo set of the image gradation " + gradation +
+                                    " held COUNTTYPE " + TextHelpers::IntToText(set.m_countType) +
+                                    "; it takes its gradation's, " +
+                                    TextHelpers::IntToText(count.m_countType) + ".");
     set.SetCountType(count.m_countType);
   }
 }

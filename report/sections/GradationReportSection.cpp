@@ -234,12 +234,11 @@ void GradationWriter::WriteSetting(const std::string& indent,
 
 void GradationWriter::WriteSizeWeighting(
     const DigitalGradationCalcs::EDigitalGradationMainCalc& photos) {
-  const KeywordCards::ShownQuantity factor =
-      KeywordCards::ReportLine(DigitalGradationCalcs::kCorrectionFactorInput, photos,
-                               m_report.IsSI());
+  const KeywordCards::ShownQuantity factor = KeywordCards::ReportLine(
+      DigitalGradationCalcs::kCorrectionFactorInput, photos, m_report.IsSI());
   m_report.WriteParagraph(factor.label + ": " +
-                          NumberText(factor.value, factor.decimals, ValueKind::kEntered) +
-                          " (" + photos.SizeWeightingNote() + ")");
+                          NumberText(factor.value, factor.decimals, ValueKind::kEntered) + " (" +
+                          photos.SizeWeightingNote() + ")");
 }
 
 void GradationWriter::WritePhotographSettings(

@@ -36,7 +36,8 @@ void CNumberEntryDlg::SetTitle(const std::string& title) {
 
 void CNumberEntryDlg::SetInput(const PhotoInput& input) {
   const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(input, ShowsSI());
-  m_prompt->setText(QString::fromStdString("Please enter the " + row.label + " (" + row.unit + ")"));
+  m_prompt->setText(
+      QString::fromStdString("Please enter the " + row.label + " (" + row.unit + ")"));
   MarkDeclared(*m_entry, input);
 }
 

@@ -70,15 +70,15 @@ TEST(ChannelBlock, EveryOtherTypeKeepsTheSurveyedPoints) {
       "CROSSECTIONDATA      5\n"
       "STATION    0.000000 STATIONELEV 102.500000 STATIONMANNINGS 0.035000\n"
       "STATION    4.250000 STATIONELEV 100.750000 STATIONMANNINGS 0.030000\n"
-      "STATION   10.500000 STATIONELEV 99.000000 STATIONMANNINGS 0.030000\n"
-      "STATION   16.125000 STATIONELEV 100.333333 STATIONMANNINGS 0.045000\n"
-      "STATION   20.000000 STATIONELEV 103.000000 STATIONMANNINGS 0.000000\n";
+      "STATION    10.500000 STATIONELEV 99.000000 STATIONMANNINGS 0.030000\n"
+      "STATION    16.125000 STATIONELEV 100.333333 STATIONMANNINGS 0.045000\n"
+      "STATION    20.000000 STATIONELEV 103.000000 STATIONMANNINGS 0.000000\n";
   for (int type = 0; type <= ChannelCalcs::CHANNEL_TYPE_COUNT; ++type) {
     SCOPED_TRACE(type);
     EChannelCalcs switched = surveyed;
     switched.SetChannelType(type);
     const std::string first = Written(switched);
-    EXPECT_NE(first.find(points), std::string::npos);
+    EXPECT_NE(first.find(points), std::string::npos) << first;
     KeywordCards::CardReadReport report;
     EChannelCalcs read;
     {

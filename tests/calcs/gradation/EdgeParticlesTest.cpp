@@ -1,9 +1,9 @@
-// A photograph whose particles at the analysed area's edge move a reported size keeps its
-// result and says so: how many touch the edge, what share of the weight they hold, the sizes
-// they move, and the controls that decide them. Drawn as the reference photographs are: bright
-// grains of known size on a dark ground, here twenty stones of 6 to 14 in in a frame of 120 by
-// 90 in, and bright pieces cut by the frame's edges where the ground left between the grains
-// along them is taken for particles.
+// A photograph whose particles cut by the analysed area's edge move a reported size keeps its
+// result and says so: how many they are, what share of the weight they hold, the sizes they
+// move, and the controls that decide them. Drawn as the reference photographs are, bright
+// grains of known size on a dark ground: twenty stones of 6 to 14 in in a frame of 120 by 90
+// in, analysed with a background radius of 200 px, which leaves the ground between the stones
+// and the frame's edges as pieces cut by the edges.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,8 +135,8 @@ TEST_F(EdgeParticlesTest, PiecesAtTheEdgeThatMoveTheSizesAreNamed) {
     const int position = static_cast<int>(found - calc.m_ellipses.begin());
     // The ground left along the edges takes a rim of the stones nearest a corner.
     EXPECT_NEAR(sizes.GetYValue(position), stone.minor, 0.05 * stone.minor) << stone.centre;
-    EXPECT_FALSE(std::binary_search(calc.m_edgeParticles.begin(), calc.m_edgeParticles.end(),
-                                    position));
+    EXPECT_FALSE(
+        std::binary_search(calc.m_edgeParticles.begin(), calc.m_edgeParticles.end(), position));
   }
   const Split split = SizesBySide(calc);
   ASSERT_FALSE(split.edge.empty());
@@ -159,8 +159,8 @@ TEST_F(EdgeParticlesTest, PiecesAtTheEdgeThatMoveTheSizesAreNamed) {
   const std::string share =
       TextHelpers::IntToText(static_cast<int>(std::lround(100.0 * edgeWeight / weight)));
   const std::string warning = calc.DoubtfulResultWarning();
-  EXPECT_EQ(warning.rfind("The result is doubtful: " + TextHelpers::IntToText(
-                                                           static_cast<int>(split.edge.size())) +
+  EXPECT_EQ(warning.rfind("The result is doubtful: " +
+                              TextHelpers::IntToText(static_cast<int>(split.edge.size())) +
                               " of the " + TextHelpers::IntToText(static_cast<int>(every.size())) +
                               " particles touch the edge of the analysed area and hold " + share +
                               " % of the weight; they are counted as found, and without them "
@@ -179,7 +179,9 @@ TEST_F(EdgeParticlesTest, PiecesAtTheEdgeThatMoveTheSizesAreNamed) {
 
 // A photograph read with its sizes and the positions of those at the edge: twenty stones of 6
 // to 14 in and two particles at the edge. Two pebbles of 1 in there move no reported size and
-// leave the result as it is, weighed or not; two pieces of 40 in move D85 and D100.
+// leave the result as it is, weighed or not; two pieces of 40 in move D50, D85 and D100.
+namespace {
+
 struct StoredCase {
   const char* name;
   double edgeSize;  // in
@@ -191,8 +193,9 @@ class StoredEdgeParticlesTest : public EdgeParticlesTest,
                                 public ::testing::WithParamInterface<StoredCase> {};
 
 EDigitalGradationCalc StoredPhotograph(double edgeSize, double correctionFactor) {
-  std::string block = "LINEMOVED 1\nSCALEWORLDDISTANCE 120\nSCALEPIXELDISTANCE 1200\nTRANSECT\n"
-                      "XSERIES 22\n";
+  std::string block =
+      "LINEMOVED 1\nSCALEWORLDDISTANCE 120\nSCALEPIXELDISTANCE 1200\nTRANSECT\n"
+      "XSERIES 22\n";
   for (int i = 0; i < 22; ++i) {
     block += TextHelpers::IntToText(i) + "\n";
   }
@@ -213,6 +216,8 @@ EDigitalGradationCalc StoredPhotograph(double edgeSize, double correctionFactor)
   return calc;
 }
 
+}  // namespace
+
 TEST_P(StoredEdgeParticlesTest, MoveAReportedSizeOrRaiseNoDoubt) {
   const StoredCase& c = GetParam();
   const EDigitalGradationCalc calc = StoredPhotograph(c.edgeSize, c.correctionFactor);
@@ -229,8 +234,7 @@ TEST_P(StoredEdgeParticlesTest, MoveAReportedSizeOrRaiseNoDoubt) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StoredEdgeParticlesTest,
     ::testing::Values(
-        StoredCase{"PebblesUnweighted", 1.0, 1.0, ""},
-        StoredCase{"PebblesWeighted", 1.0, 2.5, ""},
+        StoredCase{"PebblesUnweighted", 1.0, 1.0, ""}, StoredCase{"PebblesWeighted", 1.0, 2.5, ""},
         StoredCase{"Pieces", 40.0, 1.0,
                    "The result is doubtful: 2 of the 22 particles touch the edge of the analysed "
                    "area and hold 29 % of the weight; they are counted as found, and without them "

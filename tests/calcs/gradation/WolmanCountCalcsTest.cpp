@@ -565,10 +565,12 @@ TEST_F(WolmanCountTest, AnImageGradationKeepsTheNameAndCountTypeItsUserGave) {
     ASSERT_NE(at, std::string::npos) << from;
     old.replace(at, from.size(), to);
   };
-  replace("\tGRADATIONNAME       \"Bar sample\"\n\tGRADATIONTYPE        2\n\tCOUNTTYPE            1",
-          "\tGRADATIONNAME       \"image gradation 2\"\n\tGRADATIONTYPE        2\n\tCOUNTTYPE  "
-          "          0");
-  replace("DIGIGRADNAME        \"Bar sample\"", "DIGIGRADNAME        \"Digital Gradation Analysis\"");
+  replace(
+      "\tGRADATIONNAME       \"Bar sample\"\n\tGRADATIONTYPE        2\n\tCOUNTTYPE            1",
+      "\tGRADATIONNAME       \"image gradation 2\"\n\tGRADATIONTYPE        2\n\tCOUNTTYPE  "
+      "          0");
+  replace("DIGIGRADNAME        \"Bar sample\"",
+          "DIGIGRADNAME        \"Digital Gradation Analysis\"");
   KeywordCards::CardReadReport report;
   EWolmanCountCalcs calc;
   {

@@ -266,12 +266,12 @@ TEST_P(PhotoSetupTest, TheScaleLengthPromptNamesItsUnitAndConverts) {
   std::string prompt;
   std::string declared;
   AnswerWhenShown<DigitalGradationCalcs::CNumberEntryDlg>([&](auto* shown) {
-    prompt = qobject_cast<QLabel*>(
-                 FindControl(shown, DigitalGradationCalcs::CNumberEntryDlg::kPromptId))
-                 ->text()
-                 .toStdString();
-    auto* entry =
-        qobject_cast<QLineEdit*>(FindControl(shown, DigitalGradationCalcs::CNumberEntryDlg::kEntryId));
+    prompt =
+        qobject_cast<QLabel*>(FindControl(shown, DigitalGradationCalcs::CNumberEntryDlg::kPromptId))
+            ->text()
+            .toStdString();
+    auto* entry = qobject_cast<QLineEdit*>(
+        FindControl(shown, DigitalGradationCalcs::CNumberEntryDlg::kEntryId));
     ASSERT_NE(entry, nullptr);
     declared = entry->property(kDeclaredProperty).toString().toStdString();
     SaveScreenshot(*shown, SI() ? "scale_length_prompt_si.png" : "scale_length_prompt_us.png");

@@ -564,7 +564,8 @@ TEST_F(GradationListTest, EveryGridListTakesItsPickAtOnce) {
 // An image gradation's results show the correction factor its photo set weighs the sizes with,
 // and what it does, whether or not the set's Advanced Controls are ticked.
 TEST_F(GradationListTest, AnImageGradationShowsItsCorrectionFactorWithItsResults) {
-  ASSERT_TRUE(EKorvaneProject::OpenFile(TestSupport::TestDataPath("gradation/gradation_project.kvn")));
+  ASSERT_TRUE(
+      EKorvaneProject::OpenFile(TestSupport::TestDataPath("gradation/gradation_project.kvn")));
   EWolmanCountCalcs& analysis = ProjectAnalysis(0);
   ASSERT_EQ(analysis.m_imageGradations.size(), 1u);
   analysis.m_imageGradations[0].m_weightContainer = true;
