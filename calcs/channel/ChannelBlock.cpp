@@ -243,8 +243,9 @@ const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
           return WriteLaidOutCard(layout, "CROSSSECTIONREADONLY",
                                   calc.m_tailwater.section.readOnly ? "1" : "0", out);
         }},
-       // The points are stored with a cross section only, and kept with a type outside the
-       // list (kept as read) where they are not a new channel's, since they may be its section.
+       // The points are stored with a cross section, and with any other type where they are
+       // not a new channel's: a surveyed section is kept, as the other shapes' inputs are, for
+       // a channel switched back to it.
        {kPointsKeyword,
         [](Calc& calc, Card& card, std::FILE* in) {
           return ReadPointLines(card, Cards(), calc.m_tailwater.section, in);
@@ -252,12 +253,10 @@ const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
         [](const Calc& calc, const CardLayout& layout, std::FILE* out) {
           const EIrregularChannelData& section = calc.m_tailwater.section;
           static const EIrregularChannelData fresh = EChannelCalcs().m_tailwater.section;
-          const bool listed = calc.m_channelType >= 0 && calc.m_channelType < CHANNEL_TYPE_COUNT;
           const bool stored =
-              calc.m_channelType == CROSS_SECTION ||
-              (!listed &&
-               (section.pointCount != fresh.pointCount || section.stations != fresh.stations ||
-                section.elevations != fresh.elevations || section.mannings != fresh.mannings));
+              calc.m_channelType == CROSS_SECTION || section.pointCount != fresh.pointCount ||
+              section.stations != fresh.stations || section.elevations != fresh.elevations ||
+              section.mannings != fresh.mannings;
           return !stored || WritePointLines(section, layout, out);
         }},
        GuidCard<Calc>("CHANNELGUID")});

@@ -13,6 +13,7 @@
 
 #include "calcs/gradation/DoubtfulResult.h"
 #include "calcs/gradation/GradationRanges.h"
+#include "calcs/gradation/GradationResults.h"
 #include "calcs/gradation/MedianBlur.h"
 #include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/RollingBall.h"
@@ -22,6 +23,7 @@
 #include "core/CardTable.h"
 #include "core/ImageFiles.h"
 #include "core/KorvaneProject.h"
+#include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
 
 namespace DigitalGradationCalcs {
@@ -51,6 +53,67 @@ const char* const kStepStatus[] = {
 ResultsViewHook& ResultsView() {
   static ResultsViewHook hook;
   return hook;
+}
+
+// The count of the sizes, weighed as given.
+WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs CountOf(const XYSeries::EXYSeries& sizes,
+                                                                  int countType,
+                                                                  double correctionFactor,
+                                                                  bool weightContainer) {
+  WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs count;
+  count.m_transects.assign(1, sizes);
+  count.m_countType = countType;
+  count.m_correctionFactor = correctionFactor;
+  count.m_weightContainer = weightContainer;
+  count.Compute(true);
+  return count;
+}
+
+// The particles at the positions given (those touching the analysed area's edge): how many,
+// their share of the weight (each particle weighing its size to the correction factor's power
+// where the count weighs by size), and the reported sizes of the count that they move.
+EdgeParticles EdgeParticlesOf(const XYSeries::EXYSeries& sizes, const std::vector<int>& edge,
+                              int countType, double correctionFactor, bool weightContainer) {
+  EdgeParticles outcome;
+  outcome.particles = sizes.GetNumPoints();
+  XYSeries::EXYSeries inside = sizes;
+  inside.SetNumPoints(0);
+  double edgeWeight = 0.0;
+  double weight = 0.0;
+  for (int i = 0; i < sizes.GetNumPoints(); ++i) {
+    const double size = sizes.GetYValue(i);
+    const double particleWeight = weightContainer ? std::pow(size, correctionFactor) : 1.0;
+    weight += particleWeight;
+    if (std::binary_search(edge.begin(), edge.end(), i)) {
+      ++outcome.touching;
+      edgeWeight += particleWeight;
+    } else {
+      inside.AddPoint(sizes.GetXValue(i), size, "");
+    }
+  }
+  if (outcome.touching == 0 || !(weight > 0.0)) {
+    return outcome;
+  }
+  outcome.weightShare = edgeWeight / weight;
+  if (outcome.weightShare < kLeastMovingWeightShare) {
+    return outcome;
+  }
+  using WolmanCountCalcs::ParticleCountCalcs::kCountResults;
+  const auto all = CountOf(sizes, countType, correctionFactor, weightContainer);
+  const auto without = CountOf(inside, countType, correctionFactor, weightContainer);
+  const bool si = KorvaneProject::EKorvaneProject::GetUnits();
+  const auto shown = [si](const auto& result, const auto& count) {
+    const KeywordCards::ShownQuantity line = KeywordCards::ReportLine(result, count, si);
+    return TextHelpers::FixedToText(line.value, line.decimals) + " " + line.unit;
+  };
+  for (const auto* result : kCountResults) {
+    const double with = result->ShownValue(all);
+    const double alone = result->ShownValue(without);
+    if (with > 0.0 && alone > 0.0 && std::fabs(alone - with) > kMovedSizeShare * with) {
+      outcome.moved.push_back({result->label, shown(*result, all), shown(*result, without)});
+    }
+  }
+  return outcome;
 }
 
 bool& LoadPhotosOnRead() {
@@ -138,14 +201,14 @@ KeywordCards::CardField<EDigitalGradationCalc> PhotoPathCard() {
   return field;
 }
 
-// A corner of the crop: a whole number of pixels within the int range, each read whole (text
-// inside it is named as every number card's is).
-bool CropCorner(const std::string& keyword, const std::string& word, int& pixels) {
+// A whole number within the int range (a corner of the crop in pixels, a particle's position),
+// read whole (text inside it is named as every number card's is).
+bool WholeCardNumber(const std::string& keyword, const std::string& word, int& number) {
   const double value = KeywordCards::CardRealOf(keyword, word);
   if (value != std::floor(value) || value < INT_MIN || value > INT_MAX) {
     return false;
   }
-  pixels = static_cast<int>(value);
+  number = static_cast<int>(value);
   return true;
 }
 
@@ -159,10 +222,10 @@ KeywordCards::CardField<EDigitalGradationCalc> CropRectCard() {
             std::vector<std::string> parts;
             TextHelpers::SplitString(card.value, parts, ", ;\t/", false);
             CropRect rect;
-            if (parts.size() != 4 || !CropCorner(card.keyword, parts[0], rect.left) ||
-                !CropCorner(card.keyword, parts[1], rect.top) ||
-                !CropCorner(card.keyword, parts[2], rect.right) ||
-                !CropCorner(card.keyword, parts[3], rect.bottom)) {
+            if (parts.size() != 4 || !WholeCardNumber(card.keyword, parts[0], rect.left) ||
+                !WholeCardNumber(card.keyword, parts[1], rect.top) ||
+                !WholeCardNumber(card.keyword, parts[2], rect.right) ||
+                !WholeCardNumber(card.keyword, parts[3], rect.bottom)) {
               KeywordCards::ReportCardProblem(KeywordCards::ValueNotUsedProblem(
                   card.keyword, card.value, "not four whole numbers of pixels"));
             } else if (rect.left == 0 && rect.top == 0 && rect.right == 0 && rect.bottom == 0) {
@@ -180,6 +243,47 @@ KeywordCards::CardField<EDigitalGradationCalc> CropRectCard() {
              std::FILE* out) {
             return KeywordCards::WriteLaidOutCard(layout, "CROPRECT_LTRB",
                                                   CropText(calc.m_cropRect), out);
+          }};
+}
+
+// The particles that touch the analysed area's edge, as positions in the size series read
+// before the card, ascending; written only where there are any, so that a photograph without
+// them (or computed before they were known) saves as it always did. A card that names other
+// than ascending positions of the series is named and not used: none are known then.
+KeywordCards::CardField<EDigitalGradationCalc> EdgeParticlesCard() {
+  static constexpr const char* kKeyword = "EDGEPARTICLES";
+  return {kKeyword,
+          [](EDigitalGradationCalc& calc, KeywordCards::Card& card, std::FILE*) {
+            std::vector<std::string> parts;
+            TextHelpers::SplitString(card.value, parts, " \t", false);
+            std::vector<int> positions;
+            int position = 0;
+            for (const std::string& part : parts) {
+              const bool whole = WholeCardNumber(card.keyword, part, position) && position >= 0 &&
+                                 position < calc.GetGradationCurve().GetNumPoints() &&
+                                 (positions.empty() || position > positions.back());
+              if (!whole) {
+                KeywordCards::ReportCardProblem(KeywordCards::ValueNotUsedProblem(
+                    card.keyword, card.value,
+                    "not ascending positions of the particles in the size series before it"));
+                positions.clear();
+                break;
+              }
+              positions.push_back(position);
+            }
+            calc.m_edgeParticles = positions;
+            return true;
+          },
+          [](const EDigitalGradationCalc& calc, const KeywordCards::CardLayout& layout,
+             std::FILE* out) {
+            if (calc.m_edgeParticles.empty()) {
+              return true;
+            }
+            std::string text;
+            for (const int position : calc.m_edgeParticles) {
+              text += (text.empty() ? "" : " ") + TextHelpers::IntToText(position);
+            }
+            return KeywordCards::WriteLaidOutCard(layout, kKeyword, text, out);
           }};
 }
 
@@ -483,7 +587,15 @@ bool EDigitalGradationCalc::GeneratePolygons() {
 
 bool EDigitalGradationCalc::GenerateEllipses() {
   cv::Mat ellipseMask;
-  m_ellipses = FitEllipses(m_outlines, m_stages[WATERSHED].size(), ellipseMask);
+  std::vector<std::size_t> fitted;
+  m_ellipses = FitEllipses(m_outlines, m_stages[WATERSHED].size(), ellipseMask, &fitted);
+  m_edgeParticles.clear();
+  for (std::size_t i = 0; i < fitted.size(); ++i) {
+    const int contact = AreaEdgeContact(m_outlines[fitted[i]], m_stages[WATERSHED].size());
+    if (IsCutByAreaEdge(contact, m_ellipses[i])) {
+      m_edgeParticles.push_back(static_cast<int>(i));
+    }
+  }
   m_stages[SHAPE_ELLIPSES] = MarkContours(m_stages[RESIZED], ellipseMask);
   return true;
 }
@@ -505,7 +617,14 @@ bool EDigitalGradationCalc::IsSetUp() const {
 }
 
 std::string EDigitalGradationCalc::DoubtfulResultWarning() const {
+  return DoubtfulResultWarning(m_countType, m_correctionFactor, m_weightContainer);
+}
+
+std::string EDigitalGradationCalc::DoubtfulResultWarning(int countType, double correctionFactor,
+                                                         bool weightContainer) const {
   AnalysisOutcome outcome;
+  outcome.edge =
+      EdgeParticlesOf(m_results, m_edgeParticles, countType, correctionFactor, weightContainer);
   for (int i = 0; i < m_results.GetNumPoints(); ++i) {
     outcome.largestSize = std::max(outcome.largestSize, m_results.GetYValue(i));
   }
@@ -557,6 +676,7 @@ void EDigitalGradationCalc::ClearResults() {
   m_resultsValid = false;
   m_outlines.clear();
   m_ellipses.clear();
+  m_edgeParticles.clear();
   m_foregroundFraction = -1.0;
   ReleaseImages();
 }
@@ -709,7 +829,8 @@ const KeywordCards::CardTable<EDigitalGradationCalc>& EDigitalGradationCalc::Car
             [](const Calc& calc, const CardLayout&, std::FILE* out) {
               const bool ok = WriteTextLine(PadKeyword("TRANSECT"), out);
               return calc.m_results.WriteToFile(out) && ok;
-            }})});
+            }}),
+       EdgeParticlesCard()});
   return table;
 }
 

@@ -93,10 +93,13 @@ class EDigitalGradationCalc {
   // Drops the sizes, outlines and images of the photograph analysed, so that another
   // photograph in its place starts uncomputed; the settings stay.
   void ClearResults();
-  // Why the sizes held cannot be right, from the stored sizes, crop and scale, and from
-  // the particles' share of the area when it was thresholded here; empty when nothing is
-  // seen wrong.
+  // Why the sizes held cannot be right, from the stored sizes, crop and scale, from the
+  // particles' share of the area when it was thresholded here, and from the particles that
+  // touch the area's edge where they move a reported size of a count of the sizes weighed as
+  // given (by default, as this photograph's own count); empty when nothing is seen wrong.
   std::string DoubtfulResultWarning() const;
+  std::string DoubtfulResultWarning(int countType, double correctionFactor,
+                                    bool weightContainer) const;
   const cv::Mat& GetStageImage(int stage) const;
   // The range message of the first setting in use that a step still to run up to the stage
   // needs and that lies outside its range (a scale length of 0 is none entered yet, which
@@ -155,6 +158,9 @@ class EDigitalGradationCalc {
   bool m_autoResize = true;
 
   bool m_resultsValid = false;
+  // Positions in the size series of the particles that the analysed area's edge cuts
+  // (IsCutByAreaEdge), ascending.
+  std::vector<int> m_edgeParticles;
   std::vector<Outline> m_outlines;
   std::vector<cv::RotatedRect> m_ellipses;
 

@@ -227,6 +227,12 @@ bool EDigitalGradationMainCalc::ReadFromFile(std::FILE* in) {
   return complete;
 }
 
+std::string EDigitalGradationMainCalc::PhotoDoubt(int index) const {
+  return IsInUse(index) ? m_gradations[static_cast<std::size_t>(index)].DoubtfulResultWarning(
+                              m_countType, m_correctionFactor, m_weightContainer)
+                        : std::string();
+}
+
 EDigitalGradationCalc& EDigitalGradationMainCalc::GetGradation(int index) {
   return m_gradations.at(static_cast<std::size_t>(index));
 }
@@ -265,6 +271,12 @@ void EDigitalGradationMainCalc::SetCountType(const int& countType) {
 void EDigitalGradationMainCalc::SetCorrectionFactor(const double& factor) {
   m_correctionFactor = factor;
   ComputeData();
+}
+
+std::string EDigitalGradationMainCalc::SizeWeightingNote() const {
+  return m_weightContainer ? "the exponent of the size weighting: each size class counts as its "
+                             "count times its size to this power"
+                           : "not applied: the sizes are counted without weighting";
 }
 
 std::string EDigitalGradationMainCalc::CorrectionFactorRefusal() const {

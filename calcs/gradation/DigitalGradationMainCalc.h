@@ -58,6 +58,10 @@ class EDigitalGradationMainCalc : public ZovCalcs::ECopyableCalc<EDigitalGradati
   // ENDDIGITALGRADATIONMAINCALC, false at the end of the file (what was read stays).
   bool ReadFromFile(std::FILE* in) override;
 
+  // Why photograph i's sizes are doubtful (EDigitalGradationCalc::DoubtfulResultWarning),
+  // weighed as this set weighs them; empty when nothing is seen wrong or for an index outside
+  // the list.
+  std::string PhotoDoubt(int index) const;
   // Photograph i; throws std::out_of_range for an index outside the list.
   EDigitalGradationCalc& GetGradation(int index);
   // Entry i of the file-name list; empty outside the list.
@@ -75,6 +79,8 @@ class EDigitalGradationMainCalc : public ZovCalcs::ECopyableCalc<EDigitalGradati
   // Setters that recompute the pooled count; indexes outside the lists are ignored.
   void SetCountType(const int& countType);
   void SetCorrectionFactor(const double& factor);
+  // What the correction factor does to the pooled count, beside its value.
+  std::string SizeWeightingNote() const;
   // The refusal of a correction factor outside its range; empty when it lies inside.
   std::string CorrectionFactorRefusal() const;
   // Why the pooled count has no sizes: the refusal of its correction factor, no photograph

@@ -65,9 +65,14 @@ std::vector<Outline> TraceOutlines(const cv::Mat& regions, cv::Mat& outlineMask)
 }
 
 std::vector<cv::RotatedRect> FitEllipses(const std::vector<Outline>& outlines, cv::Size maskSize,
-                                         cv::Mat& ellipseMask) {
+                                         cv::Mat& ellipseMask,
+                                         std::vector<std::size_t>* fittedOutlines) {
   std::vector<cv::RotatedRect> ellipses;
-  for (const Outline& outline : outlines) {
+  if (fittedOutlines != nullptr) {
+    fittedOutlines->clear();
+  }
+  for (std::size_t index = 0; index < outlines.size(); ++index) {
+    const Outline& outline = outlines[index];
     if (outline.size() < kFewestOutlinePoints) {
       continue;
     }
@@ -80,6 +85,9 @@ std::vector<cv::RotatedRect> FitEllipses(const std::vector<Outline>& outlines, c
     const float ratio = height / width;
     if (ratio >= 1.0f / kLargestAxisRatio && ratio <= kLargestAxisRatio) {
       ellipses.push_back(ellipse);
+      if (fittedOutlines != nullptr) {
+        fittedOutlines->push_back(index);
+      }
     }
   }
   ellipseMask = cv::Mat::zeros(maskSize, CV_8UC1);
@@ -87,6 +95,19 @@ std::vector<cv::RotatedRect> FitEllipses(const std::vector<Outline>& outlines, c
     cv::ellipse(ellipseMask, ellipse, cv::Scalar(255), 1, cv::LINE_8);
   }
   return ellipses;
+}
+
+int AreaEdgeContact(const Outline& outline, cv::Size framedSize) {
+  // The frame's pixels are never a particle: the area's outer pixels lie next to them.
+  return static_cast<int>(
+      std::count_if(outline.begin(), outline.end(), [framedSize](const cv::Point& point) {
+        return point.x <= 1 || point.y <= 1 || point.x >= framedSize.width - 2 ||
+               point.y >= framedSize.height - 2;
+      }));
+}
+
+bool IsCutByAreaEdge(int contact, const cv::RotatedRect& ellipse) {
+  return contact > 0 && 2.0 * contact >= std::min(ellipse.size.width, ellipse.size.height);
 }
 
 cv::Mat MarkContours(const cv::Mat& colour, const cv::Mat& framedMask) {

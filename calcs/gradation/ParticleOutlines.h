@@ -18,9 +18,21 @@ using Outline = std::vector<cv::Point>;
 std::vector<Outline> TraceOutlines(const cv::Mat& regions, cv::Mat& outlineMask);
 
 // An ellipse per outline of at least 8 points whose axes are finite, above 0 and within
-// a ratio of 8 of each other; and a mask of the given size with every ellipse drawn.
+// a ratio of 8 of each other; and a mask of the given size with every ellipse drawn. Where
+// asked, the position in the outlines of each ellipse's outline.
 std::vector<cv::RotatedRect> FitEllipses(const std::vector<Outline>& outlines, cv::Size maskSize,
-                                         cv::Mat& ellipseMask);
+                                         cv::Mat& ellipseMask,
+                                         std::vector<std::size_t>* fittedOutlines = nullptr);
+
+// How many points of the outline, traced in a region image framed by one pixel on every side,
+// lie on the analysed area's outer pixels: the length (px) along which its particle meets the
+// edge of the crop or of the photograph.
+int AreaEdgeContact(const Outline& outline, cv::Size framedSize);
+
+// Whether a particle that meets the area's edge along the contact (px) is cut by it: it meets
+// the edge along at least half its size (the fitted ellipse's short axis). A whole grain that
+// only grazes the edge meets it along a short chord and keeps its size.
+bool IsCutByAreaEdge(int contact, const cv::RotatedRect& ellipse);
 
 // Overlays on a deep copy of a colour image (CV_8UC3); the mask is one pixel larger on
 // every side. MarkContours paints pure red; TintRegions keeps 0.3 of each channel and

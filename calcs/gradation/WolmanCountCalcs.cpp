@@ -30,6 +30,32 @@ void LeaveEmpty(EParticleCountCalcs& count) {
   ClearDValues(count);
 }
 
+// The name a photo set was saved with before it took its gradation's at its creation.
+constexpr const char* kOldDefaultSetName = "Digital Gradation Analysis";
+
+// A set read carries the name and the count type of its gradation, which the analysis lists
+// and its dialog shows; where it was saved with others, that is said, except the name that
+// every set was given at its creation before it took its gradation's.
+void TakeGradationNameAndCountType(const EParticleCountCalcs& count,
+                                   DigitalGradationCalcs::EDigitalGradationMainCalc& set) {
+  const std::string gradation = "\"" + KeywordCards::DamagedTextExcerpt(count.m_name) + "\"";
+  if (set.GetName() != count.m_name) {
+    if (set.GetName() != kOldDefaultSetName) {
+      KeywordCards::ReportCardProblem(
+          "The photo set of the image gradation " + gradation + " was named \"" +
+          KeywordCards::DamagedTextExcerpt(set.GetName()) + "\"; it carries its gradation's name.");
+    }
+    set.SetName(count.m_name);
+  }
+  if (set.m_countType != count.m_countType) {
+    KeywordCards::ReportCardProblem("The photo set of the image gradation " + gradation +
+                                    " held COUNTTYPE " + TextHelpers::IntToText(set.m_countType) +
+                                    "; it takes its gradation's, " +
+                                    TextHelpers::IntToText(count.m_countType) + ".");
+    set.SetCountType(count.m_countType);
+  }
+}
+
 }  // namespace
 
 EWolmanCountCalcs::EWolmanCountCalcs() : ECopyableCalc(ZovCalcs::WOLMANCOUNT) {
@@ -219,15 +245,35 @@ void EWolmanCountCalcs::ChooseGradationKind(std::size_t index, int kind) {
   if (kind == ParticleCountCalcs::kImageGradation &&
       FindImageGradationForCount(static_cast<unsigned>(index)) < 0) {
     LinkNewPhotoSet(count);
-    m_imageGradations.back().SetName(count.GetName());
-    m_imageGradations.back().SetCountType(count.m_countType);
   }
 }
 
 void EWolmanCountCalcs::LinkNewPhotoSet(ParticleCountCalcs::EParticleCountCalcs& count) {
-  const DigitalGradationCalcs::EDigitalGradationMainCalc set;
+  DigitalGradationCalcs::EDigitalGradationMainCalc set;
+  set.SetName(count.GetName());
+  set.SetCountType(count.m_countType);
   count.m_imageGuid = set.GetGuid();
   m_imageGradations.push_back(set);
+}
+
+void EWolmanCountCalcs::RenameGradation(std::size_t index, const std::string& name) {
+  if (index >= m_particleCounts.size()) {
+    return;
+  }
+  m_particleCounts[index].m_name = name;
+  if (const int set = FindImageGradationForCount(static_cast<unsigned>(index)); set >= 0) {
+    m_imageGradations[static_cast<std::size_t>(set)].SetName(name);
+  }
+}
+
+void EWolmanCountCalcs::SetGradationCountType(std::size_t index, int countType) {
+  if (index >= m_particleCounts.size()) {
+    return;
+  }
+  m_particleCounts[index].m_countType = countType;
+  if (const int set = FindImageGradationForCount(static_cast<unsigned>(index)); set >= 0) {
+    m_imageGradations[static_cast<std::size_t>(set)].SetCountType(countType);
+  }
 }
 
 void EWolmanCountCalcs::DeleteGradation(const int& index) {
@@ -333,8 +379,7 @@ bool EWolmanCountCalcs::ReadSet(std::FILE* in) {
   }
   if (index >= 0) {
     EParticleCountCalcs& count = m_particleCounts[static_cast<std::size_t>(index)];
-    count.m_name = set.GetName();
-    count.m_countType = set.m_countType;
+    TakeGradationNameAndCountType(count, set);
     // A code outside its list is kept as read, as its card's note says.
     if (count.ChoiceOutOfList().empty()) {
       count.m_gradationType = ParticleCountCalcs::kImageGradation;

@@ -64,6 +64,10 @@ class EWolmanCountCalcs : public ZovCalcs::ECopyableCalc<EWolmanCountCalcs> {
   // Removes the gradation at the index, and the set linked to it; other indexes change
   // nothing.
   void DeleteGradation(const int& index);
+  // Name and count type of the gradation at the index, which its photo set carries too; an
+  // index outside the list is ignored.
+  void RenameGradation(std::size_t index, const std::string& name);
+  void SetGradationCountType(std::size_t index, int countType);
 
   // Index of the first set with that GUID; -1 when none.
   int FindImageGradationForGuid(const ZovCalcs::KorvaneGuid& guid) const;
@@ -76,10 +80,12 @@ class EWolmanCountCalcs : public ZovCalcs::ECopyableCalc<EWolmanCountCalcs> {
   std::vector<DigitalGradationCalcs::EDigitalGradationMainCalc> m_imageGradations;
 
  private:
-  // Appends a new photo gradation set and links the gradation to it.
+  // Appends a new photo gradation set, named and counted as the gradation, and links the
+  // gradation to it.
   void LinkNewPhotoSet(ParticleCountCalcs::EParticleCountCalcs& count);
   static const KeywordCards::CardTable<EWolmanCountCalcs>& Cards();
-  // Reads one set and links it; false when the file ends inside it.
+  // Reads one set and links it, with its gradation's name and count type; false when the file
+  // ends inside it.
   bool ReadSet(std::FILE* in);
 };
 

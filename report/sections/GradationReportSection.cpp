@@ -67,6 +67,8 @@ class GradationWriter {
   // noSizes: why the gradation has no sizes, said once in their place; empty when it has.
   void WriteParticleCount(const EParticleCountCalcs& count, int photoSet,
                           const std::string& noSizes);
+  // The set's correction factor and what it does.
+  void WriteSizeWeighting(const DigitalGradationCalcs::EDigitalGradationMainCalc& photos);
   void WritePhotographSettings(DigitalGradationCalcs::EDigitalGradationMainCalc& photos);
   // A photograph's setting under the indent: its label, its value with the decimals it has
   // in the report's units (a whole number as it is) and its unit's word, when it has one.
@@ -180,6 +182,7 @@ void GradationWriter::WriteParticleCount(const EParticleCountCalcs& count, int p
     m_report.WriteParagraph("Gradation Count Type: Streambed Pebble Count");
   }
   if (image) {
+    WriteSizeWeighting(*photos);
     WritePhotographSettings(*photos);
   }
   // A count refused, without stones, or of a set refused or without particles has no classes
@@ -211,7 +214,7 @@ std::vector<std::string> GradationWriter::PhotoDoubts(
     if (!photos.GetGradation(k).IsSetUp()) {
       continue;
     }
-    const std::string doubt = photos.GetGradation(k).DoubtfulResultWarning();
+    const std::string doubt = photos.PhotoDoubt(k);
     if (!doubt.empty()) {
       doubts.push_back("Photograph " + TextHelpers::IntToText(k + 1) + ": " + doubt);
     }
@@ -227,6 +230,15 @@ void GradationWriter::WriteSetting(const std::string& indent,
                                                     : TextHelpers::DoubleToText(line.value);
   m_report.WriteParagraph(indent + line.label + ": " + number +
                           (line.unit.empty() ? "" : " " + line.unit));
+}
+
+void GradationWriter::WriteSizeWeighting(
+    const DigitalGradationCalcs::EDigitalGradationMainCalc& photos) {
+  const KeywordCards::ShownQuantity factor = KeywordCards::ReportLine(
+      DigitalGradationCalcs::kCorrectionFactorInput, photos, m_report.IsSI());
+  m_report.WriteParagraph(factor.label + ": " +
+                          NumberText(factor.value, factor.decimals, ValueKind::kEntered) + " (" +
+                          photos.SizeWeightingNote() + ")");
 }
 
 void GradationWriter::WritePhotographSettings(
@@ -249,7 +261,7 @@ void GradationWriter::WritePhotographSettings(
     WriteSetting("\t\t", In::kIterations, photo);
     WriteSetting("\t\t", In::kResolution, photo);
     WriteSetting("\t\t", In::kFloodDepth, photo);
-    const std::string doubt = photo.DoubtfulResultWarning();
+    const std::string doubt = photos.PhotoDoubt(k);
     if (!doubt.empty()) {
       m_report.WriteParagraph("\tWarning: " + doubt);
     }
@@ -317,7 +329,7 @@ void GradationWriter::WriteMeasurements(std::size_t index) {
       m_report.WriteWarnings({noTable});
       continue;
     }
-    if (const std::string doubt = photo.DoubtfulResultWarning(); !doubt.empty()) {
+    if (const std::string doubt = photos.PhotoDoubt(k); !doubt.empty()) {
       m_report.WriteWarnings({doubt});
     }
     WriteParticleTable(particles, ValueKind::kResult);

@@ -32,6 +32,7 @@
 #include "calcs/scour/PierPage.h"
 #include "core/KorvaneProject.h"
 #include "core/ShownQuantity.h"
+#include "core/TextHelpers.h"
 #include "core/ValueRange.h"
 #include "core/XYSeries.h"
 #include "kit/DlgXYSeries.h"
@@ -491,4 +492,59 @@ TEST_F(GuideStatementsTest, ACircularRiserOpeningsCoefficientIsALength) {
       << table;
   // The PDF sets the table's cells apart: the row's name is there.
   EXPECT_NE(BuiltGuide().find("circular riser opening"), std::string::npos);
+}
+
+// A photo set's correction factor is the exponent of its size weighting, not a scale of sizes:
+// each size class of the pooled count counts as its count times its size (the geometric mean
+// of its bounds, in mm) to that power, the total kept, so that the classes keep their bounds
+// and the larger grains weigh more; the guide gives D50 of ten pebbles at 2.5 and at 1.0.
+TEST_F(GuideStatementsTest, APhotoSetsCorrectionFactorIsTheExponentOfItsSizeWeighting) {
+  using WolmanCountCalcs::ParticleCountCalcs::EParticleCountCalcs;
+  const std::vector<double> pebbles{1.0, 1.3, 1.7, 2.2, 2.6, 3.1, 3.9, 4.4, 5.2, 6.5};
+  const auto weighed = [&pebbles](bool weight, double factor) {
+    EParticleCountCalcs count =
+        GradationTest::CountOf(WolmanCountCalcs::ParticleCountCalcs::kPebbleCount, {pebbles});
+    count.m_weightContainer = weight;
+    count.m_correctionFactor = factor;
+    EXPECT_TRUE(count.Compute(true));
+    return count;
+  };
+  const EParticleCountCalcs unweighted = weighed(false, 0.0);
+  const EParticleCountCalcs byDefault = weighed(true, 2.5);
+  const EParticleCountCalcs linear = weighed(true, 1.0);
+  // Each sentence on its own: a page may end between them.
+  EXPECT_NE(BuiltGuide().find(
+                "The correction factor is the exponent of the size weighting, not a scale of "
+                "sizes: each size class counts as its count times its size (the geometric mean "
+                "of its bounds, in mm) to that power, so that the classes keep their bounds and "
+                "the larger grains weigh more."),
+            std::string::npos);
+  EXPECT_NE(BuiltGuide().find("At the default 2.5 ten pebbles of 1.0 to 6.5 in have a D50 of " +
+                              TextHelpers::FixedToText(byDefault.m_d50, 2) + " in, against " +
+                              TextHelpers::FixedToText(linear.m_d50, 2) + " in at 1.0."),
+            std::string::npos)
+      << byDefault.m_d50 << " " << linear.m_d50;
+  for (const EParticleCountCalcs* count : {&byDefault, &linear}) {
+    SCOPED_TRACE(count->m_correctionFactor);
+    // The classes keep their bounds: no size is scaled.
+    EXPECT_EQ(count->m_categorySizes, unweighted.m_categorySizes);
+    // Each class's share of the total is its count times its size to the factor's power, by
+    // hand; the counts are whole, so each lies within one of its share.
+    const std::size_t classes = unweighted.m_categorySizes.size();
+    std::vector<double> weights(classes);
+    for (std::size_t k = 0; k < classes; ++k) {
+      const double lower = unweighted.m_categorySizes[k] * 25.4;
+      const double upper = unweighted.m_categorySizes[std::min(k + 1, classes - 1)] * 25.4;
+      weights[k] = unweighted.m_categoryCounts[k] *
+                   std::pow(std::sqrt(lower * upper), count->m_correctionFactor);
+    }
+    double total = 0.0;
+    for (const double weight : weights) {
+      total += weight;
+    }
+    for (std::size_t k = 0; k < classes; ++k) {
+      EXPECT_NEAR(count->m_categoryCounts[k], pebbles.size() * weights[k] / total, 1.0) << k;
+    }
+  }
+  EXPECT_GT(byDefault.m_d50, linear.m_d50);
 }

@@ -4,20 +4,27 @@
 // once scrolls. CTest runs these tests on an offscreen screen of that size.
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+
+#include <opencv2/imgcodecs.hpp>
 #include <string>
 #include <vector>
 
+#include "calcs/gradation/DigitalGradationCalc.h"
+#include "calcs/gradation/ui/DlgDigitalGradation.h"
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/ZovCalcs.h"
 #include "kit/EditorRegistry.h"
 #include "tavikutil/DialogTavik.h"
 #include "tests/common/LayoutCheck.h"
+#include "tests/common/ScaledFontTest.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
 
@@ -34,6 +41,8 @@ class SmallScreenLayoutTest : public ShellTest, public ::testing::WithParamInter
                                            "tests/data/app/screen_1280x720.json";
   }
 };
+
+using PhotoSetupSmallScreenLayoutTest = SmallScreenLayoutTest;
 
 // The window with the title bar above it, as far as the platform has not drawn one yet.
 QRect TitledFrame(const QWidget& window) {
@@ -103,3 +112,43 @@ TEST_P(SmallScreenLayoutTest, EveryDialogFitsOrScrolls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NewAndFilled, SmallScreenLayoutTest, ::testing::Bool());
+
+// The photo setup dialog, which the photo set's grid opens, lies inside the screen with its OK
+// and Cancel in sight, not at the foot of a scroll, at the usual font and at 125 %.
+TEST_F(PhotoSetupSmallScreenLayoutTest, ItsButtonsStayInSight) {
+  const QFont font = QApplication::font();
+  // A photograph larger than the screen, as a camera's is.
+  const TestSupport::TempDir folder;
+  const std::string photo = folder.File("bar.png");
+  ASSERT_TRUE(cv::imwrite(photo, cv::Mat(1500, 2000, CV_8UC3, cv::Scalar(90, 110, 130))));
+  for (const double scale : {1.0, 1.25}) {
+    SCOPED_TRACE(scale);
+    ScaleApplicationFont(font, scale);
+    bool shown = false;
+    AnswerNextDialog([&shown, scale](QWidget* dialog) {
+      shown = true;
+      SettleEventLoop();
+      const QRect available = dialog->screen()->availableGeometry();
+      EXPECT_TRUE(available.contains(TitledFrame(*dialog)))
+          << dialog->width() << "x" << dialog->height();
+      auto* buttons = dialog->findChild<QDialogButtonBox*>();
+      ASSERT_NE(buttons, nullptr);
+      for (const QWidget* above = buttons->parentWidget(); above != nullptr && above != dialog;
+           above = above->parentWidget()) {
+        EXPECT_EQ(qobject_cast<const QAbstractScrollArea*>(above), nullptr);
+      }
+      const QRect inDialog(buttons->mapTo(dialog, QPoint(0, 0)), buttons->size());
+      EXPECT_TRUE(dialog->rect().contains(inDialog));
+      EXPECT_EQ(LayoutCheck::Problems(*dialog), std::vector<std::string>{});
+      SaveScreenshot(*dialog, scale > 1.0 ? "small_screen_photo_setup_125.png"
+                                          : "small_screen_photo_setup.png");
+      dialog->close();
+    });
+    std::string path = photo;
+    DigitalGradationCalcs::EDigitalGradationCalc calc;
+    calc.m_advancedControls = true;
+    EditDigitalGradationCalc(path, calc);
+    EXPECT_TRUE(shown);
+  }
+  QApplication::setFont(font);
+}

@@ -856,9 +856,9 @@ TEST_P(PhotographDoubtTest, TheDoubtStandsWithThePhotographsResultsAndTheCombine
   const std::string text = ReportTest::Collapsed(
       f.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path));
   const std::string doubt =
-      "The result is doubtful: the background radius (3 px) is smaller "
-      "than the grains; particles larger than the photographed area were "
-      "found.";
+      "The result is doubtful: the Background Subtraction Radius (3 px; shown when Advanced "
+      "Controls is ticked) is smaller than the grains; particles larger than the photographed "
+      "area were found.";
   const std::size_t combined = text.find("Gradation Result Parameters Photograph 1: " + doubt);
   EXPECT_NE(combined, std::string::npos) << text;
   const std::size_t image = text.find("Results from Image: ");

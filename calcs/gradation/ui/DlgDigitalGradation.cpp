@@ -1,6 +1,7 @@
 #include "calcs/gradation/ui/DlgDigitalGradation.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
 #include "kit/DialogControls.h"
 #include "kit/DisplayUnits.h"
@@ -71,6 +73,22 @@ const char kAutoThreshold[] = "Automate Threshold Selection";
 const char kMoveLineFirst[] =
     "Please move the line over an object of known length in the image.  Then enter the length "
     "of that object in the prompt for 'Scale Line Length'";
+
+// Wide enough for the grid's longest label beside its value and unit columns, at the font
+// the dialog has (a larger one than usual included).
+int LeftPanelWidth(const QWidget& dialog) {
+  const QFontMetrics metrics(dialog.font());
+  int label = 0;
+  for (const PhotoInput* input : kPhotoInputs) {
+    label = std::max(label, metrics.horizontalAdvance(QString::fromUtf8(input->label)));
+  }
+  for (const char* check : {kAutoResize, kAdvancedSettings, kAutoThreshold}) {
+    label = std::max(label, metrics.horizontalAdvance(QString::fromUtf8(check)));
+  }
+  // The grid's frame and the label cell's margins.
+  constexpr int kAround = 16;
+  return std::max(kLeftPanelWidth, label + kValueColumnWidth + kUnitColumnWidth + kAround);
+}
 
 // The number in a value cell; false for an empty cell.
 bool CellValue(const CSpreadSheetTavik& grid, int row, int column, double& value) {
@@ -148,7 +166,7 @@ void CDlgDigitalGradation::BuildControls() {
   auto* leftPanel = new QWidget(this);
   leftPanel->setLayout(left);
   left->setContentsMargins(0, 0, 0, 0);
-  leftPanel->setFixedWidth(kLeftPanelWidth);
+  leftPanel->setFixedWidth(LeftPanelWidth(*this));
   middle->addWidget(leftPanel);
   m_canvas = new DigitalGradationPlotCanvas(&m_calc, this);
   SetControlId(m_canvas, kCanvasId);
@@ -194,7 +212,7 @@ void CDlgDigitalGradation::BuildControls() {
   bottom->addWidget(buttons, 0, Qt::AlignBottom);
   layout->addLayout(bottom);
   setSizeGripEnabled(true);
-  resize(kLeftPanelWidth + kCanvasWidth + 40, kCanvasHeight + 130);
+  resize(leftPanel->width() + kCanvasWidth + 40, kCanvasHeight + 130);
 
   m_computation = std::make_unique<PhotoComputation>(&m_progressSink);
   connect(m_computation.get(), &PhotoComputation::Finished, this,
@@ -318,20 +336,19 @@ void CDlgDigitalGradation::SelectView(bool keepIndex) {
 }
 
 void CDlgDigitalGradation::PromptScaleLength() {
+  const PhotoInput& input = PhotoInputs::kScaleLength;
   std::string text;
   double typed = 0.0;
-  const bool entered =
-      PromptNumberEntry("Input Scale Line Length", "Please Enter a Scale Line Length", text, this);
+  const bool entered = PromptNumberEntry("Input Scale Line Length", input, text, this);
   const TextHelpers::TypedNumber reading = TextHelpers::ReadTypedNumber(text, typed);
   if (!entered || reading == TextHelpers::TypedNumber::kEmpty) {
-    m_calc.SetScaleWorldDistance(0.0);
+    input.Store(m_calc, 0.0);
   } else if (reading != TextHelpers::TypedNumber::kRead) {
     // Nothing of it is read: the scale keeps its length.
-    ZovCalcs::ShowMessageBox(
-        TextHelpers::TypedNumberMessage(GradationRanges::kScaleLength.field, text, reading),
-        ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
-  } else if (AcceptTypedValue(GradationRanges::kScaleLength, typed)) {
-    m_calc.SetScaleWorldDistance(ToStored(typed, GradationRanges::kScaleLength.unit));
+    ZovCalcs::ShowMessageBox(TextHelpers::TypedNumberMessage(input.range->field, text, reading),
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+  } else if (AcceptTypedValue(*input.range, typed)) {
+    input.Store(m_calc, KeywordCards::StoredOf(input, typed, ShowsSI()));
   }
   FocusScaleLength();
 }

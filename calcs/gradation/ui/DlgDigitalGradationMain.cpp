@@ -123,7 +123,7 @@ std::string FileStatus(EDigitalGradationMainCalc& set, int photo, bool& found) {
   if (analysis.GetGradationCurve().GetNumPoints() == 0) {
     return "Incomplete";
   }
-  return analysis.DoubtfulResultWarning().empty() ? "Complete" : "Complete, Doubtful Result";
+  return set.PhotoDoubt(photo).empty() ? "Complete" : "Complete, Doubtful Result";
 }
 
 // The file's status. A named photograph without a scale says that it is not in the
@@ -306,7 +306,7 @@ void CDlgDigitalGradationMain::FillPhotoGrid() {
   const int photos = m_set.GetNumberOfGradations();
   std::string doubts;
   for (int photo = 0; photo < photos; ++photo) {
-    const std::string warning = m_set.GetGradation(photo).DoubtfulResultWarning();
+    const std::string warning = m_set.PhotoDoubt(photo);
     if (!warning.empty()) {
       doubts += (doubts.empty() ? "" : "\n") + std::string("Photograph ") +
                 std::to_string(photo + 1) + ": " + warning;

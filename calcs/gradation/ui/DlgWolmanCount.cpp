@@ -17,6 +17,7 @@
 
 #include "calcs/gradation/GradationPlotData.h"
 #include "calcs/gradation/GradationResults.h"
+#include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/ui/DlgDigitalGradationMain.h"
 #include "calcs/gradation/ui/DlgParticleCount.h"
 #include "calcs/gradation/ui/GradationPlot.h"
@@ -337,6 +338,14 @@ void CDlgWolmanCount::AddResultRows(int& row, const Gradation& gradation) {
   for (const Particle::GradationResult* result : Particle::kCountResults) {
     AddResultRow(grid, row, *result, gradation);
   }
+  // The sizes of photographs are weighed with the set's correction factor.
+  if (set != nullptr) {
+    KeywordCards::ShownQuantity factor =
+        KeywordCards::DialogRow(DigitalGradationCalcs::kCorrectionFactorInput, *set, GridUnitsSI);
+    factor.label = "  " + factor.label;
+    AddGridShownRow(grid, row, factor, set->SizeWeightingNote(), true);
+    WrapGridNote(grid, row);
+  }
 }
 
 void CDlgWolmanCount::FitColumns() {
@@ -375,11 +384,7 @@ void CDlgWolmanCount::OnEndEditGrid(int row, int column) {
   if (row == m_kindRow) {
     m_analysis.ChooseGradationKind(static_cast<std::size_t>(m_selected), choice);
   } else if (row == m_countTypeRow) {
-    gradation->m_countType = choice;
-    const int set = m_analysis.FindImageGradationForCount(static_cast<unsigned>(m_selected));
-    if (gradation->m_gradationType == Particle::kImageGradation && set >= 0) {
-      m_analysis.m_imageGradations[static_cast<std::size_t>(set)].SetCountType(choice);
-    }
+    m_analysis.SetGradationCountType(static_cast<std::size_t>(m_selected), choice);
   } else if (row == m_riprapClassRow) {
     const int classes =
         static_cast<int>(ProfileDatabase::GetCurrentProfile().m_riprapClasses.size());
@@ -397,12 +402,7 @@ void CDlgWolmanCount::OnNameEdited(int row) {
     m_refill.Request(row);
     return;
   }
-  Gradation& gradation = *SelectedGradation();
-  gradation.m_name = name;
-  const int set = m_analysis.FindImageGradationForCount(static_cast<unsigned>(m_selected));
-  if (gradation.m_gradationType == Particle::kImageGradation && set >= 0) {
-    m_analysis.m_imageGradations[static_cast<std::size_t>(set)].SetName(name);
-  }
+  m_analysis.RenameGradation(static_cast<std::size_t>(m_selected), name);
   if (QListWidgetItem* item = m_list->item(m_selected)) {
     item->setText(QString::fromUtf8(name.c_str()));
   }

@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "core/ShownQuantity.h"
+#include "kit/DeclaredFields.h"
 #include "kit/DialogButtons.h"
 #include "tavikutil/ControlId.h"
 
@@ -32,8 +34,11 @@ void CNumberEntryDlg::SetTitle(const std::string& title) {
   setWindowTitle(QString::fromUtf8(title.c_str()));
 }
 
-void CNumberEntryDlg::SetPrompt(const std::string& prompt) {
-  m_prompt->setText(QString::fromUtf8(prompt.c_str()));
+void CNumberEntryDlg::SetInput(const PhotoInput& input) {
+  const KeywordCards::ShownQuantity row = KeywordCards::DialogRow(input, ShowsSI());
+  m_prompt->setText(
+      QString::fromStdString("Please enter the " + row.label + " (" + row.unit + ")"));
+  MarkDeclared(*m_entry, input);
 }
 
 void CNumberEntryDlg::SetValue(const std::string& value) {
@@ -46,11 +51,11 @@ void CNumberEntryDlg::OnInitDialog() {
   m_entry->setFocus();
 }
 
-bool PromptNumberEntry(const std::string& title, const std::string& prompt, std::string& value,
+bool PromptNumberEntry(const std::string& title, const PhotoInput& input, std::string& value,
                        QWidget* parent) {
   CNumberEntryDlg dialog(parent);
   dialog.SetTitle(title);
-  dialog.SetPrompt(prompt);
+  dialog.SetInput(input);
   dialog.SetValue(value);
   if (dialog.exec() != QDialog::Accepted) {
     return false;

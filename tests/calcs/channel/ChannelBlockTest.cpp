@@ -60,23 +60,41 @@ TEST(ChannelBlock, CrossSectionPointsRoundTrip) {
   EXPECT_EQ(read.GetGuidText(), written.GetGuidText());
 }
 
-// A type outside the list is kept as read, and so are the cross section's points, which a
-// save of a listed type other than the cross section leaves out.
-TEST(ChannelBlock, ATypeOutsideTheListKeepsItsPoints) {
-  EChannelCalcs written = FiveObstacleSection();
-  written.SetChannelType(ChannelCalcs::CROSS_SECTION);
+// A surveyed section is kept under every other type, listed or outside the list (kept as
+// read), as a shape's inputs are kept while another shape is chosen: the save reads back with no
+// problem, saves again to the same text, and the channel switched back to a cross section has
+// its surveyed points, not a new channel's.
+TEST(ChannelBlock, EveryOtherTypeKeepsTheSurveyedPoints) {
+  const EChannelCalcs surveyed = FiveObstacleSection();
   const std::string points =
       "CROSSECTIONDATA      5\n"
-      "STATION    0.000000 STATIONELEV 102.500000 STATIONMANNINGS 0.035000\n";
-  std::string text = Written(written);
-  const std::size_t type = text.find("CHANNELTYPE          4\n");
-  ASSERT_NE(type, std::string::npos);
-  for (const auto& [code, kept] : {std::pair<const char*, bool>{"8", true}, {"0", false}}) {
-    SCOPED_TRACE(code);
-    text.replace(type + 21, 1, code);
+      "STATION    0.000000 STATIONELEV 102.500000 STATIONMANNINGS 0.035000\n"
+      "STATION    4.250000 STATIONELEV 100.750000 STATIONMANNINGS 0.030000\n"
+      "STATION    10.500000 STATIONELEV 99.000000 STATIONMANNINGS 0.030000\n"
+      "STATION    16.125000 STATIONELEV 100.333333 STATIONMANNINGS 0.045000\n"
+      "STATION    20.000000 STATIONELEV 103.000000 STATIONMANNINGS 0.000000\n";
+  for (int type = 0; type <= ChannelCalcs::CHANNEL_TYPE_COUNT; ++type) {
+    SCOPED_TRACE(type);
+    EChannelCalcs switched = surveyed;
+    switched.SetChannelType(type);
+    const std::string first = Written(switched);
+    EXPECT_NE(first.find(points), std::string::npos) << first;
+    KeywordCards::CardReadReport report;
     EChannelCalcs read;
-    ASSERT_TRUE(ReadBlock(Body(text), read));
-    EXPECT_EQ(Written(read).find(points) != std::string::npos, kept);
+    {
+      const KeywordCards::CardReadReport::Scope scope(report);
+      ASSERT_TRUE(ReadBlock(Body(first), read));
+    }
+    EXPECT_EQ(Written(read), first);
+    if (type < ChannelCalcs::CHANNEL_TYPE_COUNT) {
+      EXPECT_EQ(report.Problems(), std::vector<std::string>{});
+    }
+    read.SetChannelType(ChannelCalcs::CROSS_SECTION);
+    const auto& section = read.GetCrossSection();
+    EXPECT_EQ(section.pointCount, 5);
+    EXPECT_EQ(section.stations, surveyed.GetCrossSection().stations);
+    EXPECT_EQ(section.mannings, surveyed.GetCrossSection().mannings);
+    EXPECT_EQ(Written(read), Written(surveyed));
   }
 }
 

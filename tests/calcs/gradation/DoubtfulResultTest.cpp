@@ -61,8 +61,13 @@ TEST_F(DoubtfulResultTest, ABallSmallerThanTheGrainsIsNamed) {
   // The result is kept as found.
   EXPECT_GT(calc.GetGradationCurve().GetNumPoints(), 0);
   EXPECT_EQ(calc.DoubtfulResultWarning(),
-            "The result is doubtful: the background radius (3 px) is smaller than the grains; "
-            "particles larger than the photographed area were found.");
+            "The result is doubtful: the Background Subtraction Radius (3 px; shown when Advanced "
+            "Controls is ticked) is smaller than the grains; "
+            "particles larger than the photographed area were found. The only particle touches "
+            "the edge of the analysed area; it is counted as found. The edge cuts them, or they "
+            "are background left between the grains along it: check the crop (view \"Set "
+            "Cropping Extents\") and the Background Subtraction Radius (3 px; shown when "
+            "Advanced Controls is ticked).");
 }
 
 TEST_F(DoubtfulResultTest, ABallWiderThanTheGrainsFindsThemWithoutAWarning) {
@@ -85,13 +90,15 @@ TEST(DoubtfulResultWarningTest, SaysWhichSignWasSeen) {
   outcome.foregroundFraction = 0.5;
   outcome.backgroundRadius = 3;
   EXPECT_EQ(DoubtfulResultWarning(outcome),
-            "The result is doubtful: the background radius (3 px) is smaller than the grains; "
+            "The result is doubtful: the Background Subtraction Radius (3 px; shown when Advanced "
+            "Controls is ticked) is smaller than the grains; "
             "particles larger than the photographed area were found.");
   outcome.largestSize = 6.4;
   EXPECT_EQ(DoubtfulResultWarning(outcome), "");
   outcome.foregroundFraction = 0.98;
   EXPECT_EQ(DoubtfulResultWarning(outcome),
-            "The result is doubtful: the background radius (3 px) is smaller than the grains; "
+            "The result is doubtful: the Background Subtraction Radius (3 px; shown when Advanced "
+            "Controls is ticked) is smaller than the grains; "
             "the particles cover nearly all of the photographed area.");
   // Without a scale the sizes say nothing of the area.
   outcome.foregroundFraction = -1.0;

@@ -447,7 +447,7 @@ TEST_F(WolmanCountTest, ImageGradationsComeWithTheirSets) {
   EXPECT_EQ(calc.m_particleCounts[2].m_gradationType, 2);
   ASSERT_EQ(calc.m_imageGradations.size(), 1U);
   EXPECT_EQ(calc.FindImageGradationForCount(2), 0);
-  EXPECT_EQ(calc.m_imageGradations[0].GetName(), "Digital Gradation Analysis");
+  EXPECT_EQ(calc.m_imageGradations[0].GetName(), "image gradation 3");
   EXPECT_FALSE(calc.CheckIfImagesExist());
   // A new image gradation has no transect yet.
   EXPECT_FALSE(calc.ComputeAll(false, true));
@@ -526,4 +526,84 @@ TEST_F(WolmanCountTest, CutProjectIsReportedIncomplete) {
   TestSupport::MessageCollector messages;
   EXPECT_FALSE(EKorvaneProject::OpenFile(dir.File("cut.kvn")));
   EXPECT_EQ(messages.Messages().size(), 1U);
+}
+
+// An image gradation and its photo set carry one name and one count type, the ones the
+// gradation's user gave: at its creation, after a rename or a new count type, through a save
+// and a read, and once computed. A file saved with the set's former defaults ("Digital
+// Gradation Analysis", a pebble count) under a gradation named and counted otherwise reads
+// with the gradation's.
+TEST_F(WolmanCountTest, AnImageGradationKeepsTheNameAndCountTypeItsUserGave) {
+  using WolmanCountCalcs::ParticleCountCalcs::kPebbleCount;
+  using WolmanCountCalcs::ParticleCountCalcs::kRiprapCount;
+  EWolmanCountCalcs added;
+  added.AddGradation();
+  added.AddImageGradation();
+  ASSERT_EQ(added.m_imageGradations.size(), 1U);
+  EXPECT_EQ(added.m_imageGradations[0].GetName(), "image gradation 2");
+  EXPECT_EQ(added.m_imageGradations[0].m_countType, kRiprapCount);
+  EXPECT_EQ(added.m_imageGradations[0].GetGradation(0).m_countType, kRiprapCount);
+  EWolmanCountCalcs read;
+  {
+    KeywordCards::CardReadReport report;
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(ReadBlock(Written(added), read));
+    EXPECT_EQ(report.Problems(), std::vector<std::string>{});
+  }
+  EXPECT_EQ(read.m_particleCounts[1].GetName(), "image gradation 2");
+  EXPECT_EQ(read.m_particleCounts[1].m_countType, kRiprapCount);
+  EXPECT_EQ(Written(read), Written(added));
+  read.RenameGradation(1, "Gravel bar \"B\"");
+  read.SetGradationCountType(1, kPebbleCount);
+  EXPECT_EQ(read.m_imageGradations[0].GetName(), "Gravel bar \"B\"");
+  EXPECT_EQ(read.m_imageGradations[0].m_countType, kPebbleCount);
+
+  // The fixture's set, saved as a set was before it took its gradation's name and count type.
+  std::string old = Fixture("wolman_block.txt");
+  const auto replace = [&old](const std::string& from, const std::string& to) {
+    const std::size_t at = old.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    old.replace(at, from.size(), to);
+  };
+  replace(
+      "\tGRADATIONNAME       \"Bar sample\"\n\tGRADATIONTYPE        2\n\tCOUNTTYPE            1",
+      "\tGRADATIONNAME       \"image gradation 2\"\n\tGRADATIONTYPE        2\n\tCOUNTTYPE  "
+      "          0");
+  replace("DIGIGRADNAME        \"Bar sample\"",
+          "DIGIGRADNAME        \"Digital Gradation Analysis\"");
+  KeywordCards::CardReadReport report;
+  EWolmanCountCalcs calc;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(ReadBlock(old, calc));
+  }
+  EXPECT_EQ(report.Problems(),
+            std::vector<std::string>{"The photo set of the image gradation \"image gradation 2\" "
+                                     "held COUNTTYPE 1; it takes its gradation's, 0."});
+  EXPECT_EQ(calc.m_imageGradations[0].GetName(), "image gradation 2");
+  ASSERT_TRUE(calc.ComputeAll(false, true));
+  const EParticleCountCalcs& image = calc.m_particleCounts[0];
+  EXPECT_EQ(image.GetName(), "image gradation 2");
+  EXPECT_EQ(image.m_countType, kRiprapCount);
+  // The pooled sizes are classed as a riprap count of the same stones, not in 2^0.5 steps.
+  const EParticleCountCalcs pooled = calc.m_imageGradations[0].GetParticleCount();
+  EParticleCountCalcs riprap = pooled;
+  riprap.m_countType = kRiprapCount;
+  ASSERT_TRUE(riprap.Compute(true));
+  EParticleCountCalcs pebble = pooled;
+  pebble.m_countType = kPebbleCount;
+  ASSERT_TRUE(pebble.Compute(true));
+  EXPECT_EQ(pooled.m_categorySizes, riprap.m_categorySizes);
+  EXPECT_NE(pooled.m_categorySizes, pebble.m_categorySizes);
+  EXPECT_EQ(image.m_d50, riprap.m_d50);
+  // Saved, it reads back with no problem and saves again to the same text.
+  const std::string saved = Written(calc);
+  EWolmanCountCalcs again;
+  {
+    KeywordCards::CardReadReport clean;
+    const KeywordCards::CardReadReport::Scope scope(clean);
+    ASSERT_TRUE(ReadBlock(saved, again));
+    EXPECT_EQ(clean.Problems(), std::vector<std::string>{});
+  }
+  EXPECT_EQ(Written(again), saved);
 }

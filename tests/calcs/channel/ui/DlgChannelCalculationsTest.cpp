@@ -17,6 +17,7 @@
 #include "calcs/channel/ChannelConstants.h"
 #include "calcs/channel/RatingCurves.h"
 #include "calcs/channel/ui/DlgCurveOptions.h"
+#include "core/CardReadReport.h"
 #include "core/KorvaneProject.h"
 #include "tests/calcs/channel/ui/ChannelUiTestSupport.h"
 #include "tests/common/ChannelReferenceCases.h"
@@ -897,3 +898,47 @@ TEST_F(ChannelDialogTest, TheFlowAndDepthBoxesShowTheirPrecision) {
 }
 
 }  // namespace
+
+// A surveyed channel switched to another shape in the dialog's shape list keeps its survey: the
+// project saved after OK holds the points, reads back with no problem, saves again to the same
+// text, and the channel switched back is the surveyed one.
+TEST_F(ChannelDialogTest, AnotherShapeKeepsTheSurveyedPoints) {
+  TestSupport::ScratchFile file(
+      "KORVANEPROJECT\nUNITS 0\nNUMCALCS 1\n\nCHANNELCALC\nCHANNELNAME \"Creek\"\n"
+      "CHANNELTYPE 4\nCROSSECTIONDATA 4\n"
+      "STATION 0 STATIONELEV 103.7 STATIONMANNINGS 0.035\n"
+      "STATION 6.25 STATIONELEV 100.125 STATIONMANNINGS 0.03\n"
+      "STATION 12.5 STATIONELEV 100.5 STATIONMANNINGS 0.03\n"
+      "STATION 19 STATIONELEV 104.2 STATIONMANNINGS 0.04\nENDCHANNELCALC\nENDOFFILE\n");
+  ASSERT_TRUE(EKorvaneProject::Read(file.get()));
+  const ChannelCalcs::EIrregularChannelData surveyed =
+      EKorvaneProject::GetCalc<EChannelCalcs>(0, ZovCalcs::CHANNEL)->GetCrossSection();
+  ASSERT_EQ(surveyed.pointCount, 4);
+  {
+    CDlgChannelCalculations dialog(0, nullptr);
+    dialog.show();
+    auto* types = Find<QComboBox>(&dialog, CDlgChannelCalculations::kChannelType);
+    types->setCurrentIndex(types->findText(QStringLiteral("Trapezoidal")));
+    ASSERT_EQ(dialog.WorkingCopy().GetChannelType(), ChannelCalcs::TRAPEZOIDAL);
+    dialog.accept();
+  }
+  const std::string saved = TestSupport::WrittenProject();
+  EXPECT_NE(saved.find("STATION    6.250000 STATIONELEV 100.125000 STATIONMANNINGS 0.030000\n"),
+            std::string::npos);
+  EKorvaneProject::ResetAll();
+  TestSupport::ScratchFile again(saved);
+  KeywordCards::CardReadReport report;
+  {
+    const KeywordCards::CardReadReport::Scope scope(report);
+    ASSERT_TRUE(EKorvaneProject::Read(again.get()));
+  }
+  EXPECT_EQ(report.Problems(), std::vector<std::string>{});
+  EXPECT_EQ(TestSupport::WrittenProject(), saved);
+  EChannelCalcs& channel = *EKorvaneProject::GetCalc<EChannelCalcs>(0, ZovCalcs::CHANNEL);
+  EXPECT_EQ(channel.GetChannelType(), ChannelCalcs::TRAPEZOIDAL);
+  channel.SetChannelType(ChannelCalcs::CROSS_SECTION);
+  EXPECT_EQ(channel.GetCrossSection().pointCount, surveyed.pointCount);
+  EXPECT_EQ(channel.GetCrossSection().stations, surveyed.stations);
+  EXPECT_EQ(channel.GetCrossSection().elevations, surveyed.elevations);
+  EXPECT_EQ(channel.GetCrossSection().mannings, surveyed.mannings);
+}

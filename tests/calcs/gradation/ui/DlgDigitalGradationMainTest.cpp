@@ -510,8 +510,8 @@ TEST_P(DigitalGradationMainTest, RecomputeRunsOnTheWorker) {
     ASSERT_NE(doubts, nullptr);
     EXPECT_TRUE(doubts->isVisible());
     EXPECT_EQ(doubts->text().toStdString().rfind(
-                  "Photograph 1: The result is doubtful: the background radius (3 px) is smaller "
-                  "than the grains; ",
+                  "Photograph 1: The result is doubtful: the Background Subtraction Radius (3 px; "
+                  "shown when Advanced Controls is ticked) is smaller than the grains; ",
                   0),
               0u);
     SaveScreenshot(*dialog,

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -26,6 +27,7 @@
 #include "core/BusyCursor.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "kit/DeclaredFields.h"
 #include "tests/calcs/gradation/ui/GradationUiTestSupport.h"
 #include "tests/calcs/gradation/ui/PhotoUiTestSupport.h"
 #include "tests/common/MessageBoxShot.h"
@@ -252,6 +254,36 @@ TEST_P(PhotoSetupTest, ViewsNeedAMovedLineAndALength) {
   GradationUiTest::Press(dialog.get(), CDlgDigitalGradation::kPreviousId);
   EXPECT_EQ(dialog->ViewIndex(), 0);
   EXPECT_FALSE(dialog->IsComputing());
+}
+
+// The scale length's prompt names the unit it is typed in and stands for the declared setting;
+// a length typed in SI is stored in inches (30.48 cm is 12 in).
+TEST_P(PhotoSetupTest, TheScaleLengthPromptNamesItsUnitAndConverts) {
+  UseQuickPhoto();
+  EDigitalGradationCalc calc;
+  auto dialog = Open(calc);
+  LayScaleLine(*dialog);
+  std::string prompt;
+  std::string declared;
+  AnswerWhenShown<DigitalGradationCalcs::CNumberEntryDlg>([&](auto* shown) {
+    prompt =
+        qobject_cast<QLabel*>(FindControl(shown, DigitalGradationCalcs::CNumberEntryDlg::kPromptId))
+            ->text()
+            .toStdString();
+    auto* entry = qobject_cast<QLineEdit*>(
+        FindControl(shown, DigitalGradationCalcs::CNumberEntryDlg::kEntryId));
+    ASSERT_NE(entry, nullptr);
+    declared = entry->property(kDeclaredProperty).toString().toStdString();
+    SaveScreenshot(*shown, SI() ? "scale_length_prompt_si.png" : "scale_length_prompt_us.png");
+    QTest::keyClicks(entry, SI() ? QStringLiteral("30.48") : QStringLiteral("12"));
+    PressButton(*shown, QDialogButtonBox::Ok);
+  });
+  dialog->ChooseView(kPolygonsView);
+  WaitForComputation(*dialog);
+  EXPECT_EQ(prompt, SI() ? "Please enter the Scale Line Length (cm)"
+                         : "Please enter the Scale Line Length (in)");
+  EXPECT_EQ(declared, "Scale Line Length");
+  EXPECT_NEAR(dialog->Calc().m_scaleWorldDistance, 12.0, 1e-12);
 }
 
 TEST_P(PhotoSetupTest, ReferencePhotographGivesTheDrawnSizes) {

@@ -560,3 +560,27 @@ TEST_F(GradationListTest, EveryGridListTakesItsPickAtOnce) {
   }));
   EXPECT_GE(picked, 2);
 }
+
+// An image gradation's results show the correction factor its photo set weighs the sizes with,
+// and what it does, whether or not the set's Advanced Controls are ticked.
+TEST_F(GradationListTest, AnImageGradationShowsItsCorrectionFactorWithItsResults) {
+  ASSERT_TRUE(
+      EKorvaneProject::OpenFile(TestSupport::TestDataPath("gradation/gradation_project.kvn")));
+  EWolmanCountCalcs& analysis = ProjectAnalysis(0);
+  ASSERT_EQ(analysis.m_imageGradations.size(), 1u);
+  analysis.m_imageGradations[0].m_weightContainer = true;
+  analysis.m_imageGradations[0].m_advancedControls = false;
+  RunDialog(0, false, [](QWidget* dialog) {
+    Select(dialog, 0);
+    const CSpreadSheetTavik& grid = GridOf(dialog);
+    const int factor = RowOf(grid, "  Correction Factor");
+    ASSERT_GT(factor, RowOf(grid, "  D100"));
+    EXPECT_EQ(grid.GetItemText(factor, 1), "2.500");
+    EXPECT_EQ(grid.GetItemText(factor, 3),
+              "the exponent of the size weighting: each size class counts as its count times "
+              "its size to this power");
+    EXPECT_FALSE(grid.IsCellEditable(factor, 1));
+    EXPECT_EQ(LayoutCheck::Problems(*dialog), std::vector<std::string>{});
+    SaveScreenshot(*dialog, "DlgWolmanCountImageFactor.png");
+  });
+}

@@ -13,6 +13,9 @@
 using DigitalGradationCalcs::CNumberEntryDlg;
 using DigitalGradationCalcs::PromptNumberEntry;
 
+constexpr const DigitalGradationCalcs::PhotoInput& kScaleLength =
+    DigitalGradationCalcs::PhotoInputs::kScaleLength;
+
 namespace {
 
 class NumberEntryTest : public ShellTest {
@@ -38,14 +41,13 @@ TEST_F(NumberEntryTest, OkHandsBackTheTextTyped) {
   std::string prompt;
   std::string value;
   AnswerWith("12.5", true, &title, &prompt);
-  EXPECT_TRUE(
-      PromptNumberEntry("Input Scale Line Length", "Please Enter a Scale Line Length", value));
+  EXPECT_TRUE(PromptNumberEntry("Input Scale Line Length", kScaleLength, value));
   EXPECT_EQ(value, "12.5");
   EXPECT_EQ(title, "Input Scale Line Length");
-  EXPECT_EQ(prompt, "Please Enter a Scale Line Length");
+  EXPECT_EQ(prompt, "Please enter the Scale Line Length (in)");
   // Any text at all: the caller converts it.
   AnswerWith("abc", true, &title, &prompt);
-  EXPECT_TRUE(PromptNumberEntry("t", "p", value));
+  EXPECT_TRUE(PromptNumberEntry("t", kScaleLength, value));
   EXPECT_EQ(value, "abc");
 }
 
@@ -54,7 +56,7 @@ TEST_F(NumberEntryTest, CancelLeavesTheCallersText) {
   std::string prompt;
   std::string value = "7.25";
   AnswerWith("12.5", false, &title, &prompt);
-  EXPECT_FALSE(PromptNumberEntry("t", "p", value));
+  EXPECT_FALSE(PromptNumberEntry("t", kScaleLength, value));
   EXPECT_EQ(value, "7.25");
 }
 
