@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "calcs/channel/ChannelRanges.h"
@@ -91,6 +92,10 @@ bool ELiningCalcs::Compute() {
 }
 
 ELiningBaseCalcs* ELiningCalcs::SelectedLining() {
+  return const_cast<ELiningBaseCalcs*>(std::as_const(*this).SelectedLining());
+}
+
+const ELiningBaseCalcs* ELiningCalcs::SelectedLining() const {
   switch (m_liningType) {
     case RIPRAP:
       return &m_riprap;
@@ -115,7 +120,7 @@ double ELiningCalcs::GetLiningManningsN() {
   return lining != nullptr ? lining->m_manningsN : 0.0;
 }
 
-double ELiningCalcs::GetLiningDepth() {
+double ELiningCalcs::GetLiningDepth() const {
   const ELiningBaseCalcs* lining = SelectedLining();
   return lining != nullptr ? lining->m_depth : 0.0;
 }

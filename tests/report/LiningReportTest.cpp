@@ -782,12 +782,11 @@ TEST_F(LiningReportTest, AStraightReachSaysSoInPlaceOfItsRadius) {
     SCOPED_TRACE(si ? "SI" : "U.S.");
     EKorvaneProject::SetUnits(si);
     const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Straight");
-    EXPECT_TRUE(ReportTest::Has(lines,
-                                "Curvature Radius: Infinite Radius for straight channels "
-                                "are approximated by using a large number"))
+    EXPECT_TRUE(ReportTest::Has(lines, "Curvature Radius: none, the reach is straight"))
         << ::testing::PrintToString(lines);
     for (const std::string& line : lines) {
       EXPECT_EQ(line.find("99999"), std::string::npos) << line;
+      EXPECT_EQ(line.find("a large number"), std::string::npos) << line;
       EXPECT_EQ(line.find("3047999"), std::string::npos) << line;
     }
   }
