@@ -23,6 +23,8 @@ inline constexpr DisplayUnit kIntensity{"in/hr", "mm/hr", "in", "mm"};
 inline constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
 // A side slope as horizontal run per unit rise, the same in both systems.
 inline constexpr DisplayUnit kHorizontalToVertical{"H:V", "H:V", "", ""};
+// A channel's side slope, as its rows and its lines say it.
+inline constexpr DisplayUnit kSideSlope{"H : 1V", "H : 1V", "", ""};
 inline constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "ppsf", "Npsm"};
 inline constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
 inline constexpr DisplayUnit kPercent{"%", "%", "", ""};

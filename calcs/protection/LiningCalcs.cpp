@@ -218,8 +218,8 @@ std::vector<TakenValues::TakenValueMark> ELiningCalcs::SourceGoneMarks() const {
   };
   dimension("Bottom Width", DisplayUnits::kLength, section.bottomWidth);
   if (section.sloped) {
-    dimension("Side Slope 1", DisplayUnits::kSlope, section.sideSlope1);
-    dimension("Side Slope 2", DisplayUnits::kSlope, section.sideSlope2);
+    dimension("Side Slope 1", DisplayUnits::kSideSlope, section.sideSlope1);
+    dimension("Side Slope 2", DisplayUnits::kSideSlope, section.sideSlope2);
   }
   return marks;
 }

@@ -681,8 +681,8 @@ TEST_F(LiningReportTest, TheDesignBlockPrintsTheSectionAndWhereItsFlowComesFrom)
   };
   const Block blocks[] = {
       {"Ditch of two depths",
-       {"Channel Shape: Trapezoidal", "Side Slope 1 (Z1): 3.0000 ft/ft",
-        "Side Slope 2 (Z2): 3.0000 ft/ft", "Channel Width: 4.0000 ft",
+       {"Channel Shape: Trapezoidal", "Side Slope 1 (Z1): 3.0000 H : 1V",
+        "Side Slope 2 (Z2): 3.0000 H : 1V", "Channel Width: 4.0000 ft",
         "Channel Slope: 0.0500 ft/ft", "Design Flow: 35.0000 cfs",
         "Design flow: the flow the channel is given"},
        {"Pipe Diameter", "given depth"}},
