@@ -18,3 +18,11 @@ int DecimalsInSI(int usDecimals, int siDecimals, double factor) {
   }
   return std::max(siDecimals, usDecimals - static_cast<int>(std::floor(std::log10(factor))));
 }
+
+int DecimalsInSI(int usDecimals, int siDecimals, const DisplayUnit& unit) {
+  return DecimalsInSI(usDecimals, siDecimals, SIFactorOf(unit));
+}
+
+int ColumnDecimals(int decimals, const DisplayUnit& unit, bool si) {
+  return si ? DecimalsInSI(decimals, decimals, unit) : decimals;
+}

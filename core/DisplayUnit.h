@@ -23,6 +23,8 @@ inline constexpr DisplayUnit kIntensity{"in/hr", "mm/hr", "in", "mm"};
 inline constexpr DisplayUnit kSlope{"ft/ft", "m/m", "", ""};
 // A side slope as horizontal run per unit rise, the same in both systems.
 inline constexpr DisplayUnit kHorizontalToVertical{"H:V", "H:V", "", ""};
+// A channel's side slope, as its rows and its lines say it.
+inline constexpr DisplayUnit kSideSlope{"H : 1V", "H : 1V", "", ""};
 inline constexpr DisplayUnit kShear{"lb/ft^2", "N/m^2", "ppsf", "Npsm"};
 inline constexpr DisplayUnit kSmallLength{"in", "mm", "in", "mm"};
 inline constexpr DisplayUnit kPercent{"%", "%", "", ""};
@@ -38,8 +40,14 @@ inline constexpr DisplayUnit kWeirCoefficient{"", "", "eWeir", "mWeir"};
 // is not converted.
 double SIFactorOf(const DisplayUnit& unit);
 
-// The decimals a result shows in SI: its declared SI decimals, and more where a unit that many
+// The decimals a value shows in SI: its declared SI decimals, and more where a unit that many
 // times smaller would show fewer significant digits than the U.S. form (two more for cfs shown
-// in m^3/s, one more for ft shown in m); never fewer than declared.
-//   usDecimals: the U.S. form's; siDecimals: the declared SI form's; factor: SIFactorOf.
+// in m^3/s, one more for ft shown in m); never fewer than declared. Labelled results and table
+// columns alike.
+//   usDecimals: the U.S. form's; siDecimals: the declared SI form's; factor: one U.S. unit in SI.
 int DecimalsInSI(int usDecimals, int siDecimals, double factor);
+// The same of a value of the unit.
+int DecimalsInSI(int usDecimals, int siDecimals, const DisplayUnit& unit);
+// The decimals of a table's column of the unit, in the dialog and on paper: its own in U.S.
+// units; in SI as many, and more where the SI unit is much smaller.
+int ColumnDecimals(int decimals, const DisplayUnit& unit, bool si);

@@ -71,7 +71,8 @@ struct ResultField {
     if (inSIOf != nullptr) {
       return declared;
     }
-    return DecimalsInSI(decimals, declared, inSI != nullptr ? inSI(1.0) : SIFactorOf(unit));
+    return inSI != nullptr ? DecimalsInSI(decimals, declared, inSI(1.0))
+                           : DecimalsInSI(decimals, declared, unit);
   }
   DisplayUnit Unit() const { return unit; }
   const char* RowUnit(bool si) const { return si ? unit.siText : unit.usText; }

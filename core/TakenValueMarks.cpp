@@ -13,7 +13,9 @@ std::string TakenValuesMessage(const std::vector<TakenValueMark>& marks, bool si
   for (const TakenValueMark& mark : marks) {
     const KeywordCards::ShownQuantity shown{
         mark.caption, KeywordCards::ShownIn(mark.taken, mark.unit, si),
-        si && mark.siDecimals >= 0 ? mark.siDecimals : mark.decimals,
+        si ? DecimalsInSI(mark.decimals, mark.siDecimals >= 0 ? mark.siDecimals : mark.decimals,
+                          mark.unit)
+           : mark.decimals,
         si ? mark.unit.siText : mark.unit.usText};
     const std::string taken =
         (mark.entered ? KeywordCards::EnteredNumber(shown) : KeywordCards::ResultNumber(shown)) +

@@ -153,6 +153,9 @@ class EXYSeries {
   void SetPlotButton(bool show) { m_plotButton = show; }
   bool HasPlotButton() const { return m_plotButton; }
   // Decimals the editor shows.
+  // A value's cell in the series' table shows up to this many decimals past its precision
+  // (the value's own decimals where fewer), unless the series is shown at its precision.
+  static constexpr int kCellExtraDecimals = 2;
   void SetXPrecision(int precision) { m_xPrecision = precision; }
   int GetXPrecision() const { return m_xPrecision; }
   void SetYPrecision(int precision) { m_yPrecision = precision; }

@@ -17,6 +17,7 @@
 
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
+#include "core/DisplayUnit.h"
 #include "core/NumberFormat.h"
 #include "core/UnitConverter.h"
 #include "kit/DeclaredFields.h"
@@ -200,6 +201,15 @@ double CDlgXYSeries::Shown(Axis axis, double value) const {
              : value;
 }
 
+int CDlgXYSeries::Precision(Axis axis) const {
+  const int precision = axis == Axis::kX ? m_series.GetXPrecision() : m_series.GetYPrecision();
+  const std::string units = UnitsLabel(axis);
+  const std::string convert = ConvertLabel(axis);
+  return ColumnDecimals(precision,
+                        DisplayUnit{units.c_str(), convert.c_str(), units.c_str(), convert.c_str()},
+                        m_series.GetConvertUnits());
+}
+
 double CDlgXYSeries::Stored(Axis axis, double value) const {
   return m_series.GetConvertUnits()
              ? UnitConverter::ConvertUnits(ConvertLabel(axis), UnitsLabel(axis), value)
@@ -224,12 +234,12 @@ void CDlgXYSeries::FillGrid() {
     if (m_series.IsShownAtPrecision()) {
       return new EColType(column, kColTypePlain);
     }
-    return new EColTypeFLT(column, precision, false, precision + 2);
+    return new EColTypeFLT(column, precision, false, precision + EXYSeries::kCellExtraDecimals);
   };
   if (xColumn > 0) {
-    grid.ChangeColumnType(valueColumn(xColumn, m_series.GetXPrecision()));
+    grid.ChangeColumnType(valueColumn(xColumn, Precision(Axis::kX)));
   }
-  grid.ChangeColumnType(valueColumn(yColumn, m_series.GetYPrecision()));
+  grid.ChangeColumnType(valueColumn(yColumn, Precision(Axis::kY)));
   grid.SetRowCount(rows + 1);
   grid.setColumnWidth(0, kNumberColumnWidth);
   for (int column = 1; column < yColumn; ++column) {
@@ -288,7 +298,7 @@ void CDlgXYSeries::FillGrid() {
 }
 
 void CDlgXYSeries::SetCellValue(Axis axis, int row, int column, double value) {
-  const int precision = axis == Axis::kX ? m_series.GetXPrecision() : m_series.GetYPrecision();
+  const int precision = Precision(axis);
   if (m_series.IsShownAtPrecision()) {
     constexpr int kDoubleDigits = 15;
     m_grid->SetItemText(row, column, FormatFloatText(value, precision, kDoubleDigits, 0));

@@ -71,6 +71,9 @@ class CDlgXYSeries : public CDialogTavik {
   std::string ConvertLabel(Axis axis) const;
   // The axis title as the grid and the plot show it: the name, with the shown unit label.
   std::string AxisTitle(Axis axis) const;
+  // The decimals of the axis's column: the series' own, and in SI at least the digits of its
+  // U.S. form.
+  int Precision(Axis axis) const;
   // The value as shown (converted when the dialog converts) and back.
   double Shown(Axis axis, double value) const;
   double Stored(Axis axis, double value) const;

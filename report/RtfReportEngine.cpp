@@ -46,6 +46,9 @@ void AppendUnicodeUnit(std::string& out, char32_t unit) {
 // What every paragraph's format begins with, and the mark that starts a page with it.
 constexpr const char* kParagraphStart = "\\pard\\plain";
 constexpr const char* kPageBreakBefore = "\\pagebb";
+// A paragraph that stays on the page of the next, and one whose lines stay on one page.
+constexpr const char* kKeepWithNext = "\\keepn";
+constexpr const char* kKeepLines = "\\keep";
 
 const char* AlignmentWord(int alignment) {
   switch (alignment) {
@@ -102,6 +105,7 @@ void ERtfReportEngine::BeginDoc() {
   m_block = Block::kNone;
   m_inTable = false;
   m_keepDepth = 0;
+  m_keptTailAt = std::string::npos;
   m_headingsFrom = std::string::npos;
   m_pageBreakPending = false;
   m_underHeading = false;
@@ -171,6 +175,9 @@ void ERtfReportEngine::NewPage() {
   const std::size_t mark = m_headingsFrom + 1 + std::strlen(kParagraphStart);
   if (m_body.compare(mark, std::strlen(kPageBreakBefore), kPageBreakBefore) != 0) {
     m_body.insert(mark, kPageBreakBefore);
+    if (m_keptTailAt != std::string::npos && m_keptTailAt >= mark) {
+      m_keptTailAt += std::strlen(kPageBreakBefore);
+    }
   }
 }
 
@@ -179,8 +186,22 @@ void ERtfReportEngine::BeginKeepTogether() {
 }
 
 void ERtfReportEngine::EndKeepTogether() {
-  if (m_keepDepth > 0) {
-    --m_keepDepth;
+  if (m_keepDepth == 0) {
+    return;
+  }
+  --m_keepDepth;
+  // The block's last line keeps with nothing after it: a word processor that finds the
+  // chain of kept lines running on past a page breaks it anywhere, and may set that line
+  // alone at the top of the next page.
+  if (m_keepDepth == 0 && m_keptTailAt != std::string::npos) {
+    m_body.erase(m_keptTailAt, std::strlen(kKeepWithNext));
+    // Where its mark goes should a heading's first block go on with it.
+    if (m_block != Block::kNone) {
+      m_blockKeepAt = m_keptTailAt;
+    } else if (m_underHeading && m_lastLineKeepAt == std::string::npos) {
+      m_lastLineKeepAt = m_keptTailAt;
+    }
+    m_keptTailAt = std::string::npos;
   }
 }
 
@@ -208,7 +229,10 @@ std::string ERtfReportEngine::ParagraphFormat(const EngineState& state) const {
   format += AlignmentWord(formatting.alignment);
   format += "\\sb" + ControlNumber(Twips(formatting.beforeSpace));
   if (formatting.heading || m_keepDepth > 0) {
-    format += "\\keepn";
+    format += kKeepWithNext;
+  }
+  if (m_keepDepth > 0) {
+    format += kKeepLines;
   }
   if (formatting.lineSpacing > 0.0 && formatting.lineSpacing != 1.0) {
     format += "\\sl" + ControlNumber(static_cast<int>(std::lround(240 * formatting.lineSpacing))) +
@@ -245,9 +269,12 @@ void ERtfReportEngine::OpenBlock(Block block) {
   m_body += '{';
   const std::string format = ParagraphFormat(state);
   // After "\pard\plain", unless the paragraph keeps with the next already.
-  m_blockKeepAt = format.find("\\keepn") == std::string::npos
+  m_blockKeepAt = format.find(kKeepWithNext) == std::string::npos
                       ? m_body.size() + std::strlen(kParagraphStart)
                       : std::string::npos;
+  // The last line of lines kept together so far, which loses its mark if the block ends here.
+  m_keptTailAt = m_keepDepth > 0 && !m_blockIsHeading ? m_body.size() + format.find(kKeepWithNext)
+                                                      : std::string::npos;
   m_body += format;
   m_blockStartsPage = m_pageBreakPending;
   if (m_pageBreakPending) {
@@ -316,13 +343,16 @@ void ERtfReportEngine::KeepLastLineWithNext(std::size_t& keepAt) {
   if (m_headingBlockLines == 0 || m_lastLineKeepAt == std::string::npos) {
     return;
   }
-  const std::string keep = "\\keepn";
+  const std::string keep = kKeepWithNext;
   m_body.insert(m_lastLineKeepAt, keep);
   if (keepAt != std::string::npos) {
     keepAt += keep.size();
   }
   if (m_headingsFrom != std::string::npos && m_headingsFrom >= m_lastLineKeepAt) {
     m_headingsFrom += keep.size();
+  }
+  if (m_keptTailAt != std::string::npos && m_keptTailAt >= m_lastLineKeepAt) {
+    m_keptTailAt += keep.size();
   }
   m_lastLineKeepAt = std::string::npos;
 }
@@ -462,6 +492,8 @@ void ERtfReportEngine::WriteRow(const std::vector<std::string>& cells, bool titl
   m_body += RowDefinition(m_table, height, title);
   const bool keep = m_table.keepFirstRow;
   m_table.keepFirstRow = false;
+  // The lines kept together before the table keep with its rows.
+  m_keptTailAt = std::string::npos;
   const bool pageBreak = m_pageBreakPending;
   m_pageBreakPending = false;
   for (std::size_t column = 0; column < cells.size(); ++column) {

@@ -2,7 +2,8 @@
 // character formatting come from the engine state at each call; tables become RTF
 // rows whose title row repeats on every page. Every group and paragraph is closed
 // before the document ends, whatever order the writers called in. Headings, and the
-// paragraphs of lines kept together, keep with the paragraph after them; so do the lines of
+// paragraphs of lines kept together but their last, keep with the paragraph after them (and
+// the lines of each such paragraph stay on one page); so do the lines of
 // a heading's first block (the lines with text up to a blank one, a heading or a table) but
 // its last, up to kLinesKeptUnderHeading of them, a block of one line when a heading follows it
 // at once, and the first row of a table right under a heading. Blank lines that open a heading
@@ -114,6 +115,9 @@ class ERtfReportEngine : public EReportEngine {
   bool m_inTable = false;
   Table m_table;
   int m_keepDepth = 0;
+  // Where the keep mark of the last paragraph written in lines kept together stands; npos
+  // when none is open or a table row followed it.
+  std::size_t m_keptTailAt = std::string::npos;
   // Where the headings that nothing has followed yet begin in the body; npos when the
   // last text written was no heading.
   std::size_t m_headingsFrom = std::string::npos;

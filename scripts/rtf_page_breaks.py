@@ -12,6 +12,8 @@ that ends one page and the item that begins the next. Prints one line per fault:
     begins with another heading (the break belongs before the first);
   table: a table continues on the next page without its title row, which the RTF does not
     mark as repeated (\\trhdr);
+  block: a line of a block stands at the top of a page apart from the block's line before it,
+    which the RTF keeps with it (\\keepn): the PDF keeps a block's lines on one page;
 
 and one line per note ("laid out:") where the RTF marks a continued table's title row as
 repeated and the word processor did not repeat it. Exits 1 when any fault is found.
@@ -147,6 +149,15 @@ def heading_ends_page(items, last, following):
             items[last - 1].kind == "paragraph" and items[last - 1].heading)
 
 
+def block_line_apart(items, last, following):
+    """Whether the item that begins a page is a line that the line ending the page before it,
+    a line of the same block (no heading), keeps with it."""
+    ending, begins = items[last], items[following]
+    return (following == last + 1 and ending.kind == "paragraph" and begins.kind == "paragraph"
+            and ending.keep and not ending.heading and bool(ending.text) and bool(begins.text)
+            and not begins.heading and not begins.page_start)
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -197,6 +208,10 @@ def main():
             faults += 1
             print(f"heading: page {number + 1} ends with \"{ending.text[:80]}\", and page "
                   f"{number + 2} begins with \"{items[following].text[:80]}\"")
+        if block_line_apart(items, last, following):
+            faults += 1
+            print(f"block: page {number + 2} begins with \"{items[following].text[:80]}\", which "
+                  f"\"{ending.text[:80]}\" at the foot of page {number + 1} keeps with it")
         begins = items[following]
         if (ending.kind == "row" and begins.kind == "row" and ending.table == begins.table and
                 not begins.title and titles.get(ending.table)):

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdlib>
 
 #include "core/NumberFormat.h"
@@ -1028,6 +1029,16 @@ void CSpreadSheetTavik::keyPressEvent(QKeyEvent* event) {
     emit batchChangeBegin();
     ClearSelection();
     emit batchChangeEnd();
+    return;
+  }
+  // A character typed on a cell that takes none is refused with a word, not dropped unseen.
+  const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                     (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+  if (typed && state() != EditingState && !IsCellEditable(row, column)) {
+    QApplication::beep();
+    QToolTip::showText(viewport()->mapToGlobal(visualRect(model()->index(row, column)).center()),
+                       QString::fromUtf8(kReadOnlyCellText), viewport());
+    event->accept();
     return;
   }
   if (!(m_customTabs && HandleCustomTab(event))) {

@@ -5,7 +5,8 @@
 // the focus cell continues number series; with custom tabs the keys move down the value
 // column; an in-place edit tells how it ended (Enter, Tab, Escape or focus loss). A text
 // typed or pasted into a number cell that is not one whole number is never written: the
-// user is told, naming the cell's field, and the cell keeps its value.
+// user is told, naming the cell's field, and the cell keeps its value; a character typed on a
+// cell that cannot be edited is refused with a beep and a tip that says so.
 #pragma once
 
 #include <QColor>
@@ -29,6 +30,8 @@ class CSpreadSheetTavik : public QTableWidget {
  public:
   // The right-click menu's commands.
   enum MenuCommand { kCut = 1, kCopy = 2, kPaste = 3 };
+  // The tip beside a cell that cannot be edited when a character is typed on it.
+  static constexpr const char* kReadOnlyCellText = "This cell cannot be edited.";
   // How an in-place edit ended: Return or keypad Enter; Tab or Shift+Tab; Escape (nothing
   // written); the focus moving elsewhere (a click outside the editor, another cell made
   // current).

@@ -17,15 +17,15 @@ using ChannelInput = KeywordCards::InputField<EChannelCalcs>;
 using Declare = KeywordCards::RangedInputs<EChannelCalcs, 4>;
 
 struct ChannelInputs {
-  // A side slope's row names its unit as a ratio, its line as a slope.
+  // A side slope's row and line name its unit as a ratio.
   static constexpr ChannelInput kSideSlope1 =
       Declare::Of("SIDESLOPE1", &EChannelCalcs::m_sideSlope1, ChannelRanges::kSideSlope,
                   "Side Slope 1 (Z1)")
-          .ShownIn(DisplayUnits::kSlope, "H : 1V");
+          .ShownIn(DisplayUnits::kSideSlope);
   static constexpr ChannelInput kSideSlope2 =
       Declare::Of("SIDESLOPE2", &EChannelCalcs::m_sideSlope2, ChannelRanges::kSideSlope,
                   "Side Slope 2 (Z2)")
-          .ShownIn(DisplayUnits::kSlope, "H : 1V");
+          .ShownIn(DisplayUnits::kSideSlope);
   static constexpr ChannelInput kWidth =
       Declare::Of("WIDTH", &EChannelCalcs::m_width, ChannelRanges::kChannelWidth,
                   "Channel Width (B)")

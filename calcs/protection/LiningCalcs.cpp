@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "calcs/channel/ChannelRanges.h"
@@ -94,6 +95,10 @@ bool ELiningCalcs::Compute() {
 }
 
 ELiningBaseCalcs* ELiningCalcs::SelectedLining() {
+  return const_cast<ELiningBaseCalcs*>(std::as_const(*this).SelectedLining());
+}
+
+const ELiningBaseCalcs* ELiningCalcs::SelectedLining() const {
   switch (m_liningType) {
     case RIPRAP:
       return &m_riprap;
@@ -118,7 +123,7 @@ double ELiningCalcs::GetLiningManningsN() {
   return lining != nullptr ? lining->m_manningsN : 0.0;
 }
 
-double ELiningCalcs::GetLiningDepth() {
+double ELiningCalcs::GetLiningDepth() const {
   const ELiningBaseCalcs* lining = SelectedLining();
   return lining != nullptr ? lining->m_depth : 0.0;
 }
@@ -216,8 +221,8 @@ std::vector<TakenValues::TakenValueMark> ELiningCalcs::SourceGoneMarks() const {
   };
   dimension("Bottom Width", DisplayUnits::kLength, section.bottomWidth);
   if (section.sloped) {
-    dimension("Side Slope 1", DisplayUnits::kSlope, section.sideSlope1);
-    dimension("Side Slope 2", DisplayUnits::kSlope, section.sideSlope2);
+    dimension("Side Slope 1", DisplayUnits::kSideSlope, section.sideSlope1);
+    dimension("Side Slope 2", DisplayUnits::kSideSlope, section.sideSlope2);
   }
   return marks;
 }

@@ -86,7 +86,7 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   const std::string& GetChannelFailure() const { return m_channelFailure; }
 
   double GetLiningManningsN();
-  double GetLiningDepth();
+  double GetLiningDepth() const;
   double GetLiningFlow();
   void SetUseBathurst(const bool& use);
   // Computes the selected lining with the channel it holds; its n, or 0 when its input
@@ -134,6 +134,7 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
  private:
   static const KeywordCards::CardTable<ELiningCalcs>& Cards();
   ELiningBaseCalcs* SelectedLining();
+  const ELiningBaseCalcs* SelectedLining() const;
   void HandOverChannel();
   static void GiveChannelTo(ELiningBaseCalcs& lining, const ChannelShape& shape,
                             const ChannelFlowValues& flowValues);

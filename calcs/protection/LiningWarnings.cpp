@@ -31,6 +31,16 @@ std::string GeometryNote(const ELiningCalcs& calc) {
   return failure.empty() ? std::string(kGeometryNote) : failure;
 }
 
+namespace {
+
+// Whether a depth deeper than the one used was set aside for its n.
+bool DeeperDepthSetAside(const ELiningCalcs& calc) {
+  const std::vector<ELiningCalcs::BeyondRangeDepth>& beyond = calc.GetBeyondRangeDepths();
+  return !beyond.empty() && beyond.back().depth > calc.GetLiningDepth();
+}
+
+}  // namespace
+
 std::string ShallowerDepthsNote(const ELiningCalcs& calc) {
   const std::vector<double>& depths = calc.GetShallowerDepths();
   if (depths.empty())
@@ -39,7 +49,8 @@ std::string ShallowerDepthsNote(const ELiningCalcs& calc) {
                              : "Shallower depths also satisfy the lining's relations: ") +
          KeywordCards::ValuesAsShown(LiningChannelResults::kDepth, depths,
                                      KorvaneProject::EKorvaneProject::GetUnits()) +
-         "; the deepest is used.";
+         (DeeperDepthSetAside(calc) ? "; the deepest whose n lies in its range is used."
+                                    : "; the deepest is used.");
 }
 
 std::string BeyondRangeDepthsNote(const ELiningCalcs& calc) {

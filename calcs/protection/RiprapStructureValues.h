@@ -50,7 +50,10 @@ struct StructureValue {
   int decimals = 3;
   int siDecimals = 3;
 
-  int DecimalsShown(bool si) const { return si ? siDecimals : decimals; }
+  // In SI at least the digits of the U.S. form.
+  int DecimalsShown(bool si) const {
+    return si ? DecimalsInSI(decimals, siDecimals, unit) : decimals;
+  }
 };
 
 constexpr unsigned TypeBit(int type) {

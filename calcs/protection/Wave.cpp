@@ -5,6 +5,7 @@
 
 #include "calcs/protection/RiprapRanges.h"
 #include "core/BusyCursor.h"
+#include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
 
 namespace WaveCalcs {
@@ -114,6 +115,12 @@ bool EWave::WriteToFile(std::FILE* out) const {
 
 bool EWave::ReadFromFile(std::FILE* in) {
   return Cards().Read(*this, in, "ENDWAVE");
+}
+
+std::string TenPercentWaveText(const EWave& wave, bool si) {
+  KeywordCards::ShownQuantity shown = KeywordCards::ReportLine(kDesignHeightInput, wave, si);
+  shown.value = KeywordCards::ShownIn(wave.GetHeight10(), kDesignHeightInput.Unit(), si);
+  return KeywordCards::EnteredNumber(shown);
 }
 
 }  // namespace WaveCalcs

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "calcs/protection/RiprapInput.h"
@@ -119,5 +120,9 @@ inline constexpr KeywordCards::InputField<EWave> kDesignHeightInput =
     RiprapCalcs::RiprapInput<EWave>("WAVEHEIGHT", &EWave::m_designHeight,
                                     RiprapRanges::kDesignWaveHeight);
 inline constexpr const KeywordCards::InputField<EWave>* kDesignWaveInputs[] = {&kDesignHeightInput};
+
+// The ten percent wave, the least design wave, as the design wave's row shows a value: with as
+// many digits, so that the two compare.
+std::string TenPercentWaveText(const EWave& wave, bool si);
 
 }  // namespace WaveCalcs

@@ -3,6 +3,8 @@
 #include "calcs/scour/ScourInputs.h"
 #include "calcs/scour/ScourResultNotes.h"
 #include "calcs/scour/ScourResults.h"
+#include "core/ShownQuantity.h"
+#include "core/TextHelpers.h"
 
 namespace BridgeScour {
 namespace {
@@ -88,7 +90,7 @@ void AddInputNotes(EScourPageRows& rows, Abutment& abutment, bool nchrp) {
       rows.Warning(warning);
     }
   }
-  for (const std::string& warning : AbutmentMethodWarnings(a)) {
+  for (const std::string& warning : AbutmentMethodWarnings(a, rows.IsSI())) {
     rows.Warning(warning);
   }
 }
@@ -185,17 +187,30 @@ std::string AbutmentD50RangeText(const EBSCAbutment& abutment, bool si) {
   return D50RangeText(abutment.m_d50Min, si, 4);
 }
 
-std::vector<std::string> AbutmentMethodWarnings(const EBSCAbutment& abutment) {
+std::vector<std::string> AbutmentMethodWarnings(const EBSCAbutment& abutment, bool si) {
+  // The ratio as its result row shows it, and the depth it divides by as its row names and
+  // shows it: a user whose two ratios lie either side of the bound sees from which depth each
+  // comes.
+  const auto advice = [si, &abutment](const char* depthSymbol, const Results::Result& ratio,
+                                      const KeywordCards::ShownQuantity& depth, const char* bound,
+                                      const char* method) {
+    return std::string("Warning: the length/depth ratio L/") + depthSymbol + " = " +
+           KeywordCards::ResultNumber(KeywordCards::ReportLine(ratio, abutment, si)) + ", with " +
+           depthSymbol + " the " + depth.label + " (" + KeywordCards::EnteredNumber(depth) + " " +
+           depth.unit + "), is " + bound + " " +
+           TextHelpers::FixedToText(EBSCAbutment::kLengthDepthBound, 0) + ", which suggests " +
+           method + " will give more accurate results";
+  };
   std::vector<std::string> warnings;
   if (abutment.SuggestsFroehlich()) {
-    warnings.emplace_back(
-        "Warning: the length/depth ratio suggests Froehlich's method will give more accurate "
-        "results");
+    warnings.push_back(advice("y1", Results::kRatioHire,
+                              KeywordCards::ReportLine(kAbutmentToeDepth, abutment, si), "at most",
+                              "Froehlich's method"));
   }
   if (abutment.SuggestsHIRE()) {
-    warnings.emplace_back(
-        "Warning: the length/depth ratio suggests the HIRE method will give more accurate "
-        "results");
+    warnings.push_back(advice("ya", Results::kRatioFroehlich,
+                              KeywordCards::ReportLine(Results::kFloodplainDepth, abutment, si),
+                              "above", "the HIRE method"));
   }
   return warnings;
 }

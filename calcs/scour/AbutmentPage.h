@@ -37,8 +37,9 @@ const AbutmentInput& AbutmentUnitDischargeUpstreamInput(const EBSCAbutment& abut
 
 // The note of the D50 row.
 std::string AbutmentD50RangeText(const EBSCAbutment& abutment, bool si);
-// The method that the length/depth ratio suggests instead of the one chosen.
-std::vector<std::string> AbutmentMethodWarnings(const EBSCAbutment& abutment);
+// The method that the length/depth ratio suggests instead of the one chosen, naming the ratio,
+// the depth it was taken with and the bound it was held to.
+std::vector<std::string> AbutmentMethodWarnings(const EBSCAbutment& abutment, bool si);
 // A D50 given below the NCHRP method's limit.
 std::vector<std::string> AbutmentD50Warnings(const EBSCAbutment& abutment);
 // The computed depths and velocities of the methods run that lie beyond every real channel,

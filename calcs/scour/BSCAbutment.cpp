@@ -232,11 +232,11 @@ bool EBSCAbutment::ComputeNCHRP() {
 }
 
 bool EBSCAbutment::SuggestsHIRE() const {
-  return m_l > 0.0 && m_methodIndex == 0 && m_ya > 0.0 && m_lOverYa > 25.0;
+  return m_l > 0.0 && m_methodIndex == 0 && m_ya > 0.0 && m_lOverYa > kLengthDepthBound;
 }
 
 bool EBSCAbutment::SuggestsFroehlich() const {
-  return m_l > 0.0 && m_methodIndex == 1 && m_depthToe != 0.0 && m_lOverY1 <= 25.0;
+  return m_l > 0.0 && m_methodIndex == 1 && m_depthToe != 0.0 && m_lOverY1 <= kLengthDepthBound;
 }
 
 std::vector<std::string> EBSCAbutment::GetMethodNames() const {

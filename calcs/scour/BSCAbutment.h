@@ -25,7 +25,9 @@ class EBSCAbutment {
   // Checks, then computes K1, K2, L and the selected method(s).
   bool Compute();
   std::vector<std::string> GetMethodNames() const;
-  // Method advice from the stored results.
+  // Method advice from the stored results: Froehlich's method for a length/depth ratio of at
+  // most this, the HIRE method above it.
+  static constexpr double kLengthDepthBound = 25.0;
   bool SuggestsHIRE() const;
   bool SuggestsFroehlich() const;
   // L = Lc sin θ (ft), stored.

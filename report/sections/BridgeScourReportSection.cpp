@@ -662,7 +662,7 @@ void WriteAbutmentScourSection(EReportGenerator& report, EBridgeScourCalc& scour
   const EBSCAbutment& a = scour.m_abutment;
   ScourLines lines(report);
   lines.Opening("\n\nAbutment Scour", NameFromList(kAbutmentMethods, a.m_methodIndex, ""));
-  lines.Warnings(BridgeScour::AbutmentMethodWarnings(a));
+  lines.Warnings(BridgeScour::AbutmentMethodWarnings(a, report.IsSI()));
   const int method = scour.GetMethodIndex();
   const std::string outOfRange = scour.RangeProblem();
   const bool complete = scour.m_abutment.CheckInput() && outOfRange.empty();

@@ -7,9 +7,11 @@
 
 #include "calcs/hydrology/DetentionInputs.h"
 #include "calcs/hydrology/DetentionResults.h"
+#include "calcs/hydrology/HydrologyRanges.h"
 #include "calcs/hydrology/KnownDischarge.h"
 #include "calcs/hydrology/OutflowRows.h"
 #include "core/CardTable.h"
+#include "core/DisplayUnit.h"
 #include "core/ShownQuantity.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportSections.h"
@@ -23,19 +25,17 @@ using DetentionCalcs::EDetentionCalcs;
 using DischargeCalcs::EDischargeCalc;
 using XYSeries::EXYSeries;
 
-// A quantity of the section: its U.S. and SI labels (none for one never converted) and
-// its entry of the unit-label table.
+// A quantity of the section: its unit and its entry of the unit-label table.
 struct Quantity {
-  const char* us;
-  const char* si;
-  int unit;
+  DisplayUnit unit;
+  int entry;
 };
 
-constexpr Quantity kElevation = {"ft", "m", kLengthUnit};
-constexpr Quantity kVolume = {"ac-ft", "m^3", kVolumeUnit};
-constexpr Quantity kLandArea = {"acres", "hectares", kLandAreaUnit};
-constexpr Quantity kDischarge = {"cfs", "cms", kFlowUnit};
-constexpr Quantity kTime = {nullptr, nullptr, kNoUnit};
+constexpr Quantity kElevation = {DisplayUnits::kLength, kLengthUnit};
+constexpr Quantity kVolume = {HydrologyRanges::kStorageUnits, kVolumeUnit};
+constexpr Quantity kLandArea = {DisplayUnits::kLandArea, kLandAreaUnit};
+constexpr Quantity kDischarge = {DisplayUnits::kFlow, kFlowUnit};
+constexpr Quantity kTime = {DisplayUnits::kMinutes, kNoUnit};
 
 constexpr int kCellDecimals = 2;
 // Storage volumes as the storage dialogs show them.
@@ -83,11 +83,11 @@ struct Column {
 
 // The value in the report's unit system.
 double Shown(const EReportGenerator& report, double usValue, const Quantity& quantity) {
-  return quantity.us == nullptr ? usValue : report.Shown(usValue, quantity.us, quantity.si);
+  return KeywordCards::ShownIn(usValue, quantity.unit, report.IsSI());
 }
 
 std::string Title(const EReportGenerator& report, const char* name, const Quantity& quantity) {
-  return std::string(name) + " " + report.Unit(quantity.unit);
+  return std::string(name) + " " + report.Unit(quantity.entry);
 }
 
 // A table of entered values prints them as their editor's cells show them.
@@ -105,7 +105,8 @@ void WriteTable(EReportGenerator& report, double y, int rows, const std::vector<
       const Column& column = columns[c];
       if (const std::optional<double> value = column.value(row)) {
         engine.TextOutC(static_cast<int>(c),
-                        NumberText(Shown(report, *value, column.quantity), column.decimals, kind));
+                        NumberText(Shown(report, *value, column.quantity),
+                                   ColumnDecimals(column.decimals, column.quantity.unit, report.IsSI()), kind));
       }
     }
   }

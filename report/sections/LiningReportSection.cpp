@@ -269,7 +269,7 @@ void WriteLiningBend(LiningLines& lines, ELiningCalcs& lining, const ELiningBase
   const auto& radius = LiningCalcs::kCurvatureRadiusInput<ELiningBaseCalcs>;
   if (base.m_curvatureRadius >= RiprapCalcs::ERiprapRevetment::kStraightRadius) {
     lines.Paragraph(KeywordCards::ReportLine(radius, lines.Report().IsSI()).label + ": " +
-                    RiprapTexts::kStraightRadiusNote);
+                    RiprapTexts::kStraightReachText);
   } else {
     LiningLines(lines.Report(), ValueKind::kEntered).Input(radius, base);
   }

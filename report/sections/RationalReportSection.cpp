@@ -14,7 +14,9 @@
 #include "calcs/hydrology/TimeInputs.h"
 #include "calcs/hydrology/TimeResults.h"
 #include "core/CardTable.h"
+#include "core/DisplayUnit.h"
 #include "core/KorvaneProject.h"
+#include "core/NumberFormat.h"
 #include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
 #include "report/ReportGenerator.h"
@@ -421,11 +423,19 @@ void WriteHydrograph(EReportGenerator& report,
   const std::string summary = HydrographSummary(report, series, HydrographResults::kRunoff);
   report.WriteParagraph(periodShown ? period + " recurrence Interval, " + summary : summary);
   report.BeginTable(90, {"Time (minutes)", "Flow " + report.Unit(kFlowUnit)});
+  // The flows with every decimal the hydrograph's own table may show, in SI at least the
+  // digits of the U.S. form.
+  constexpr DisplayUnit kFlow = DisplayUnits::kFlow;
+  constexpr int kDoubleDigits = 15;
+  const bool si = report.IsSI();
+  const int flowDecimals =
+      ColumnDecimals(series.GetYPrecision(), kFlow, si) + XYSeries::EXYSeries::kCellExtraDecimals;
   const int rows = std::min(series.GetXSize(), series.GetYSize());
   for (int i = 0; i < rows; ++i) {
     engine.NewRow();
     engine.TextOutC(0, RationalLines::Fixed2(series.GetXValue(i)));
-    engine.TextOutC(1, RationalLines::Fixed2(report.Shown(series.GetYValue(i), "cfs", "cms")));
+    engine.TextOutC(1, FormatFloatText(KeywordCards::ShownIn(series.GetYValue(i), kFlow, si),
+                                       flowDecimals, kDoubleDigits, 0));
   }
   engine.EndTable();
   // The inputs that shape a modified hydrograph follow its table.

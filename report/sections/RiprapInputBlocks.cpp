@@ -51,7 +51,7 @@ void WriteBend(RiprapLines& lines, const Bend& bend) {
   // The radius that stands for a straight channel is said, not printed as a number.
   if (bend.GetBendRadius() >= ERiprapRevetment::kStraightRadius) {
     lines.Paragraph(KeywordCards::ReportLine(kBendRadiusInput<Bend>, lines.IsSI()).label + ": " +
-                    Texts::kStraightRadiusNote);
+                    Texts::kStraightReachText);
   } else {
     lines.Input(kBendRadiusInput<Bend>, bend);
   }
@@ -183,10 +183,8 @@ void WriteWaveAttack(RiprapLines& lines, const ERiprapWaveAttack& attack) {
   if (attack.GetMethod() == ERiprapWaveAttack::HUDSON) {
     lines.Paragraph(Texts::kHudsonSelected);
     lines.Input(WaveCalcs::kDesignHeightInput, attack.Wave());
-    // The least design wave, as many digits as the dialog gives it.
-    lines.Paragraph(
-        std::string(Texts::kDesignWaveHeightNote) + ": " +
-        TextHelpers::DoubleToText(lines.Report().Shown(attack.Wave().GetHeight10(), kLengthUnit)));
+    lines.Paragraph(std::string(Texts::kDesignWaveHeightNote) + ": " +
+                    WaveCalcs::TenPercentWaveText(attack.Wave(), lines.IsSI()));
     lines.ResultLine(WaveAttackResults::kHudsonCoeff, attack);
   } else if (attack.GetMethod() != ERiprapWaveAttack::PILARCZYK) {
     lines.Paragraph("Method: " + KeywordCards::UnknownCodeText(attack.GetMethod()));

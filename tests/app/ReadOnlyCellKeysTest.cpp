@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -48,8 +49,9 @@ void TypeKeys(const QString& keys, QWidget& fallback) {
 }
 
 // On every visible cell of every visible grid that cannot be edited: each digit, as the
-// first key a user types there after a pause, then Tab. No digit moves the focus off the
-// cell and no text of the grid changes. The count of cells tried.
+// first key a user types there after a pause, then Tab. Each digit is refused with a tip that
+// says the cell cannot be edited; none moves the focus off the cell and no text of the grid
+// changes. The count of cells tried.
 int TypeOnEveryReadOnlyCell(QWidget& dialog, const std::string& name) {
   QApplication::setActiveWindow(&dialog);
   SettleEventLoop();
@@ -75,6 +77,13 @@ int TypeOnEveryReadOnlyCell(QWidget& dialog, const std::string& name) {
           // A pause before each key, as a user's: keys typed before it count no more.
           grid->keyboardSearch(QString());
           TypeKeys(QString::number(digit), *grid);
+          // The key is refused with a word, never dropped unseen.
+          if (QToolTip::text() != QString::fromUtf8(CSpreadSheetTavik::kReadOnlyCellText)) {
+            ADD_FAILURE() << name << ": row " << row << " (" << grid->GetItemText(row, 0)
+                          << "), column " << column << ": " << digit << " was dropped unseen";
+            return tried;
+          }
+          QToolTip::hideText();
           if (grid->currentRow() != row || grid->currentColumn() != column) {
             ADD_FAILURE() << name << ": row " << row << " (" << grid->GetItemText(row, 0)
                           << "), column " << column << ": " << digit << " moved the focus to row "

@@ -1098,8 +1098,8 @@ TEST_F(LiningSourceDeletedTest, ALiningKeepsTheDeletedChannelsDesignMarked) {
       "channel data.";
   const std::string said = "Design Flow is 50.0000 cfs" + gone + " Channel Slope is 0.0050 ft/ft" +
                            gone + " Bottom Width is 4.000 ft" + gone +
-                           " Side Slope 1 is 2.000 ft/ft" + gone + " Side Slope 2 is 2.000 ft/ft" +
-                           gone;
+                           " Side Slope 1 is 2.000 H : 1V" + gone +
+                           " Side Slope 2 is 2.000 H : 1V" + gone;
   std::string saved;
   {
     CMainFrame frame;

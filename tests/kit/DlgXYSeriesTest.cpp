@@ -234,7 +234,8 @@ TEST_F(DlgXYSeriesTest, InSIValuesAreShownConvertedAndStoredBack) {
     EXPECT_EQ(Cell(dialog, 0, 1), "Time (hr)");
     EXPECT_EQ(Cell(dialog, 0, 2), "Flow (cms)");
     EXPECT_EQ(Cell(dialog, 2, 1), "1.5");
-    EXPECT_EQ(Cell(dialog, 2, 2), "2.8317");  // 100 cfs = 2.83168 cms, at most 4 decimals
+    // 100 cfs = 2.8316847 cms, at most 6 decimals: two more than cfs, as many digits.
+    EXPECT_EQ(Cell(dialog, 2, 2), "2.831685");
     TypeCell(dialog, 2, 2, "1");
     EXPECT_EQ(Cell(dialog, 2, 2), "1.0");
     SaveScreenshot(*dialog, "xyseries_si.png");

@@ -314,8 +314,9 @@ const Expected kReferenceTexts[] = {
     {"Height above base: 10.0000 ft", "Height above base: 3.0480 m"},
     {"Base Elevation: 0.0000 ft", "Base Elevation: 0.0000 m"},
     {"Elevation ft Storage ac-ft Discharge cfs", "Elevation m Storage m^3 Discharge cms"},
-    // The suite's reference row at 20 ft, the storage at the storage dialog's four decimals.
-    {"20.00 22.4058 590.15", "6.10 27637.2423 16.71"},
+    // The suite's reference row at 20 ft, the storage at the storage dialog's four decimals; in
+    // SI at least the digits of the U.S. form.
+    {"20.00 22.4058 590.15", "6.096 27637.2423 16.7113"},
     {"Peak Inflow Discharge: 100.000 cfs, Time to Peak: 10.00 min, Total Inflow Volume: "
      "60000.00 ft^3",
      "Peak Inflow Discharge: 2.83168 cms, Time to Peak: 10.00 min, Total Inflow Volume: 1699.0108 "
@@ -335,7 +336,7 @@ const Expected kVariantTexts[] = {
      "Detention Basin Analysis: By Terrain Notes: Pond at station 4+50 second line Storage "
      "Input Parameters Storage Capacity: Known volume"},
     {"Storage Capacity: Known area Elevation ft Area acres 0.00 0.91827 20.00 1.32231",
-     "Storage Capacity: Known area Elevation m Area hectares 0.00 0.371611 6.096 0.535119"},
+     "Storage Capacity: Known area Elevation m Area hectares 0.000 0.371611 6.096 0.535119"},
     {"Outlet: Barrel", "Outlet: Barrel"},
     {"Type: Circular", "Type: Circular"},
     {"Diameter: 2.0000 ft", "Diameter: 0.6096 m"},

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "calcs/gradation/WolmanCountCalcs.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/RiprapCalcs.h"
+#include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "report/ReportGenerator.h"
@@ -1044,7 +1046,7 @@ const UsedCase kUsedCases[] = {
      {"flow: 1.007 cms Channel Analysis: Roadside ditch", "Flowrate: 1.007 cms", "Flow: 1.007 cms",
       "Average Velocity: 0.97762 m/s"},
      {"Average Velocity: 2.7447", "Average Velocity: 0.8366", "Flow: 20.0000", "Flow: 1.00705",
-      "35.5637", "Flow: 1.0071"}},
+      "flow: 35.5637", "Flow: 35.5637", "Flowrate: 35.5637", "Flow: 1.0071"}},
     // The embankment is designed for 10 cfs; its own weir held none. The line above the
     // weir says so, and the weir carries the 10 cfs.
     {"EmbankmentWeirLine",
@@ -1192,6 +1194,132 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(info.param).name) +
              ReportTest::FormatCaseName({std::get<1>(info.param), info.index});
     });
+
+// The cells of the RTF file's table rows, in their order: the text of each cell, a character
+// beyond ASCII read as "?".
+std::vector<std::vector<std::string>> RtfTableRows(const std::string& path) {
+  const std::string rtf = TestSupport::ReadWholeFile(path);
+  std::vector<std::vector<std::string>> rows;
+  for (std::size_t at = rtf.find("\\trowd"); at != std::string::npos;
+       at = rtf.find("\\trowd", at + 1)) {
+    const std::size_t end = rtf.find("\\row\n", at);
+    std::vector<std::string> cells;
+    std::string cell;
+    for (std::size_t i = rtf.find('\n', at) + 1; i < end;) {
+      if (rtf.compare(i, 5, "\\cell") == 0) {
+        cells.push_back(cell);
+        cell.clear();
+        i += 5;
+      } else if (rtf.compare(i, 3, "{\\f") == 0) {
+        i = rtf.find(' ', i) + 1;
+      } else if (rtf.compare(i, 2, "\\u") == 0 && std::isdigit(static_cast<unsigned char>(rtf[i + 2]))) {
+        cell += '?';
+        i = rtf.find('?', i) + 1;
+      } else if (rtf[i] == '\\') {
+        i = rtf.find_first_of(" \\{}\n", i + 1);
+      } else {
+        if (rtf[i] != '{' && rtf[i] != '}' && rtf[i] != '\n') {
+          cell += rtf[i];
+        }
+        ++i;
+      }
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+// A cell's number and its significant digits (from its first digit not zero to its last
+// decimal), where the cell is one number in fixed form.
+bool CellNumber(const std::string& cell, double& value, int& digits) {
+  const std::size_t first = cell.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    return false;
+  }
+  const std::string text = cell.substr(first, cell.find_last_not_of(' ') + 1 - first);
+  const std::size_t start = text[0] == '-' ? 1 : 0;
+  const std::size_t point = text.find('.');
+  if (text.size() == start || point + 1 == text.size()) {
+    return false;
+  }
+  digits = 0;
+  for (std::size_t k = start; k < text.size(); ++k) {
+    if (k == point) {
+      continue;
+    }
+    if (std::isdigit(static_cast<unsigned char>(text[k])) == 0) {
+      return false;
+    }
+    if (digits > 0 || text[k] != '0') {
+      ++digits;
+    }
+  }
+  value = std::stod(text);
+  return true;
+}
+
+// Every cell of an SI table that shows fewer significant digits than the same cell in U.S.
+// units, or zero for a U.S. value that is not. Numbers in U.S. units and in SI stand in the
+// same cells.
+std::vector<std::string> CoarserSICells(const std::vector<std::vector<std::string>>& us,
+                                        const std::vector<std::vector<std::string>>& si) {
+  std::vector<std::string> coarser;
+  if (us.size() != si.size()) {
+    return {"the U.S. report has " + std::to_string(us.size()) + " table rows, the SI one " +
+            std::to_string(si.size())};
+  }
+  for (std::size_t row = 0; row < us.size(); ++row) {
+    for (std::size_t c = 0; c < std::min(us[row].size(), si[row].size()); ++c) {
+      double usValue = 0.0;
+      double siValue = 0.0;
+      int usDigits = 0;
+      int siDigits = 0;
+      if (!CellNumber(us[row][c], usValue, usDigits) ||
+          !CellNumber(si[row][c], siValue, siDigits) || usValue == 0.0) {
+        continue;
+      }
+      if (siValue == 0.0 || siDigits < usDigits) {
+        coarser.push_back("row " + std::to_string(row) + " (" + us[row][0] + "), column " +
+                          std::to_string(c) + ": " + us[row][c] + " prints " + si[row][c]);
+      }
+    }
+  }
+  return coarser;
+}
+
+// Every table of every fixture's report prints in SI at least the significant digits it
+// prints in U.S. units, and never zero for a flow that is not (the routed discharges once
+// printed 0.00 cms for 0.11 cfs, and 0.09 cms alike for 3.29 and 3.07 cfs); the fixtures hold
+// an analysis of every kind, and a kind that none holds fails by name.
+TEST(TableDigitsTest, EveryTableOfEveryKindPrintsInSIAtLeastItsUSDigits) {
+  std::set<int> kinds;
+  for (const std::string& fixture : Fixtures()) {
+    {
+      const ZovCalcs::MessageSink shown = ZovCalcs::SetMessageSink(
+          [](const std::string&, unsigned, unsigned) { return ZovCalcs::MessageBox::kIdOk; });
+      EKorvaneProject::ResetAll();
+      EKorvaneProject::OpenFile(TestSupport::TestDataPath(fixture));
+      for (const ZovCalcs::EZovCalcs* analysis : ReportTest::ProjectAnalyses()) {
+        kinds.insert(analysis->GetCalcType());
+      }
+      EKorvaneProject::ResetAll();
+      ZovCalcs::SetMessageSink(shown);
+    }
+    const std::string us = RenderedReport(fixture, std::string(), nullptr, ReportFormat::kRtf, false);
+    const std::string si = RenderedReport(fixture, std::string(), nullptr, ReportFormat::kRtf, true);
+    if (us.empty() || si.empty()) {
+      continue;
+    }
+    for (const std::string& cell : CoarserSICells(RtfTableRows(us), RtfTableRows(si))) {
+      ADD_FAILURE() << fixture << ": " << cell;
+    }
+  }
+  for (const int kind : ZovCalcs::CalculatorTypeIds()) {
+    const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(kind);
+    EXPECT_TRUE(kinds.count(kind) > 0)
+        << "no fixture holds an analysis of the kind " << (entry ? entry->blockKeyword : "?");
+  }
+}
 
 struct DialogTextCase {
   const char* name;

@@ -681,8 +681,8 @@ TEST_F(LiningReportTest, TheDesignBlockPrintsTheSectionAndWhereItsFlowComesFrom)
   };
   const Block blocks[] = {
       {"Ditch of two depths",
-       {"Channel Shape: Trapezoidal", "Side Slope 1 (Z1): 3.0000 ft/ft",
-        "Side Slope 2 (Z2): 3.0000 ft/ft", "Channel Width: 4.0000 ft",
+       {"Channel Shape: Trapezoidal", "Side Slope 1 (Z1): 3.0000 H : 1V",
+        "Side Slope 2 (Z2): 3.0000 H : 1V", "Channel Width: 4.0000 ft",
         "Channel Slope: 0.0500 ft/ft", "Design Flow: 35.0000 cfs",
         "Design flow: the flow the channel is given"},
        {"Pipe Diameter", "given depth"}},
@@ -782,12 +782,11 @@ TEST_F(LiningReportTest, AStraightReachSaysSoInPlaceOfItsRadius) {
     SCOPED_TRACE(si ? "SI" : "U.S.");
     EKorvaneProject::SetUnits(si);
     const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Straight");
-    EXPECT_TRUE(ReportTest::Has(lines,
-                                "Curvature Radius: Infinite Radius for straight channels "
-                                "are approximated by using a large number"))
+    EXPECT_TRUE(ReportTest::Has(lines, "Curvature Radius: none, the reach is straight"))
         << ::testing::PrintToString(lines);
     for (const std::string& line : lines) {
       EXPECT_EQ(line.find("99999"), std::string::npos) << line;
+      EXPECT_EQ(line.find("a large number"), std::string::npos) << line;
       EXPECT_EQ(line.find("3047999"), std::string::npos) << line;
     }
   }

@@ -124,9 +124,9 @@ TEST_F(RationalReportTest, TheHydrographIsBuiltAgainFromTheComputedFlow) {
     const std::vector<std::pair<std::string, std::string>> rows = HydrographRows(Trace());
     ASSERT_EQ(rows.size(), 5U) << storedPeak;
     EXPECT_EQ(rows[2],
-              std::make_pair(std::string("2.00"), TextHelpers::FixedToText(computed.GetFlow(), 2)))
+              std::make_pair(std::string("2.00"), TextHelpers::FixedToText(computed.GetFlow(), 4)))
         << storedPeak;
-    EXPECT_EQ(rows[4], std::make_pair(std::string("4.00"), std::string("0.00"))) << storedPeak;
+    EXPECT_EQ(rows[4], std::make_pair(std::string("4.00"), std::string("0.0000"))) << storedPeak;
   }
 }
 
@@ -141,7 +141,7 @@ TEST_F(RationalReportTest, AUserDefinedHydrographPrintsAsStored) {
   series.AddPoint(10.0, 0.0, "");
   const std::vector<std::pair<std::string, std::string>> rows = HydrographRows(Trace());
   ASSERT_EQ(rows.size(), 3U);
-  EXPECT_EQ(rows[1], std::make_pair(std::string("5.00"), std::string("12.35")));
+  EXPECT_EQ(rows[1], std::make_pair(std::string("5.00"), std::string("12.3450")));
 }
 
 // A hydrograph that the flow cannot build says why on its page instead of a table of zeros.
@@ -198,7 +198,9 @@ TEST_P(RationalReportFormats, AnAnalysisWithoutIdfPrintsItsInputsFlowAndHydrogra
   ERationalCalcs computed = *EKorvaneProject::GetCalc<ERationalCalcs>(0, ZovCalcs::RATIONAL);
   ASSERT_TRUE(computed.Calculate(true));
   EXPECT_NEAR(computed.GetFlow(), 21.175, 1e-9);
-  const std::string peakRow = c.si ? "0.60" : TextHelpers::FixedToText(computed.GetFlow(), 2);
+  // As the hydrograph's table shows it: four decimals of cfs, six of cms (0.0283168466 cms/cfs).
+  const std::string peakRow = c.si ? TextHelpers::FixedToText(computed.GetFlow() * 0.0283168466, 6)
+                                   : TextHelpers::FixedToText(computed.GetFlow(), 4);
   EXPECT_NE(trace.find("TextOutC 1 \"" + peakRow + "\"", table), std::string::npos);
 }
 

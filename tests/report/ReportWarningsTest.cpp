@@ -165,7 +165,8 @@ const std::vector<WarningCase>& WarningCases() {
          a.m_methodIndex = 1;
          AddScour(BridgeScour::kAbutment).m_abutment = a;
        },
-       "Warning: the length/depth ratio suggests Froehlich's method will give more accurate "
+       "Warning: the length/depth ratio L/y1 = 12.53, with y1 the Depth of Flow at Abutment Toe "
+       "(6.00 ft), is at most 25, which suggests Froehlich's method will give more accurate "
        "results"},
       {"ScourSuggestsHire",
        [] {
@@ -173,8 +174,9 @@ const std::vector<WarningCase>& WarningCases() {
          a.m_ae = 100.0;
          AddScour(BridgeScour::kAbutment).m_abutment = a;
        },
-       "Warning: the length/depth ratio suggests the HIRE method will give more accurate "
-       "results"},
+       "Warning: the length/depth ratio L/ya = 56.51, with ya the Average Depth of Flow on the "
+       "Floodplain (1.33022 ft), is above 25, which suggests the HIRE method will give more "
+       "accurate results"},
       {"ScourFroehlichRatioNote",
        [] { AddScour(BridgeScour::kAbutment).m_abutment = ScourCases::A1(); },
        BridgeScour::kFroehlichRatioNote},

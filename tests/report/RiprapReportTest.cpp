@@ -54,14 +54,12 @@ const ExpectedLines kExpected[] = {
      {"Local Depth of Flow: 3.048 m", "Channel Cross-sectional Average Velocity: 2.4384 m/s",
       "Design Velocity: 3.2622 m/s", "Computed D30: 189.358 mm", "Computed D50: 227.229 mm",
       "Minimum Riprap Thickness: 457.200 mm", "Side slope Correction Factor: 0.942"}},
-    // The radius that stands for a straight channel prints the dialog's words for it.
+    // The radius that stands for a straight channel is said, not printed as a number.
     {"Straight revetment",
      {"The channel is a natural channel",
-      "Centerline Radius of Curvature of Channel Bend: Infinite Radius for straight channels are "
-      "approximated by using a large number",
+      "Centerline Radius of Curvature of Channel Bend: none, the reach is straight",
       "The location of the revetment protection is on a straight channel"},
-     {"Centerline Radius of Curvature of Channel Bend: Infinite Radius for straight channels are "
-      "approximated by using a large number"}},
+     {"Centerline Radius of Curvature of Channel Bend: none, the reach is straight"}},
     // D50 1.18783 ft; the blanket 46.5 in below the streambed; extents 2a = 6 ft and 4 ft.
     {"Pier",
      {"Riprap Type: Pier", "The velocity is specified as average velocity at the bridge",
@@ -300,10 +298,11 @@ TEST_F(RiprapReportSectionTest, SpursInAStraightReachSaySoInPlaceOfTheirRadius) 
     EKorvaneProject::SetUnits(si);
     const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Spur");
     EXPECT_TRUE(Has(lines,
-                    "Centerline Radius of Curvature of Channel Bend: Infinite Radius for "
-                    "straight channels are approximated by using a large number"));
+                    "Centerline Radius of Curvature of Channel Bend: none, the reach is "
+                    "straight"));
     for (const std::string& line : lines) {
       EXPECT_EQ(line.find("99999"), std::string::npos) << line;
+      EXPECT_EQ(line.find("a large number"), std::string::npos) << line;
       EXPECT_EQ(line.find("3047999"), std::string::npos) << line;
     }
   }

@@ -305,6 +305,22 @@ TEST(RtfReportEngineTest, HeadingsKeepWithWhatTheyHead) {
        },
        {"keep Result Parameters", "Enter a flow greater than zero.",
         "keep page Weir Analysis: Road overtopping", "Notes:"}},
+      // Its last line keeps with nothing after it: a chain of kept lines that runs on past a page
+      // is broken anywhere, the block's last line set alone at the next page's top.
+      {"lines kept together",
+       [](ERtfReportEngine& engine) {
+         engine.Line({"Flow: 3.0000 cfs"});
+         engine.BeginKeepTogether();
+         engine.Line({"Specific Gravity of Riprap: 2.650"});
+         engine.BeginKeepTogether();
+         engine.Line({"Safety Factor: 1.100"});
+         engine.EndKeepTogether();
+         engine.Line({"Computed D50: 0.746 ft"});
+         engine.EndKeepTogether();
+         engine.Line({"Riprap Class: II"});
+       },
+       {"Flow: 3.0000 cfs", "keep Specific Gravity of Riprap: 2.650", "keep Safety Factor: 1.100",
+        "Computed D50: 0.746 ft", "Riprap Class: II"}},
       {"blank lines that open a heading",
        [](ERtfReportEngine& engine) {
          engine.Line({"Grate Length: 2.0000 ft"});

@@ -42,8 +42,6 @@ namespace {
 
 constexpr DisplayUnit kFeetPerSecond{"ft/s", "m/s", "ft", "m"};
 
-// The velocity shows the paper's four decimals.
-constexpr int kDecimals = 4;
 // The channel's solve-for selector as the radios set it.
 constexpr int kDepthFromFlow = 1;
 constexpr int kFlowFromDepth = 0;
@@ -241,7 +239,9 @@ void CDlgDitchInletCalc::ShowFields() {
       ShowDeclared(m_typedFields, *row.field->box, *row.input, d);
     }
   }
-  m_typedFields.Show(m_velocity, d.GetChannelVelocity(), kDecimals);
+  // As the paper prints the channel's velocity, in SI with at least its U.S. digits.
+  m_typedFields.Show(m_velocity, d.GetChannelVelocity(),
+                     ChannelCalcs::ChannelResults::kVelocity.DecimalsShown(ShowsSI()));
   const std::string kept =
       TakenValues::TakenValuesMessage(d.SourceDeletedMarks(), EKorvaneProject::GetUnits());
   m_sourceDeleted->setText(QString::fromStdString(kept));

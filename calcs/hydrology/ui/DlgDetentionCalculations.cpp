@@ -19,6 +19,7 @@
 #include "calcs/hydrology/ui/DetentionPlots.h"
 #include "calcs/hydrology/ui/DlgDischarge.h"
 #include "calcs/hydrology/ui/DlgStorageCap.h"
+#include "core/DisplayUnit.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/NumberFormat.h"
@@ -70,7 +71,8 @@ void SetShownValue(CSpreadSheetTavik& grid, int row, int column, double stored,
                    const DisplayUnit& unit, int precision) {
   constexpr int kDoubleDigits = 15;
   grid.SetItemText(row, column,
-                   FormatFloatText(ToShown(stored, unit), precision, kDoubleDigits, 0));
+                   FormatFloatText(ToShown(stored, unit), ColumnDecimals(precision, unit, ShowsSI()),
+                                   kDoubleDigits, 0));
 }
 
 }  // namespace

@@ -475,6 +475,17 @@ void CDlgIDFRational::OnCancel() {
 // Texts
 
 void CDlgIDFRational::ShowIntensity() {
+  // A curve with no values gives no intensity, as the rational analysis shows none.
+  const EIDFInterval* period =
+      NoCurveSelected()
+          ? nullptr
+          : m_idf.m_idfInput.m_results.GetPeriod(SelectedLine() - IDFCalcs::kFirstCurveLine);
+  if (period == nullptr || !period->m_computed) {
+    const KeywordCards::ShownQuantity shown =
+        KeywordCards::DialogRow(IDFCalcs::kIntensity, m_idf, ShowsSI());
+    m_intensity->setText(QString::fromStdString(shown.label + ":  none"));
+    return;
+  }
   m_intensity->setText(ResultText(IDFCalcs::kIntensity, m_idf));
 }
 

@@ -41,8 +41,6 @@ namespace {
 // shown as stored).
 namespace Units {
 constexpr DisplayUnit kLength{"ft", "m", "ft", "m"};
-// A side slope, horizontal run per unit rise in either system, as the channel's row says it.
-constexpr DisplayUnit kSideSlope{"H : 1V", "H : 1V", "", ""};
 }  // namespace Units
 
 using LiningCalcs::kIncompleteNote;
@@ -231,8 +229,8 @@ void CDlgLining::FillCommonHead(ParameterGridPage& page) {
     page.Result("  Bottom Width", lining.m_bottomWidth, Units::kLength);
   }
   if (lining.m_trapezoidal) {
-    page.Result("  Side Slope 1", lining.m_sideSlope1, Units::kSideSlope);
-    page.Result("  Side Slope 2", lining.m_sideSlope2, Units::kSideSlope);
+    page.Result("  Side Slope 1", lining.m_sideSlope1, DisplayUnits::kSideSlope);
+    page.Result("  Side Slope 2", lining.m_sideSlope2, DisplayUnits::kSideSlope);
   }
   if (!hasDepth) {
     return;

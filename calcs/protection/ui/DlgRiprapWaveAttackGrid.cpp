@@ -6,7 +6,7 @@
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
-#include "core/TextHelpers.h"
+#include "kit/DisplayUnits.h"
 #include "report/sections/RiprapReportTexts.h"
 
 using RiprapCalcs::ERiprapWaveAttack;
@@ -54,8 +54,8 @@ void CDlgRiprap::FillWaveAttackGrid(ParameterGridPage& page) {
   m_marks.method = page.Code("  Method", kWaveMethods, attack.GetMethod());
   if (hudson) {
     AddDeclaredRow(page, WaveCalcs::kDesignHeightInput, wave,
-                   "Minimum value is the Ten Percent Wave: " +
-                       TextHelpers::DoubleToText(ToShown(wave.GetHeight10(), kLength)));
+                   std::string(Report::RiprapTexts::kDesignWaveHeightNote) + ": " +
+                       WaveCalcs::TenPercentWaveText(wave, ShowsSI()));
     page.ResultRow(Results::kHudsonCoeff, attack);
   } else {
     page.ResultRow(Results::kPilarczykCoeff, attack);

@@ -259,8 +259,8 @@ TEST_F(LiningCalcsTest, ADeletedChannelLeavesTheLiningItsDesignMarked) {
           "channel data.";
       EXPECT_EQ(TakenValues::TakenValuesMessage(calc->SourceGoneMarks(), false),
                 "Design Flow is 50.0000 cfs" + gone + " Channel Slope is 0.0200 ft/ft" + gone +
-                    " Bottom Width is 4.000 ft" + gone + " Side Slope 1 is 3.000 ft/ft" + gone +
-                    " Side Slope 2 is 3.000 ft/ft" + gone);
+                    " Bottom Width is 4.000 ft" + gone + " Side Slope 1 is 3.000 H : 1V" + gone +
+                    " Side Slope 2 is 3.000 H : 1V" + gone);
     }
     // Choosing a channel ends the mark.
     calc->SetSelChannel(LiningCalcs::kOwnChannel);

@@ -268,7 +268,7 @@ TEST_F(RiprapTakenRevetment, TheEmbankmentNamesTheValuesThatAreNoLongerTheWeirs)
   EXPECT_EQ(RiprapCalcs::TakenValueNote(differences[1], false),
             "the weir now gives 12.000 ft; Transfer Values From Weir Calculator takes it");
   EXPECT_EQ(RiprapCalcs::TakenValueNote(differences[1], true),
-            "the weir now gives 3.658 m; Transfer Values From Weir Calculator takes it");
+            "the weir now gives 3.6576 m; Transfer Values From Weir Calculator takes it");
 }
 
 }  // namespace

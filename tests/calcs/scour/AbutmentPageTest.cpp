@@ -25,6 +25,8 @@ namespace {
 const std::vector<std::string> kEmbankment = {"Abutment Type", "Angle of Embankment to Flow",
                                               "Centerline Length of Embankment"};
 const std::string kProjected = "Projected Length of Embankment";
+// The start of the method advice, whose ratio and depth follow.
+const std::string kAdvice = "Warning: the length/depth ratio L/y";
 const std::string kFroehlichDepth = "Scour Hole Depth from Froehlich Method";
 const std::string kHireDepth = "Scour Hole Depth from HIRE Method";
 const std::string kNchrpDepth = "Scour Hole Depth from NCHRP Method";
@@ -98,18 +100,14 @@ const ScourCases::LayoutCase<EBSCAbutment> kLayoutCases[] = {
      Join({{"Input Parameters"},
            kEmbankment,
            kFroehlichInputs,
-           {kProjected,
-            "Warning: the length/depth ratio suggests the HIRE method will give more accurate "
-            "results"},
+           {kProjected, kAdvice},
            {"Results", "Average Depth of Flow on the Floodplain", "Average Velocity",
             "Froude Number", "Length to Depth Ratio", kFroehlichDepth}})},
     {"HireAdvisesFroehlich", HireCase,
      Join({{"Input Parameters"},
            kEmbankment,
            kHireInputs,
-           {kProjected,
-            "Warning: the length/depth ratio suggests Froehlich's method will give more "
-            "accurate results"},
+           {kProjected, kAdvice},
            {"Results", "Froude Number", "Length to Depth Ratio", kHireDepth}})},
     {"NchrpConditionB", ScourCases::A4,
      Join({{"Input Parameters"},
@@ -177,10 +175,21 @@ const ScourCases::LayoutCase<EBSCAbutment> kLayoutCases[] = {
 
 class AbutmentPageLayout : public ::testing::TestWithParam<ScourCases::LayoutCase<EBSCAbutment>> {};
 
+// The rows' labels, the method advice's numbers left out (TheMethodAdviceNamesItsRatio...).
+std::vector<std::string> LayoutLabels(const BridgeScour::EScourPage& page) {
+  std::vector<std::string> labels = Labels(page);
+  for (std::string& label : labels) {
+    if (label.rfind(kAdvice, 0) == 0) {
+      label = kAdvice;
+    }
+  }
+  return labels;
+}
+
 TEST_P(AbutmentPageLayout, ShowsTheRowsOfTheState) {
   EBSCAbutment abutment = GetParam().make();
-  EXPECT_EQ(Labels(AbutmentPageRows(abutment, false)), GetParam().labels);
-  EXPECT_EQ(Labels(AbutmentPageRows(abutment, true)), GetParam().labels);
+  EXPECT_EQ(LayoutLabels(AbutmentPageRows(abutment, false)), GetParam().labels);
+  EXPECT_EQ(LayoutLabels(AbutmentPageRows(abutment, true)), GetParam().labels);
 }
 
 INSTANTIATE_TEST_SUITE_P(States, AbutmentPageLayout, ::testing::ValuesIn(kLayoutCases),
@@ -371,4 +380,32 @@ TEST(AbutmentPage, AnNNotEnteredYetLeavesTheResultsPending) {
   TestSupport::MessageCollector messages;
   EXPECT_FALSE(scour.Compute());
   EXPECT_TRUE(messages.Messages().empty());
+}
+
+// The advice names its ratio, the depth it divides by and the bound: Froehlich's ratio L/ya =
+// 75.18 / 1.33022 ft = 56.51 above 25 advises HIRE; HIRE's L/y1 = 80 / 6 ft = 13.33 at most 25
+// advises Froehlich's method (1.33022 ft = 0.405452 m, 6 ft = 1.8288 m).
+TEST(AbutmentPage, TheMethodAdviceNamesItsRatioDepthAndBound) {
+  EBSCAbutment froehlich = ScourCases::A1();
+  froehlich.m_ae = 100.0;
+  AbutmentPageRows(froehlich, false);
+  EBSCAbutment hire = HireCase();
+  AbutmentPageRows(hire, false);
+  const auto advice = [](const std::string& ratio, const std::string& depth,
+                         const std::string& rest) {
+    return "Warning: the length/depth ratio " + ratio + ", with " + depth + "), is " + rest +
+           " will give more accurate results";
+  };
+  for (const bool si : {false, true}) {
+    EXPECT_EQ(BridgeScour::AbutmentMethodWarnings(froehlich, si),
+              std::vector<std::string>{advice("L/ya = 56.51",
+                                              "ya the Average Depth of Flow on the Floodplain (" +
+                                                  std::string(si ? "0.405452 m" : "1.33022 ft"),
+                                              "above 25, which suggests the HIRE method")});
+    EXPECT_EQ(BridgeScour::AbutmentMethodWarnings(hire, si),
+              std::vector<std::string>{advice("L/y1 = 13.33",
+                                              "y1 the Depth of Flow at Abutment Toe (" +
+                                                  std::string(si ? "1.8288 m" : "6.00 ft"),
+                                              "at most 25, which suggests Froehlich's method")});
+  }
 }

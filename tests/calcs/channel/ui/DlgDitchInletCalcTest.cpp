@@ -167,6 +167,11 @@ TEST_P(DitchInletDialogUnits, OnGradeShowsTheReferenceResultsAndTheSplashOverWar
     EXPECT_NEAR(shown(CDlgDitchInletCalc::kFlowId), 9.9 * Flow(), 0.0005);
     EXPECT_NEAR(shown(CDlgDitchInletCalc::kDepthId), 0.456 * Length(), kTolerance);
     EXPECT_NEAR(shown(CDlgDitchInletCalc::kVelocityId), 3.277 * Length(), kTolerance);
+    // At the decimals the paper prints the channel's velocity with: one more in m/s, a unit
+    // 0.3048 times as large.
+    const std::string velocity =
+        Control<CEditTavikFloat>(dialog, CDlgDitchInletCalc::kVelocityId)->text().toStdString();
+    EXPECT_EQ(velocity.size() - velocity.find('.') - 1, SI() ? 5U : 4U) << velocity;
     const std::string length = SI() ? "(m)" : "(ft)";
     EXPECT_EQ(LabelText(dialog, CDlgDitchInletCalc::kFlowUnitId), SI() ? "(cms)" : "(cfs)");
     EXPECT_EQ(LabelText(dialog, CDlgDitchInletCalc::kVelocityUnitId), SI() ? "(m/s)" : "(ft/s)");

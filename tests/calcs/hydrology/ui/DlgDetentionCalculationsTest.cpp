@@ -137,8 +137,9 @@ TEST_F(DlgDetentionCalculationsTest, TheOutflowDialogsOkFillsTheTableInBothUnitS
       ASSERT_EQ(grid.GetRowCount(), 22);
       EXPECT_EQ(grid.GetItemText(0, 2), si ? "Storage (m^3)" : "Storage (ac-ft)");
       EXPECT_EQ(grid.GetItemText(21, 0), "21");
-      EXPECT_EQ(LastGridRow(dialog), si ? (std::vector<std::string>{"6.10", "27637.2423", "16.71"})
-                                        : (std::vector<std::string>{"20.00", "22.4058", "590.15"}));
+      EXPECT_EQ(LastGridRow(dialog),
+                si ? (std::vector<std::string>{"6.096", "27637.2423", "16.7113"})
+                   : (std::vector<std::string>{"20.00", "22.4058", "590.15"}));
       EXPECT_EQ(Text(dialog, Dlg::kInitialStorageId), "0.0000");
       EXPECT_EQ(Find<QLabel>(dialog, Dlg::kStorageUnitsId)->text(), si ? "m^3" : "ac-ft");
       SaveScreenshot(*dialog, si ? "detention_dialog_si.png" : "detention_dialog_us.png");

@@ -103,6 +103,10 @@ TEST_P(DlgIDFRationalTest, ANewAnalysisShowsNoCurves) {
   EXPECT_EQ(table.currentRow(), -1);
   EXPECT_TRUE(Find<QRadioButton>(dialog.get(), CDlgIDFRational::kUserRadioId)->isChecked());
   EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kEquationId), "IDF equation: None");
+  // No curve, and a curve with no values, give no intensity (never 0.0000 in/hr).
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kIntensityId), "Intensity:  none");
+  table.setCurrentRow(2);
+  EXPECT_EQ(TextOf(dialog.get(), CDlgIDFRational::kIntensityId), "Intensity:  none");
   std::vector<std::vector<double>> x, y;
   ASSERT_NE(dialog->Plot(), nullptr);
   dialog->Plot()->GetPlotData(x, y);
