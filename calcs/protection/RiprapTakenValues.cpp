@@ -221,8 +221,8 @@ SourceValues PresentSourceValues(const ERiprapCalcs& riprap) {
   // Only another analysis of the project is a source apart from the structure: the own
   // channel and weir belong to the analysis, and an untouched one holds no values of the
   // user's.
-  values.channelGone = riprap.ChannelPositionProblem();
-  values.weirGone = riprap.WeirPositionProblem();
+  values.channelGone = riprap.ChannelGoneReason();
+  values.weirGone = riprap.WeirGoneReason();
   values.channelFromProject = copy.GetSelectedChannelIndex() >= 0 ||
                               riprap.IsChannelSourceDeleted() || !values.channelGone.empty();
   values.weirFromProject =

@@ -24,8 +24,8 @@ struct SourceValues {
   // value taken from another analysis is compared with what its source gives.
   bool channelFromProject = false;
   bool weirFromProject = false;
-  // Why the project channel (weir) no longer gives anything where its position names none;
-  // empty otherwise.
+  // Why the project channel (weir) no longer gives anything: it was deleted, or its position
+  // names none; empty otherwise.
   std::string channelGone;
   std::string weirGone;
   bool channelGiven = false;
