@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QTableWidget>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -334,6 +335,11 @@ inline std::vector<LinkCase> RegistryCases() {
     for (const TakerCase* taker : CasesOf(link)) {
       cases.push_back({link, taker});
     }
+  }
+  for (const TakerCase& taker : Cases()) {
+    EXPECT_TRUE(std::any_of(cases.begin(), cases.end(),
+                            [&taker](const LinkCase& covered) { return covered.taker == &taker; }))
+        << taker.name << " covers no link of the registry";
   }
   return cases;
 }

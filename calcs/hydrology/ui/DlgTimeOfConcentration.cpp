@@ -382,16 +382,17 @@ void CDlgTimeOfConcentration::FillSourceRows(int& row) {
   std::vector<std::string> sources;
   const int count = EKorvaneProject::FillCalcChoiceList(sources, type);
   // A position read with no GUID that names nothing stays as read, its mark naming it, until
-  // OK settles it.
-  if (channel.m_chanCurb >= count && channel.PositionProblem().empty()) {
+  // OK settles it; the list selects nothing meanwhile.
+  const bool namesNothing = !channel.PositionProblem().empty();
+  if (channel.m_chanCurb >= count && !namesNothing) {
     channel.ChooseSource(TimeOfConcentration::kNoSourceChoice);
   }
   AddGridChoiceRow(grid, row, curb ? "Select Curb" : "  Select Channel", sources,
-                   channel.m_chanCurb, "");
+                   namesNothing ? TimeOfConcentration::kNoSourceChoice : channel.m_chanCurb, "");
   m_sourceRow = row;
   AddGridButtonRow(grid, row, "", curb ? "Curb Calculator" : "Channel Calculator", "");
   m_sourceButtonRow = row;
-  if (channel.m_chanCurb < 0) {
+  if (channel.m_chanCurb < 0 || namesNothing) {
     grid.EnableCell(row, 1, false);
   }
 }

@@ -4,6 +4,8 @@
 // fed is still kept and marked as no longer given, naming the position as read.
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
+
 #include <string>
 #include <vector>
 
@@ -71,7 +73,16 @@ TEST_F(PositionOfNothingSaveTest, OkLeavesAStateThatReadsBackCleanWithWhatItKept
 
       {
         const TestSupport::MessageCollector quiet;
-        AnswerNextDialog([](QWidget* dialog) { PressButton(*dialog, QDialogButtonBox::Ok); });
+        const std::string shot = "position-of-nothing-" + std::string(taker.name) +
+                                 (position < 0 ? "-negative" : "-past") + ".png";
+        AnswerNextDialog([&shot](QWidget* dialog) {
+          // The marks stand beside the rows of the source, last in a long grid.
+          for (QTableWidget* grid : dialog->findChildren<QTableWidget*>()) {
+            grid->scrollToBottom();
+          }
+          SaveScreenshot(*dialog, shot);
+          PressButton(*dialog, QDialogButtonBox::Ok);
+        });
         ASSERT_TRUE(taker.editWithOk());
       }
       const std::string saved = TestSupport::WrittenProject();
