@@ -49,6 +49,8 @@ struct StructureValue {
   // The decimals its row shows, in U.S. customary and in SI units.
   int decimals = 3;
   int siDecimals = 3;
+  // Its card in the structure's block.
+  const char* keyword = nullptr;
 
   int DecimalsShown(bool si) const { return si ? siDecimals : decimals; }
 };
