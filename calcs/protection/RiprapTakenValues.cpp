@@ -287,7 +287,7 @@ void TakeSourcesAsOpened(ERiprapCalcs& riprap) {
 std::vector<TakenInputDeclaration> TakenInputDeclarations() {
   std::vector<TakenInputDeclaration> declarations;
   for (const TakenInput& input : TakenInputs()) {
-    declarations.push_back({input.type, input.value, input.source});
+    declarations.push_back({input.type, input.value, input.source, RecordCard(input)});
   }
   return declarations;
 }

@@ -98,6 +98,7 @@ struct TakenInputDeclaration {
   int type;                     // the structure's
   const StructureValue* value;  // the value its grid row edits
   TakenSource source;
+  std::string record;  // the card that records whether its value was taken
 };
 // Every one, in the order of the structures' grids (the embankment's discharge once for each
 // source).

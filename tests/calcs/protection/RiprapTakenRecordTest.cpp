@@ -3,6 +3,7 @@
 // survives a save and a read, which saves again byte for byte.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -112,6 +113,8 @@ const std::vector<void (*)(ERiprapCalcs&)>& Choices() {
       }};
   return choices;
 }
+
+using RiprapTakenRecordFile = RiprapTest::RiprapFixture;
 
 class RiprapTakenRecord : public RiprapTest::RiprapFixture,
                           public ::testing::WithParamInterface<RecordCase> {
@@ -237,6 +240,65 @@ TEST_P(RiprapTakenRecord, OnlyATakenValueIsMarkedWhenItsSourceGoes) {
   } else {
     EXPECT_FALSE(mark->noLongerGiven);
     EXPECT_NE(mark->given, taken);
+  }
+}
+
+// Inputs of one structure that shared a record would take each other's: typing one would
+// leave another's taken value unmarked.
+TEST(RiprapTakenRecordCards, EachInputOfAStructureHasItsOwn) {
+  std::map<std::pair<int, std::string>, const RiprapCalcs::StructureValue*> owners;
+  for (const TakenInputDeclaration& input : RiprapCalcs::TakenInputDeclarations()) {
+    const auto [owner, added] = owners.try_emplace({input.type, input.record}, input.value);
+    EXPECT_TRUE(added || owner->second == input.value)
+        << input.value->caption << " of structure type " << input.type << " shares " << input.record
+        << " with " << owner->second->caption;
+  }
+}
+
+// A file that recorded the crest coefficient's origin among the embankment's own cards,
+// after the coefficient, still reads it there.
+TEST_F(RiprapTakenRecordFile, TheCrestCoefficientsRecordIsReadWhereOlderFilesWroteIt) {
+  auto& weir = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+      EKorvaneProject::AddCalc(ZovCalcs::WEIR), ZovCalcs::WEIR);
+  SetWeir(weir, 1.0);
+  ASSERT_TRUE(weir.Compute());
+  auto& riprap = *EKorvaneProject::GetCalc<ERiprapCalcs>(EKorvaneProject::AddCalc(ZovCalcs::RIPRAP),
+                                                         ZovCalcs::RIPRAP);
+  riprap.SetStructureType(ERiprapCalcs::EMBANKMENT);
+  riprap.SetSelWeir(ERiprapCalcs::kFirstProjectSource);
+  riprap.TransferWeirValues();
+  RiprapCalcs::TakeSourceValues(riprap, RiprapCalcs::HandedSourceValues(riprap), TakenSource::kWeir,
+                                true);
+  const RiprapCalcs::StructureValue& coefficient =
+      *RiprapCalcs::DeclaredValue(&RiprapCalcs::kCrestCoeffInput);
+  coefficient.store(riprap, ERiprapCalcs::EMBANKMENT, 2.9);
+  RiprapCalcs::ValueTyped(riprap, coefficient);
+  std::string text = TestSupport::WrittenProject();
+  const std::size_t record = text.find("\t\tWEIRCTAKEN");
+  ASSERT_NE(record, std::string::npos);
+  const std::string line = text.substr(record, text.find('\n', record) + 1 - record);
+  ASSERT_EQ(line.find("0\n"), line.size() - 2) << line;
+  text.erase(record, line.size());
+  const std::size_t value = text.find("\n\tWEIRC ");
+  ASSERT_NE(value, std::string::npos);
+  text.insert(text.find('\n', value) + 1, "\tWEIRCTAKEN           0\n");
+
+  EKorvaneProject::ResetAll();
+  KorvaneProject::ProjectReadReport report;
+  {
+    TestSupport::ScratchFile file(text);
+    const KorvaneProject::ProjectReadReport::Scope scope(report);
+    ASSERT_TRUE(EKorvaneProject::Read(file.get()));
+  }
+  EXPECT_TRUE(report.Empty()) << report.Message("the older file");
+  auto& read = *EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(
+      EKorvaneProject::FindCalcOfType(0, ZovCalcs::WEIR), ZovCalcs::WEIR);
+  SetWeir(read, 1.1);
+  ASSERT_TRUE(read.Compute());
+  for (const TakenValueDifference& difference :
+       RiprapCalcs::TakenValueDifferences(*EKorvaneProject::GetCalc<ERiprapCalcs>(
+           EKorvaneProject::FindCalcOfType(0, ZovCalcs::RIPRAP), ZovCalcs::RIPRAP))) {
+    EXPECT_NE(difference.value, &coefficient) << RiprapCalcs::TakenValueNote(difference, false);
   }
 }
 
