@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/KorvaneProject.h"
 #include "core/ZovCalcs.h"
 
 namespace ZovCalcs {
@@ -22,6 +23,9 @@ struct CalculatorTypeEntry {
   std::string endKeyword;     // the keyword that closes it
   std::string defaultName;    // the name a new calculator gets
   CalculatorFactory factory;  // empty while this build cannot compute the type
+  // The cards by which the kind's analyses take other analyses of the project, one per kind of
+  // source each pair of cards can name: a calculator class's `SourceLinks()`, where it has one.
+  std::vector<KorvaneProject::SourceLinkCards> sourceLinks;
 };
 
 // Makes the type computable: its calculators are built by the factory. An id that is
@@ -45,6 +49,9 @@ template <typename Calc>
 void RegisterFactory(int typeId) {
   CalculatorTypeEntry entry = *FindCalculatorType(typeId);
   entry.factory = [] { return std::make_unique<Calc>(); };
+  if constexpr (requires { Calc::SourceLinks(); }) {
+    entry.sourceLinks = Calc::SourceLinks();
+  }
   RegisterCalculatorType(entry);
 }
 

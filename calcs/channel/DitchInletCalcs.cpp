@@ -151,10 +151,6 @@ bool EDitchInletCalcs::TakesFrom(const std::string& guidText) const {
   return m_selChannelGuid && ZovCalcs::GuidHasText(*m_selChannelGuid, guidText);
 }
 
-void EDitchInletCalcs::SourceDeleted(const std::string& guidText) {
-  m_channelSourceDeleted = m_channelSourceDeleted || TakesFrom(guidText);
-}
-
 namespace {
 
 const KorvaneProject::SourceLinkCards kChannelLink{"DITCH_INLET_SELCHANNEL_GUID",
@@ -163,6 +159,22 @@ const KorvaneProject::SourceLinkCards kChannelLink{"DITCH_INLET_SELCHANNEL_GUID"
 
 }  // namespace
 
+std::vector<KorvaneProject::SourceLinkCards> EDitchInletCalcs::SourceLinks() {
+  return {kChannelLink};
+}
+
+void EDitchInletCalcs::SourceDeleted(const std::string& guidText) {
+  if (!TakesFrom(guidText)) {
+    return;
+  }
+  if (const EChannelCalcs* channel =
+          EKorvaneProject::GetCalc<EChannelCalcs>(SelectedChannelIndex(), ZovCalcs::CHANNEL)) {
+    KorvaneProject::TakeAsOwn(m_channel, *channel);
+  }
+  m_channelSourceDeleted = true;
+  m_lostChannelPosition = KorvaneProject::kNoPositionAsRead;
+}
+
 std::vector<TakenValues::TakenValueMark> EDitchInletCalcs::SourceDeletedMarks() const {
   // A position read from an older file that names no channel fed the inlet nothing either.
   const bool positionVoid =
@@ -170,9 +182,10 @@ std::vector<TakenValues::TakenValueMark> EDitchInletCalcs::SourceDeletedMarks() 
   if (!m_channelSourceDeleted && !positionVoid) {
     return {};
   }
-  const std::string reason = m_channelSourceDeleted ? std::string(TakenValues::kDeletedReason)
-                                                    : EKorvaneProject::PositionNamesNothingReason(
-                                                          kChannelLink, m_selChannel);
+  const std::string reason =
+      m_channelSourceDeleted
+          ? KorvaneProject::LostSourceReason(kChannelLink, true, m_lostChannelPosition)
+          : EKorvaneProject::PositionNamesNothingReason(kChannelLink, m_selChannel);
   const DitchInput& given =
       GetChannelSolveFor() == kDepthFromFlow ? DitchInletInputs::kFlow : DitchInletInputs::kDepth;
   // As its box shows the value, entered.
@@ -186,6 +199,7 @@ void EDitchInletCalcs::SettlePositionNamingNothing() {
   if (m_selChannelGuid || !EKorvaneProject::PositionNamesNothing(kChannelLink, m_selChannel)) {
     return;
   }
+  m_lostChannelPosition = m_selChannel;
   m_selChannel = kOwnChannel;
   m_channelSourceDeleted = true;
 }

@@ -16,6 +16,7 @@
 #include "core/CardTable.h"
 #include "core/CopyableCalc.h"
 #include "core/KorvaneGuid.h"
+#include "core/LostSource.h"
 #include "core/TakenValueMarks.h"
 
 namespace DitchInletCalcs {
@@ -59,10 +60,12 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   void ResolveProjectReferences() override;
   bool TakesProjectAnalyses() const override { return true; }
   bool TakesFrom(const std::string& guidText) const override;
-  // The project channel in use is being deleted: the inlet takes its own channel's data,
-  // and its given flow (or depth) is marked as no longer given by the channel it was
-  // taken from, until a channel is chosen, the value is typed or the own channel's data are
-  // accepted in its dialog.
+  // The cards of each source the analysis can take.
+  static std::vector<KorvaneProject::SourceLinkCards> SourceLinks();
+  // The project channel in use is being deleted: the inlet takes a copy of it as its own
+  // channel, so that its design stands, and its given flow (or depth) is marked as no longer given
+  // by the channel it was taken from, until a channel is chosen, the value is typed or the own
+  // channel's data are accepted in its dialog.
   void SourceDeleted(const std::string& guidText) override;
   void ClearChannelSourceDeleted() { m_channelSourceDeleted = false; }
   // The channel's given value, as the inlet now takes it from its own channel, marked while
@@ -70,8 +73,8 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
   // older file, names no channel; none otherwise.
   std::vector<TakenValues::TakenValueMark> SourceDeletedMarks() const;
   // A position read from an older file that names no channel becomes the analysis's own data,
-  // what the channel fed kept and marked as its source gone, as after a deletion: a save then
-  // reads back clean.
+  // what the channel fed kept and marked as its source gone, naming that position as read: a
+  // save then reads back clean.
   void SettlePositionNamingNothing();
 
   // The channel, then the grate. False when the channel or the input check fails, both
@@ -194,6 +197,9 @@ class EDitchInletCalcs : public ZovCalcs::ECopyableCalc<EDitchInletCalcs> {
 
   int m_selChannel = kOwnChannel;
   bool m_channelSourceDeleted = false;
+  // The position as read that named no channel, while the inlet takes its own data in its
+  // place; none after a deletion.
+  int m_lostChannelPosition = KorvaneProject::kNoPositionAsRead;
   std::optional<ZovCalcs::KorvaneGuid> m_selChannelGuid;
   KeywordCards::GuidCardRead m_selChannelGuidRead;
   KeywordCards::GuidCardRead m_selChannelRead;

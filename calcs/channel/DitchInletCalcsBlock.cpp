@@ -58,6 +58,8 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
                                    &Calc::m_selChannelRead),
                 {"DITCH_INLET_SELCHANNEL_GUID"}),
        SetFlagCard("DITCH_INLET_SELCHANNEL_DELETED", &Calc::m_channelSourceDeleted),
+       KorvaneProject::LostPositionCard("DITCH_INLET_SELCHANNEL_LOST", &Calc::m_lostChannelPosition,
+                                        &Calc::m_channelSourceDeleted),
        // The project channel in use by GUID: its position alone changes when the list does.
        {"DITCH_INLET_SELCHANNEL_GUID",
         [](Calc& calc, Card& card, std::FILE*) {

@@ -169,7 +169,8 @@ std::string ERationalCalcs::SettlingProblem() const {
   // none: no flow settles it.
   if (!channel.KeptVelocityNote().empty()) {
     return std::string("The velocity of the channel flow segment was kept from a source that ") +
-           (channel.m_sourceDeleted ? "was deleted" : "its position does not name") +
+           (channel.GoneReason() == TakenValues::kDeletedReason ? "was deleted"
+                                                                : "its position does not name") +
            ": the time of concentration is not a final solution. Choose its source, then "
            "optimize the flowrate again.";
   }
@@ -360,8 +361,13 @@ bool ERationalCalcs::TakesFrom(const std::string& guidText) const {
 
 void ERationalCalcs::SourceDeleted(const std::string& guidText) {
   if (TakesFrom(guidText)) {
-    m_idfCalc.m_timeOfConcentration.m_channelFlow.m_sourceDeleted = true;
+    m_idfCalc.m_timeOfConcentration.m_channelFlow.SourceDeleted();
   }
+}
+
+std::vector<KorvaneProject::SourceLinkCards> ERationalCalcs::SourceLinks() {
+  return {TimeOfConcentration::SourceLinkOf(TimeOfConcentration::kChannelSource),
+          TimeOfConcentration::SourceLinkOf(TimeOfConcentration::kCurbSource)};
 }
 
 void ERationalCalcs::ResolveProjectReferences() {

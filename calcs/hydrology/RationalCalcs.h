@@ -81,6 +81,8 @@ class ERationalCalcs : public ZovCalcs::ECopyableCalc<ERationalCalcs> {
   bool TakesFrom(const std::string& guidText) const override;
   // The channel segment keeps the velocity it took from the deleted source, marked as no
   // longer given.
+  // The cards of each source the analysis can take.
+  static std::vector<KorvaneProject::SourceLinkCards> SourceLinks();
   void SourceDeleted(const std::string& guidText) override;
 
   bool WriteToFile(std::FILE* out) const override;

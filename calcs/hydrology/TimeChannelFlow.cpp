@@ -57,6 +57,8 @@ const KeywordCards::CardTable<ETimeChannelFlow>& ETimeChannelFlow::Cards() {
           return WriteLaidOutCard(layout, "SOURCEGUID", text, out);
         }},
        SetFlagCard("SOURCEDELETED", &Segment::m_sourceDeleted),
+       KorvaneProject::LostPositionCard("SOURCELOST", &Segment::m_lostPosition,
+                                        &Segment::m_sourceDeleted),
        {"SOLUTION",
         [](Segment& segment, Card& card, std::FILE*) {
           // Only a solution found sets the flag; the inputs before it have cleared
@@ -223,7 +225,7 @@ std::string ETimeChannelFlow::KeptVelocityNote() const {
   if (m_velocity <= 0.0) {
     return std::string();
   }
-  const std::string reason = m_sourceDeleted ? TakenValues::kDeletedReason : PositionProblem();
+  const std::string reason = GoneReason();
   if (reason.empty()) {
     return std::string();
   }

@@ -14,6 +14,7 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/CurbCalcs.h"
 #include "core/CardTable.h"
+#include "core/LostSource.h"
 #include "core/TakenValueMarks.h"
 
 namespace TimeOfConcentration {
@@ -46,6 +47,9 @@ inline constexpr const char* kCapacityMessage =
 // its inlet). False when it cannot.
 bool ComputeChannelAtFlow(ChannelCalcs::EChannelCalcs& channel, double flow);
 bool ComputeCurbAtFlow(CurbCalcs::ECurbCalcs& curb, double flow);
+
+// The cards by which a segment of the METHOD takes a project channel or curb and gutter.
+KorvaneProject::SourceLinkCards SourceLinkOf(int method);
 
 class ETimeChannelFlow {
  public:
@@ -128,6 +132,16 @@ class ETimeChannelFlow {
   // Chooses an entry of the source choice list (CHANCURB) and keeps the GUID of the
   // project calculator it names, or none.
   void ChooseSource(int choice);
+  // The project source in use is being deleted: the segment takes a copy of it as its local
+  // source, so that its slope and n stand with the velocity it keeps, marked.
+  void SourceDeleted();
+  // A position read from an older file that names no source becomes the local data, the
+  // velocity it fed kept and marked as its source gone, naming that position as read: a save
+  // then reads back clean.
+  void SettlePositionNamingNothing();
+  // Why the velocity is no longer given: its source was deleted, or its position as read names
+  // none; empty while neither stands.
+  std::string GoneReason() const;
   // The velocity, while the project source it was taken from is deleted or its position (read
   // from an older file) names none, marked as no longer given; none otherwise.
   std::vector<TakenValues::TakenValueMark> KeptValueMarks() const;
@@ -170,6 +184,9 @@ class ETimeChannelFlow {
   // The project source that the velocity was taken from was deleted: the velocity stays,
   // given by no source, until a source is chosen or gives one afresh.
   bool m_sourceDeleted = false;
+  // The position as read that named no source, while the segment takes its local data in its
+  // place; none after a deletion.
+  int m_lostPosition = KorvaneProject::kNoPositionAsRead;
   // Result of the last capacity check; not written.
   bool m_capacityOk = true;
   ChannelCalcs::EChannelCalcs m_localChannel;

@@ -444,17 +444,43 @@ void ETimeChannelFlow::ChooseSource(int choice) {
   }
 }
 
-namespace {
-
-// The segment's source cards, for a source of the type (`ZovCalcs` type id). A GUID read from
-// the file that names no source: the file is damaged (or the source was taken out of it). The
-// source at its position is never taken in its place.
-KorvaneProject::SourceLinkCards SourceLink(int type, int method) {
-  return {"SOURCEGUID",        "CHANCURB", type, method == kCurbSource ? "curb" : "channel",
-          kFirstProjectSource, false};
+// A GUID read from the file that names no source: the file is damaged (or the source was taken
+// out of it). The source at its position is never taken in its place.
+KorvaneProject::SourceLinkCards SourceLinkOf(int method) {
+  const bool curb = method == kCurbSource;
+  return {"SOURCEGUID",
+          "CHANCURB",
+          curb ? ZovCalcs::CURB : ZovCalcs::CHANNEL,
+          curb ? "curb" : "channel",
+          kFirstProjectSource,
+          false};
 }
 
-}  // namespace
+void ETimeChannelFlow::SourceDeleted() {
+  const SourceRef source = FindSource();
+  if (const EChannelCalcs* channel = source.local ? nullptr : SourceChannel(source)) {
+    KorvaneProject::TakeAsOwn(m_localChannel, *channel);
+  } else if (const ECurbCalcs* curb = source.local ? nullptr : SourceCurb(source)) {
+    KorvaneProject::TakeAsOwn(m_localCurb, *curb);
+  }
+  m_sourceDeleted = true;
+  m_lostPosition = KorvaneProject::kNoPositionAsRead;
+}
+
+void ETimeChannelFlow::SettlePositionNamingNothing() {
+  if (PositionProblem().empty()) {
+    return;
+  }
+  m_lostPosition = m_chanCurb;
+  m_chanCurb = kLocalSource;
+  m_sourceDeleted = true;
+}
+
+std::string ETimeChannelFlow::GoneReason() const {
+  return m_sourceDeleted
+             ? KorvaneProject::LostSourceReason(SourceLinkOf(m_method), true, m_lostPosition)
+             : PositionProblem();
+}
 
 bool ETimeChannelFlow::IsUnsetChoice() const {
   return m_chanCurb == kNoSourceChoice && m_velocity <= 0.0;
@@ -465,7 +491,7 @@ std::string ETimeChannelFlow::PositionProblem() const {
   if (type < 0 || m_sourceGuid || IsUnsetChoice()) {
     return std::string();
   }
-  const KorvaneProject::SourceLinkCards link = SourceLink(type, m_method);
+  const KorvaneProject::SourceLinkCards link = SourceLinkOf(m_method);
   return EKorvaneProject::PositionNamesNothing(link, m_chanCurb)
              ? EKorvaneProject::PositionNamesNothingReason(link, m_chanCurb)
              : std::string();
@@ -480,7 +506,7 @@ void ETimeChannelFlow::ResolveProjectSource(const std::string& analysisName) {
   if (m_sourceGuid) {
     ZovCalcs::GuidToString(*m_sourceGuid, guidText);
   }
-  const KorvaneProject::SourceLinkCards link = SourceLink(type, m_method);
+  const KorvaneProject::SourceLinkCards link = SourceLinkOf(m_method);
   EKorvaneProject::CheckReadLink(link, m_sourceGuidRead, guidText, m_chanCurb);
   if (IsUnsetChoice()) {
     m_chanCurbRead.Take();

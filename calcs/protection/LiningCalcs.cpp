@@ -167,16 +167,15 @@ void ELiningCalcs::SourceDeleted(const std::string& guidText) {
   const int index = EKorvaneProject::FindCalcByGuidText(guidText, ZovCalcs::CHANNEL);
   if (const EChannelCalcs* channel =
           EKorvaneProject::GetCalc<EChannelCalcs>(index, ZovCalcs::CHANNEL)) {
-    // The own channel keeps its own GUID; the n it holds is the one it was entered with.
-    const ZovCalcs::KorvaneGuid own = m_channel.GetGuid();
-    m_channel = *channel;
-    m_channel.SetGuid(own);
+    // The n the own channel holds is the one it was entered with.
+    KorvaneProject::TakeAsOwn(m_channel, *channel);
     m_enteredChannelN = 0.0;
     m_linedChannelN = 0.0;
     m_enteredStationN.clear();
     m_linedStationN.clear();
   }
   m_channelSourceDeleted = true;
+  m_lostChannelPosition = KorvaneProject::kNoPositionAsRead;
 }
 
 std::string ELiningCalcs::PositionProblem() const {
@@ -189,6 +188,7 @@ std::string ELiningCalcs::PositionProblem() const {
 void ELiningCalcs::SettlePositionNamingNothing() {
   if (PositionProblem().empty())
     return;
+  m_lostChannelPosition = m_selChannel;
   m_selChannel = kOwnChannel;
   m_selChannelGuid.clear();
   m_channelSourceDeleted = true;
@@ -199,8 +199,9 @@ bool ELiningCalcs::TakesOwnChannel() const {
 }
 
 std::vector<TakenValues::TakenValueMark> ELiningCalcs::SourceGoneMarks() const {
-  const std::string reason =
-      m_channelSourceDeleted ? std::string(TakenValues::kDeletedReason) : PositionProblem();
+  const std::string reason = m_channelSourceDeleted ? KorvaneProject::LostSourceReason(
+                                                          kChannelLink, true, m_lostChannelPosition)
+                                                    : PositionProblem();
   if (reason.empty())
     return {};
   const std::string note = TakenValues::NoLongerGivenNote(
@@ -259,6 +260,10 @@ int ELiningCalcs::ResolveChannel(bool quiet) {
 
 bool ELiningCalcs::TakesFrom(const std::string& guidText) const {
   return !guidText.empty() && guidText == m_selChannelGuid;
+}
+
+std::vector<KorvaneProject::SourceLinkCards> ELiningCalcs::SourceLinks() {
+  return {kChannelLink};
 }
 
 void ELiningCalcs::ResolveProjectReferences() {

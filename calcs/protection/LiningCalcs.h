@@ -17,6 +17,7 @@
 #include "calcs/protection/LiningRiprap.h"
 #include "calcs/protection/LiningVegetation.h"
 #include "core/CopyableCalc.h"
+#include "core/LostSource.h"
 #include "core/TakenValueMarks.h"
 
 namespace LiningCalcs {
@@ -41,6 +42,8 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   void ResolveProjectReferences() override;
   bool TakesProjectAnalyses() const override { return true; }
   bool TakesFrom(const std::string& guidText) const override;
+  // The cards of each source the analysis can take.
+  static std::vector<KorvaneProject::SourceLinkCards> SourceLinks();
   // The project channel in use is being deleted: the lining takes it as its own channel, so
   // that it keeps the section, slope and flow it was designed for, marked as no longer given
   // by the channel until a channel is chosen.
@@ -203,6 +206,9 @@ class ELiningCalcs : public ZovCalcs::ECopyableCalc<ELiningCalcs> {
   std::string m_selChannelGuid;
   // The project channel in use was deleted; the own channel holds what it gave.
   bool m_channelSourceDeleted = false;
+  // The position as read that named no channel, while the lining takes its own data in its
+  // place; none after a deletion.
+  int m_lostChannelPosition = KorvaneProject::kNoPositionAsRead;
   KeywordCards::GuidCardRead m_selChannelGuidRead;
   KeywordCards::GuidCardRead m_selChannelRead;
   KeywordCards::GuidCardRead m_ownChannelGuidRead;

@@ -32,10 +32,12 @@ const KeywordCards::CardTable<ELiningCalcs>& ELiningCalcs::Cards() {
        IntCard("SELMETHOD", &Calc::m_selMethod),
        // Kept as read: a position that names no channel is named by the link step; one that
        // names a project channel brings the channel's GUID card.
-       Bringing(SourcePositionCard(IntCard("SELCHANNEL", &Calc::m_selChannel),
-                                   &Calc::m_selChannelRead),
-                {"SELCHANNELGUID"}),
+       Bringing(
+           SourcePositionCard(IntCard("SELCHANNEL", &Calc::m_selChannel), &Calc::m_selChannelRead),
+           {"SELCHANNELGUID"}),
        SetFlagCard("SELCHANNELDELETED", &Calc::m_channelSourceDeleted),
+       KorvaneProject::LostPositionCard("SELCHANNELLOST", &Calc::m_lostChannelPosition,
+                                        &Calc::m_channelSourceDeleted),
        SourceGuidCard("SELCHANNELGUID", &Calc::m_selChannelGuid, &Calc::m_selChannel,
                       kFirstProjectChannel, &Calc::m_selChannelGuidRead),
        OwnBlockCard("RIPRAPLINING", &Calc::m_riprap),

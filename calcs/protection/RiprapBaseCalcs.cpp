@@ -4,12 +4,35 @@
 #include <cmath>
 
 #include "calcs/profiles/ProfileDatabase.h"
+#include "calcs/protection/RiprapTakenValues.h"
 
 namespace RiprapCalcs {
 
 namespace {
 
 constexpr int kStabilityTypeCount = 2;  // angular and rounded rock
+
+// After the cards given, the card of each input that takes a source's value that records
+// whether its value was taken (1) or typed (0), written once that is known, so that files
+// that never record it keep their bytes.
+std::vector<KeywordCards::CardField<ERiprapBaseCalcs>> WithTakenRecords(
+    std::vector<KeywordCards::CardField<ERiprapBaseCalcs>> fields) {
+  using Base = ERiprapBaseCalcs;
+  for (const std::string& keyword : TakenRecordCards()) {
+    fields.push_back(
+        {keyword,
+         [keyword](Base& base, KeywordCards::Card& card, std::FILE*) {
+           base.RecordTaken(keyword, KeywordCards::CardChoice(card, 2) == 1);
+           return true;
+         },
+         [keyword](const Base& base, const KeywordCards::CardLayout& layout, std::FILE* out) {
+           const std::optional<bool> taken = base.TakenRecord(keyword);
+           return !taken ||
+                  KeywordCards::WriteLaidOutCard(layout, keyword, *taken ? "1" : "0", out);
+         }});
+  }
+  return fields;
+}
 
 }  // namespace
 
@@ -89,18 +112,24 @@ const KeywordCards::CardTable<ERiprapBaseCalcs>& ERiprapBaseCalcs::BaseCards() {
   using Base = ERiprapBaseCalcs;
   static const CardTable<Base> table(
       CardLayout{"\t\t"},
-      {InputCard(kSafetyFactorInput), RealCard<Base>("RIPRAPGAMMAWATER", &Base::m_gammaWater),
-       RealCard<Base>("RIPRAPGAMMARIPRAP", &Base::m_gammaRiprap), InputCard(kSpecificGravityInput),
-       InputCard(kThicknessCoeffInput),
-       RealCard<Base>("RIPRAPVELOCITYDES", &Base::m_designVelocity),
-       RealCard<Base>("RIPRAPD50", &Base::m_d50), RealCard<Base>("RIPRAPD100", &Base::m_d100),
-       RealCard<Base>("RIPRAPMINTHICK", &Base::m_minThickness),
-       // The coefficient is never derived from the stability type here: a file keeps both.
-       KeptChoiceCard<Base>("RIPRAPSTABILITYTYPE", &Base::m_stabilityType, kStabilityTypeCount),
-       InputCard(kStabilityCoeffInput),
-       NonZeroFlagCard<Base>("GEOMCALC", &Base::m_geometryComputed),
-       NonZeroFlagCard<Base>("TRAPORTRI", &Base::m_trapezoidal)});
+      WithTakenRecords(
+          {InputCard(kSafetyFactorInput), RealCard<Base>("RIPRAPGAMMAWATER", &Base::m_gammaWater),
+           RealCard<Base>("RIPRAPGAMMARIPRAP", &Base::m_gammaRiprap),
+           InputCard(kSpecificGravityInput), InputCard(kThicknessCoeffInput),
+           RealCard<Base>("RIPRAPVELOCITYDES", &Base::m_designVelocity),
+           RealCard<Base>("RIPRAPD50", &Base::m_d50), RealCard<Base>("RIPRAPD100", &Base::m_d100),
+           RealCard<Base>("RIPRAPMINTHICK", &Base::m_minThickness),
+           // The coefficient is never derived from the stability type here: a file keeps both.
+           KeptChoiceCard<Base>("RIPRAPSTABILITYTYPE", &Base::m_stabilityType, kStabilityTypeCount),
+           InputCard(kStabilityCoeffInput),
+           NonZeroFlagCard<Base>("GEOMCALC", &Base::m_geometryComputed),
+           NonZeroFlagCard<Base>("TRAPORTRI", &Base::m_trapezoidal)}));
   return table;
+}
+
+std::optional<bool> ERiprapBaseCalcs::TakenRecord(const std::string& card) const {
+  const auto found = m_takenRecord.find(card);
+  return found == m_takenRecord.end() ? std::nullopt : std::optional(found->second);
 }
 
 bool ERiprapBaseCalcs::WriteToFile(std::FILE* out) const {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,11 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
   bool IsTrapezoidal() const { return m_trapezoidal; }
   bool IsGeometryComputed() const { return m_geometryComputed; }
   void SetGeometryComputed(bool computed) { m_geometryComputed = computed; }
+  // Whether the value of an input that takes a source's value was taken (true) or typed
+  // (false), by the card that records it, once either is known; none where a file does not
+  // say.
+  std::optional<bool> TakenRecord(const std::string& card) const;
+  void RecordTaken(const std::string& card, bool taken) { m_takenRecord[card] = taken; }
 
   // The entered values that the structures share, declared below.
   double m_safetyFactor = 1.1;
@@ -184,6 +191,8 @@ class ERiprapBaseCalcs : protected ProtectionCalcs::EChannelHandover {
   bool m_geometryComputed = false;
   int m_classIndex = 0;
   bool m_classInsufficient = false;
+  // By its card, as TakenRecord gives it.
+  std::map<std::string, bool> m_takenRecord;
 };
 
 // The entered values that the structures share, each declared once by its card, member and

@@ -180,8 +180,24 @@ bool ERiprapCalcs::TakesFrom(const std::string& guidText) const {
 }
 
 void ERiprapCalcs::SourceDeleted(const std::string& guidText) {
-  m_channelSourceDeleted = m_channelSourceDeleted || guidText == m_selChannelGuid;
-  m_weirSourceDeleted = m_weirSourceDeleted || guidText == m_selWeirGuid;
+  if (guidText.empty()) {
+    return;
+  }
+  if (guidText == m_selChannelGuid) {
+    if (const EChannelCalcs* channel = ProjectChannel()) {
+      KorvaneProject::TakeAsOwn(m_channel, *channel);
+    }
+    m_channelSourceDeleted = true;
+    m_lostChannelPosition = KorvaneProject::kNoPositionAsRead;
+  }
+  if (guidText == m_selWeirGuid) {
+    if (const auto* weir = EKorvaneProject::GetCalc<WeirCalcs::EWeirCalcs>(GetSelectedWeirIndex(),
+                                                                           ZovCalcs::WEIR)) {
+      KorvaneProject::TakeAsOwn(m_weir, *weir);
+    }
+    m_weirSourceDeleted = true;
+    m_lostWeirPosition = KorvaneProject::kNoPositionAsRead;
+  }
 }
 
 void ERiprapCalcs::SetChannelComputed(bool computed) {
@@ -270,13 +286,30 @@ std::string ERiprapCalcs::WeirPositionProblem() const {
   return m_selMethod == 0 ? PositionProblem(kWeirLink, m_selWeir, m_selWeirGuid) : std::string();
 }
 
+std::string ERiprapCalcs::ChannelGoneReason() const {
+  return m_channelSourceDeleted
+             ? KorvaneProject::LostSourceReason(kChannelLink, true, m_lostChannelPosition)
+             : ChannelPositionProblem();
+}
+
+std::string ERiprapCalcs::WeirGoneReason() const {
+  return m_weirSourceDeleted ? KorvaneProject::LostSourceReason(kWeirLink, true, m_lostWeirPosition)
+                             : WeirPositionProblem();
+}
+
+std::vector<KorvaneProject::SourceLinkCards> ERiprapCalcs::SourceLinks() {
+  return {kChannelLink, kWeirLink};
+}
+
 void ERiprapCalcs::SettlePositionsNamingNothing() {
   if (!ChannelPositionProblem().empty()) {
+    m_lostChannelPosition = m_selChannel;
     m_selChannel = kOwnSource;
     m_selChannelGuid.clear();
     m_channelSourceDeleted = true;
   }
   if (!WeirPositionProblem().empty()) {
+    m_lostWeirPosition = m_selWeir;
     m_selWeir = kOwnSource;
     m_selWeirGuid.clear();
     m_weirSourceDeleted = true;
@@ -354,8 +387,14 @@ bool ERiprapCalcs::IsChannelSupercritical() {
     }
     return m_channel.GetFroude() > 1.0;
   }
+  // Computed afresh on a copy, as a batch run computes the channel before this analysis: what
+  // the project's channel stores may be none, or of inputs since changed.
   const EChannelCalcs* channel = ProjectChannel();
-  return channel != nullptr && channel->GetFroude() > 1.0;
+  if (channel == nullptr) {
+    return false;
+  }
+  EChannelCalcs copy = *channel;
+  return copy.Calculate(true) && copy.GetFroude() > 1.0;
 }
 
 double ERiprapCalcs::GetChannelPipeDiameter() {

@@ -23,6 +23,7 @@
 #include "calcs/protection/RiprapSpur.h"
 #include "calcs/protection/RiprapWaveAttack.h"
 #include "core/CopyableCalc.h"
+#include "core/LostSource.h"
 #include "core/ValueRange.h"
 
 namespace RiprapCalcs {
@@ -142,9 +143,13 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   // no analysis of the project; empty while it names one or a choice before them.
   std::string ChannelPositionProblem() const;
   std::string WeirPositionProblem() const;
+  // Why the channel (weir) no longer gives the values taken from it: it was deleted, its
+  // position as read named nothing; empty while neither stands.
+  std::string ChannelGoneReason() const;
+  std::string WeirGoneReason() const;
   // A position read from an older file that names no channel or weir becomes the analysis's own
-  // data, what the channel or weir fed kept and marked as its source gone, as after a deletion of
-  // it: a save then reads back clean.
+  // data, what the channel or weir fed kept and marked as its source gone, naming that position
+  // as read: a save then reads back clean.
   void SettlePositionsNamingNothing();
   // Whether the project channel (weir) that values were taken from was deleted: the
   // analysis fell back to its own data, and what it took stands without a source until
@@ -154,6 +159,10 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   void ClearChannelSourceDeleted() { m_channelSourceDeleted = false; }
   void ClearWeirSourceDeleted() { m_weirSourceDeleted = false; }
   bool TakesFrom(const std::string& guidText) const override;
+  // The cards of each source the analysis can take.
+  static std::vector<KorvaneProject::SourceLinkCards> SourceLinks();
+  // The project channel or weir in use is being deleted: the analysis takes a copy of it as its
+  // own, so that what it hands down stands, and what it took is marked as no longer given.
   void SourceDeleted(const std::string& guidText) override;
 
   ERiprapRevetment& Revetment() { return m_revetment; }
@@ -216,6 +225,10 @@ class ERiprapCalcs : public ZovCalcs::ECopyableCalc<ERiprapCalcs> {
   bool m_dischargeFromChannel = false;
   bool m_channelSourceDeleted = false;
   bool m_weirSourceDeleted = false;
+  // The positions as read that named no channel (weir), while the analysis takes its own data
+  // in their place; none after a deletion.
+  int m_lostChannelPosition = KorvaneProject::kNoPositionAsRead;
+  int m_lostWeirPosition = KorvaneProject::kNoPositionAsRead;
   int m_selMethod = 0;
   int m_selChannel = kOwnSource;
   int m_selWeir = kOwnSource;

@@ -195,13 +195,6 @@ void ERiprapEmbankment::ClearResults() {
   m_iterations = 0;
 }
 
-bool ERiprapEmbankment::IsCrestCoeffTaken() const {
-  if (m_crestCoeffOrigin != kCrestCoeffOriginUnknown) {
-    return m_crestCoeffOrigin == kCrestCoeffTaken;
-  }
-  return m_crestCoeff != kDefaultCrestCoeff;
-}
-
 bool ERiprapEmbankment::AreResultsFinite() const {
   for (const double value : {m_overtopHead, m_vi, m_va, m_fullFlowThickness, m_allowableDepth,
                              m_surfaceN, m_qs, m_qr, m_capacity2, m_capacity4}) {
@@ -219,8 +212,14 @@ const KeywordCards::CardTable<ERiprapEmbankment>& ERiprapEmbankment::Cards() {
       CardLayout{"\t"},
       {InputCard(kEmbankmentSlopeInput), InputCard(kEmbankmentDischargeInput),
        InputCard(kCrestCoeffInput),
-       WrittenWhen(ChoiceCard("WEIRCTAKEN", &Self::m_crestCoeffOrigin, 2),
-                   [](const Self& self) { return self.m_crestCoeffOrigin >= 0; }),
+       // Where files recorded the crest coefficient's alone, before the base card group
+       // recorded every taken input's: read, never written.
+       CardField<Self>{"WEIRCTAKEN",
+                       [](Self& self, Card& card, std::FILE*) {
+                         self.RecordTaken("WEIRCTAKEN", CardChoice(card, 2) == 1);
+                         return true;
+                       },
+                       {}},
        InputCard(kOvertopLengthInput),
        RangedCard("SIZINGEQC", &Self::m_sizingCoeff, RiprapRanges::kSizingEquationCoefficient),
        RangedCard("MANNINGSTRICKLER", &Self::m_manningStrickler,

@@ -14,14 +14,6 @@ namespace RiprapCalcs {
 // from its weir.
 inline constexpr double kDefaultCrestCoeff = 2.84;
 
-// WEIRCTAKEN: whether the crest coefficient was taken from the weir or typed; a file without
-// the card does not say.
-enum CrestCoeffOrigin : int {
-  kCrestCoeffTyped = 0,
-  kCrestCoeffTaken = 1,
-  kCrestCoeffOriginUnknown = -1
-};
-
 class ERiprapEmbankment : public ERiprapBaseCalcs {
  public:
   bool CheckInput() const override;
@@ -54,10 +46,6 @@ class ERiprapEmbankment : public ERiprapBaseCalcs {
   void SetOvertopLength(double length) { m_overtopLength = length; }
   double GetCrestCoeff() const { return m_crestCoeff; }
   void SetCrestCoeff(double cw) { m_crestCoeff = cw; }
-  // Whether the crest coefficient holds a value taken from the weir: as recorded where that
-  // is known; in a file that does not say, any value but the default one.
-  bool IsCrestCoeffTaken() const;
-  void SetCrestCoeffOrigin(CrestCoeffOrigin origin) { m_crestCoeffOrigin = origin; }
   double GetSizingCoeff() const { return m_sizingCoeff; }
   void SetSizingCoeff(double c) { m_sizingCoeff = c; }
   double GetManningStrickler() const { return m_manningStrickler; }
@@ -102,7 +90,6 @@ class ERiprapEmbankment : public ERiprapBaseCalcs {
   bool AreResultsFinite() const;
 
   bool m_weirGeometryComputed = false;
-  int m_crestCoeffOrigin = kCrestCoeffOriginUnknown;
   double m_sizingCoeff = 0.525;
   double m_manningStrickler = 0.034;
   double m_overtopHead = 0.0;

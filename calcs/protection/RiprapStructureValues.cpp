@@ -151,7 +151,8 @@ StructureValue Declared(ValueLimit limit = ValueLimit::kNone) {
           input.range,
           &input,
           input.DecimalsShown(false),
-          input.DecimalsShown(true)};
+          input.DecimalsShown(true),
+          input.keyword};
 }
 
 // The values that several structures share, held by the chosen structure's base.

@@ -49,6 +49,8 @@ struct StructureValue {
   // The decimals its row shows, in U.S. customary and in SI units.
   int decimals = 3;
   int siDecimals = 3;
+  // Its card in the structure's block.
+  const char* keyword = nullptr;
 
   // In SI at least the digits of the U.S. form.
   int DecimalsShown(bool si) const {

@@ -31,12 +31,13 @@ struct TakenInput {
   bool (*used)(const ERiprapCalcs&) = nullptr;
   double (*get)(const ERiprapCalcs&) = nullptr;
   void (*alsoSets)(ERiprapCalcs&) = nullptr;
-  // Where the input holds a value before anything is typed or taken (the embankment's crest
-  // coefficient), whether the value it holds was taken, as the analysis records it; null:
-  // any value above 0 was.
-  bool (*taken)(const ERiprapCalcs&) = nullptr;
-  // What a typed value sets besides the input (null: nothing).
-  void (*typed)(ERiprapCalcs&) = nullptr;
+  // What the input holds before anything is typed or taken (the embankment's crest
+  // coefficient holds one): a file that does not record whether the value was taken is read
+  // as having taken any other.
+  double preset = 0.0;
+  // The card that records whether the value was taken, where its own card's keyword and
+  // "TAKEN" would name another input's of the structure (null: that one).
+  const char* record = nullptr;
 };
 
 // The source's value of the member; where the flag is given, only while the source's shape
@@ -79,16 +80,6 @@ void TakeDischargeFromWeir(ERiprapCalcs& c) {
   c.SetDischargeFromChannel(false);
 }
 
-bool CrestCoeffTaken(const ERiprapCalcs& c) {
-  return c.Embankment().IsCrestCoeffTaken();
-}
-void TakeCrestCoeff(ERiprapCalcs& c) {
-  c.Embankment().SetCrestCoeffOrigin(kCrestCoeffTaken);
-}
-void TypeCrestCoeff(ERiprapCalcs& c) {
-  c.Embankment().SetCrestCoeffOrigin(kCrestCoeffTyped);
-}
-
 double PierAverageVelocity(const ERiprapCalcs& c) {
   return c.Pier().GetAverageVelocity();
 }
@@ -123,8 +114,8 @@ const std::vector<TakenInput>& TakenInputs() {
       {R::EMBANKMENT, DeclaredValue(&kEmbankmentDischargeInput), kWeir, WeirFlow, DischargeFromWeir,
        nullptr, TakeDischargeFromWeir},
       {R::EMBANKMENT, DeclaredValue(&kOvertopLengthInput), kWeir, WeirLength},
-      {R::EMBANKMENT, DeclaredValue(&kCrestCoeffInput), kWeir, WeirCoeff, nullptr, nullptr,
-       TakeCrestCoeff, CrestCoeffTaken, TypeCrestCoeff},
+      {R::EMBANKMENT, DeclaredValue(&kCrestCoeffInput), kWeir, WeirCoeff, nullptr, nullptr, nullptr,
+       kDefaultCrestCoeff},
       {R::CULVERT_APRON, DeclaredValue(&kApronFlowInput), kChannel, Flow},
       {R::CULVERT_APRON, DeclaredValue(&kApronDiameterInput), kChannel, PipeDiameter},
       {R::CULVERT_APRON, DeclaredValue(&kApronNormalDepthInput), kChannel, Depth},
@@ -135,7 +126,8 @@ const std::vector<TakenInput>& TakenInputs() {
       {R::CHECK_DAMS_DROP, DeclaredValue(&kDamDepthUpInput), kChannel, Depth},
       {R::CHECK_DAMS_DROP, DeclaredValue(&kDamVelocityUpInput), kChannel, Velocity},
       {R::CHECK_DAMS_DROP, DeclaredValue(&kDropDepthUpInput), kChannel, Depth},
-      {R::CHECK_DAMS_DROP, DeclaredValue(&kDropVelocityUpInput), kChannel, Velocity},
+      {R::CHECK_DAMS_DROP, DeclaredValue(&kDropVelocityUpInput), kChannel, Velocity, nullptr,
+       nullptr, nullptr, 0.0, "DROPVUPTAKEN"},
   };
   return inputs;
 }
@@ -153,13 +145,25 @@ std::optional<double> Held(const TakenInput& input, const ERiprapCalcs& riprap) 
   return stored ? std::optional(stored->value) : std::nullopt;
 }
 
+// The card of the structure's block that records whether the input's value was taken.
+std::string RecordCard(const TakenInput& input) {
+  return input.record != nullptr ? input.record : std::string(input.value->keyword) + "TAKEN";
+}
+
 // The input holds what the file will: the dialog's results are then those that a recompute
 // after a reopen gives.
 void Take(const TakenInput& input, ERiprapCalcs& riprap, double value) {
   input.value->store(riprap, input.type, TextHelpers::CardRealReadBack(value));
+  riprap.SelectedStructure()->RecordTaken(RecordCard(input), true);
   if (input.alsoSets != nullptr) {
     input.alsoSets(riprap);
   }
+}
+
+// Whether the chosen structure's input holds a value taken from its source: as recorded; in
+// a file that does not say, any value but the one it holds before anything is entered.
+bool IsTaken(const TakenInput& input, const ERiprapCalcs& riprap, double held) {
+  return riprap.SelectedStructure()->TakenRecord(RecordCard(input)).value_or(held != input.preset);
 }
 
 // A value that a source computed again gives within this share of what it gave before is the
@@ -221,8 +225,8 @@ SourceValues PresentSourceValues(const ERiprapCalcs& riprap) {
   // Only another analysis of the project is a source apart from the structure: the own
   // channel and weir belong to the analysis, and an untouched one holds no values of the
   // user's.
-  values.channelGone = riprap.ChannelPositionProblem();
-  values.weirGone = riprap.WeirPositionProblem();
+  values.channelGone = riprap.ChannelGoneReason();
+  values.weirGone = riprap.WeirGoneReason();
   values.channelFromProject = copy.GetSelectedChannelIndex() >= 0 ||
                               riprap.IsChannelSourceDeleted() || !values.channelGone.empty();
   values.weirFromProject =
@@ -280,11 +284,29 @@ void TakeSourcesAsOpened(ERiprapCalcs& riprap) {
   TakeChannelValues(riprap, false);
 }
 
+std::vector<TakenInputDeclaration> TakenInputDeclarations() {
+  std::vector<TakenInputDeclaration> declarations;
+  for (const TakenInput& input : TakenInputs()) {
+    declarations.push_back({input.type, input.value, input.source, RecordCard(input)});
+  }
+  return declarations;
+}
+
+std::vector<std::string> TakenRecordCards() {
+  std::vector<std::string> cards;
+  for (const TakenInput& input : TakenInputs()) {
+    const std::string card = RecordCard(input);
+    if (std::find(cards.begin(), cards.end(), card) == cards.end()) {
+      cards.push_back(card);
+    }
+  }
+  return cards;
+}
+
 void ValueTyped(ERiprapCalcs& riprap, const StructureValue& value) {
   for (const TakenInput& input : TakenInputs()) {
-    if (input.value == &value && input.type == riprap.GetStructureType() &&
-        input.typed != nullptr) {
-      input.typed(riprap);
+    if (input.value == &value && input.type == riprap.GetStructureType()) {
+      riprap.SelectedStructure()->RecordTaken(RecordCard(input), false);
     }
   }
 }
@@ -300,7 +322,7 @@ std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& ripr
     const bool fromProject =
         input.source == TakenSource::kChannel ? values.channelFromProject : values.weirFromProject;
     const double taken = *held;
-    if (!fromProject || taken <= 0.0 || (input.taken != nullptr && !input.taken(riprap))) {
+    if (!fromProject || taken <= 0.0 || !IsTaken(input, riprap, taken)) {
       continue;
     }
     const std::optional<double> now = Given(input, values);

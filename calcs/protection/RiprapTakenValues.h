@@ -24,8 +24,8 @@ struct SourceValues {
   // value taken from another analysis is compared with what its source gives.
   bool channelFromProject = false;
   bool weirFromProject = false;
-  // Why the project channel (weir) no longer gives anything where its position names none;
-  // empty otherwise.
+  // Why the project channel (weir) no longer gives anything: it was deleted, or its position
+  // names none; empty otherwise.
   std::string channelGone;
   std::string weirGone;
   bool channelGiven = false;
@@ -77,9 +77,9 @@ SourceValues PresentSourceValues(const ERiprapCalcs& riprap);
 
 // Takes the source's values into the chosen structure's inputs of that source: into every
 // one (overwrite) or only into inputs of 0 or less, and only values that the source gives
-// (above 0, of its present shape). The embankment's discharge remembers the source it was
-// taken from; a transfer (overwrite) leaves a deleted source behind. True when one was
-// taken.
+// (above 0, of its present shape), recording each as taken. The embankment's discharge
+// remembers the source it was taken from; a transfer (overwrite) leaves a deleted source
+// behind. True when one was taken.
 bool TakeSourceValues(ERiprapCalcs& riprap, const SourceValues& values, TakenSource source,
                       bool overwrite);
 
@@ -93,14 +93,30 @@ void TakeChannelValues(ERiprapCalcs& riprap, bool overwrite);
 // sources, then their values taken into the empty inputs.
 void TakeSourcesAsOpened(ERiprapCalcs& riprap);
 
-// The value was typed into the chosen structure's input: an input that records whether its
-// value was taken (the embankment's crest coefficient) records that it was not.
+// An input of a structure that takes a source's value.
+struct TakenInputDeclaration {
+  int type;                     // the structure's
+  const StructureValue* value;  // the value its grid row edits
+  TakenSource source;
+  std::string record;  // the card that records whether its value was taken
+};
+// Every one, in the order of the structures' grids (the embankment's discharge once for each
+// source).
+std::vector<TakenInputDeclaration> TakenInputDeclarations();
+
+// The cards by which a structure records whether the value of each input that takes a
+// source's value was taken or typed, each once, in the structures' order.
+std::vector<std::string> TakenRecordCards();
+
+// The value was typed into the chosen structure's input: where the input takes a source's
+// value, the structure records that this one was typed.
 void ValueTyped(ERiprapCalcs& riprap, const StructureValue& value);
 
 // The chosen structure's inputs, as its choices use them, that hold a value other than
 // what their project source now gives, or whose project source no longer gives one; none
-// while an input is empty or holds a value that was never taken (the embankment's crest
-// coefficient records which), or its source is the analysis's own or none.
+// while an input is empty or holds a value that was typed (as the structure records it; in
+// a file that does not say, one it held before anything was entered), or its source is the
+// analysis's own or none.
 std::vector<TakenValueDifference> TakenValueDifferences(const ERiprapCalcs& riprap);
 
 // "the channel now gives 1.846 ft; Transfer Values From Channel Calculator takes it", the

@@ -742,7 +742,8 @@ TEST_F(TakenSourceDeleteTest, DeletingASourceSaysOnceWhichAnalysesTookIt) {
     const TestSupport::MessageCollector messages;
     riprap.Compute();
     ASSERT_FALSE(messages.Messages().empty());
-    EXPECT_NE(messages.Messages().back().text.find(": the channel no longer gives a value."),
+    EXPECT_NE(messages.Messages().back().text.find(
+                  ": the channel no longer gives a value: it was deleted."),
               std::string::npos);
   }
   // The embankment's values came from the weir, which stands.
@@ -932,8 +933,9 @@ namespace {
 using DeletedSourceTest = ShellTest;
 
 // The drop inlet and the time of concentration's channel segment took their values from the
-// ditch (4-ft trapezoid, 30 cfs), which is deleted. The inlet moves to its own channel (a
-// 1-cfs ditch of its file) and its flow is marked as no longer given by the channel; the
+// ditch (4-ft trapezoid, 30 cfs), which is deleted. The inlet moves to its own channel, a copy
+// of the ditch in place of the 1-cfs ditch of its file, so that its design stands, and its flow
+// is marked as no longer given by the channel; the
 // segment keeps the velocity it took, marked so, and its total is no final solution because
 // its source was deleted, not because its local data cannot carry the flow. The dialogs, a
 // batch run and the report say the same.
@@ -967,7 +969,7 @@ TEST_F(DeletedSourceTest, EachValueKeptFromADeletedChannelIsMarkedWithItsReason)
     EKorvaneProject::ResetAll();
   }
   const std::string inletSaid =
-      "Design Flow is 1.0000 cfs: the channel no longer gives a value: it was deleted, and the "
+      "Design Flow is 30.0000 cfs: the channel no longer gives a value: it was deleted, and the "
       "inlet "
       "takes its local channel data.";
   const std::string segmentNote = "the channel no longer gives a value: it was deleted";

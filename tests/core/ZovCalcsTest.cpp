@@ -216,7 +216,7 @@ TEST(CalculatorRegistryTest, ListsEveryKindOnceAndAnAddedOneLast) {
     EXPECT_EQ(FindCalculatorType(id)->typeId, id);
   }
   const int added = ids.back() + 7;
-  RegisterCalculatorType({added, "ADDEDCALC", "ENDADDEDCALC", "Added Analysis", {}});
+  RegisterCalculatorType({added, "ADDEDCALC", "ENDADDEDCALC", "Added Analysis", {}, {}});
   std::vector<int> withAdded = ids;
   withAdded.push_back(added);
   EXPECT_EQ(CalculatorTypeIds(), withAdded);
@@ -226,8 +226,12 @@ TEST(CalculatorRegistryTest, ListsEveryKindOnceAndAnAddedOneLast) {
 }
 
 TEST(CalculatorRegistryTest, RegisteringAttachesTheFactory) {
-  RegisterCalculatorType({WEIR, "WEIRCALC", "ENDWEIRCALC", "Weir Analysis",
-                          [] { return std::make_unique<PlainCalc>(); }});
+  RegisterCalculatorType({WEIR,
+                          "WEIRCALC",
+                          "ENDWEIRCALC",
+                          "Weir Analysis",
+                          [] { return std::make_unique<PlainCalc>(); },
+                          {}});
   const CalculatorTypeEntry* weir = FindCalculatorType(WEIR);
   ASSERT_NE(weir, nullptr);
   ASSERT_TRUE(weir->factory);

@@ -212,6 +212,8 @@ void CDlgTimeOfConcentration::OnInitDialog() {
 }
 
 void CDlgTimeOfConcentration::accept() {
+  // A position that names nothing is written as the local data the segment now stands on.
+  m_record.m_channelFlow.SettlePositionNamingNothing();
   if (m_record.m_enableChannelFlow) {
     CheckSlopes();
     m_record.ComputeTotalTime();
@@ -382,15 +384,18 @@ void CDlgTimeOfConcentration::FillSourceRows(int& row) {
   const bool curb = type == ZovCalcs::CURB;
   std::vector<std::string> sources;
   const int count = EKorvaneProject::FillCalcChoiceList(sources, type);
-  if (channel.m_chanCurb >= count) {
+  // A position read with no GUID that names nothing stays as read, its mark naming it, until
+  // OK settles it; the list selects nothing meanwhile.
+  const bool namesNothing = !channel.PositionProblem().empty();
+  if (channel.m_chanCurb >= count && !namesNothing) {
     channel.ChooseSource(TimeOfConcentration::kNoSourceChoice);
   }
   AddGridChoiceRow(grid, row, curb ? "Select Curb" : "  Select Channel", sources,
-                   channel.m_chanCurb, "");
+                   namesNothing ? TimeOfConcentration::kNoSourceChoice : channel.m_chanCurb, "");
   m_sourceRow = row;
   AddGridButtonRow(grid, row, "", curb ? "Curb Calculator" : "Channel Calculator", "");
   m_sourceButtonRow = row;
-  if (channel.m_chanCurb < 0) {
+  if (channel.m_chanCurb < 0 || namesNothing) {
     grid.EnableCell(row, 1, false);
   }
 }

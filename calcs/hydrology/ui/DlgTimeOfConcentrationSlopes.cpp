@@ -85,6 +85,9 @@ bool CDlgTimeOfConcentration::CheckSlopes() {
   if (!segment.ChoiceOutOfList().empty()) {
     return true;  // a source kind outside its list has no calculator to compare with
   }
+  if (!segment.KeptVelocityNote().empty()) {
+    return true;  // the velocity kept from a source that is gone was not taken at this slope
+  }
   const double calculatorSlope = segment.GetSourceSlope();  // ft/ft
   double slope = segment.m_slope;                           // ft/ft
   if (slope <= 0.0) {

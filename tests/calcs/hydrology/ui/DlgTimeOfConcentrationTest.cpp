@@ -285,8 +285,9 @@ TEST_P(DlgTimeOfConcentrationTest, EditingTheSheetBottomMovesTheShallowTop) {
   EXPECT_EQ(Shown(grid, kShallow, "Slope"), "0.0080");
 }
 
+// An older file without the source's GUID, whose channels have since been deleted: the list
+// selects nothing, and the position stays as read until OK settles it on the local data.
 TEST_P(DlgTimeOfConcentrationTest, AStoredSourceChoiceBeyondTheListSelectsNothing) {
-  // An older file without the source's GUID, whose channels have since been deleted.
   ETimeOfConcentration record;
   record.m_channelFlow.m_chanCurb = 4;
   auto dialog = OpenDialog(record);
@@ -296,7 +297,9 @@ TEST_P(DlgTimeOfConcentrationTest, AStoredSourceChoiceBeyondTheListSelectsNothin
   EXPECT_EQ(grid.GetItemText(source, 1), "");
   EXPECT_EQ(grid.GetItemData(source, 1), -1);
   EXPECT_FALSE(grid.IsCellEditable(source + 1, 1));
-  EXPECT_EQ(dialog->Record().m_channelFlow.m_chanCurb, -1);
+  EXPECT_EQ(dialog->Record().m_channelFlow.m_chanCurb, 4);
+  PressButton(*dialog, QDialogButtonBox::Ok);
+  EXPECT_EQ(dialog->Record().m_channelFlow.m_chanCurb, TimeOfConcentration::kLocalSource);
 }
 
 // A source kind outside its list shows as an unknown code, with the refusal beside it; no
