@@ -24,6 +24,7 @@
 #include "calcs/channel/IrregularChannelData.h"
 #include "calcs/channel/ui/DlgIrregTWChannel.h"
 #include "calcs/gradation/DigitalGradationMainCalc.h"
+#include "calcs/gradation/PhotoInputs.h"
 #include "calcs/gradation/ui/DlgDigitalGradationMain.h"
 #include "calcs/gradation/ui/NumberEntryDlg.h"
 #include "calcs/hydrology/DischargeData.h"
@@ -330,8 +331,8 @@ const Opener kSubDialogs[] = {
     {"photo scale length, as the photo setup asks it",
      [] {
        std::string length;
-       DigitalGradationCalcs::PromptNumberEntry("Input Scale Line Length",
-                                                "Please Enter a Scale Line Length", length);
+       DigitalGradationCalcs::PromptNumberEntry(
+           "Input Scale Line Length", DigitalGradationCalcs::PhotoInputs::kScaleLength, length);
      }},
 };
 
