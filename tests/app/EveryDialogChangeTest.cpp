@@ -431,6 +431,7 @@ class EveryDialogChangeTest : public ShellTest,
     }
     bool reached = false;
     const Control button = controls[static_cast<std::size_t>(path[step].index)];
+    m_ownerBefore = RecordOf(dialog);
     WhileOpen([&] { Change(button); },
               [&](QDialog& opened) {
                 reached = Follow(opened, &dialog, path, step + 1, confirm, inside);
@@ -486,19 +487,17 @@ class EveryDialogChangeTest : public ShellTest,
 
     // Nothing changed: Escape closes at once, and the owner's record stays as it was.
     Reach(path, false, [&](QDialog& dialog, QDialog* owner) {
-      const std::string before = owner != nullptr ? RecordOf(*owner) : std::string();
       EXPECT_EQ(PressEscape(dialog, ZovCalcs::MessageBox::kIdNo), std::vector<std::string>{})
           << Name(path) << ": Escape with nothing changed asked";
       EXPECT_FALSE(dialog.isVisible()) << Name(path) << ": Escape with nothing changed stayed";
       if (owner != nullptr) {
-        EXPECT_EQ(RecordOf(*owner), before)
+        EXPECT_EQ(RecordOf(*owner), m_ownerBefore)
             << Name(path) << ": Escape changed the record of the dialog that opened it";
       }
     });
     // Cancel leaves the owner's record as it was, too.
     if (!path.empty()) {
       Reach(path, false, [&](QDialog& dialog, QDialog* owner) {
-        const std::string before = RecordOf(*owner);
         auto* buttons = dialog.findChild<QDialogButtonBox*>();
         if (buttons != nullptr && buttons->button(QDialogButtonBox::Cancel) != nullptr) {
           TestSupport::MessageCollector asked(ZovCalcs::MessageBox::kIdNo);
@@ -507,7 +506,7 @@ class EveryDialogChangeTest : public ShellTest,
           EXPECT_TRUE(asked.Messages().empty())
               << Name(path) << ": Cancel with nothing changed asked";
         }
-        EXPECT_EQ(RecordOf(*owner), before)
+        EXPECT_EQ(RecordOf(*owner), m_ownerBefore)
             << Name(path) << ": Cancel changed the record of the dialog that opened it";
       });
     }
@@ -649,6 +648,8 @@ class EveryDialogChangeTest : public ShellTest,
   std::vector<std::string> m_classes;
   std::vector<std::string> m_buttons;
   std::vector<std::string> m_reached;
+  // The record of the dialog that opened the one reached, before its button was clicked.
+  std::string m_ownerBefore;
 };
 
 }  // namespace
