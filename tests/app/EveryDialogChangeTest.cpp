@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -37,6 +38,8 @@
 #include "tavikutil/DialogTavik.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/GridCell.h"
+#include "tavikutil/Plot.h"
+#include "tavikutil/PlotList.h"
 #include "tavikutil/SpreadSheetTavik.h"
 #include "tests/common/ShellTest.h"
 #include "tests/common/TestSupport.h"
@@ -155,6 +158,11 @@ std::vector<Control> Controls(QWidget& dialog) {
       controls.push_back({Way::kList, list, -1, -1, list->count()});
     }
   }
+  for (QListWidget* list : dialog.findChildren<QListWidget*>()) {
+    if (Shown(*list, dialog) && list->count() > 1) {
+      controls.push_back({Way::kList, list, -1, -1, list->count()});
+    }
+  }
   for (CSpreadSheetTavik* grid : dialog.findChildren<CSpreadSheetTavik*>()) {
     if (!Shown(*grid, dialog)) {
       continue;
@@ -194,17 +202,33 @@ QString OtherNumber(const QLineEdit& line) {
   return shown == 0.0 ? QStringLiteral("1") : QString::number(shown * 0.9, 'g', 6);
 }
 
-// Picks the list's option as a user does: a click opens its list, the arrow keys move to the
-// option and Return takes it.
-void Choose(QComboBox& list, int option) {
-  QTest::mouseClick(&list, Qt::LeftButton);
+// Picks the list's option as a user does: a click opens a drop-down list, the arrow keys move
+// to the option and Return takes it; in a list shown whole, a click on the option.
+void Choose(QWidget& list, int option) {
+  if (auto* shown = qobject_cast<QListWidget*>(&list)) {
+    const QRect rect = shown->visualItemRect(shown->item(option));
+    QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, rect.center());
+    SettleEventLoop();
+    return;
+  }
+  auto* dropDown = qobject_cast<QComboBox*>(&list);
+  QTest::mouseClick(dropDown, Qt::LeftButton);
   SettleEventLoop();
-  QWidget* keys = list.view()->isVisible() ? static_cast<QWidget*>(list.view()) : &list;
-  for (int at = list.currentIndex(); at != option; at += at < option ? 1 : -1) {
+  QWidget* keys =
+      dropDown->view()->isVisible() ? static_cast<QWidget*>(dropDown->view()) : dropDown;
+  for (int at = dropDown->currentIndex(); at != option; at += at < option ? 1 : -1) {
     QTest::keyClick(keys, at < option ? Qt::Key_Down : Qt::Key_Up);
   }
   QTest::keyClick(keys, Qt::Key_Return);
   SettleEventLoop();
+}
+
+// The option a list shows chosen.
+int ChosenOption(const QWidget& list) {
+  if (const auto* shown = qobject_cast<const QListWidget*>(&list)) {
+    return shown->currentRow();
+  }
+  return qobject_cast<const QComboBox*>(&list)->currentIndex();
 }
 
 // Makes the change with real key and mouse events; a dialog it opens is handled by the walk.
@@ -229,9 +253,8 @@ void Change(const Control& control) {
       break;
     case Way::kList: {
       // The next option (the one before at the end).
-      auto* list = qobject_cast<QComboBox*>(widget);
-      Choose(*list, list->currentIndex() + 1 < list->count() ? list->currentIndex() + 1
-                                                             : list->currentIndex() - 1);
+      const int chosen = ChosenOption(*widget);
+      Choose(*widget, chosen + 1 < control.option ? chosen + 1 : chosen - 1);
       break;
     }
     case Way::kGridChoice:
@@ -296,8 +319,7 @@ std::vector<Control> ControlsAt(QDialog& dialog, const Place& place) {
         shown[static_cast<std::size_t>(place.list)].way != Way::kList) {
       return {};
     }
-    Choose(*qobject_cast<QComboBox*>(shown[static_cast<std::size_t>(place.list)].widget.data()),
-           place.option);
+    Choose(*shown[static_cast<std::size_t>(place.list)].widget, place.option);
   }
   return Controls(dialog);
 }
@@ -314,18 +336,24 @@ void CloseUnasked(QDialog& dialog) {
   SettleEventLoop();
 }
 
+// The windows shown.
+std::vector<QPointer<QWidget>> ShownWindows() {
+  std::vector<QPointer<QWidget>> shown;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->isVisible()) {
+      shown.emplace_back(window);
+    }
+  }
+  return shown;
+}
+
 // Runs the action; the first modal dialog that it opens is handed to `inside` and closed
 // unasked when `inside` leaves it open. Whether one opened.
 bool WhileOpen(const std::function<void()>& action,
                const std::function<void(QDialog& opened)>& inside) {
   // The dialogs open already (the one the action belongs to and those that opened it) show
   // again as the dialog the action opens closes.
-  std::vector<QPointer<QWidget>> before;
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->isVisible()) {
-      before.emplace_back(window);
-    }
-  }
+  const std::vector<QPointer<QWidget>> before = ShownWindows();
   bool opened = false;
   QTimer timer;
   QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -400,6 +428,7 @@ class EveryDialogChangeTest : public ShellTest,
   // way takes OK once the one it opened is closed. False when the path leads to no dialog.
   bool Reach(const Path& path, bool confirm,
              const std::function<void(QDialog& dialog, QDialog* owner)>& inside) {
+    const std::vector<QPointer<QWidget>> before = ShownWindows();
     const int index = Load();
     bool reached = false;
     bool opened = false;
@@ -416,7 +445,24 @@ class EveryDialogChangeTest : public ShellTest,
       }
     });
     KorvaneEditors::EditCalc(index, nullptr);
+    CloseOpenedSince(before);
     return opened && reached;
+  }
+
+  // Closes the plots and the windows shown since the windows given were.
+  static void CloseOpenedSince(const std::vector<QPointer<QWidget>>& before) {
+    // A plot leaves the list, and closes its window, as it goes; the program's own plot
+    // callback, which deletes a plot whose window closes, is not set in tests.
+    while (!ThePlotList().Plots().empty()) {
+      delete ThePlotList().Plots().back();
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible() && std::find(before.begin(), before.end(), window) == before.end()) {
+        window->close();
+      }
+    }
+    SettleEventLoop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   bool Follow(QDialog& dialog, QDialog* owner, const Path& path, std::size_t step, bool confirm,
@@ -598,7 +644,9 @@ class EveryDialogChangeTest : public ShellTest,
           const Place choice{list.page, 0, list.index, option};
           const std::vector<Control> shown = ControlsAt(dialog, choice);
           for (std::size_t index = 0; index < shown.size(); ++index) {
-            if (shown[index].way == Way::kButton && !known.contains(shown[index].name)) {
+            const bool opener =
+                shown[index].way == Way::kButton || shown[index].way == Way::kGridClick;
+            if (opener && !known.contains(shown[index].name)) {
               known.push_back(shown[index].name);
               openers.push_back({list.page, static_cast<int>(index), list.index, option});
             }
@@ -662,8 +710,9 @@ TEST_P(EveryDialogChangeTest, EveryDialogAsksByWhatOkWouldStore) {
   }
   ASSERT_NE(KorvaneEditors::FindEditor(Kind()), nullptr) << KindName(Kind()) << " has no dialog";
   Walk({});
-  for (const std::string& name : m_reached) {
-    RecordProperty("reached", name);
+  // The dialogs walked, for the record of the run.
+  for (std::size_t index = 0; index < m_reached.size(); ++index) {
+    RecordProperty("reached_" + std::to_string(index), m_reached[index]);
   }
 }
 

@@ -469,9 +469,8 @@ void CDlgIDFRational::OnComputeIntensity() {
 }
 
 void CDlgIDFRational::accept() {
-  m_idf.m_curveIndex = SelectedLine();
+  TakeShown(m_idf);
   if (m_specifiedTc->isChecked()) {
-    TakeTypedTc(m_idf);
     ComputeSelectedIntensity();
   }
   CDialogTavik::accept();
