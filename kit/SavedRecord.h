@@ -21,4 +21,13 @@ std::string WithProject(const Record& record) {
   return Written([&record](std::FILE* out) { return record.WriteToFile(out); }) + ProjectBlocks();
 }
 
+// What OK would store: a copy of the record with what the dialog shows taken into it by
+// `take`, the same function its OK takes it with.
+template <typename Record, typename Take>
+std::string AsTaken(const Record& record, const Take& take) {
+  Record copy = record;
+  take(copy);
+  return WithProject(copy);
+}
+
 }  // namespace SavedRecord

@@ -155,6 +155,10 @@ void CDialogTavik::WatchRecord(std::function<std::string()> record) {
   m_record = std::move(record);
 }
 
+std::string CDialogTavik::RecordOkWouldStore() const {
+  return m_record ? m_record() : std::string();
+}
+
 bool CDialogTavik::HasChanges() const {
   if (!m_record) {
     return m_typedChanges;

@@ -39,11 +39,15 @@ class CDialogTavik : public QDialog {
   explicit CDialogTavik(unsigned templateId, QWidget* parent = nullptr);
   ~CDialogTavik() override;
 
-  // Whether something changed since the dialog was first shown. With a watched record: the
-  // record differs from the one it gave then, or the entry with the focus holds text that
-  // differs from the text it had when it took the focus (typed, not taken yet). Without
-  // one: a key changed an entry of the dialog (or of a sub-dialog taken with OK).
+  // Whether something changed since the dialog was first shown. With a watched record: what
+  // OK would store differs from what the dialog held then, or the entry with the focus holds
+  // text that differs from the text it had when it took the focus (typed, not taken yet).
+  // Without one: a key changed an entry of the dialog (or of a sub-dialog taken with OK).
   bool HasChanges() const;
+  // Whether the dialog watches the record its OK would store (WatchRecord).
+  bool WatchesRecord() const { return static_cast<bool>(m_record); }
+  // What OK would store now, as a save would write it; empty without a watched record.
+  std::string RecordOkWouldStore() const;
   // Asks first when there are changes; on a No the dialog stays open as it is.
   void reject() override;
   void done(int result) override;
@@ -80,9 +84,11 @@ class CDialogTavik : public QDialog {
   // is certain to close; empty in the base.
   virtual void OnCancel();
 
-  // What the dialog would hand back, as a save would write it; taken when the dialog is
-  // first shown, after its own opening, and again when it is cancelled. Then what the
-  // dialog holds, not which keys were pressed, decides whether a cancel asks.
+  // What OK would store, as a save would write it: the dialog's boxes, grids and choices
+  // taken into a copy of what it edits as OK takes them, never only what earlier commands
+  // took. Taken when the dialog is first shown, after its own opening, and again when it is
+  // cancelled; then what OK would store, not which keys were pressed, decides whether a
+  // cancel asks. Every dialog that edits something a save writes supplies it.
   void WatchRecord(std::function<std::string()> record);
 
   // Moves the child by (dx, dy) and grows it by (dw, dh); nothing without such a child.

@@ -40,22 +40,6 @@ constexpr const char* kProject = "app/every_kind_computed.kvn";
 // The mouse changes tried per dialog, at most.
 constexpr int kMostTries = 16;
 
-// What the project holds: every analysis's block, but for the identifiers that a read gives
-// the analyses held in others.
-std::string ProjectBlocks() {
-  std::string blocks;
-  for (int index = 0; index < EKorvaneProject::GetNumCalcs(); ++index) {
-    std::istringstream lines(TestSupport::Written(*EKorvaneProject::GetCalcAt(index)));
-    for (std::string line; std::getline(lines, line);) {
-      const std::string keyword = line.substr(0, line.find(' '));
-      if (keyword.size() < 4 || keyword.compare(keyword.size() - 4, 4, "GUID") != 0) {
-        blocks += line + "\n";
-      }
-    }
-  }
-  return blocks;
-}
-
 // The changes a user makes with the mouse on the page shown, in the order the dialog shows
 // them: in each visible grid, the next option of each list cell, a click on each button or
 // check-box cell and a paste from the cell menu into each number cell; then a click on each
@@ -201,21 +185,6 @@ class SubDialogsAnswered {
   QPointer<QDialog> m_sub;
 };
 
-// Escape as the user presses it, on the widget with the focus; the questions it asked.
-std::vector<std::string> PressEscape(QWidget& dialog, int answer) {
-  QApplication::setActiveWindow(&dialog);
-  SettleEventLoop();
-  TestSupport::MessageCollector asked(answer);
-  QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus != nullptr && focus->window() == &dialog ? focus : &dialog, Qt::Key_Escape);
-  SettleEventLoop();
-  std::vector<std::string> texts;
-  for (const auto& message : asked.Messages()) {
-    texts.push_back(message.text);
-  }
-  return texts;
-}
-
 class DiscardChangesTest : public ShellTest, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
@@ -262,10 +231,19 @@ class DiscardChangesTest : public ShellTest, public ::testing::WithParamInterfac
 
 TEST_P(DiscardChangesTest, AChangeByMouseIsAskedAboutAndNoChangeClosesAtOnce) {
   const int index = Load();
-  ASSERT_GE(index, 0) << "the project holds no analysis of kind " << GetParam();
-  ASSERT_NE(KorvaneEditors::FindEditor(GetParam()), nullptr);
+  ASSERT_GE(index, 0) << "the project holds no " << KindName(GetParam());
+  ASSERT_NE(KorvaneEditors::FindEditor(GetParam()), nullptr) << KindName(GetParam());
   const std::string name = EKorvaneProject::GetCalcAt(index)->GetName();
-  const std::string before = ProjectBlocks();
+  const std::string before = ProjectBlocksWithoutGuids();
+
+  // The dialog judges a cancel by what its OK would store; one that keeps no such record is
+  // named with its kind.
+  Open(index, [&](QWidget& dialog) {
+    const auto* ours = qobject_cast<const CDialogTavik*>(&dialog);
+    EXPECT_TRUE(ours != nullptr && ours->WatchesRecord())
+        << KindName(GetParam()) << ": its dialog " << dialog.metaObject()->className()
+        << " keeps no record of what its OK would store";
+  });
 
   // Nothing changed: select-all and Escape close the dialog unasked.
   Open(index, [](QWidget& dialog) {
@@ -277,12 +255,12 @@ TEST_P(DiscardChangesTest, AChangeByMouseIsAskedAboutAndNoChangeClosesAtOnce) {
     EXPECT_EQ(PressEscape(dialog, ZovCalcs::MessageBox::kIdNo), std::vector<std::string>{});
     EXPECT_FALSE(dialog.isVisible()) << "Escape with nothing changed left the dialog open";
   });
-  EXPECT_EQ(ProjectBlocks(), before);
+  EXPECT_EQ(ProjectBlocksWithoutGuids(), before);
 
   // What OK without a change stores (it may compute afresh what was read).
   Load();
   Open(index, [](QWidget& dialog) { PressButton(dialog, QDialogButtonBox::Ok); });
-  const std::string unchanged = ProjectBlocks();
+  const std::string unchanged = ProjectBlocksWithoutGuids();
 
   // The first mouse change that makes OK store something else.
   int found = -1;
@@ -298,7 +276,7 @@ TEST_P(DiscardChangesTest, AChangeByMouseIsAskedAboutAndNoChangeClosesAtOnce) {
     if (!exists) {
       break;
     }
-    if (ProjectBlocks() != unchanged) {
+    if (ProjectBlocksWithoutGuids() != unchanged) {
       found = change;
     }
   }
@@ -320,7 +298,7 @@ TEST_P(DiscardChangesTest, AChangeByMouseIsAskedAboutAndNoChangeClosesAtOnce) {
     EXPECT_EQ(yes.Messages().front().text, question.front());
     EXPECT_FALSE(dialog.isVisible());
   });
-  EXPECT_EQ(ProjectBlocks(), before);
+  EXPECT_EQ(ProjectBlocksWithoutGuids(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, DiscardChangesTest,

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -98,6 +99,41 @@ void SettleEventLoop() {
   for (int pass = 0; pass < 3; ++pass) {
     QCoreApplication::processEvents();
   }
+}
+
+std::vector<std::string> PressEscape(QWidget& dialog, int answer) {
+  QApplication::setActiveWindow(&dialog);
+  SettleEventLoop();
+  TestSupport::MessageCollector asked(answer);
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus != nullptr && focus->window() == &dialog ? focus : &dialog, Qt::Key_Escape);
+  SettleEventLoop();
+  std::vector<std::string> texts;
+  for (const auto& message : asked.Messages()) {
+    texts.push_back(message.text);
+  }
+  return texts;
+}
+
+std::string ProjectBlocksWithoutGuids() {
+  using KorvaneProject::EKorvaneProject;
+  std::string blocks;
+  for (int index = 0; index < EKorvaneProject::GetNumCalcs(); ++index) {
+    std::istringstream lines(TestSupport::Written(*EKorvaneProject::GetCalcAt(index)));
+    for (std::string line; std::getline(lines, line);) {
+      const std::string keyword = line.substr(0, line.find(' '));
+      if (keyword.size() < 4 || keyword.compare(keyword.size() - 4, 4, "GUID") != 0) {
+        blocks += line + "\n";
+      }
+    }
+  }
+  return blocks;
+}
+
+std::string KindName(int typeId) {
+  const ZovCalcs::CalculatorTypeEntry* entry = ZovCalcs::FindCalculatorType(typeId);
+  return (entry != nullptr ? entry->defaultName : std::string("kind")) + " (type " +
+         std::to_string(typeId) + ")";
 }
 
 void TypeInGridCell(CSpreadSheetTavik& grid, int row, int column, const char* text) {

@@ -68,6 +68,17 @@ int RunBatchHere(const std::vector<std::string>& arguments);
 // pass; under load one timed wait may end before that pass.
 void SettleEventLoop();
 
+// Escape as the user presses it, on the dialog's widget with the focus, with the engine's
+// questions answered by `answer`; the questions it asked.
+std::vector<std::string> PressEscape(QWidget& dialog, int answer);
+
+// What the project holds: every analysis's block, but for the identifiers that a read gives
+// the analyses held in others.
+std::string ProjectBlocksWithoutGuids();
+
+// The kind's name as a new analysis of it is called, with its type id.
+std::string KindName(int typeId);
+
 // Expects every call to refuse (return false) without showing a modal dialog; a dialog
 // that one does show is closed at once, so that the fault fails instead of hanging.
 void ExpectEachRefusesWithoutADialog(const std::vector<std::function<bool()>>& calls);

@@ -6,6 +6,7 @@
 #include "kit/DialogButtons.h"
 #include "kit/GridRowHelpers.h"
 #include "kit/ReplacementProfileGrid.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/SpreadSheetTavik.h"
 
@@ -25,6 +26,7 @@ CDlgCulvertReplacementCriteria::CDlgCulvertReplacementCriteria(int index, QWidge
   setSizeGripEnabled(true);
   resize(kWidth, kHeight);
   ProfileDatabase::InitProfileDatabase();
+  WatchRecord([this] { return SavedRecord::WithProject(m_replacementProfile); });
 }
 
 void CDlgCulvertReplacementCriteria::OnInitDialog() {

@@ -70,7 +70,9 @@ UnitField AddResultField(QGridLayout* grid, int row, QWidget* parent, int id, in
 
 CDlgCurbAndGutterCalc::CDlgCurbAndGutterCalc(const ECurbCalcs& curb, QWidget* parent)
     : CDialogTavik(kTemplateId, parent), m_curb(curb), m_gutterResultsCurrent(curb.GetInletOnly()) {
-  WatchRecord([this] { return SavedRecord::WithProject(m_curb); });
+  WatchRecord([this] {
+    return SavedRecord::AsTaken(m_curb, [this](ECurbCalcs& taken) { TakeFields(taken); });
+  });
   setWindowTitle(QString::fromUtf8(m_curb.GetName().c_str()));
   BuildControls();
   ConnectHandlers();
@@ -279,13 +281,16 @@ void CDlgCurbAndGutterCalc::OnInitDialog() {
 }
 
 void CDlgCurbAndGutterCalc::ReadFields() {
+  TakeFields(m_curb);
+}
+
+void CDlgCurbAndGutterCalc::TakeFields(ECurbCalcs& taken) {
   for (const InputRow& row : InputRows()) {
-    row.input->StoreShown(m_curb,
-                          TypedDeclared(m_typedFields, *row.field->box, *row.input, m_curb));
+    row.input->StoreShown(taken, TypedDeclared(m_typedFields, *row.field->box, *row.input, taken));
   }
   const int unknown =
       m_designFlowRadio->isChecked() ? CurbCalcs::kSpreadFromFlow : CurbCalcs::kFlowFromSpread;
-  m_curb.SetUnknown(unknown);
+  taken.SetUnknown(unknown);
 }
 
 void CDlgCurbAndGutterCalc::ShowInput(const CurbInput& input) {

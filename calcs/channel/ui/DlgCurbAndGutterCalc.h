@@ -116,6 +116,8 @@ class CDlgCurbAndGutterCalc : public CDialogTavik {
   // The fields into the calculator (U.S. customary units); a field nobody typed in
   // keeps the calculator's value exactly.
   void ReadFields();
+  // The same into a copy: what OK would store.
+  void TakeFields(CurbCalcs::ECurbCalcs& taken);
   // The inputs as the calculator holds them, and the gutter's results only while they
   // belong to those inputs.
   void ShowFields();

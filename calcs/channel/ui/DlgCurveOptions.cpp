@@ -10,6 +10,7 @@
 
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
+#include "kit/SavedRecord.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 
@@ -25,6 +26,10 @@ const char* const kCurveNames[] = {
 
 CDlgCurveOptions::CDlgCurveOptions(ChannelCalcs::EChannelCalcs& channel, QWidget* parent)
     : CDialogTavik(247, parent), m_channel(channel) {
+  WatchRecord([this] {
+    return SavedRecord::AsTaken(m_channel,
+                                [this](ChannelCalcs::EChannelCalcs& taken) { TakeShown(taken); });
+  });
   setWindowTitle(QStringLiteral("Curve Selection"));
   auto* xAxis = new QGroupBox(QStringLiteral("X Axis"));
   auto* xLayout = new QVBoxLayout(xAxis);
@@ -82,11 +87,19 @@ void CDlgCurveOptions::accept() {
         ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
     return;
   }
-  for (int flag = 0; flag < ChannelCalcs::CURVE_FLAG_COUNT; ++flag) {
-    m_channel.SetCurveFlag(flag, m_curveBoxes[static_cast<std::size_t>(flag)]->isChecked());
-  }
-  m_channel.SetCurveIncrements(increments);
+  TakeShown(m_channel);
   CDialogTavik::accept();
+}
+
+void CDlgCurveOptions::TakeShown(ChannelCalcs::EChannelCalcs& channel) const {
+  for (int flag = 0; flag < ChannelCalcs::CURVE_FLAG_COUNT; ++flag) {
+    channel.SetCurveFlag(flag, m_curveBoxes[static_cast<std::size_t>(flag)]->isChecked());
+  }
+  int increments = 0;
+  if (TextHelpers::ReadTypedInteger(m_increments->text().toStdString(), increments) ==
+      TextHelpers::TypedNumber::kRead) {
+    channel.SetCurveIncrements(increments);
+  }
 }
 
 }  // namespace ChannelDlg

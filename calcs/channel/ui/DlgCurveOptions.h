@@ -33,6 +33,8 @@ class CDlgCurveOptions : public CDialogTavik {
   void OnInitDialog() override;
 
  private:
+  // The boxes into the channel, as OK takes them once the increments are accepted.
+  void TakeShown(ChannelCalcs::EChannelCalcs& channel) const;
   ChannelCalcs::EChannelCalcs& m_channel;
   QLabel* m_xAxisText = nullptr;
   CEditTavikInt* m_increments = nullptr;

@@ -58,7 +58,10 @@ constexpr const char* kLocationNames[] = {"Inlet on grade", "Inlet in sag"};
 
 CDlgDitchInletCalc::CDlgDitchInletCalc(const EDitchInletCalcs& inlet, QWidget* parent)
     : CDialogTavik(kTemplateId, parent), m_ditchInlet(inlet) {
-  WatchRecord([this] { return SavedRecord::WithProject(m_ditchInlet); });
+  WatchRecord([this] {
+    return SavedRecord::AsTaken(m_ditchInlet,
+                                [this](EDitchInletCalcs& taken) { TakeFields(taken); });
+  });
   setWindowTitle(QString::fromStdString(m_ditchInlet.GetName()));
   BuildControls();
   ConnectHandlers();
@@ -218,11 +221,14 @@ void CDlgDitchInletCalc::FillChannelChoiceList() {
 }
 
 void CDlgDitchInletCalc::ReadFields() {
+  TakeFields(m_ditchInlet);
+}
+
+void CDlgDitchInletCalc::TakeFields(EDitchInletCalcs& taken) {
   for (const InputRow& row : InputRows()) {
-    row.input->StoreShown(m_ditchInlet,
-                          TypedDeclared(m_typedFields, *row.field->box, *row.input, m_ditchInlet));
+    row.input->StoreShown(taken, TypedDeclared(m_typedFields, *row.field->box, *row.input, taken));
   }
-  m_ditchInlet.SetChannelSolveFor(m_designFlowRadio->isChecked() ? kDepthFromFlow : kFlowFromDepth);
+  taken.SetChannelSolveFor(m_designFlowRadio->isChecked() ? kDepthFromFlow : kFlowFromDepth);
 }
 
 // The channel's computed one of flow and depth as a result, the other inputs as entered.

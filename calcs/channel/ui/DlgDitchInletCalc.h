@@ -105,6 +105,8 @@ class CDlgDitchInletCalc : public CDialogTavik {
   // The fields into the calculator (U.S. customary units); a field nobody typed in
   // keeps the calculator's value exactly.
   void ReadFields();
+  // The same into a copy: what OK would store.
+  void TakeFields(DitchInletCalcs::EDitchInletCalcs& taken);
   void ShowFields();
   void FillChannelChoiceList();
   void FillResultsGrid(bool headingOnly);

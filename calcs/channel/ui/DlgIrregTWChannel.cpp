@@ -23,6 +23,7 @@
 #include "kit/DeclaredFields.h"
 #include "kit/DisplayUnits.h"
 #include "kit/GridRowHelpers.h"
+#include "kit/SavedRecord.h"
 #include "kit/TableCountCheck.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
@@ -34,6 +35,18 @@
 namespace Tailwater {
 
 namespace {
+
+// The section with its numbers as a save writes them.
+std::string SectionRecord(const ChannelCalcs::EIrregularChannelData& section) {
+  std::string text = "slope " + TextHelpers::FormatCardReal(section.slope) + " points " +
+                     std::to_string(section.pointCount) + "\n";
+  for (std::size_t point = 0; point < section.stations.size(); ++point) {
+    text += TextHelpers::FormatCardReal(section.stations[point]) + ' ' +
+            TextHelpers::FormatCardReal(section.elevations[point]) + ' ' +
+            TextHelpers::FormatCardReal(section.mannings[point]) + '\n';
+  }
+  return text;
+}
 
 constexpr int kStationColumn = 1;
 constexpr int kElevationColumn = 2;
@@ -113,6 +126,7 @@ CDlgIrregTWChannel::CDlgIrregTWChannel(ChannelCalcs::ETailwaterChannel& record, 
   connect(m_import, &QPushButton::clicked, this, [this] { OnImport(); });
   connect(plot, &QPushButton::clicked, this, [this] { OnPlot(); });
   SetData(record);
+  WatchRecord([this] { return SectionRecord(ShownSection()) + SavedRecord::ProjectBlocks(); });
 }
 
 // The count field loses the focus as the window's children go, after this class: what it
@@ -408,12 +422,7 @@ std::string CDlgIrregTWChannel::MissingValue() const {
   return std::string();
 }
 
-void CDlgIrregTWChannel::accept() {
-  if (const std::string missing = MissingValue(); !missing.empty()) {
-    ZovCalcs::ShowMessageBox(missing,
-                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
-    return;
-  }
+ChannelCalcs::EIrregularChannelData CDlgIrregTWChannel::ShownSection() const {
   ChannelCalcs::EIrregularChannelData edited = m_record->section;
   edited.slope = m_shownSlope;
   ChannelCalcs::kSectionSlope.StoreShown(
@@ -423,6 +432,16 @@ void CDlgIrregTWChannel::accept() {
   edited.elevations = m_elevations;
   edited.mannings = m_mannings;
   edited.ResizeLists(edited.pointCount);
+  return edited;
+}
+
+void CDlgIrregTWChannel::accept() {
+  if (const std::string missing = MissingValue(); !missing.empty()) {
+    ZovCalcs::ShowMessageBox(missing,
+                             ZovCalcs::MessageBox::kOk | ZovCalcs::MessageBox::kIconWarning);
+    return;
+  }
+  ChannelCalcs::EIrregularChannelData edited = ShownSection();
   // Checked before anything reaches the caller's section.
   if (!edited.AllManningsPositive()) {
     ZovCalcs::ShowMessageBox("Please enter a manning's n value for every segment!");

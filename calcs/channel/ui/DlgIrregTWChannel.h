@@ -70,6 +70,8 @@ class CDlgIrregTWChannel : public CDialogTavik {
   // The first value a point lacks, named with its point; empty when every point has its
   // station, elevation and (but the last) n.
   std::string MissingValue() const;
+  // The section as OK hands it back: the slope typed and the points of the grid.
+  ChannelCalcs::EIrregularChannelData ShownSection() const;
 
   ChannelCalcs::ETailwaterChannel* m_record = nullptr;
   CSpreadSheetTavik* m_grid = nullptr;

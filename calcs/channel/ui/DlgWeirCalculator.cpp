@@ -66,7 +66,9 @@ QFrame* MakeEtchedFrame(QWidget* parent) {
 
 CDlgWeirCalculator::CDlgWeirCalculator(const EWeirCalcs& weir, QWidget* parent)
     : CDialogTavik(kTemplateId, parent), m_weir(weir) {
-  WatchRecord([this] { return SavedRecord::WithProject(m_weir); });
+  WatchRecord([this] {
+    return SavedRecord::AsTaken(m_weir, [this](EWeirCalcs& taken) { TakeFields(taken); });
+  });
   setWindowTitle(QStringLiteral("Weir Analysis"));
   BuildControls();
   for (const auto& [input, box] : InputBoxes()) {
@@ -195,8 +197,12 @@ void CDlgWeirCalculator::ShowCoeff() {
 }
 
 void CDlgWeirCalculator::ReadFields() {
+  TakeFields(m_weir);
+}
+
+void CDlgWeirCalculator::TakeFields(EWeirCalcs& weir) const {
   for (const auto& [input, box] : InputBoxes()) {
-    input->StoreShown(m_weir, TypedDeclared(m_fields, *box, *input, m_weir));
+    input->StoreShown(weir, TypedDeclared(m_fields, *box, *input, weir));
   }
 }
 

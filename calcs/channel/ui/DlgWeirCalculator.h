@@ -62,6 +62,8 @@ class CDlgWeirCalculator : public CDialogTavik {
   void OnSolveForClicked();
   // Moves the four fields into the weir (U.S. customary units), the type untouched.
   void ReadFields();
+  // The same into a copy: what OK would store.
+  void TakeFields(WeirCalcs::EWeirCalcs& weir) const;
   void ShowTypeValues();
   void ClearResult();
   // The box of each declared input.

@@ -28,6 +28,8 @@ CNumberEntryDlg::CNumberEntryDlg(QWidget* parent)
   LayOutWithOkCancel(this, content);
   connect(m_entry, &QLineEdit::textChanged, this,
           [this](const QString& text) { m_value = text.toUtf8().toStdString(); });
+  // OK hands back the text as it stands.
+  WatchRecord([this] { return m_value; });
 }
 
 void CNumberEntryDlg::SetTitle(const std::string& title) {

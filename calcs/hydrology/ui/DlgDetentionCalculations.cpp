@@ -356,10 +356,10 @@ bool CDlgDetentionCalculations::Route(const char* failureMessage) {
 
 void CDlgDetentionCalculations::OnDefineStorage() {
   StorageCapDlg::CDlgStorageCap dialog(&m_calc.m_storageCap, this);
-  dialog.exec();
+  const bool accepted = dialog.exec() == QDialog::Accepted;
   UpdateButtonStates();
-  // The outflow structures follow the storage's new elevations.
-  if (m_calc.m_discharge.m_xyDischarge.IsDefined()) {
+  // The outflow structures follow the storage's new elevations; a cancel changes nothing.
+  if (accepted && m_calc.m_discharge.m_xyDischarge.IsDefined()) {
     m_calc.SyncDischargeElevations();
     m_calc.m_discharge.SetupKnownDischarges();
     m_calc.m_overflowWarned = false;
@@ -368,9 +368,13 @@ void CDlgDetentionCalculations::OnDefineStorage() {
 }
 
 void CDlgDetentionCalculations::OnDefineOutflow() {
-  m_calc.SyncDischargeElevations();
-  DischargeDlg::CDlgDischarge dialog(&m_calc.m_discharge, this);
+  // The structures are shown at the storage's elevations; that, like every change made in
+  // the structures' dialog, reaches the basin with OK only.
+  EDetentionCalcs synced = m_calc;
+  synced.SyncDischargeElevations();
+  DischargeDlg::CDlgDischarge dialog(&synced.m_discharge, this);
   if (dialog.exec() == QDialog::Accepted) {
+    m_calc.m_discharge = synced.m_discharge;
     // A base typed for the structures is the geometry's too, which they follow.
     if (m_calc.m_storageCap.m_storageType == StorageCapCalcs::kKnownGeometry) {
       m_calc.m_storageCap.m_knownGeometry.m_baseElevation = m_calc.m_discharge.m_baseElevation;

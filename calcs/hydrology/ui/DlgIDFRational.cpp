@@ -104,7 +104,9 @@ CEditTavikFloat* MakeTimeBox(int id, QWidget* parent) {
 }  // namespace
 
 CDlgIDFRational::CDlgIDFRational(QWidget* parent) : CDialogTavik(kTemplateId, parent) {
-  WatchRecord([this] { return SavedRecord::WithProject(m_idf); });
+  WatchRecord([this] {
+    return SavedRecord::AsTaken(m_idf, [this](IDFCalcs::EIDFCalcs& taken) { TakeShown(taken); });
+  });
   setWindowTitle(QStringLiteral("Rational Method -- IDF Computation"));
   auto* left = new QVBoxLayout;
   left->addWidget(MakeStormGroup());
@@ -318,9 +320,16 @@ void CDlgIDFRational::ShowMinTc() {
   ShowDeclared(m_typedTimes, *m_minTc, kMinimumTc, m_idf);
 }
 
-void CDlgIDFRational::TakeTypedTc() {
+void CDlgIDFRational::TakeTypedTc(IDFCalcs::EIDFCalcs& idf) const {
   RationalCalcs::IDFInputs::kTimeOfConcentration.StoreShown(
-      m_idf, TypedDeclared(m_typedTimes, *m_tc, RationalCalcs::IDFInputs::kTimeOfConcentration));
+      idf, TypedDeclared(m_typedTimes, *m_tc, RationalCalcs::IDFInputs::kTimeOfConcentration));
+}
+
+void CDlgIDFRational::TakeShown(IDFCalcs::EIDFCalcs& idf) const {
+  idf.m_curveIndex = SelectedLine();
+  if (m_specifiedTc->isChecked()) {
+    TakeTypedTc(idf);
+  }
 }
 
 void CDlgIDFRational::OnSpecifiedTc() {
@@ -344,7 +353,7 @@ void CDlgIDFRational::OnComputeTc() {
 }
 
 void CDlgIDFRational::OnTcKillFocus() {
-  TakeTypedTc();
+  TakeTypedTc(m_idf);
   // The minimum holds for an entered time whether or not it is switched on.
   m_idf.m_timeConc = std::max(m_idf.m_timeConc, m_idf.m_timeConcMin);
   ShowTc();
@@ -452,7 +461,7 @@ void CDlgIDFRational::OnComputeIntensity() {
     UpdateTimeOfConcentration();
     UpdateTcAndIntensity();
   } else if (m_specifiedTc->isChecked()) {
-    TakeTypedTc();
+    TakeTypedTc(m_idf);
     ComputeSelectedIntensity();
   }
   ShowIntensity();
@@ -460,9 +469,8 @@ void CDlgIDFRational::OnComputeIntensity() {
 }
 
 void CDlgIDFRational::accept() {
-  m_idf.m_curveIndex = SelectedLine();
+  TakeShown(m_idf);
   if (m_specifiedTc->isChecked()) {
-    TakeTypedTc();
     ComputeSelectedIntensity();
   }
   CDialogTavik::accept();

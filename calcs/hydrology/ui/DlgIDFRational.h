@@ -120,7 +120,10 @@ class CDlgIDFRational : public CDialogTavik {
   void FillTable();
   void DrawCurves();
   // The entered time of concentration takes the field's value when it was typed in.
-  void TakeTypedTc();
+  void TakeTypedTc(IDFCalcs::EIDFCalcs& idf) const;
+  // The chosen curve and, where the time is specified, the typed time into the record, as
+  // OK takes them.
+  void TakeShown(IDFCalcs::EIDFCalcs& idf) const;
   void ShowTc();
   void ShowMinTc();
   int SelectedLine() const;

@@ -59,7 +59,11 @@ static_assert(std::size(kInputIds) == std::size(RationalCalcs::kHydrographInputs
 
 CDlgRunCompHydrographs::CDlgRunCompHydrographs(QWidget* parent)
     : CDialogTavik(kTemplateId, parent) {
-  WatchRecord([this] { return SavedRecord::WithProject(m_hydrograph); });
+  WatchRecord([this] {
+    return SavedRecord::AsTaken(
+        m_hydrograph,
+        [this](RationalHydrograph::ERationalHydrograph& taken) { TakeFields(taken); });
+  });
   setWindowTitle(QStringLiteral("Rational Method Hydrographs"));
   BuildControls();
 }
@@ -145,12 +149,16 @@ bool CDlgRunCompHydrographs::CheckModifiedInputs() {
   return true;
 }
 
-void CDlgRunCompHydrographs::accept() {
+void CDlgRunCompHydrographs::TakeFields(RationalHydrograph::ERationalHydrograph& hydrograph) const {
   for (std::size_t i = 0; i < std::size(kHydrographInputs); ++i) {
     const HydrographInput& input = *kHydrographInputs[i];
-    input.StoreShown(m_hydrograph,
-                     TypedDeclared(m_typedFields, *m_rows[i].field.box, input, m_hydrograph));
+    input.StoreShown(hydrograph,
+                     TypedDeclared(m_typedFields, *m_rows[i].field.box, input, hydrograph));
   }
+}
+
+void CDlgRunCompHydrographs::accept() {
+  TakeFields(m_hydrograph);
   if (!CheckModifiedInputs()) {
     return;
   }

@@ -54,6 +54,8 @@ class CDlgRunCompHydrographs : public CDialogTavik {
   void UpdateControls();
   // False, after its message, when the Modified method's inputs cannot make one.
   bool CheckModifiedInputs();
+  // The typed fields into the hydrograph, as OK takes them.
+  void TakeFields(RationalHydrograph::ERationalHydrograph& hydrograph) const;
 
   // The box of a declared input and its caption.
   struct Row {

@@ -52,11 +52,27 @@ static_assert(std::size(kGeometryIds) == std::size(DetentionCalcs::kGeometryInpu
 constexpr const DetentionCalcs::StorageInput& kDemTopElevation =
     DetentionCalcs::StorageInputs::kDemTopElevation;
 
+// The table that the method sizes in the storage: the volume table for the volume and
+// terrain-model methods, the area table for the area method; none for the geometry.
+EXYSeries* TableSizedBy(EStorageCapCalcs& storage, int method) {
+  switch (method) {
+    case StorageCapCalcs::kKnownVolume:
+    case StorageCapCalcs::kDem:
+      return &storage.m_xyVolume;
+    case StorageCapCalcs::kKnownArea:
+      return &storage.m_xyArea;
+    default:
+      return nullptr;
+  }
+}
+
 }  // namespace
 
 CDlgStorageCap::CDlgStorageCap(EStorageCapCalcs* target, QWidget* parent)
     : CDialogTavik(kTemplateId, parent), m_target(target) {
-  WatchRecord([this] { return SavedRecord::WithProject(m_storage); });
+  WatchRecord([this] {
+    return SavedRecord::AsTaken(m_storage, [this](EStorageCapCalcs& taken) { TakeShown(taken); });
+  });
   setWindowTitle(QStringLiteral("Storage Capacity Input"));
   BuildControls();
 }
@@ -202,15 +218,7 @@ int CDlgStorageCap::CheckedMethod() const {
 }
 
 EXYSeries* CDlgStorageCap::SizedTable(int method) {
-  switch (method) {
-    case StorageCapCalcs::kKnownVolume:
-    case StorageCapCalcs::kDem:
-      return &m_storage.m_xyVolume;
-    case StorageCapCalcs::kKnownArea:
-      return &m_storage.m_xyArea;
-    default:
-      return nullptr;
-  }
+  return TableSizedBy(m_storage, method);
 }
 
 void CDlgStorageCap::ShowPointCount(int count) {
@@ -311,26 +319,30 @@ void CDlgStorageCap::UpdateControlStates() {
   m_demTopElevation.box->setEnabled(dem && !readOnly);
 }
 
-void CDlgStorageCap::accept() {
+void CDlgStorageCap::TakeShown(EStorageCapCalcs& storage) const {
   const int method = CheckedMethod();
   if (method >= 0) {
-    m_storage.m_storageType = method;
-  }
-  if (!TypedCountAccepted()) {
-    return;
+    storage.m_storageType = method;
   }
   const int count = m_pointCount->GetValue();
-  EXYSeries* table = SizedTable(m_storage.m_storageType);
+  EXYSeries* table = TableSizedBy(storage, storage.m_storageType);
   if (table != nullptr && m_pointCountTyped) {
     table->SetNumPoints(count);
   }
-  StorageCapCalcs::EKnownGeometryCalcs& g = m_storage.m_knownGeometry;
+  StorageCapCalcs::EKnownGeometryCalcs& g = storage.m_knownGeometry;
   for (const Field& field : m_geometry) {
     field.input->StoreShown(g, TypedDeclared(m_typed, *field.box, *field.input, g));
   }
   kDemTopElevation.StoreShown(
-      m_storage, TypedDeclared(m_typed, *m_demTopElevation.box, kDemTopElevation, m_storage));
-  m_storage.m_numPoints = table != nullptr ? table->GetNumPoints() : count;
+      storage, TypedDeclared(m_typed, *m_demTopElevation.box, kDemTopElevation, storage));
+  storage.m_numPoints = table != nullptr ? table->GetNumPoints() : count;
+}
+
+void CDlgStorageCap::accept() {
+  if (!TypedCountAccepted()) {
+    return;
+  }
+  TakeShown(m_storage);
   if (!m_storage.CheckInput(true)) {
     return;
   }

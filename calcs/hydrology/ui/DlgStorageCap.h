@@ -74,6 +74,8 @@ class CDlgStorageCap : public CDialogTavik {
   // The table that the method sizes: the volume table for the volume and terrain-model
   // methods, the area table for the area method; none for the geometry.
   XYSeries::EXYSeries* SizedTable(int method);
+  // The method, the count and the fields into the storage, as OK takes them.
+  void TakeShown(StorageCapCalcs::EStorageCapCalcs& storage) const;
   // The count within 2 to 200; a larger count shows 200 and the note that the table
   // holds more. The count then counts as not typed.
   void ShowPointCount(int count);

@@ -559,7 +559,8 @@ void CDlgRiprap::OnStructureTypeChange(int index) {
 }
 
 void CDlgRiprap::OnFilterDesign() {
-  RiprapCalcs::FilterCalcs::EFilterCalcs& filter = m_calc.Filter();
+  // The riprap layer's curve is the selected class's; it reaches the analysis with OK only.
+  RiprapCalcs::FilterCalcs::EFilterCalcs filter = m_calc.Filter();
   XYSeries::EXYSeries& curve = filter.Riprap().GradationCurve();
   curve.Clear();
   const int type = m_calc.GetStructureType();
@@ -573,7 +574,9 @@ void CDlgRiprap::OnFilterDesign() {
   curve.AddPoint(size(&ERiprapBaseCalcs::GetClassD85), 85.0, "");
   curve.AddPoint(size(&ERiprapBaseCalcs::GetClassD100), 100.0, "");
   filter.m_selectedRiprapClass = m_calc.GetSelectedRiprapClassIndex();
-  EditEmbeddedFilterCalc(filter, this);
+  if (EditEmbeddedFilterCalc(filter, this)) {
+    m_calc.Filter() = filter;
+  }
 }
 
 void CDlgRiprap::accept() {

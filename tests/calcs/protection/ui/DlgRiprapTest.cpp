@@ -954,17 +954,24 @@ TEST_F(DlgRiprapTest, TheFilterButtonFillsTheRiprapCurveWithTheClassSizes) {
   ReadProject(RevetmentProject());
   RiprapDialog dialog(RiprapAt(0), 0);
   const RiprapCalcs::ERiprapRevetment revetment = dialog.Copy().Revetment();
-  bool opened = false;
-  QTimer::singleShot(0, [&opened] {
-    auto* filter =
-        qobject_cast<RiprapDlg::FilterDlg::CDlgFilter*>(QApplication::activeModalWidget());
-    ASSERT_NE(filter, nullptr);
-    opened = true;
-    PressButton(*filter, QDialogButtonBox::Cancel);
-  });
-  dialog.FilterButton().click();
-  SettleEventLoop();
-  EXPECT_TRUE(opened);
+  // The filter design shows the curve; Cancel there changes nothing, OK takes it.
+  const auto filterAnswered = [&dialog](QDialogButtonBox::StandardButton answer) {
+    bool opened = false;
+    QTimer::singleShot(0, [&opened, answer] {
+      auto* filter =
+          qobject_cast<RiprapDlg::FilterDlg::CDlgFilter*>(QApplication::activeModalWidget());
+      ASSERT_NE(filter, nullptr);
+      opened = true;
+      PressButton(*filter, answer);
+    });
+    dialog.FilterButton().click();
+    SettleEventLoop();
+    EXPECT_TRUE(opened);
+  };
+  const std::string before = TestSupport::Written(dialog.Copy());
+  filterAnswered(QDialogButtonBox::Cancel);
+  EXPECT_EQ(TestSupport::Written(dialog.Copy()), before);
+  filterAnswered(QDialogButtonBox::Ok);
   ERiprapCalcs copy = dialog.Copy();
   const XYSeries::EXYSeries& curve = copy.Filter().Riprap().GradationCurve();
   ASSERT_EQ(curve.GetNumPoints(), 4);
