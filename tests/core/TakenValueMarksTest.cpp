@@ -20,12 +20,12 @@ struct MarkCase {
 };
 
 const MarkCase kMarkCases[] = {
-    // A velocity row shows its result at four decimals: 3.20743 ft/s reads 3.2074 ft/s, and
-    // 0.977622 m/s.
+    // A velocity row shows its result at four decimals: 3.20743 ft/s reads 3.2074 ft/s; in SI
+    // one more, as a metre is a third of a foot: 0.977622 m/s reads 0.97762 m/s.
     {"ResultAtItsDecimals",
      {"Channel Flow Velocity", DisplayUnits::kVelocity, 3.20743, "gone", 4},
      "Channel Flow Velocity is 3.2074 ft/s: gone.",
-     "Channel Flow Velocity is 0.9776 m/s: gone."},
+     "Channel Flow Velocity is 0.97762 m/s: gone."},
     // A small result keeps two significant digits: 0.000404 cfs and 1.144e-5 cms.
     {"SmallResult",
      {"Flow", DisplayUnits::kFlow, 0.000404, "gone", 4},
