@@ -1,10 +1,12 @@
 // What the built guide says an analysis does, the analysis does: each test finds the guide's
 // statement in the guide's PDF, as a reader has it, and checks it against the program.
 #include <gtest/gtest.h>
+#include <cctype>
 
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -58,6 +60,40 @@ const std::string& BuiltGuide() {
   static const std::string text = ReportTest::Collapsed(ReportTest::PdfText(
       (fs::path(KORVANE_PROGRAM).parent_path() / "Desktop Reference Guide.pdf").string()));
   return text;
+}
+
+// Whether the built guide says `words`, a page's number standing between two of them where a
+// page ends inside the sentence.
+bool GuideSays(const std::string& words) {
+  const std::string& text = BuiltGuide();
+  const std::size_t firstBlank = words.find(' ');
+  const std::string first = words.substr(0, firstBlank);
+  for (std::size_t start = text.find(first); start != std::string::npos;
+       start = text.find(first, start + 1)) {
+    std::size_t at = start + first.size();
+    std::size_t next = firstBlank;
+    bool held = true;
+    while (held && next != std::string::npos) {
+      const std::size_t end = words.find(' ', next + 1);
+      const std::string word = words.substr(next, end - next);  // with its blank
+      if (text.compare(at, word.size(), word) != 0) {
+        // A page number between the two words: " 15" before " to".
+        std::size_t digits = at + 1;
+        while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) {
+          ++digits;
+        }
+        held = at < text.size() && text[at] == ' ' && digits > at + 1 &&
+               text.compare(digits, word.size(), word) == 0;
+        at = digits;
+      }
+      at += word.size();
+      next = end;
+    }
+    if (held) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The guide's Markdown from the line that begins with the lead to the next line that begins a
@@ -512,17 +548,13 @@ TEST_F(GuideStatementsTest, APhotoSetsCorrectionFactorIsTheExponentOfItsSizeWeig
   const EParticleCountCalcs unweighted = weighed(false, 0.0);
   const EParticleCountCalcs byDefault = weighed(true, 2.5);
   const EParticleCountCalcs linear = weighed(true, 1.0);
-  // Each sentence on its own: a page may end between them.
-  EXPECT_NE(BuiltGuide().find(
-                "The correction factor is the exponent of the size weighting, not a scale of "
-                "sizes: each size class counts as its count times its size (the geometric mean "
-                "of its bounds, in mm) to that power, so that the classes keep their bounds and "
-                "the larger grains weigh more."),
-            std::string::npos);
-  EXPECT_NE(BuiltGuide().find("At the default 2.5 ten pebbles of 1.0 to 6.5 in have a D50 of " +
-                              TextHelpers::FixedToText(byDefault.m_d50, 2) + " in, against " +
-                              TextHelpers::FixedToText(linear.m_d50, 2) + " in at 1.0."),
-            std::string::npos)
+  EXPECT_TRUE(GuideSays(
+      "The correction factor is the exponent of the size weighting, not a scale of sizes: each "
+      "size class counts as its count times its size (the geometric mean of its bounds, in mm) "
+      "to that power, so that the classes keep their bounds and the larger grains weigh more."));
+  EXPECT_TRUE(GuideSays("At the default 2.5 ten pebbles of 1.0 to 6.5 in have a D50 of " +
+                        TextHelpers::FixedToText(byDefault.m_d50, 2) + " in, against " +
+                        TextHelpers::FixedToText(linear.m_d50, 2) + " in at 1.0."))
       << byDefault.m_d50 << " " << linear.m_d50;
   for (const EParticleCountCalcs* count : {&byDefault, &linear}) {
     SCOPED_TRACE(count->m_correctionFactor);
