@@ -9,11 +9,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/BroughtCards.h"
+#include "core/CalculatorRegistry.h"
 #include "core/TextEncoding.h"
 #include "core/TextHelpers.h"
 
@@ -141,30 +142,70 @@ inline std::vector<std::string> CardWords(std::string line) {
   return words;
 }
 
+// Whether a GUID (8-4-4-4-12 hex digits) begins at the offset.
+inline bool GuidAt(const std::string& text, std::size_t at) {
+  constexpr std::size_t kGuidLength = 36;
+  if (text.size() - std::min(at, text.size()) < kGuidLength) {
+    return false;
+  }
+  for (std::size_t i = 0; i < kGuidLength; ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    const char c = text[at + i];
+    const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    if (dash ? c != '-' : !hex) {
+      return false;
+    }
+  }
+  return true;
+}
+
+inline std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  });
+  return text;
+}
+
 // Whether the word is a number and nothing else.
 inline bool WholeNumber(const std::string& word, double& value) {
   return TextHelpers::ReadTypedNumber(word, value) == TextHelpers::TypedNumber::kRead;
 }
 
-// Whether two runs of card words are alike: the same words, a number read as the same value
-// (within a float's precision, since some cards keep single precision).
+// Whether the word is a GUID and nothing else.
+inline bool WholeGuid(const std::string& word) {
+  constexpr std::size_t kGuidLength = 36;
+  return word.size() == kGuidLength && GuidAt(word, 0);
+}
+
+// Whether two words of a card read alike: the same word, a number read as the same value
+// (within a float's precision, since some cards keep single precision), a GUID in any letter
+// case (as a GUID card is read).
+inline bool SameWord(const std::string& x, const std::string& y) {
+  double u = 0.0;
+  double v = 0.0;
+  return x == y ||
+         (WholeNumber(x, u) && WholeNumber(y, v) &&
+          std::fabs(u - v) <= 1e-6 * std::max(std::fabs(u), std::fabs(v))) ||
+         (WholeGuid(x) && WholeGuid(y) && LowerCase(x) == LowerCase(y));
+}
+
 inline bool SameWords(std::vector<std::string>::const_iterator a,
                       std::vector<std::string>::const_iterator aEnd,
                       std::vector<std::string>::const_iterator b,
                       std::vector<std::string>::const_iterator bEnd) {
-  return std::equal(a, aEnd, b, bEnd, [](const std::string& x, const std::string& y) {
-    double u = 0.0;
-    double v = 0.0;
-    return x == y || (WholeNumber(x, u) && WholeNumber(y, v) &&
-                      std::fabs(u - v) <= 1e-6 * std::max(std::fabs(u), std::fabs(v)));
-  });
+  return std::equal(a, aEnd, b, bEnd, SameWord);
 }
 
-// Whether two lines hold the same card.
+// Whether two lines hold the same card: its keyword in any letter case (as the readers take
+// it), its values alike.
 inline bool SameCard(const std::string& a, const std::string& b) {
   const std::vector<std::string> wordsA = CardWords(a);
   const std::vector<std::string> wordsB = CardWords(b);
-  return SameWords(wordsA.begin(), wordsA.end(), wordsB.begin(), wordsB.end());
+  return wordsA.size() == wordsB.size() &&
+         (wordsA.empty() || TextHelpers::EqualsNoCase(wordsA.front(), wordsB.front()) ||
+          SameWord(wordsA.front(), wordsB.front())) &&
+         (wordsA.empty() ||
+          SameWords(wordsA.begin() + 1, wordsA.end(), wordsB.begin() + 1, wordsB.end()));
 }
 
 // Whether the saved line holds the held line's values under the keyword its first word is.
@@ -219,24 +260,6 @@ inline bool SameCardRenamed(const std::string& saved, const std::string& seedSav
          });
 }
 
-// The lines, but those from `from` to `to` (not included) that hold one of the cards.
-inline std::vector<std::string> WithoutCards(const std::vector<std::string>& lines,
-                                             std::size_t from, std::size_t to,
-                                             const std::vector<std::string>& cards) {
-  std::vector<std::string> kept;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string keyword = KeywordOf(lines[i]);
-    const bool brought = i >= from && i < to &&
-                         std::any_of(cards.begin(), cards.end(), [&keyword](const auto& card) {
-                           return TextHelpers::EqualsNoCase(card, keyword);
-                         });
-    if (!brought) {
-      kept.push_back(lines[i]);
-    }
-  }
-  return kept;
-}
-
 // The cards that start on the lines from `from` to `to` (not included) of a save: a line that
 // goes on with a quoted text of several lines (a note's second line) starts none. A quote
 // inside a text is saved as two apostrophes, so every quote of a save opens or closes one.
@@ -253,83 +276,220 @@ inline std::size_t CardLineCount(const std::vector<std::string>& lines, std::siz
   return cards;
 }
 
+// The word that a line holds alone; empty when it holds none or more.
+inline std::string LoneWordOf(const std::string& line) {
+  const std::string word = KeywordOf(line);
+  const std::size_t end = line.find(word) + word.size();
+  return line.find_first_not_of(" \t\r", end) == std::string::npos ? word : std::string();
+}
+
+// Each line's part of a file: 0 before the first analysis, then each analysis (from its block
+// keyword to the end keyword that closes it, analyses inside it included) and each stretch
+// between two analyses in turn.
+inline std::vector<std::size_t> PartOfEachLine(const std::vector<std::string>& lines) {
+  std::vector<std::size_t> parts;
+  std::size_t part = 0;
+  int depth = 0;
+  for (const std::string& line : lines) {
+    // A block keyword stands alone on its line.
+    const std::string keyword = LoneWordOf(line);
+    if (!keyword.empty() && ZovCalcs::FindCalculatorTypeByKeyword(keyword) != nullptr) {
+      part += depth++ == 0 ? 1 : 0;
+      parts.push_back(part);
+    } else if (depth > 0 && !keyword.empty() &&
+               ZovCalcs::FindCalculatorTypeByEndKeyword(keyword) != nullptr) {
+      parts.push_back(part);
+      part += --depth == 0 ? 1 : 0;
+    } else {
+      parts.push_back(part);
+    }
+  }
+  return parts;
+}
+
+// The lines of the parts from `first` to `last` (both included), and of the others.
+struct Parted {
+  std::vector<std::string> edited;
+  std::vector<std::vector<std::string>> others;
+  std::size_t partCount = 0;
+};
+
+inline Parted PartedLines(const std::vector<std::string>& lines, std::size_t first,
+                          std::size_t last) {
+  const std::vector<std::size_t> parts = PartOfEachLine(lines);
+  Parted parted;
+  parted.partCount = parts.empty() ? 1 : parts.back() + 1;
+  parted.others.resize(parted.partCount);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    (parts[i] >= first && parts[i] <= last ? parted.edited : parted.others[parts[i]])
+        .push_back(lines[i]);
+  }
+  return parted;
+}
+
+// Whether the edit changes nothing the reader takes: each line it touches reads as the
+// seed's line.
+inline bool ReadsAsTheSeed(const std::vector<std::string>& seedLines,
+                           const std::vector<std::string>& mutantLines) {
+  return std::equal(seedLines.begin(), seedLines.end(), mutantLines.begin(), mutantLines.end(),
+                    SameCard);
+}
+
+// Whether the edit changes the values of one card alone: it stays within a line (no line end
+// edited) whose keyword stays. The read of the mutant is then the read of the seed with that
+// card alone changed: what it saves otherwise than the seed's save is what that value brings
+// (a soil class's coefficients, a position's GUID card, a cross section's points, a photo
+// analysis's name its count's).
+inline bool ChangesOneCard(const std::string& seedText, const std::string& mutantText,
+                           std::size_t offset) {
+  const std::vector<std::string> seedLines = Lines(DamagedLine(seedText, offset));
+  const std::vector<std::string> mutantLines = Lines(DamagedLine(mutantText, offset));
+  return seedLines.size() == 1 && mutantLines.size() == 1 &&
+         !KeywordOf(seedLines.front()).empty() &&
+         TextHelpers::EqualsNoCase(KeywordOf(seedLines.front()), KeywordOf(mutantLines.front()));
+}
+
+// Whether the save's lines differ from the reference's in one place only, each line there
+// held (the same card, a value as it stands, or under the current name that the reference
+// gives that card at the same place), with no fewer cards there than the reference.
+inline bool OnePlaceHeld(const std::vector<std::string>& reference,
+                         const std::vector<std::string>& save,
+                         const std::vector<std::string>& seedLines,
+                         const std::vector<std::string>& held) {
+  if (!DifferInOnePlace(reference, save)) {
+    return false;
+  }
+  const auto [prefix, suffix] = CommonEndsOf(reference, save);
+  for (std::size_t i = prefix; i < save.size() - suffix; ++i) {
+    const bool renamed = i < reference.size() - suffix &&
+                         SameCardRenamed(save[i], reference[i], seedLines, held, save);
+    if (!CardWords(save[i]).empty() && !renamed &&
+        std::none_of(held.begin(), held.end(),
+                     [&save, i](const std::string& line) { return SameCard(save[i], line); })) {
+      return false;
+    }
+  }
+  return CardLineCount(save, prefix, save.size() - suffix) >=
+         CardLineCount(reference, prefix, reference.size() - suffix);
+}
+
+// Whether the edit stands where the read changed the edited part: a line that the save's part
+// holds more often than the seed's save's part (a card that the read changed) carries a
+// mutant's line, as the same card or with its values under the current name of a card that
+// the seed's line holds under an older one (a name that the seed's part never writes and under
+// which the seed's save holds the seed line's values). Otherwise no card that the read changed
+// may be the edited card or hold the mutant's values under another name: a read that takes the
+// edit up (a series forced to convert clears the flag once converted) changes other cards
+// alone.
+inline bool EditStands(const std::vector<std::string>& seedPart,
+                       const std::vector<std::string>& seedLines,
+                       const std::vector<std::string>& seedSavePart,
+                       const std::vector<std::string>& savePart,
+                       const std::vector<std::string>& mutantLines) {
+  const auto named = [](const std::string& line, const std::string& name) {
+    return TextHelpers::EqualsNoCase(KeywordOf(line), name);
+  };
+  const auto currentNameOfTheSeedLine = [&](const std::string& name) {
+    return std::none_of(seedPart.begin(), seedPart.end(),
+                        [&](const std::string& line) { return named(line, name); }) &&
+           std::any_of(seedSavePart.begin(), seedSavePart.end(), [&](const std::string& saved) {
+             return named(saved, name) &&
+                    std::any_of(seedLines.begin(), seedLines.end(), [&saved](const auto& line) {
+                      return SameValuesUnderItsName(saved, line);
+                    });
+           });
+  };
+  const auto editedCard = [&](const std::string& line) {
+    const std::string name = KeywordOf(line);
+    return currentNameOfTheSeedLine(name) ||
+           std::any_of(seedLines.begin(), seedLines.end(),
+                       [&](const std::string& seedLine) { return named(seedLine, name); });
+  };
+  std::multiset<std::string> seedSaved(seedSavePart.begin(), seedSavePart.end());
+  std::vector<std::string> changed;
+  for (const std::string& line : savePart) {
+    const auto found = seedSaved.find(line);
+    if (found != seedSaved.end()) {
+      seedSaved.erase(found);
+    } else {
+      changed.push_back(line);
+    }
+  }
+  const auto carries = [&](const std::string& line) {
+    return std::any_of(mutantLines.begin(), mutantLines.end(), [&](const std::string& mutant) {
+      return SameCard(line, mutant) ||
+             (SameValuesUnderItsName(line, mutant) && currentNameOfTheSeedLine(KeywordOf(line)));
+    });
+  };
+  const auto takesTheEditOrIsTheCard = [&](const std::string& line) {
+    return editedCard(line) ||
+           std::any_of(mutantLines.begin(), mutantLines.end(), [&line](const std::string& mutant) {
+             return SameValuesUnderItsName(line, mutant);
+           });
+  };
+  return std::any_of(changed.begin(), changed.end(), carries) ||
+         std::none_of(changed.begin(), changed.end(), takesTheEditOrIsTheCard);
+}
+
 // Whether the save of a seed with one byte edited (at the offset) carries the edit as it
-// stands: it differs from the seed's save in one place, each line there is the seed's edited
-// line or the mutant's (the same card, a value as it stands in either file, or under the
-// current name that the seed's save gives that card at the same place), and it has no fewer
-// cards there than the seed's save. A card lost, a value that neither file holds (a NUL that
-// joined the digits on either side of it), or another card taking the edited value breaks it.
-// The cards that the edited card brings (its declaration's CardField::brings: a soil class's
-// coefficients, a position's GUID card) follow a valid value: where the saves differ, they
-// are left out of the comparison.
+// stands. The reference is the save of the seed with the edited card alone changed (see
+// ChangesOneCard), else the seed's save: what it saves otherwise than the seed's save, card
+// by card, is what the edit brings, within the analysis it edits. So every other analysis and
+// every stretch between them is saved as the seed's save has it; the edited one differs from
+// the reference in one place at most, each line there the mutant's edited line or, only where
+// that reads as the same value, the seed's, with no fewer cards there; and where the read
+// changed the edited analysis, the edit is among what it changed (a card that follows
+// another, such as a soil class's coefficient, leaves the save as the seed's). A card lost, a
+// value that neither file holds (a NUL that joined the digits on either side of it), another
+// card taking the edited value, cards of another analysis changed, or the edit lost where the
+// reference carries it breaks it.
 inline bool CarriesTheEdit(const std::string& seedText, const std::string& mutantText,
                            std::size_t offset, const std::string& seedSave, const std::string& save,
-                           const std::vector<std::string>& brought = {}) {
-  std::vector<std::string> a = Lines(seedSave);
-  std::vector<std::string> b = Lines(save);
-  if (!brought.empty()) {
-    const auto [prefix, suffix] = CommonEndsOf(a, b);
-    a = WithoutCards(a, prefix, a.size() - suffix, brought);
-    b = WithoutCards(b, prefix, b.size() - suffix, brought);
-  }
-  if (!DifferInOnePlace(a, b)) {
+                           const std::string& reference) {
+  const std::vector<std::string> seedTextLines = Lines(seedText);
+  const std::vector<std::size_t> seedParts = PartOfEachLine(seedTextLines);
+  const auto lineOf = [&seedText, &seedParts](std::size_t at) {
+    const auto line = static_cast<std::size_t>(
+        std::count(seedText.begin(), seedText.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    return std::min(line, seedParts.size() - 1);
+  };
+  if (seedParts.empty()) {
     return false;
   }
-  const auto [prefix, suffix] = CommonEndsOf(a, b);
+  const std::size_t first = seedParts[lineOf(offset)];
+  const std::size_t last = seedParts[lineOf(std::min(offset + 1, seedText.size()))];
+  const Parted seedTextParted = PartedLines(seedTextLines, first, last);
+  const Parted seedSaveParted = PartedLines(Lines(seedSave), first, last);
+  const Parted saveParted = PartedLines(Lines(save), first, last);
+  const Parted referenceParted = PartedLines(Lines(reference), first, last);
+  if (saveParted.partCount != seedSaveParted.partCount ||
+      referenceParted.partCount != seedSaveParted.partCount ||
+      seedTextParted.partCount != seedSaveParted.partCount ||
+      saveParted.others != seedSaveParted.others) {
+    return false;
+  }
   const std::vector<std::string> seedLines = Lines(DamagedLine(seedText, offset));
-  std::vector<std::string> held = seedLines;
-  for (const std::string& line : Lines(DamagedLine(mutantText, offset))) {
-    held.push_back(line);
-  }
-  for (std::size_t i = prefix; i < b.size() - suffix; ++i) {
-    const bool renamed = i < a.size() - suffix && SameCardRenamed(b[i], a[i], seedLines, held, b);
-    if (!CardWords(b[i]).empty() && !renamed &&
-        std::none_of(held.begin(), held.end(),
-                     [&b, i](const std::string& line) { return SameCard(b[i], line); })) {
-      return false;
+  const std::vector<std::string> mutantLines = Lines(DamagedLine(mutantText, offset));
+  std::vector<std::string> held = mutantLines;
+  for (const std::string& line : seedLines) {
+    if (std::any_of(mutantLines.begin(), mutantLines.end(),
+                    [&line](const std::string& mutant) { return SameCard(line, mutant); })) {
+      held.push_back(line);
     }
   }
-  return CardLineCount(b, prefix, b.size() - suffix) >= CardLineCount(a, prefix, a.size() - suffix);
+  return OnePlaceHeld(referenceParted.edited, saveParted.edited, seedLines, held) &&
+         (ReadsAsTheSeed(seedLines, mutantLines) ||
+          EditStands(seedTextParted.edited, seedLines, seedSaveParted.edited, saveParted.edited,
+                     mutantLines));
 }
 
-// The cards that the edited card brings with it, by the declarations of the tables built so
-// far: those of the keyword of the seed's edited line and of the mutant's.
-inline std::vector<std::string> CardsTheEditBrings(const std::string& seedText,
-                                                   const std::string& mutantText,
-                                                   std::size_t offset) {
-  std::vector<std::string> brought;
-  for (const std::string* text : {&seedText, &mutantText}) {
-    for (const std::string& line : Lines(DamagedLine(*text, offset))) {
-      for (const std::string& card : KeywordCards::CardsBroughtBy(KeywordOf(line))) {
-        brought.push_back(card);
-      }
-    }
-  }
-  return brought;
-}
-
-// Whether a GUID (8-4-4-4-12 hex digits) begins at the offset.
-inline bool GuidAt(const std::string& text, std::size_t at) {
-  constexpr std::size_t kGuidLength = 36;
-  if (text.size() - std::min(at, text.size()) < kGuidLength) {
-    return false;
-  }
-  for (std::size_t i = 0; i < kGuidLength; ++i) {
-    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-    const char c = text[at + i];
-    const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    if (dash ? c != '-' : !hex) {
-      return false;
-    }
-  }
-  return true;
-}
-
-inline std::string LowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  });
-  return text;
+// The same, where the reference is the save of the mutant itself when it is the seed with the
+// edited card alone changed (see ChangesOneCard), else the seed's save.
+inline bool CarriesTheEdit(const std::string& seedText, const std::string& mutantText,
+                           std::size_t offset, const std::string& seedSave,
+                           const std::string& save) {
+  return CarriesTheEdit(seedText, mutantText, offset, seedSave, save,
+                        ChangesOneCard(seedText, mutantText, offset) ? save : seedSave);
 }
 
 // The text with every GUID that the original does not hold (in any letter case, as a GUID

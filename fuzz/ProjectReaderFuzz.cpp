@@ -3,9 +3,10 @@
 // a word, one edit away (a byte replaced, inserted or deleted), either says what is wrong or
 // still gives every analysis of the seed with its name (the line of the byte may rename the
 // analysis it names): an analysis is never lost in silence. Nor is a value: unless the read is
-// one with problems (a batch run saves nothing then), its save carries the edit as it stands,
-// the edited card alone differing from the seed's save (with the cards that its declaration
-// says a valid value brings), with no card lost and no value that neither file holds.
+// one with problems (a batch run saves nothing then), its save carries the edit as it stands:
+// every other analysis saved as the seed's save has it, the edited card holding the edit, and
+// nothing else changed but what a valid value of that card brings, with no card lost and no
+// value that neither file holds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -113,10 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string mutant(reinterpret_cast<const char*>(data), size);
     if (!report.ReadWithProblems() && seed.savesAlike &&
-        !one_byte_damage::CarriesTheEdit(
-            seed.text, mutant, changed, seed.saved,
-            one_byte_damage::WithoutNewGuids(written, mutant),
-            one_byte_damage::CardsTheEditBrings(seed.text, mutant, changed))) {
+        !one_byte_damage::CarriesTheEdit(seed.text, mutant, changed, seed.saved,
+                                         one_byte_damage::WithoutNewGuids(written, mutant))) {
       std::abort();
     }
   }

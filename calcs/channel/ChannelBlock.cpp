@@ -6,7 +6,6 @@
 #include "calcs/channel/ChannelCalcs.h"
 #include "calcs/channel/ChannelInputs.h"
 #include "calcs/channel/ChannelRanges.h"
-#include "core/BroughtCards.h"
 #include "core/CardReadReport.h"
 #include "core/CardTable.h"
 #include "core/TextHelpers.h"
@@ -184,9 +183,7 @@ const KeywordCards::CardTable<EChannelCalcs>& EChannelCalcs::Cards() {
       CardLayout{},
       {TextCard<Calc>("CHANNELNAME", &Calc::m_name),
        NotesCard<Calc>("CHANNELNOTES", &Calc::m_notes),
-       // A cross section brings its points.
-       Bringing(KeptChoiceCard<Calc>("CHANNELTYPE", &Calc::m_channelType, CHANNEL_TYPE_COUNT),
-                {kPointsKeyword, kPointKeywords[0]}),
+       KeptChoiceCard<Calc>("CHANNELTYPE", &Calc::m_channelType, CHANNEL_TYPE_COUNT),
        IntCard<Calc>("ZSCALE", &Calc::m_zScale),
        // A lining read in use, and not overridden, brings its own n.
        ReadWith(KeptChoiceCard<Calc>("LINING", &Calc::m_lining, LINING_COUNT),

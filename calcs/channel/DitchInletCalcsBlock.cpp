@@ -5,7 +5,6 @@
 #include "calcs/channel/DitchInletCalcs.h"
 #include "calcs/channel/DitchInletInputs.h"
 #include "calcs/channel/GrateTypes.h"
-#include "core/BroughtCards.h"
 #include "core/CardTable.h"
 
 namespace DitchInletCalcs {
@@ -52,11 +51,9 @@ const KeywordCards::CardTable<EDitchInletCalcs>& EDitchInletCalcs::Cards() {
        PassedOverCard<Calc>("DITCH_INLET_CALCULATEDFLOW"),
        // Always the embedded channel: a project channel is written as its own analysis.
        OwnAnalysisBlockCard("CHANNELCALC", &Calc::m_channel, &Calc::m_ownChannelGuidRead),
-       // Kept as read: a position that names no channel is named by the link step; one that
-       // names a project channel brings the channel's GUID card.
-       Bringing(SourcePositionCard(IntCard<Calc>("DITCH_INLET_SELCHANNEL", &Calc::m_selChannel),
-                                   &Calc::m_selChannelRead),
-                {"DITCH_INLET_SELCHANNEL_GUID"}),
+       // Kept as read: a position that names no channel is named by the link step.
+       SourcePositionCard(IntCard<Calc>("DITCH_INLET_SELCHANNEL", &Calc::m_selChannel),
+                          &Calc::m_selChannelRead),
        SetFlagCard("DITCH_INLET_SELCHANNEL_DELETED", &Calc::m_channelSourceDeleted),
        KorvaneProject::LostPositionCard("DITCH_INLET_SELCHANNEL_LOST", &Calc::m_lostChannelPosition,
                                         &Calc::m_channelSourceDeleted),

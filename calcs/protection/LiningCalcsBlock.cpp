@@ -6,7 +6,6 @@
 #include "calcs/channel/ChannelRanges.h"
 #include "calcs/protection/LiningCalcs.h"
 #include "calcs/protection/LiningRanges.h"
-#include "core/BroughtCards.h"
 #include "core/CardReadReport.h"
 #include "core/TextHelpers.h"
 #include "core/ValueRange.h"
@@ -30,11 +29,8 @@ const KeywordCards::CardTable<ELiningCalcs>& ELiningCalcs::Cards() {
        NotesCard<Calc>("LININGNOTES", &Calc::m_notes),
        KeptChoiceCard<Calc>("LININGTYPE", &Calc::m_liningType, LINING_TYPE_COUNT),
        IntCard("SELMETHOD", &Calc::m_selMethod),
-       // Kept as read: a position that names no channel is named by the link step; one that
-       // names a project channel brings the channel's GUID card.
-       Bringing(
-           SourcePositionCard(IntCard("SELCHANNEL", &Calc::m_selChannel), &Calc::m_selChannelRead),
-           {"SELCHANNELGUID"}),
+       // Kept as read: a position that names no channel is named by the link step.
+       SourcePositionCard(IntCard("SELCHANNEL", &Calc::m_selChannel), &Calc::m_selChannelRead),
        SetFlagCard("SELCHANNELDELETED", &Calc::m_channelSourceDeleted),
        KorvaneProject::LostPositionCard("SELCHANNELLOST", &Calc::m_lostChannelPosition,
                                         &Calc::m_channelSourceDeleted),

@@ -13,7 +13,6 @@
 #include "calcs/protection/LiningRanges.h"
 #include "calcs/protection/LiningRiprap.h"
 #include "calcs/protection/LiningVegetation.h"
-#include "core/BroughtCards.h"
 #include "core/CardTable.h"
 
 namespace LiningCalcs {
@@ -167,9 +166,7 @@ inline const std::vector<std::string>& SoilCoefficientCards() {
 // The soil class, whose read brings the class's coefficients.
 template <typename Lining>
 KeywordCards::CardField<Lining> SoilClassCard() {
-  return KeywordCards::Bringing(
-      KeywordCards::KeptChoiceCard<Lining>("SOILCLASS", &Lining::m_soilClass, SOIL_CLASS_COUNT),
-      SoilCoefficientCards());
+  return KeywordCards::KeptChoiceCard<Lining>("SOILCLASS", &Lining::m_soilClass, SOIL_CLASS_COUNT);
 }
 
 // The cards of a lining's table with the soil cards that the vegetation and product linings
@@ -182,7 +179,7 @@ std::vector<KeywordCards::CardField<Lining>> WithSoilCards(
   using namespace KeywordCards;
   std::vector<CardField<Lining>> fields = std::move(before);
   fields.push_back(InputCard(kSoilD75Input<Lining>));
-  fields.push_back(Bringing(InputCard(kPlasticityIndexInput<Lining>), SoilCoefficientCards()));
+  fields.push_back(InputCard(kPlasticityIndexInput<Lining>));
   fields.push_back(InputCard(kVoidRatioInput<Lining>));
   double Lining::*const coefficients[] = {&Lining::m_c1, &Lining::m_c2, &Lining::m_c3,
                                           &Lining::m_c4, &Lining::m_c5, &Lining::m_c6};

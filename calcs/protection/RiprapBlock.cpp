@@ -1,7 +1,6 @@
 // The riprap analysis's block of the project file, RIPRAPCALC ... ENDRIPRAPCALC, with
 // the structure blocks, the own channel and weir and the filter block nested in it.
 #include "calcs/protection/RiprapCalcs.h"
-#include "core/BroughtCards.h"
 
 namespace RiprapCalcs {
 
@@ -13,12 +12,8 @@ const KeywordCards::CardTable<ERiprapCalcs>& ERiprapCalcs::Cards() {
       {TextCard<Calc>("RIPRAPNAME", &Calc::m_name), NotesCard<Calc>("RIPRAPNOTES", &Calc::m_notes),
        // A type outside the list is kept as stored: no structure computes for it.
        IntCard("STRUCTURETYPE", &Calc::m_structureType), IntCard("SELMETHOD", &Calc::m_selMethod),
-       // A position that names a listed source brings the source's GUID card.
-       Bringing(
-           SourcePositionCard(IntCard("SELCHANNEL", &Calc::m_selChannel), &Calc::m_selChannelRead),
-           {"SELCHANNELGUID"}),
-       Bringing(SourcePositionCard(IntCard("SELWEIR", &Calc::m_selWeir), &Calc::m_selWeirRead),
-                {"SELWEIRGUID"}),
+       SourcePositionCard(IntCard("SELCHANNEL", &Calc::m_selChannel), &Calc::m_selChannelRead),
+       SourcePositionCard(IntCard("SELWEIR", &Calc::m_selWeir), &Calc::m_selWeirRead),
        SourceGuidCard("SELCHANNELGUID", &Calc::m_selChannelGuid, &Calc::m_selChannel,
                       kFirstProjectSource, &Calc::m_selChannelGuidRead),
        SourceGuidCard("SELWEIRGUID", &Calc::m_selWeirGuid, &Calc::m_selWeir, kFirstProjectSource,

@@ -239,7 +239,7 @@ std::string ReadAndSaved(const std::string& text) {
 // The project reader's fuzz target compares a seed whose analyses get new GUIDs at each read
 // (the rational method's time segments' channel and curb have no GUID card) with the GUIDs
 // masked: its saves then agree, a mutant's save that carries its edit passes, and one that
-// changed another value does not.
+// changed another value than the read of the mutant does not.
 TEST(WithoutNewGuidsTest, LetsASeedWithoutGuidCardsBeCompared) {
   const std::string seed =
       TestSupport::ReadWholeFile(TestSupport::TestDataPath("fuzz/project_reader/rational.kvn"));
@@ -257,7 +257,7 @@ TEST(WithoutNewGuidsTest, LetsASeedWithoutGuidCardsBeCompared) {
   EXPECT_TRUE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, save));
   const std::string otherValue =
       Replaced(save, "CONSTANT             0.45", "CONSTANT             0.46");
-  EXPECT_FALSE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, otherValue));
+  EXPECT_FALSE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, otherValue, save));
 }
 
 // A card read under an older name is saved under its current one: the seed's save shows
@@ -289,8 +289,8 @@ TEST(CardReadUnderAnOlderNameTest, CarriesTheEditUnderItsCurrentName) {
 }
 
 // A valid value whose read brings other cards (a soil class its coefficients, a lining's
-// position of a project channel that channel's GUID card) is carried with them, by the cards'
-// declarations; a value changed beside them is still refused.
+// position of a project channel that channel's GUID card) is carried with them, as the read of
+// the seed with that card alone changed gives them; a value changed beside them is refused.
 struct BroughtEdit {
   const char* name;
   std::string after;   // the edited card is the first after this text
@@ -319,14 +319,16 @@ TEST_P(CardsBroughtByAValidValueTest, AreCarriedWithTheEdit) {
   ASSERT_NE(at, std::string::npos);
   const std::string save = one_byte_damage::WithoutNewGuids(ReadAndSaved(mutant), mutant);
   ASSERT_NE(save, seedSave);
-  const std::vector<std::string> brought = one_byte_damage::CardsTheEditBrings(seed, mutant, at);
-  EXPECT_FALSE(brought.empty());
-  EXPECT_TRUE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, save, brought));
+  // The value brings cards besides its own.
+  const auto [prefix, suffix] =
+      one_byte_damage::CommonEndsOf(one_byte_damage::Lines(seedSave), one_byte_damage::Lines(save));
+  EXPECT_GE(one_byte_damage::Lines(save).size() - prefix - suffix, 2U);
+  EXPECT_TRUE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, save));
   const std::size_t other = save.find(edit.other, save.find(edit.after));
   ASSERT_NE(other, std::string::npos);
   std::string changed = save;
   changed.replace(other + edit.other.size() - 1, 1, "9");
-  EXPECT_FALSE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, changed, brought));
+  EXPECT_FALSE(one_byte_damage::CarriesTheEdit(seed, mutant, at, seedSave, changed, save));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -338,6 +340,180 @@ INSTANTIATE_TEST_SUITE_P(
                                   "LININGNAME           \"Grass swale\"", "SELCHANNEL           0",
                                   "SELCHANNEL           2", "SELMETHOD            0"}),
     [](const ::testing::TestParamInfo<BroughtEdit>& info) { return info.param.name; });
+
+// One valid edit of a seed of the project reader's target: the card line that the seed holds
+// first after a text, with one byte changed.
+struct SeedEdit {
+  const char* name;
+  const char* seed;    // the file among the target's seeds
+  std::string after;   // the edited card is the first after this text
+  std::string intact;  // the card line as the seed holds it
+  std::string edited;  // one byte changed
+};
+
+std::ostream& operator<<(std::ostream& out, const SeedEdit& edit) {
+  return out << edit.name;
+}
+
+// The seed, the mutant, the offset of the edit and both saves (the GUIDs that each read gives
+// masked).
+struct EditRead {
+  std::string seed;
+  std::string mutant;
+  std::size_t at = std::string::npos;
+  std::string seedSave;
+  std::string save;
+};
+
+EditRead ReadTheEdit(const SeedEdit& edit) {
+  EditRead read;
+  read.seed =
+      TestSupport::ReadWholeFile(TestSupport::TestDataPath("fuzz/project_reader/") + edit.seed);
+  read.mutant = read.seed;
+  const std::size_t card = read.mutant.find(edit.intact, read.mutant.find(edit.after));
+  if (card == std::string::npos) {
+    ADD_FAILURE() << edit.intact << " not found after " << edit.after;
+    return read;
+  }
+  read.mutant.replace(card, edit.intact.size(), edit.edited);
+  read.at = one_byte_damage::OneEditAt(
+      read.seed, reinterpret_cast<const std::uint8_t*>(read.mutant.data()), read.mutant.size());
+  read.seedSave = one_byte_damage::WithoutNewGuids(ReadAndSaved(read.seed), read.seed);
+  read.save = one_byte_damage::WithoutNewGuids(ReadAndSaved(read.mutant), read.mutant);
+  return read;
+}
+
+// Valid edits whose read changes other cards of the analysis than the edited one (another
+// series' unused x column renumbered, the count's type following the photo analysis's, the
+// fine soil following a filter soil's index), and a GUID digit saved in lower case: each
+// passes the target's check as the target makes it.
+class ValidSeedEditTest : public ::testing::TestWithParam<SeedEdit> {};
+
+TEST_P(ValidSeedEditTest, PassesTheTargetsCheck) {
+  const EditRead read = ReadTheEdit(GetParam());
+  ASSERT_NE(read.at, std::string::npos);
+  ASSERT_NE(read.save, read.seedSave);
+  EXPECT_TRUE(
+      one_byte_damage::CarriesTheEdit(read.seed, read.mutant, read.at, read.seedSave, read.save));
+}
+
+const SeedEdit kFilterIndexEdits[] = {
+    {"BendwayFilterIndexTo0", "riprap_bendway.kvn", "FINESOIL             2",
+     "INDEX                1", "INDEX                0"},
+    {"BendwayFilterIndexTo2", "riprap_bendway.kvn", "FINESOIL             2",
+     "INDEX                1", "INDEX                2"},
+    {"CheckDamsFilterIndexTo0", "riprap_check_dams.kvn", "FINESOIL             2",
+     "INDEX                1", "INDEX                0"},
+    {"CheckDamsFilterIndexTo2", "riprap_check_dams.kvn", "FINESOIL             2",
+     "INDEX                1", "INDEX                2"},
+    {"EveryBlockFilterIndexTo0", "riprap_every_block.kvn", "FINESOIL             2",
+     "INDEX                1", "INDEX                0"},
+    {"EveryBlockFilterIndexTo2", "riprap_every_block.kvn", "FINESOIL             2",
+     "INDEX                1", "INDEX                2"},
+    {"FilterLayersIndexTo0", "riprap_filter_layers.kvn", "FINESOIL             1",
+     "INDEX                1", "INDEX                0"},
+    {"FilterLayersIndexTo2", "riprap_filter_layers.kvn", "FINESOIL             1",
+     "INDEX                1", "INDEX                2"},
+};
+
+INSTANTIATE_TEST_SUITE_P(FilterSoils, ValidSeedEditTest, ::testing::ValuesIn(kFilterIndexEdits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, ValidSeedEditTest,
+    ::testing::Values(SeedEdit{"VolumeSeriesForcedToConvert", "detention.kvn", "\nXYVOL\n",
+                               "FORCECONVERTUNITS    0", "FORCECONVERTUNITS    1"},
+                      SeedEdit{"AreaSeriesForcedToConvert", "detention.kvn", "\nXYAREA\n",
+                               "FORCECONVERTUNITS    0", "FORCECONVERTUNITS    1"},
+                      SeedEdit{"PhotoCountTypeTo0", "gradation_photos.kvn", "DIGIGRADGUID",
+                               "COUNTTYPE            1", "COUNTTYPE            0"},
+                      SeedEdit{"PhotoCountTypeTo2", "gradation_photos.kvn", "DIGIGRADGUID",
+                               "COUNTTYPE            1", "COUNTTYPE            2"},
+                      SeedEdit{"ChannelGuidDigitInUpperCase", "cross_sections.kvn", "CHANNELGUID",
+                               "5b1f0c7e", "5b1f0cDe"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A save that is not what the read of the seed with the edited card alone gives: the edit
+// lost, or cards of another analysis changed or gone (those that a valid edit of the same card
+// brings in its own analysis). The save of the read itself passes; each fault is refused.
+struct FaultySave {
+  SeedEdit edit;
+  std::string after;  // the fault is the first `from` after this text of the save
+  std::string from;   // empty: the save is the seed's save
+  std::string to;
+};
+
+std::ostream& operator<<(std::ostream& out, const FaultySave& fault) {
+  return out << fault.edit.name;
+}
+
+class FaultySaveTest : public ::testing::TestWithParam<FaultySave> {};
+
+TEST_P(FaultySaveTest, IsRefused) {
+  const FaultySave& fault = GetParam();
+  const EditRead read = ReadTheEdit(fault.edit);
+  ASSERT_NE(read.at, std::string::npos);
+  std::string faulty = read.seedSave;
+  if (!fault.from.empty()) {
+    faulty = read.save;
+    const std::size_t at = faulty.find(fault.from, faulty.find(fault.after));
+    ASSERT_NE(at, std::string::npos) << fault.from;
+    faulty.replace(at, fault.from.size(), fault.to);
+  }
+  ASSERT_NE(faulty, read.save);
+  EXPECT_TRUE(one_byte_damage::CarriesTheEdit(read.seed, read.mutant, read.at, read.seedSave,
+                                              read.save, read.save));
+  EXPECT_FALSE(one_byte_damage::CarriesTheEdit(read.seed, read.mutant, read.at, read.seedSave,
+                                               faulty, read.save));
+}
+
+const SeedEdit kSwaleSoilClass{"", "lining_two_linings.kvn", "\"Grass swale\"",
+                               "SOILCLASS            3", "SOILCLASS            4"};
+const SeedEdit kSwaleChannel{"", "lining_two_linings.kvn", "\"Grass swale\"",
+                             "SELCHANNEL           0", "SELCHANNEL           2"};
+const std::string kCoefficients =
+    "\tC1                   1.070000\n"
+    "\tC2                   14.300000\n"
+    "\tC3                   47.700000\n"
+    "\tC4                   1.420000\n"
+    "\tC5                   -0.610000\n"
+    "\tC6                   0.000100\n";
+
+SeedEdit Named(SeedEdit edit, const char* name) {
+  edit.name = name;
+  return edit;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, FaultySaveTest,
+    ::testing::Values(
+        FaultySave{Named(kSwaleSoilClass, "SoilClassLost"), "", "", ""},
+        FaultySave{Named(kSwaleSoilClass, "SoilClassLostItsCoefficientsTaken"), "\"Grass swale\"",
+                   "SOILCLASS            4", "SOILCLASS            3"},
+        FaultySave{Named(kSwaleSoilClass, "AnotherLiningsCoefficientChanged"),
+                   "\"Riprap on the ditch\"", "C3                   47.700000",
+                   "C3                   47.800000"},
+        FaultySave{Named(kSwaleSoilClass, "AnotherLiningsCoefficientsGone"),
+                   "\"Riprap on the ditch\"", kCoefficients, ""},
+        FaultySave{Named(kSwaleChannel, "ChannelPositionLost"), "", "", ""},
+        FaultySave{Named(kSwaleChannel, "AnotherAnalysisLinkGuidMoved"), "\"Riprap on the ditch\"",
+                   "787ccf32-4e58-4beb-bdc4-c5f84047ae66", "10849dc9-cd9e-4059-8a93-2cf5595540f6"},
+        FaultySave{
+            SeedEdit{"AnotherChannelsPointsGone", "cross_sections.kvn", "\"Channel Analysis\"",
+                     "CHANNELTYPE          4", "CHANNELTYPE          0"},
+            "\"Surveyed ditch\"",
+            "STATION    11.525000 STATIONELEV 1.542000 STATIONMANNINGS 0.024100\n", ""},
+        FaultySave{SeedEdit{"DefaultValuedCardLost", "cross_sections.kvn", "\"Surveyed ditch\"",
+                            "OVERRIDE             0", "OVERRIDE             1"},
+                   "", "", ""},
+        FaultySave{SeedEdit{"PhotoCountTypeLostTheCountsTaken", "gradation_photos.kvn",
+                            "DIGIGRADGUID", "COUNTTYPE            1", "COUNTTYPE            2"},
+                   "DIGIGRADGUID", "COUNTTYPE            2", "COUNTTYPE            1"},
+        FaultySave{Named(kFilterIndexEdits[5], "FilterIndexLost"), "", "", ""},
+        FaultySave{SeedEdit{"ForcedConversionLost", "detention.kvn", "\nXYAREA\n",
+                            "FORCECONVERTUNITS    0", "FORCECONVERTUNITS    1"},
+                   "", "", ""}),
+    [](const auto& info) { return std::string(info.param.edit.name); });
 
 // A seed of the project reader's target as the target takes it: the kinds of its analyses,
 // and why it is not compared (read with a word, or saving otherwise at a second read with
