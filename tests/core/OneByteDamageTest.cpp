@@ -384,9 +384,8 @@ EditRead ReadTheEdit(const SeedEdit& edit) {
 }
 
 // Valid edits whose read changes other cards of the analysis than the edited one (another
-// series' unused x column renumbered, the count's type following the photo analysis's, the
-// fine soil following a filter soil's index), and a GUID digit saved in lower case: each
-// passes the target's check as the target makes it.
+// series' unused x column renumbered, the fine soil following a filter soil's index), and a GUID
+// digit saved in lower case: each passes the target's check as the target makes it.
 class ValidSeedEditTest : public ::testing::TestWithParam<SeedEdit> {};
 
 TEST_P(ValidSeedEditTest, PassesTheTargetsCheck) {
@@ -425,13 +424,37 @@ INSTANTIATE_TEST_SUITE_P(
                                "FORCECONVERTUNITS    0", "FORCECONVERTUNITS    1"},
                       SeedEdit{"AreaSeriesForcedToConvert", "detention.kvn", "\nXYAREA\n",
                                "FORCECONVERTUNITS    0", "FORCECONVERTUNITS    1"},
-                      SeedEdit{"PhotoCountTypeTo0", "gradation_photos.kvn", "DIGIGRADGUID",
-                               "COUNTTYPE            1", "COUNTTYPE            0"},
-                      SeedEdit{"PhotoCountTypeTo2", "gradation_photos.kvn", "DIGIGRADGUID",
-                               "COUNTTYPE            1", "COUNTTYPE            2"},
                       SeedEdit{"ChannelGuidDigitInUpperCase", "cross_sections.kvn", "CHANNELGUID",
                                "5b1f0c7e", "5b1f0cDe"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A photo set carries its gradation's count type: an edit of either card leaves the two apart,
+// which the read names (so the target compares no save of it), whichever was edited.
+TEST(PhotoCountTypeEditTest, IsNamedByTheRead) {
+  const std::string seed = TestSupport::ReadWholeFile(
+      TestSupport::TestDataPath("fuzz/project_reader/gradation_photos.kvn"));
+  for (const char* after : {"GRADATIONNAME", "DIGIGRADGUID"}) {
+    for (const char* edited : {"COUNTTYPE            0", "COUNTTYPE            2"}) {
+      SCOPED_TRACE(std::string(after) + ": " + edited);
+      std::string mutant = seed;
+      const std::size_t card = mutant.find("COUNTTYPE            1", mutant.find(after));
+      ASSERT_NE(card, std::string::npos);
+      mutant.replace(card, std::string(edited).size(), edited);
+      TestSupport::ResetProject();
+      const TestSupport::MessageCollector quiet;
+      const TestSupport::ScratchFile in(mutant);
+      KorvaneProject::ProjectReadReport report;
+      {
+        const KorvaneProject::ProjectReadReport::Scope scope(report);
+        EXPECT_TRUE(KorvaneProject::EKorvaneProject::Read(in.get()));
+      }
+      EXPECT_TRUE(report.ReadWithProblems());
+      EXPECT_NE(report.Message("fuzz.kvn").find("COUNTTYPE"), std::string::npos)
+          << report.Message("fuzz.kvn");
+      TestSupport::ResetProject();
+    }
+  }
+}
 
 // A save that is not what the read of the seed with the edited card alone gives: the edit
 // lost, or cards of another analysis changed or gone (those that a valid edit of the same card
@@ -506,9 +529,6 @@ INSTANTIATE_TEST_SUITE_P(
         FaultySave{SeedEdit{"DefaultValuedCardLost", "cross_sections.kvn", "\"Surveyed ditch\"",
                             "OVERRIDE             0", "OVERRIDE             1"},
                    "", "", ""},
-        FaultySave{SeedEdit{"PhotoCountTypeLostTheCountsTaken", "gradation_photos.kvn",
-                            "DIGIGRADGUID", "COUNTTYPE            1", "COUNTTYPE            2"},
-                   "DIGIGRADGUID", "COUNTTYPE            2", "COUNTTYPE            1"},
         FaultySave{Named(kFilterIndexEdits[5], "FilterIndexLost"), "", "", ""},
         FaultySave{SeedEdit{"ForcedConversionLost", "detention.kvn", "\nXYAREA\n",
                             "FORCECONVERTUNITS    0", "FORCECONVERTUNITS    1"},
