@@ -24,19 +24,6 @@ namespace {
 
 using namespace TakerCases;
 
-// What a batch run's compute of every analysis says, in project order.
-std::string BatchSays() {
-  const TestSupport::MessageCollector messages;
-  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
-    EKorvaneProject::GetCalcAt(i)->Compute();
-  }
-  std::string said;
-  for (const TestSupport::MessageCollector::Message& message : messages.Messages()) {
-    said += message.text + "\n";
-  }
-  return said;
-}
-
 // The trace of the report of the analysis at the index.
 std::string PaperOf(int index) {
   const TestSupport::TempDir dir;
@@ -71,7 +58,7 @@ TEST_F(DeletedSourceEveryTakerTest, EveryTakerKeepsItsDesignMarkedWithWhyItsSour
       EKorvaneProject::DeleteCalc(0);
     }
 
-    EXPECT_TRUE(EveryMarkGives(BatchSays(), deleted));
+    EXPECT_TRUE(EveryMarkGives(TestSupport::ComputedProjectSays(), deleted));
     ExpectSameDesign(before, taker->design());
     EXPECT_TRUE(EveryMarkGives(PaperOf(Last()), deleted));
 
@@ -95,7 +82,7 @@ TEST_F(DeletedSourceEveryTakerTest, EveryTakerKeepsItsDesignMarkedWithWhyItsSour
     KorvaneProject::ProjectReadReport report;
     PositionLinkProjects::ReadFresh(saved, report);
     EXPECT_TRUE(report.Empty()) << report.Message("saved.kvn");
-    EXPECT_TRUE(EveryMarkGives(BatchSays(), deleted));
+    EXPECT_TRUE(EveryMarkGives(TestSupport::ComputedProjectSays(), deleted));
     ExpectSameDesign(before, taker->design());
   }
 }

@@ -185,25 +185,10 @@ class SubDialogsAnswered {
   QPointer<QDialog> m_sub;
 };
 
-class DiscardChangesTest : public ShellTest, public ::testing::WithParamInterface<int> {
+class DiscardChangesTest : public DiscardQuestionTest, public ::testing::WithParamInterface<int> {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    m_previous = CDialogTavik::SetDiscardQuestion({});
-    InstallDiscardQuestion();
-  }
-  void TearDown() override {
-    CDialogTavik::SetDiscardQuestion(m_previous);
-    ShellTest::TearDown();
-  }
-
   // Reads the project afresh; the index of its first analysis of the kind (-1: none).
-  int Load() {
-    EKorvaneProject::ResetAll();
-    TestSupport::ScratchFile in(TestSupport::ReadWholeFile(TestSupport::TestDataPath(kProject)));
-    EXPECT_TRUE(EKorvaneProject::Read(in.get()));
-    return EKorvaneProject::FindCalcOfType(0, GetParam());
-  }
+  static int Load() { return LoadFirstOfKind(kProject, GetParam()); }
 
   // Opens the analysis's dialog, answered by `answer`.
   void Open(int index, const std::function<void(QWidget& dialog)>& answer) {
@@ -222,7 +207,6 @@ class DiscardChangesTest : public ShellTest, public ::testing::WithParamInterfac
     EXPECT_TRUE(answered);
   }
 
-  CDialogTavik::DiscardQuestion m_previous;
   SubDialogsAnswered m_others;
   TestSupport::MessageCollector m_messages;
 };

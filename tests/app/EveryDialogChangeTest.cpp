@@ -396,27 +396,11 @@ void PressOk(QDialog& dialog) {
       {});
 }
 
-class EveryDialogChangeTest : public ShellTest,
+class EveryDialogChangeTest : public DiscardQuestionTest,
                               public ::testing::WithParamInterface<std::tuple<const char*, int>> {
  protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    m_previous = CDialogTavik::SetDiscardQuestion({});
-    InstallDiscardQuestion();
-  }
-  void TearDown() override {
-    CDialogTavik::SetDiscardQuestion(m_previous);
-    ShellTest::TearDown();
-  }
-
   // Reads the project afresh; the index of its first analysis of the kind (-1: none).
-  int Load() {
-    EKorvaneProject::ResetAll();
-    TestSupport::ScratchFile in(
-        TestSupport::ReadWholeFile(TestSupport::TestDataPath(std::get<0>(GetParam()))));
-    EXPECT_TRUE(EKorvaneProject::Read(in.get()));
-    return EKorvaneProject::FindCalcOfType(0, Kind());
-  }
+  static int Load() { return LoadFirstOfKind(std::get<0>(GetParam()), Kind()); }
 
   static int Kind() { return std::get<1>(GetParam()); }
 
@@ -690,7 +674,6 @@ class EveryDialogChangeTest : public ShellTest,
     return true;
   }
 
-  CDialogTavik::DiscardQuestion m_previous;
   TestSupport::MessageCollector m_messages;
   // The classes of the dialogs on the way to the one walked, and the buttons between them.
   std::vector<std::string> m_classes;

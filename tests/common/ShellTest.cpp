@@ -17,6 +17,7 @@
 #include "app/CommandIds.h"
 #include "app/KorvaneApp.h"
 #include "app/MainFrame.h"
+#include "app/MessageBoxSink.h"
 #include "app/RegisterEditors.h"
 #include "app/TreeBar.h"
 #include "calcs/profiles/ProfileDatabase.h"
@@ -326,6 +327,24 @@ void ShellTest::TearDown() {
   KorvaneProject::EKorvaneProject::ResetAll();
   ProfileDatabase::ResetProfileDatabase();
   ZovCalcs::SetMessageSink({});
+}
+
+void DiscardQuestionTest::SetUp() {
+  ShellTest::SetUp();
+  m_previous = CDialogTavik::SetDiscardQuestion({});
+  InstallDiscardQuestion();
+}
+
+void DiscardQuestionTest::TearDown() {
+  CDialogTavik::SetDiscardQuestion(m_previous);
+  ShellTest::TearDown();
+}
+
+int DiscardQuestionTest::LoadFirstOfKind(const std::string& fixture, int kind) {
+  KorvaneProject::EKorvaneProject::ResetAll();
+  TestSupport::ScratchFile in(TestSupport::ReadWholeFile(TestSupport::TestDataPath(fixture)));
+  EXPECT_TRUE(KorvaneProject::EKorvaneProject::Read(in.get()));
+  return KorvaneProject::EKorvaneProject::FindCalcOfType(0, kind);
 }
 
 void ShellTest::AnswerNextDialog(const std::function<void(QWidget* dialog)>& answer) {

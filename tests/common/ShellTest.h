@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "kit/DocumentViewer.h"
+#include "tavikutil/DialogTavik.h"
 #include "tests/common/QtTestApp.h"
 
 // Clicks the standard button of the dialog's button box.
@@ -113,4 +114,18 @@ class ShellTest : public ::testing::Test, public TestSupport::WithApplication {
     m_openedDocuments.push_back(url.toString().toStdString());
     return true;
   }};
+};
+
+// The shell with the program's question before a dialog throws its changes away, as the
+// window asks it.
+class DiscardQuestionTest : public ShellTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Reads the fixture project afresh; the index of its first analysis of the kind (-1: none).
+  static int LoadFirstOfKind(const std::string& fixture, int kind);
+
+ private:
+  CDialogTavik::DiscardQuestion m_previous;
 };

@@ -66,6 +66,18 @@ std::string WrittenProject() {
   return file.Contents();
 }
 
+std::string ComputedProjectSays() {
+  const MessageCollector messages;
+  for (int i = 0; i < KorvaneProject::EKorvaneProject::GetNumCalcs(); ++i) {
+    KorvaneProject::EKorvaneProject::GetCalcAt(i)->Compute();
+  }
+  std::string said;
+  for (const MessageCollector::Message& message : messages.Messages()) {
+    said += message.text + "\n";
+  }
+  return said;
+}
+
 std::string Written(const ZovCalcs::EZovCalcs& calc) {
   ScratchFile file;
   EXPECT_TRUE(calc.WriteToFile(file.get()));

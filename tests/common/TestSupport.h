@@ -60,6 +60,10 @@ std::string Written(const ZovCalcs::EZovCalcs& calc);
 // The open project as it writes it to a file (the write must succeed).
 std::string WrittenProject();
 
+// What a batch run's compute of every analysis of the open project says, in project order, a
+// message a line.
+std::string ComputedProjectSays();
+
 // A private temporary folder, removed with everything in it.
 class TempDir {
  public:

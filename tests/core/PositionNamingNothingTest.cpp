@@ -136,14 +136,7 @@ TEST_P(PositionNamingNothingTest, IsNamedOnItsLineAndWhatItFedIsMarked) {
       << report.Message("damaged.kvn");
 
   // A batch run's compute names what the position fed, kept.
-  const TestSupport::MessageCollector messages;
-  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
-    EKorvaneProject::GetCalcAt(i)->Compute();
-  }
-  std::string said;
-  for (const TestSupport::MessageCollector::Message& message : messages.Messages()) {
-    said += message.text + "\n";
-  }
+  const std::string said = TestSupport::ComputedProjectSays();
   EXPECT_NE(said.find("no longer gives a value: its position (" + c.positionKeyword + " " + value +
                       ") names no " + c.what + " analysis of the project"),
             std::string::npos)

@@ -26,19 +26,6 @@ using namespace PositionLinkProjects;
 
 using TakerCases::LinkCase;
 
-// What a batch run's compute of every analysis says.
-std::string ComputeSays() {
-  const TestSupport::MessageCollector messages;
-  for (int i = 0; i < EKorvaneProject::GetNumCalcs(); ++i) {
-    EKorvaneProject::GetCalcAt(i)->Compute();
-  }
-  std::string said;
-  for (const TestSupport::MessageCollector::Message& message : messages.Messages()) {
-    said += message.text + "\n";
-  }
-  return said;
-}
-
 using PositionOfNothingSaveTest = ShellTest;
 
 // Every link of the registry, its GUID card gone and its position past the project's analyses
@@ -65,7 +52,7 @@ TEST_F(PositionOfNothingSaveTest, OkLeavesAStateThatReadsBackCleanWithWhatItKept
         ReadFresh(WithoutGuid(clean, cards.guidKeyword, cards.positionKeyword, position), report);
       }
       ASSERT_TRUE(report.ReadWithProblems());
-      ComputeSays();
+      TestSupport::ComputedProjectSays();
       const std::vector<double> kept = taker.design();
       const std::string asRead = "its position (" + std::string(cards.positionKeyword) + " " +
                                  std::to_string(position) + ") names no " + cards.what +
@@ -91,7 +78,7 @@ TEST_F(PositionOfNothingSaveTest, OkLeavesAStateThatReadsBackCleanWithWhatItKept
       ProjectReadReport again;
       ReadFresh(saved, again);
       EXPECT_TRUE(again.Empty()) << again.Message("saved.kvn");
-      EXPECT_TRUE(TakerCases::EveryMarkGives(ComputeSays(), asRead));
+      EXPECT_TRUE(TakerCases::EveryMarkGives(TestSupport::ComputedProjectSays(), asRead));
       EXPECT_EQ(taker.design(), kept);
       // A fixed point: saved again, byte for byte.
       ProjectReadReport third;
