@@ -23,8 +23,13 @@
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -328,6 +333,87 @@ std::string ClassOf(const QWidget& widget) {
   return widget.metaObject()->className();
 }
 
+// The dialog classes the walks reached (without their namespaces), and how many walks ran.
+std::set<std::string>& ReachedClasses() {
+  static std::set<std::string> reached;
+  return reached;
+}
+std::size_t& WalksRun() {
+  static std::size_t walks = 0;
+  return walks;
+}
+
+// The program's dialogs that the walks do not reach, each with why. Every other dialog class
+// of the sources must be reached by the walk of some kind.
+const std::map<std::string, const char*> kNotWalked = {
+    {"CProtectionGridDialog", "the frame the lining's and the riprap's dialogs share"},
+    {"CAboutDlg", "opened from the Help menu"},
+    {"CDlgItemNotes", "opened from the project tree"},
+    {"CDlgProjectNotes", "opened from the project menu"},
+    {"CDlgProfileExport", "opened from the criteria profiles' menu"},
+    {"CDlgKrvProfile", "opened from the criteria profiles' menu"},
+    {"CDlgReportGenerator", "opened from the report command"},
+    {"CDlgPlotViewValues", "opened from a plot window"},
+    {"CDlgPlotExport", "opened from a plot window"},
+    {"CDlgPlotDisplayOptions", "opened from a plot window"},
+    {"CDlgAxisTitles", "opened from a plot window's options"},
+    {"CDlgInconsistentSlopes", "opened by the time of concentration's OK, not by a button"},
+    // Opened from an analysis's dialog where the fixtures give the walk no way to them yet.
+    {"CDlgParticleCount",
+     "the Define button of a particle count, a gradation the fixture's is not"},
+    {"CDlgWave", "the wave button of a wave attack, a structure the fixture's riprap is not"},
+    {"CDlgDigitalGradation", "a photograph of a photo set, which needs an image file"},
+    {"CNumberEntryDlg", "the scale line drawn on a photograph"},
+};
+
+// The names of the dialog classes the program's sources declare.
+std::set<std::string> DialogClassesInSources() {
+  namespace fs = std::filesystem;
+  const std::regex declaration(
+      R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+(?:CDialogTavik|CProtectionGridDialog)\b)");
+  std::set<std::string> classes;
+  for (const char* folder : {"app", "calcs", "kit", "report", "tavikutil"}) {
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(KORVANE_SOURCE_DIR) / folder)) {
+      if (entry.path().extension() != ".h") {
+        continue;
+      }
+      const std::string text = TestSupport::ReadWholeFile(entry.path().string());
+      for (auto match = std::sregex_iterator(text.begin(), text.end(), declaration);
+           match != std::sregex_iterator(); ++match) {
+        classes.insert((*match)[1]);
+      }
+    }
+  }
+  return classes;
+}
+
+// After a run that walked every kind in every project: a dialog class that no walk reached
+// and that is not listed as out of the walks' way fails by name, as does a listed one that a
+// walk now reaches.
+class EveryDialogWalked : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    if (WalksRun() < std::size(kProjects) * ZovCalcs::CalculatorTypeIds().size()) {
+      return;
+    }
+    for (const std::string& name : DialogClassesInSources()) {
+      const bool reached = ReachedClasses().count(name) > 0;
+      const auto listed = kNotWalked.find(name);
+      if (!reached && listed == kNotWalked.end()) {
+        ADD_FAILURE() << name << ": no walk from an analysis's dialog reaches this dialog";
+      }
+      if (reached && listed != kNotWalked.end()) {
+        ADD_FAILURE() << name << " is reached by a walk, though listed as not (" << listed->second
+                      << ")";
+      }
+    }
+  }
+};
+
+[[maybe_unused]] const ::testing::Environment* const kEveryDialogWalked =
+    ::testing::AddGlobalTestEnvironment(new EveryDialogWalked);
+
 // Closes the dialog as Cancel does, unasked.
 void CloseUnasked(QDialog& dialog) {
   CDialogTavik::DiscardQuestion previous = CDialogTavik::SetDiscardQuestion({});
@@ -509,6 +595,7 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
         << Name(path) << ": not reached";
     m_classes.resize(path.size());
     m_classes.push_back(className);
+    ReachedClasses().insert(className.substr(className.rfind(':') + 1));
     m_reached.push_back(Name(path));
     if (!watches) {
       ADD_FAILURE() << Name(path) << ": keeps no record of what its OK would store (WatchRecord)";
@@ -686,6 +773,7 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
 }  // namespace
 
 TEST_P(EveryDialogChangeTest, EveryDialogAsksByWhatOkWouldStore) {
+  ++WalksRun();
   if (Load() < 0) {
     ASSERT_STRNE(std::get<0>(GetParam()), kEveryKind)
         << "the project holds no " << KindName(Kind());
