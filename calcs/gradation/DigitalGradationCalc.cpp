@@ -281,7 +281,10 @@ KeywordCards::CardField<EDigitalGradationCalc> EdgeParticlesCard() {
             }
             std::string text;
             for (const int position : calc.m_edgeParticles) {
-              text += (text.empty() ? "" : " ") + TextHelpers::IntToText(position);
+              if (!text.empty()) {
+                text += ' ';
+              }
+              text += TextHelpers::IntToText(position);
             }
             return KeywordCards::WriteLaidOutCard(layout, kKeyword, text, out);
           }};
