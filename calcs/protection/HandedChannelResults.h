@@ -22,11 +22,11 @@ struct HandedChannelResults {
   // Where the section has a bottom.
   static constexpr Result kBottomWidth = RiprapResult<Channel>(
       "Bottom Width", [](const Channel& c) { return c.m_bottomWidth; }, RiprapUnits::kLength);
-  // Of a trapezoid, where the structure shows them.
+  // Of a trapezoid, where the structure shows them, said as the channel's own rows say them.
   static constexpr Result kSideSlope1 = RiprapResult<Channel>(
-      "Side Slope 1", [](const Channel& c) { return c.m_sideSlope1; }, RiprapUnits::kSlope);
+      "Side Slope 1", [](const Channel& c) { return c.m_sideSlope1; }, DisplayUnits::kSideSlope);
   static constexpr Result kSideSlope2 = RiprapResult<Channel>(
-      "Side Slope 2", [](const Channel& c) { return c.m_sideSlope2; }, RiprapUnits::kSlope);
+      "Side Slope 2", [](const Channel& c) { return c.m_sideSlope2; }, DisplayUnits::kSideSlope);
   static constexpr Result kArea = RiprapResult<Channel>(
       "Area", [](const Channel& c) { return c.m_area; }, RiprapUnits::kArea);
   static constexpr Result kTopWidth = RiprapResult<Channel>(

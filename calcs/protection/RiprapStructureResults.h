@@ -332,9 +332,11 @@ struct BendwaySpurResults {
   static constexpr BendwaySpurResult kMaxHeight = RiprapResult<EBendwaySpurs>(
       "Maximum Spur Height", [](const EBendwaySpurs& s) { return s.m_maxHeight; },
       RiprapUnits::kLength);
+  // Kept as rise over run (0.5, a 1V:2H face), said as run per unit rise as every side slope is.
   static constexpr BendwaySpurResult kMaxSideSlope = RiprapResult<EBendwaySpurs>(
-      "Maximum Side Slopes of the Spur", [](const EBendwaySpurs& s) { return s.m_maxSideSlope; },
-      RiprapUnits::kSlope);
+      "Maximum Side Slopes of the Spur",
+      [](const EBendwaySpurs& s) { return s.m_maxSideSlope > 0.0 ? 1.0 / s.m_maxSideSlope : 0.0; },
+      DisplayUnits::kSideSlope);
 };
 inline constexpr std::array kBendwaySpurResults{
     &BendwaySpurResults::kEffectiveLength, &BendwaySpurResults::kNoseSpacing,

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -662,6 +663,46 @@ TEST_P(FixtureHeadingTest, EveryFixturesHeadingsHeadSomething) {
 INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, FixtureHeadingTest,
                          ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
 
+// Each side slope a text prints with a number ("Side Slope 1: 3.000 H : 1V", "Side Slope 2 (Z2):
+// 6.0000 H : 1V", "Maximum Side Slopes of the Spur: 2.000 H : 1V", a mark's "Side Slope 1 is
+// 2.000 H : 1V"), with the word after the number.
+std::vector<std::string> SideSlopesPrinted(const std::string& text) {
+  static const std::regex kSideSlope(R"(Side Slope[^:\n]{0,16}(: | is )[-0-9.]+ +[^ \n]+)");
+  std::vector<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), kSideSlope);
+       it != std::sregex_iterator(); ++it) {
+    found.push_back(it->str());
+  }
+  return found;
+}
+
+class FixtureSideSlopeTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
+
+// A side slope is a run per unit rise wherever it prints: every file's report, in each format
+// and unit system, says each side slope as the rows that take it do ("H : 1V"), never as a
+// grade in ft/ft or m/m (a riprap structure's channel once printed its side slopes so).
+TEST_P(FixtureSideSlopeTest, EverySideSlopePrintsAsRunPerRise) {
+  const ReportTest::FormatCase f = GetParam();
+  int printed = 0;
+  for (const std::string& fixture : Fixtures()) {
+    SCOPED_TRACE(fixture);
+    const std::string path = RenderedReport(fixture, std::string(), nullptr, f.format, f.si);
+    if (path.empty()) {
+      continue;
+    }
+    const std::string text =
+        f.format == ReportFormat::kPdf ? ReportTest::PdfText(path) : ReportTest::RtfText(path);
+    for (const std::string& slope : SideSlopesPrinted(text)) {
+      ++printed;
+      EXPECT_EQ(slope.substr(slope.rfind(' ') + 1), "H") << slope;
+    }
+  }
+  EXPECT_GT(printed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(FormatsAndUnits, FixtureSideSlopeTest,
+                         ::testing::ValuesIn(ReportTest::kFormatCases), ReportTest::FormatCaseName);
+
 class KeepRuleTest : public ::testing::TestWithParam<ReportTest::FormatCase> {};
 
 // One project of every kind of analysis in one report: no page ends with a heading, no
@@ -1131,7 +1172,7 @@ const UsedCase kUsedCases[] = {
      {},
      {"Channel Parameters Select Channel: Own channel Design Flow: 250.000 cfs Channel Depth: "
       "1.739 ft Slope: 0.0050 ft/ft "
-      "Bottom Width: 12.000 ft Side Slope 1: 3.000 ft/ft Side Slope 2: 3.000 ft/ft Area: 29.935 "
+      "Bottom Width: 12.000 ft Side Slope 1: 3.000 H : 1V Side Slope 2: 3.000 H : 1V Area: 29.935 "
       "ft^2 Top Width: 22.433 ft Wetted Perimeter: 22.997 ft Hydraulic Radius: 1.302 ft Input "
       "Parameters",
       "Computed D50: 6.819 in Computed D50: 0.568 ft"},
@@ -1212,7 +1253,8 @@ std::vector<std::vector<std::string>> RtfTableRows(const std::string& path) {
         i += 5;
       } else if (rtf.compare(i, 3, "{\\f") == 0) {
         i = rtf.find(' ', i) + 1;
-      } else if (rtf.compare(i, 2, "\\u") == 0 && std::isdigit(static_cast<unsigned char>(rtf[i + 2]))) {
+      } else if (rtf.compare(i, 2, "\\u") == 0 &&
+                 std::isdigit(static_cast<unsigned char>(rtf[i + 2]))) {
         cell += '?';
         i = rtf.find('?', i) + 1;
       } else if (rtf[i] == '\\') {
@@ -1305,8 +1347,10 @@ TEST(TableDigitsTest, EveryTableOfEveryKindPrintsInSIAtLeastItsUSDigits) {
       EKorvaneProject::ResetAll();
       ZovCalcs::SetMessageSink(shown);
     }
-    const std::string us = RenderedReport(fixture, std::string(), nullptr, ReportFormat::kRtf, false);
-    const std::string si = RenderedReport(fixture, std::string(), nullptr, ReportFormat::kRtf, true);
+    const std::string us =
+        RenderedReport(fixture, std::string(), nullptr, ReportFormat::kRtf, false);
+    const std::string si =
+        RenderedReport(fixture, std::string(), nullptr, ReportFormat::kRtf, true);
     if (us.empty() || si.empty()) {
       continue;
     }

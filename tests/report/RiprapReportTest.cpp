@@ -324,6 +324,23 @@ TEST_F(RiprapReportSectionTest, TheBendwaySpursPrintTheirSetValuesAsTheGridShows
   EXPECT_FALSE(Has(si, "Minimum Top Width of Embankment Spurs: 0.914 m"));
 }
 
+// The spurs' steepest side slope, kept as a rise of 0.5 per unit run, prints as every side slope
+// does, as run per unit rise (a 1V:2H face), in both unit systems.
+TEST_F(RiprapReportSectionTest, TheSpursSideSlopePrintsAsRunPerRise) {
+  RiprapCalcs::ERiprapBendwaySpursWeirs& bendway =
+      AddRiprap("Spurs", ERiprapCalcs::BENDWAY).Bendway();
+  bendway.SetSelType(RiprapCalcs::ERiprapBendwaySpursWeirs::SPURS);
+  bendway.Spurs().m_width = 100.0;
+  bendway.Spurs().m_bankHeight = 8.0;
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::SetUnits(si);
+    const std::vector<std::string> lines = Section(ReportFormat::kRtf, "Spurs");
+    EXPECT_TRUE(Has(lines, "Maximum Side Slopes of the Spur: 2.000 H : 1V"));
+  }
+  EKorvaneProject::SetUnits(false);
+}
+
 // A selector outside its list prints an empty paragraph, and the lines after it go as
 // the list's other value says; a local pier velocity replaces the average one and its
 // factor; a guide bank has no abutment type.
