@@ -4,6 +4,7 @@
 #include <span>
 
 #include "calcs/protection/RiprapRanges.h"
+#include "calcs/protection/RiprapStructureResults.h"
 #include "core/BusyCursor.h"
 #include "core/ShownQuantity.h"
 #include "core/TextHelpers.h"
@@ -118,9 +119,9 @@ bool EWave::ReadFromFile(std::FILE* in) {
 }
 
 std::string TenPercentWaveText(const EWave& wave, bool si) {
-  KeywordCards::ShownQuantity shown = KeywordCards::ReportLine(kDesignHeightInput, wave, si);
-  shown.value = KeywordCards::ShownIn(wave.GetHeight10(), kDesignHeightInput.Unit(), si);
-  return KeywordCards::EnteredNumber(shown);
+  const KeywordCards::ShownQuantity shown =
+      KeywordCards::ReportLine(RiprapCalcs::DesignWaveResults::kHeight10, wave, si);
+  return KeywordCards::ResultNumber(shown) + " " + shown.unit;
 }
 
 }  // namespace WaveCalcs

@@ -121,8 +121,8 @@ inline constexpr KeywordCards::InputField<EWave> kDesignHeightInput =
                                     RiprapRanges::kDesignWaveHeight);
 inline constexpr const KeywordCards::InputField<EWave>* kDesignWaveInputs[] = {&kDesignHeightInput};
 
-// The ten percent wave, the least design wave, as the design wave's row shows a value: with as
-// many digits, so that the two compare.
+// The ten percent wave, the least design wave, with its unit, as its own row and line show it
+// ("1.869 ft", "0.5696 m"): one quantity at one number of digits wherever it is said.
 std::string TenPercentWaveText(const EWave& wave, bool si);
 
 }  // namespace WaveCalcs

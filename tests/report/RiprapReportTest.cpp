@@ -136,7 +136,8 @@ const ExpectedLines kExpected[] = {
       "Computed D50: 399.009 mm"}},
     // The engine's design wave and Hudson stone: W50 225.886 lb, D50 1.17133 ft. The drag
     // coefficient 0.001 (1.1 + 0.0107 x 50) = 0.001635 prints two significant digits; the wind
-    // coefficient 0.0107 per ft/s is 0.0107 x 3.27103 = 0.0350 per m/s.
+    // coefficient 0.0107 per ft/s is 0.0107 x 3.27103 = 0.0350 per m/s. The least design wave,
+    // the 10 % wave 1.27 x 1.47147 = 1.86877 ft (0.569601 m), is said at its own line's digits.
     {"Hudson wave",
      {"Riprap Type: Wave Attack",
       "Wave Input Parameters",
@@ -154,13 +155,15 @@ const ExpectedLines kExpected[] = {
       "Angle of Slope Inclination: 2.000:1 (H:V)",
       "Hudson Method is Selected",
       "Design Wave Height: 3.000 ft",
+      "Minimum value is the Ten Percent Wave: 1.869 ft",
       "Empirical Riprap Coefficient: 2.200",
       "Unit Weight of Riprap: 165.360 lb/ft^3",
       "Weight of Median Riprap Particle Size: 225.886 lb",
       "Computed D50: 14.056 in",
       "No channel used in calculations"},
      {"Wind Velocity Coefficient: 0.0350", "Coefficient of Drag: 0.0016",
-      "Significant Wave Height: 0.4485 m", "Wave Period: 1.947 s",
+      "Significant Wave Height: 0.4485 m", "Wave Period: 1.947 s", "10% Wave Height: 0.5696 m",
+      "Design Wave Height: 0.9144 m", "Minimum value is the Ten Percent Wave: 0.5696 m",
       "Angle of Slope Inclination: 2.000:1 (H:V)",
       "Weight of Median Riprap Particle Size: 102.4603 kg", "Computed D50: 357.022 mm"}},
     {"Pilarczyk wave",

@@ -269,6 +269,12 @@ TEST_F(RiprapTakenRevetment, TheEmbankmentNamesTheValuesThatAreNoLongerTheWeirs)
             "the weir now gives 12.000 ft; Transfer Values From Weir Calculator takes it");
   EXPECT_EQ(RiprapCalcs::TakenValueNote(differences[1], true),
             "the weir now gives 3.6576 m; Transfer Values From Weir Calculator takes it");
+  // A flow's mark carries at least the digits of its row: 48.9007 cfs is 1.38471 cms, at two
+  // decimals more in a unit 0.0283 times as large, never 1.385 cms.
+  EXPECT_EQ(RiprapCalcs::TakenValueNote(differences[0], false),
+            "the weir now gives 48.901 cfs; Transfer Values From Weir Calculator takes it");
+  EXPECT_EQ(RiprapCalcs::TakenValueNote(differences[0], true),
+            "the weir now gives 1.38471 cms; Transfer Values From Weir Calculator takes it");
 }
 
 }  // namespace

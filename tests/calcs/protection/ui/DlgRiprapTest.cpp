@@ -614,10 +614,14 @@ TEST_F(DlgRiprapTest, AValueReadOutsideItsRangeShowsNoResults) {
   }
 }
 
+// The design wave's note names the least design wave, the 10 % wave 1.27 x 1.47147 = 1.86877 ft
+// (0.569601 m), as the 10 % wave's own row and line show it: 1.869 ft, 0.5696 m.
 TEST_F(DlgRiprapTest, TheHudsonCaseShowsTheMedianWeightInBothSystems) {
   RiprapDialog us(HudsonAnalysis(), -1);
   EXPECT_EQ(us.Shown("  Weight of Median Riprap Particle Size"), "225.886");
   EXPECT_EQ(us.Shown("  Weight of Median Riprap Particle Size", 0, 2), "lb");
+  EXPECT_EQ(us.Shown("  Design Wave Height", 0, 3),
+            "Minimum value is the Ten Percent Wave: 1.869 ft");
   // A design wave height below the 10 % wave is raised to it.
   us.Type("  Design Wave Height", "1");
   EXPECT_EQ(us.Shown("  Design Wave Height"), "1.86877");
@@ -626,6 +630,8 @@ TEST_F(DlgRiprapTest, TheHudsonCaseShowsTheMedianWeightInBothSystems) {
   RiprapDialog si(HudsonAnalysis(), -1);
   EXPECT_EQ(si.Shown("  Weight of Median Riprap Particle Size"), "102.4603");
   EXPECT_EQ(si.Shown("  Weight of Median Riprap Particle Size", 0, 2), "kg");
+  EXPECT_EQ(si.Shown("  Design Wave Height", 0, 3),
+            "Minimum value is the Ten Percent Wave: 0.5696 m");
 }
 
 TEST_F(DlgRiprapTest, TheDesignWaveCalculatorEditsTheWaveOnlyAfterOk) {
