@@ -57,6 +57,11 @@ const GroundLine kTwoSlopeBenches{"TwoSlopes",
                                   {3.3, 1.3, 1.1, 1.0, 0, 0, 1.0, 1.1, 1.3, 3.3}};
 const GroundLine kRiseAndFlat{
     "RiseAndFlat", {0, 6, 206, 209, 213, 216, 246, 255}, {4, 2, 1, 0, 0, 1, 1, 4}};
+// A main channel 0.45 ft deep between a bench rising 0.05 ft over 10 ft on the left and a step on
+// the right, within banks to the bench rising 1 ft over 200 ft and the flat one of RiseAndFlat.
+const GroundLine kDipAndFlat{"DipAndFlat",
+                             {0, 6, 206, 209, 219, 220, 224, 225, 226, 256, 265},
+                             {4, 2, 1, 0.5, 0.45, 0, 0, 0.45, 1, 1, 4}};
 
 // The depths (ft) at which the relation in force changes, found in fine steps and bisected.
 std::vector<double> RelationChanges(const Design& design) {
@@ -129,6 +134,16 @@ std::vector<double> TurningFlows(const Design& design, const std::vector<double>
   return turns;
 }
 
+// The note that names the shallower depths says which depth is used: the deepest, or, where a
+// deeper one was set aside for its n, the deepest whose n lies in its range.
+void ExpectShallowerNoteEnding(const ELiningCalcs& calc, bool deeperSetAside) {
+  const std::string note = LiningCalcs::ShallowerDepthsNote(calc);
+  const std::string ending = deeperSetAside ? "; the deepest whose n lies in its range is used."
+                                            : "; the deepest is used.";
+  ASSERT_GE(note.size(), ending.size()) << note;
+  EXPECT_EQ(note.substr(note.size() - ending.size()), ending) << note;
+}
+
 class LiningRisingBenchTest : public ::testing::TestWithParam<LinedSection> {};
 
 // Flows in steps of a quarter percent across every turn of the flow (from 0.6 % below to 1.1 %
@@ -165,6 +180,10 @@ TEST_P(LiningRisingBenchTest, FlowsAcrossEveryTurnTakeTheHandDepths) {
       if (!computed || hand.empty())
         continue;
       ExpectHandDepths(calc, hand);
+      if (hand.size() > 1) {
+        const bool deeperSetAside = !beyondRange.empty() && beyondRange.back() > hand.back();
+        ExpectShallowerNoteEnding(calc, deeperSetAside);
+      }
       const std::vector<ELiningCalcs::BeyondRangeDepth>& left = calc.GetBeyondRangeDepths();
       ASSERT_EQ(left.size(), beyondRange.size());
       for (std::size_t i = 0; i < left.size(); ++i) {
@@ -249,6 +268,38 @@ TEST(LiningRisingBench, TheRisingBranchOfTheBenchIsTakenAndTheOthersNamed) {
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("0.5835 ft"), std::string::npos) << warnings[0];
   EXPECT_NE(warnings[0].find("the deepest is used"), std::string::npos) << warnings[0];
+}
+
+// Riprap of 0.25 ft at S 0.05 and 0.4 cfs on DipAndFlat: two depths carry the flow at an n in the
+// range of n (0 to 10), one in the main channel and one over the low bench, and a deeper one over
+// the wide benches only at an n beyond it. The deeper of the two is used, and the note that names
+// the shallower says that it is the deepest whose n lies in its range, never that it is the
+// deepest, in the message that batch prints and in the dialog's and the report's warnings.
+TEST(LiningRisingBench, ADepthUsedBelowOneSetAsideIsNotCalledTheDeepest) {
+  const Design design{&kDipAndFlat, kRiprap, 0.25, 0.05, 0.4};
+  std::vector<double> hand;
+  std::vector<double> beyondRange;
+  for (const double root : HandRoots(design, Cuts(design)))
+    (HandN(design, root) > 10.0 ? beyondRange : hand).push_back(root);
+  ASSERT_EQ(hand.size(), 2u);
+  ASSERT_FALSE(beyondRange.empty());
+  ASSERT_GT(beyondRange.back(), hand.back());
+  ELiningCalcs calc;
+  CompoundLiningHand::MakeDesign(calc, design);
+  TestSupport::MessageCollector messages;
+  ASSERT_TRUE(calc.Compute()) << calc.GetFailureReason();
+  ExpectHandDepths(calc, hand);
+  ExpectShallowerNoteEnding(calc, true);
+  const std::string note = LiningCalcs::ShallowerDepthsNote(calc);
+  EXPECT_EQ(note.find("the deepest is used"), std::string::npos) << note;
+  bool printed = false;
+  for (const auto& message : messages.Messages())
+    printed = printed || message.text == note;
+  EXPECT_TRUE(printed);
+  const LiningCalcs::LiningOutcome outcome = LiningCalcs::ComputeCollectingMessages(calc);
+  ASSERT_TRUE(outcome.computed);
+  const std::vector<std::string> warnings = LiningCalcs::OutcomeWarnings(calc, outcome);
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(), note), warnings.end());
 }
 
 // Riprap of D50 0.5 ft at S 0.05 and 4.1136 cfs on a bench rising 1 ft over 200 ft: at the
