@@ -21,6 +21,16 @@ bool GridInputRows::Take(int row, double shown, QObject* context, bool* stored) 
   return false;
 }
 
+bool GridInputRows::TakeStored(int row, double stored) const {
+  for (const Row& marked : m_rows) {
+    if (marked.row == row && marked.store) {
+      marked.store(stored);
+      return true;
+    }
+  }
+  return false;
+}
+
 const void* GridInputRows::MarkedAt(int row) const {
   for (const Row& marked : m_rows) {
     if (marked.row == row) {

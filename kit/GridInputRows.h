@@ -82,6 +82,10 @@ class GridInputRows {
   // other is stored, converted to stored units. False when the row edits no declared input;
   // stored, when given, tells whether the value was stored.
   bool Take(int row, double shown, QObject* context, bool* stored = nullptr) const;
+  // Stores a value, in stored units, into the declared input that the row edits, as it is:
+  // one that a row shows in words, which stand for it exactly (a straight reach's radius).
+  // False when the row edits no declared input.
+  bool TakeStored(int row, double stored) const;
 
  private:
   struct Row {

@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "core/NumberFormat.h"
@@ -283,6 +284,11 @@ void CGridCellFltCtrl::SetPrecision(int precision, bool singlePrecision, int max
 }
 
 void CGridCellFltCtrl::SetText(const std::string& text) {
+  if (IsValueName(text)) {
+    const double named = *m_namedValue;
+    SetValue(&named);
+    return;
+  }
   double number = 0.0;
   if (TextHelpers::ReadTypedNumber(text, number) != TextHelpers::TypedNumber::kRead) {
     CGridCell::SetText(std::string());
@@ -295,6 +301,9 @@ void CGridCellFltCtrl::SetText(const std::string& text) {
 }
 
 TextHelpers::TypedNumber CGridCellFltCtrl::ReadTypedText(const std::string& text) const {
+  if (IsValueName(text)) {
+    return TextHelpers::TypedNumber::kRead;
+  }
   double number = 0.0;
   const TextHelpers::TypedNumber reading = TextHelpers::ReadTypedNumber(text, number);
   return reading == TextHelpers::TypedNumber::kEmpty && m_takesBlank
@@ -320,8 +329,10 @@ void CGridCellFltCtrl::SetValue(const double* value) {
   const int decimals = capped  ? m_maximumPrecision
                        : entry ? DecimalsShowingValue(shown, m_precision)
                                : DecimalsShowingResult(shown, m_precision);
-  m_valueText =
-      FormatFloatText(shown, decimals, m_singlePrecision ? kFloatDigits : kDoubleDigits, flags);
+  m_valueText = m_namedValue && shown == *m_namedValue
+                    ? m_valueName
+                    : FormatFloatText(shown, decimals,
+                                      m_singlePrecision ? kFloatDigits : kDoubleDigits, flags);
   m_value = shown;
   CGridCell::SetText(m_valueText);
 }
@@ -349,6 +360,29 @@ bool CGridCellFltCtrl::GetValue(double& value) const {
   }
   value = m_singlePrecision ? static_cast<float>(number) : number;
   return true;
+}
+
+void CGridCellFltCtrl::NameValue(double value, const std::string& words) {
+  m_namedValue = value;
+  m_valueName = words;
+  if (m_value && *m_value == value) {
+    SetValue(&value);
+  }
+}
+
+bool CGridCellFltCtrl::ShowsValueName() const {
+  return m_namedValue && m_value && *m_value == *m_namedValue && GetText() == m_valueName;
+}
+
+bool CGridCellFltCtrl::IsValueName(const std::string& text) const {
+  std::string trimmed = text;
+  TextHelpers::TrimLeft(trimmed);
+  TextHelpers::TrimRight(trimmed);
+  return m_namedValue && !trimmed.empty() && trimmed.size() == m_valueName.size() &&
+         std::equal(trimmed.begin(), trimmed.end(), m_valueName.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) ==
+                  std::tolower(static_cast<unsigned char>(b));
+         });
 }
 
 // ---------------------------------------------------------------------------------------

@@ -173,11 +173,19 @@ class CGridCellFltCtrl : public CGridCell {
   // rounded to the decimals shown); else the value of the text; false for an empty cell
   // and for a text that is not one number.
   bool GetValue(double& value) const;
+  // A value that words say better than its number (the radius that stands for a straight
+  // reach): while the cell holds it, it shows the words, and the words typed (in any case)
+  // read back as that value.
+  void NameValue(double value, const std::string& words);
+  // Whether the cell shows the words of its named value.
+  bool ShowsValueName() const;
 
  protected:
   void StateChanged() override;
 
  private:
+  bool IsValueName(const std::string& text) const;
+
   bool m_takesBlank = false;
   int m_precision = -1;
   int m_maximumPrecision = -1;
@@ -185,6 +193,8 @@ class CGridCellFltCtrl : public CGridCell {
   // The number behind the text the cell showed last.
   std::optional<double> m_value;
   std::string m_valueText;
+  std::optional<double> m_namedValue;
+  std::string m_valueName;
 };
 
 // A date and time in the user's short formats.

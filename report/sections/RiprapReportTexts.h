@@ -29,11 +29,11 @@ inline constexpr const char* kStabilityCoeffNote =
 inline constexpr const char* kChannelTypes[] = {"The channel is a natural channel",
                                                 "The channel is a trapezoidal channel"};
 inline constexpr const char* kSpurVelocityNote = "Which is the Average Velocity with Spurs";
-// What the dialog says of the radius that stands for a straight channel, and what the report
-// prints in its place.
-inline constexpr const char* kStraightRadiusNote =
-    "Infinite Radius for straight channels are approximated by using a large number";
+// The words that the dialog shows and the report prints in place of the radius that stands for
+// a straight channel, and the dialog's note beside it.
 inline constexpr const char* kStraightReachText = "none, the reach is straight";
+inline constexpr const char* kStraightRadiusNote =
+    "For a straight channel, type: none, the reach is straight";
 inline constexpr const char* kBankAngleNote = ".966 < Bank Angle < 4.010";
 // The same range in degrees, beside the angle in degrees.
 inline constexpr const char* kBankAngleDegreesNote = "14 < Bank Angle < 46";

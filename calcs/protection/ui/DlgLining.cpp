@@ -16,6 +16,7 @@
 #include "calcs/protection/LiningResults.h"
 #include "calcs/protection/RiprapWarnings.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
+#include "calcs/protection/ui/StraightReachRow.h"
 #include "core/KorvaneProject.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
@@ -271,7 +272,9 @@ namespace {
 template <typename Lining>
 void AddBendRows(ParameterGridPage& page, Lining& lining, bool showResults) {
   page.SubSection("  Bend Shear");
-  page.Input(LiningCalcs::kCurvatureRadiusInput<Lining>, lining, kBendNote);
+  const auto& radius = LiningCalcs::kCurvatureRadiusInput<Lining>;
+  StraightReachRow::ShowStraightReachInWords(page.Grid(), page.Input(radius, lining, kBendNote),
+                                             radius);
   if (!showResults || !lining.IsBendApplicable()) {
     return;
   }
@@ -644,6 +647,9 @@ bool CDlgLining::OnValueEdited(int row) {
   double value = 0.0;
   if (cell == nullptr || m_grid->GetItemText(row, 1).empty() || !cell->GetValue(value)) {
     return false;
+  }
+  if (StraightReachRow::ShowsStraightReach(*m_grid, row)) {
+    return m_inputRows.TakeStored(row, RiprapCalcs::ERiprapRevetment::kStraightRadius);
   }
   // A refused value leaves the stored one, which the refilled page shows again.
   return m_inputRows.Take(row, value, this);

@@ -4,6 +4,7 @@
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
+#include "calcs/protection/ui/StraightReachRow.h"
 #include "report/sections/RiprapReportTexts.h"
 
 using RiprapCalcs::ERiprapRevetment;
@@ -22,8 +23,10 @@ void CDlgRiprap::FillRevetmentGrid(ParameterGridPage& page) {
                  Report::RiprapTexts::kStabilityCoeffNote);
   AddDeclaredRow(page, RiprapCalcs::kThicknessCoeffInput, revetment);
   AddDeclaredRow(page, RiprapCalcs::kChannelVelocityInput<ERiprapRevetment>, revetment);
-  const int radiusRow = AddDeclaredRow(page, RiprapCalcs::kBendRadiusInput<ERiprapRevetment>,
-                                       revetment, Report::RiprapTexts::kStraightRadiusNote);
+  const auto& radius = RiprapCalcs::kBendRadiusInput<ERiprapRevetment>;
+  const int radiusRow =
+      AddDeclaredRow(page, radius, revetment, Report::RiprapTexts::kStraightRadiusNote);
+  StraightReachRow::ShowStraightReachInWords(page.Grid(), radiusRow, radius);
   if (revetment.GetProtectionLocation() == ERiprapRevetment::STRAIGHT) {
     SetGridCellReadOnly(page.Grid(), radiusRow, 1, GridReadOnlyColor);
   }

@@ -4,6 +4,7 @@
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/ParameterGridPage.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
+#include "calcs/protection/ui/StraightReachRow.h"
 #include "report/sections/RiprapReportTexts.h"
 
 using RiprapCalcs::ERiprapSpur;
@@ -24,7 +25,10 @@ void CDlgRiprap::FillSpurGrid(ParameterGridPage& page) {
   AddDeclaredRow(page, RiprapCalcs::kVelocityCoeffInput, spur);
   AddDeclaredRow(page, RiprapCalcs::kChannelVelocityInput<ERiprapSpur>, spur,
                  "Average Velocity with Spurs");
-  AddDeclaredRow(page, RiprapCalcs::kBendRadiusInput<ERiprapSpur>, spur);
+  const auto& radius = RiprapCalcs::kBendRadiusInput<ERiprapSpur>;
+  StraightReachRow::ShowStraightReachInWords(
+      page.Grid(), AddDeclaredRow(page, radius, spur, Report::RiprapTexts::kStraightRadiusNote),
+      radius);
   AddDeclaredRow(page, RiprapCalcs::kSurfaceWidthInput<ERiprapSpur>, spur);
   AddDeclaredRow(page, RiprapCalcs::kBankAngleInput<ERiprapSpur>, spur, "Bank Angle < 4.010");
   page.ResultRow(RiprapCalcs::kBankAngleDegreesResult<ERiprapSpur>, spur,

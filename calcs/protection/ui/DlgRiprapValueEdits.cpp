@@ -7,6 +7,7 @@
 #include "calcs/protection/RiprapTakenValues.h"
 #include "calcs/protection/ui/DlgRiprap.h"
 #include "calcs/protection/ui/RiprapGridUnits.h"
+#include "calcs/protection/ui/StraightReachRow.h"
 #include "core/MessageReporter.h"
 #include "kit/RangeRefusal.h"
 #include "tavikutil/GridCell.h"
@@ -40,17 +41,20 @@ bool CDlgRiprap::OnValueEdited(int row) {
   if (type < 0 || (edit->types & TypeBit(type)) == 0U || m_calc.SelectedStructure() == nullptr) {
     return false;
   }
+  // The words of a straight reach stand for its radius, stored exactly in either unit system.
+  const bool straight = StraightReachRow::ShowsStraightReach(*m_grid, row);
   // A refused value leaves the stored one, which the refilled grid shows again.
   if (const std::optional<ValueRanges::ValueRange> range =
           RiprapCalcs::TypedValueRange(*edit, m_calc);
-      range && !AcceptTypedValue(*range, value, this)) {
+      !straight && range && !AcceptTypedValue(*range, value, this)) {
     return true;
   }
   if (edit->limit == ValueLimit::kWaveHeight) {
     const double lowest = ToShown(m_calc.WaveAttack().Wave().GetHeight10(), kLength);
     value = value < lowest ? lowest : value;
   }
-  const double stored = ToStored(value, edit->unit);
+  const double stored =
+      straight ? RiprapCalcs::ERiprapRevetment::kStraightRadius : ToStored(value, edit->unit);
   edit->store(m_calc, type, stored);
   RiprapCalcs::ValueTyped(m_calc, *edit);
   if (const std::string warning = RiprapCalcs::TypedValueWarning(*edit, stored); !warning.empty()) {

@@ -675,6 +675,38 @@ TEST_F(DlgLiningTest, AnUnknownConditionIsShownRefusedAndKept) {
             "dialog before computing.");
 }
 
+// A bend radius of 999999999 ft, which stands for a straight reach, shows as the words the paper
+// prints in its place, in both unit systems, and OK hands it back exactly; a radius typed is
+// taken, and the words typed give the straight reach's radius exactly again.
+TEST_F(DlgLiningTest, AStraightReachShowsInWordsAndItsRadiusIsKeptExactly) {
+  constexpr double kStraight = 999999999.0;
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "U.S.");
+    EKorvaneProject::SetUnits(si);
+    const int index = AddOwnChannelLining(LiningCalcs::RIPRAP, 10.0, 3.0);
+    LiningAt(index).Riprap().m_d50 = 0.5;
+    LiningAt(index).Riprap().m_curvatureRadius = kStraight;
+    EXPECT_TRUE(Edit(index, [](QWidget* dialog) {
+      EXPECT_EQ(Shown(dialog, "  Curvature Radius"), "none, the reach is straight");
+      Press(dialog, QDialogButtonBox::Ok);
+    }));
+    EXPECT_EQ(LiningAt(index).Riprap().m_curvatureRadius, kStraight);
+    EXPECT_TRUE(Edit(index, [si](QWidget* dialog) {
+      TypeValue(dialog, "  Curvature Radius", si ? "24.384" : "80");
+      EXPECT_EQ(Shown(dialog, "  Curvature Radius"), si ? "24.384" : "80.000");
+      Press(dialog, QDialogButtonBox::Ok);
+    }));
+    EXPECT_NEAR(LiningAt(index).Riprap().m_curvatureRadius, 80.0, 1e-9);
+    EXPECT_TRUE(Edit(index, [](QWidget* dialog) {
+      TypeValue(dialog, "  Curvature Radius", "none, the reach is straight");
+      EXPECT_EQ(Shown(dialog, "  Curvature Radius"), "none, the reach is straight");
+      Press(dialog, QDialogButtonBox::Ok);
+    }));
+    EXPECT_EQ(LiningAt(index).Riprap().m_curvatureRadius, kStraight);
+  }
+  EKorvaneProject::SetUnits(false);
+}
+
 TEST_F(DlgLiningTest, OkWritesTheCopyAndItsBlockReadsBackAlike) {
   EXPECT_TRUE(Edit(kRiprap, [](QWidget* dialog) {
     TypeValue(dialog, "  Curvature Radius", "80");

@@ -236,13 +236,79 @@ TEST_F(DlgRiprapTest, StraightChannelAndRoundedRockChangeTheRevetment) {
   RiprapDialog dialog(RiprapAt(0), 0);
   EXPECT_FALSE(dialog.IsReadOnly("  Centerline Radius of Curvature of Channel Bend"));
   dialog.Choose("  Protection Location", "straight channel");
-  EXPECT_EQ(dialog.Shown("  Centerline Radius of Curvature of Channel Bend"), "999999999.000");
+  EXPECT_EQ(dialog.Shown("  Centerline Radius of Curvature of Channel Bend"),
+            "none, the reach is straight");
   EXPECT_TRUE(dialog.IsReadOnly("  Centerline Radius of Curvature of Channel Bend"));
   EXPECT_EQ(dialog.Shown("  Design Velocity"), "8.000");
   dialog.Choose("  Riprap Shape", "rounded rock");
   EXPECT_EQ(dialog.Shown("  Stability Coefficient"), "0.375");
   dialog.Press(QDialogButtonBox::Cancel);
   EXPECT_EQ(RiprapAt(0).Revetment().GetStabilityCoeff(), 0.3);
+}
+
+// The radius that stands for a straight reach, 999999999 ft (304799999.695 m), shows as the words
+// the paper prints in its place, in the revetment's and the spur's rows, in both unit systems:
+// left alone it is handed back exactly, as is a radius of no round SI value (1234.56789 ft); a
+// radius typed is taken, the words typed (in any case) give the straight reach's radius exactly,
+// and an emptied entry is refused, the words kept.
+TEST_F(DlgRiprapTest, AStraightReachShowsInWordsAndItsRadiusIsKeptExactly) {
+  const std::string caption = "  Centerline Radius of Curvature of Channel Bend";
+  const std::string words = "none, the reach is straight";
+  constexpr double kStraight = 999999999.0;
+  const auto radiusOf = [](const ERiprapCalcs& calc) {
+    return calc.GetStructureType() == ERiprapCalcs::SPUR ? calc.Spur().GetBendRadius()
+                                                         : calc.Revetment().GetBendRadius();
+  };
+  for (const int type : {ERiprapCalcs::REVETMENT, ERiprapCalcs::SPUR}) {
+    for (const bool si : {false, true}) {
+      SCOPED_TRACE(std::to_string(type) + (si ? " SI" : " U.S."));
+      EKorvaneProject::ResetAll();
+      ReadProject(RevetmentProject());
+      EKorvaneProject::SetUnits(si);
+      ERiprapCalcs calc = RiprapAt(0);
+      calc.SetStructureType(type);
+      calc.Revetment().SetBendRadius(kStraight);
+      calc.Spur().SetBendRadius(kStraight);
+      {
+        RiprapDialog dialog(calc, -1);
+        EXPECT_EQ(dialog.Shown(caption), words);
+        EXPECT_FALSE(dialog.IsReadOnly(caption));
+        EXPECT_EQ(dialog.Shown(caption, 0, 3),
+                  "For a straight channel, type: none, the reach is straight");
+        for (int row = 0; row < dialog.Grid().GetRowCount(); ++row) {
+          EXPECT_EQ(dialog.Grid().GetItemText(row, 1).find("99999"), std::string::npos) << row;
+          EXPECT_EQ(dialog.Grid().GetItemText(row, 1).find("3047999"), std::string::npos) << row;
+        }
+        if (type == ERiprapCalcs::REVETMENT) {
+          SaveScreenshot(dialog.Dialog(),
+                         si ? "riprap_straight_reach_si.png" : "riprap_straight_reach_us.png");
+        }
+        EXPECT_EQ(radiusOf(dialog.Copy()), kStraight);
+        dialog.Type(caption, si ? "121.92" : "400");
+        EXPECT_EQ(dialog.Shown(caption), si ? "121.920" : "400.000");
+        EXPECT_NEAR(radiusOf(dialog.Copy()), 400.0, 1e-9);
+        dialog.Type(caption, "None, The Reach Is Straight");
+        EXPECT_EQ(dialog.Shown(caption), words);
+        EXPECT_EQ(radiusOf(dialog.Copy()), kStraight);
+        TestSupport::MessageCollector messages;
+        dialog.Type(caption, "");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialog.Shown(caption), words);
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_NE(messages.Messages()[0].text.find("Centerline Radius of Curvature"),
+                  std::string::npos)
+            << messages.Messages()[0].text;
+        EXPECT_EQ(radiusOf(dialog.Copy()), kStraight);
+      }
+      // Another radius shows as its number and is handed back exactly.
+      calc.Revetment().SetBendRadius(1234.56789);
+      calc.Spur().SetBendRadius(1234.56789);
+      RiprapDialog other(calc, -1);
+      EXPECT_NE(other.Shown(caption), words);
+      EXPECT_EQ(radiusOf(other.Copy()), 1234.56789);
+    }
+  }
+  EKorvaneProject::SetUnits(false);
 }
 
 TEST_F(DlgRiprapTest, TheRevetmentEnteredInSIIsStoredInFeet) {
@@ -312,7 +378,7 @@ TEST_F(DlgRiprapTest, TypedValuesAreRefusedOrLimitedAsTheirRowsSay) {
       {ERiprapCalcs::REVETMENT, "  Centerline Radius of Curvature of Channel Bend", "15000",
        "15000.000", nullptr},
       {ERiprapCalcs::SPUR, "  Centerline Radius of Curvature of Channel Bend", "999999999",
-       "999999999.000", nullptr},
+       "none, the reach is straight", nullptr},
       {ERiprapCalcs::EMBANKMENT, "  Embankment Overtopping Length", "12000", "12000.000", nullptr},
       {ERiprapCalcs::SPUR, "  Stability Coefficient", "0.123456789", "0.123457", nullptr},
       {ERiprapCalcs::BOTTOMLESS_CULVERT, "  Invert Elevation", "-3", "-3.000", nullptr},
