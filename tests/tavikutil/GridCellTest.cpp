@@ -47,6 +47,39 @@ TEST(GridCells, IntCellsGiveTheirValueTyped) {
   EXPECT_EQ(cell.GetText(), "");
 }
 
+// A named value shows as its words and gives itself back whole; the words typed, in any case
+// and between spaces, read as it; a number typed is a number, and the named value typed as a
+// number shows the words again.
+TEST(GridCells, ARealCellShowsANamedValueInWordsAndReadsThemBack) {
+  const double straight = 304799999.69520003;
+  const std::string words = "none, the reach is straight";
+  CGridCellFltCtrl cell;
+  cell.SetPrecision(3, false, -1);
+  cell.SetValue(&straight);
+  EXPECT_NE(cell.GetText(), words);
+  cell.NameValue(straight, words);
+  EXPECT_EQ(cell.GetText(), words);
+  EXPECT_TRUE(cell.ShowsValueName());
+  double value = 0.0;
+  ASSERT_TRUE(cell.GetValue(value));
+  EXPECT_EQ(value, straight);
+  cell.SetText("121.92");
+  EXPECT_EQ(cell.GetText(), "121.920");
+  EXPECT_FALSE(cell.ShowsValueName());
+  ASSERT_TRUE(cell.GetValue(value));
+  EXPECT_EQ(value, 121.92);
+  EXPECT_EQ(cell.ReadTypedText("  None, The Reach Is Straight "), TextHelpers::TypedNumber::kRead);
+  EXPECT_EQ(cell.ReadTypedText("the reach is straight"), TextHelpers::TypedNumber::kNotANumber);
+  EXPECT_EQ(cell.ReadTypedText(""), TextHelpers::TypedNumber::kEmpty);
+  cell.SetText("  None, The Reach Is Straight ");
+  EXPECT_EQ(cell.GetText(), words);
+  ASSERT_TRUE(cell.GetValue(value));
+  EXPECT_EQ(value, straight);
+  cell.SetText("121.92");
+  cell.SetValue(&straight);
+  EXPECT_EQ(cell.GetText(), words);
+}
+
 TEST(GridCells, RealCellsShowTheirPrecision) {
   struct Case {
     int precision;
