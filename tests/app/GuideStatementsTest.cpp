@@ -38,6 +38,7 @@
 #include "core/ValueRange.h"
 #include "core/XYSeries.h"
 #include "kit/DlgXYSeries.h"
+#include "report/sections/RiprapReportTexts.h"
 #include "tavikutil/ControlId.h"
 #include "tavikutil/EditTavik.h"
 #include "tavikutil/SpreadSheetTavik.h"
@@ -286,6 +287,17 @@ TEST_F(GuideStatementsTest, TheBankAngleIsBoundedAsTheGuideAndTheRefusalSay) {
   EXPECT_TRUE(ValueRanges::InRange(range, 4.010));
   EXPECT_FALSE(ValueRanges::InRange(range, 4.0108));
   EXPECT_NEAR(range.maximum, 1.0 / std::tan(14.0 * M_PI / 180.0), 1e-12);
+}
+
+// The guide names a straight reach's radius in the words that the bend radius's row shows and
+// the report prints in its place, and that the row reads back as that radius.
+TEST_F(GuideStatementsTest, AStraightReachIsSaidInTheWordsOfItsRowAndReport) {
+  const std::vector<std::string> quoted = QuotedNames(MarkdownItem("- Revetment:"));
+  EXPECT_NE(std::find(quoted.begin(), quoted.end(), Report::RiprapTexts::kStraightReachText),
+            quoted.end());
+  EXPECT_TRUE(
+      GuideSays("a straight reach has no radius: its row and its report say \"none, the "
+                "reach is straight\""));
 }
 
 // A rational hydrograph is a triangle: from 0 to the peak at Tc and back to 0 at 2 Tc, its
