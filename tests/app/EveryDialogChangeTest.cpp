@@ -577,8 +577,13 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
     std::vector<std::pair<Place, Control>> controls;
     std::string className;
     bool watches = false;
+    // Its pages turned over and nothing changed: Escape closes at once, and the owner's record
+    // stays as it was.
+    std::vector<std::string> askedUnchanged;
+    bool stayedUnchanged = false;
+    std::string ownerAfter = m_ownerBefore;
     ASSERT_TRUE(Reach(path, false,
-                      [&](QDialog& dialog, QDialog*) {
+                      [&](QDialog& dialog, QDialog* owner) {
                         className = ClassOf(dialog);
                         const auto* ours = qobject_cast<const CDialogTavik*>(&dialog);
                         watches = ours != nullptr && ours->WatchesRecord();
@@ -591,6 +596,14 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
                             controls.push_back({{page, static_cast<int>(index)}, shown[index]});
                           }
                         }
+                        if (!watches) {
+                          return;
+                        }
+                        askedUnchanged = PressEscape(dialog, ZovCalcs::MessageBox::kIdNo);
+                        stayedUnchanged = dialog.isVisible();
+                        if (owner != nullptr) {
+                          ownerAfter = RecordOf(*owner);
+                        }
                       }))
         << Name(path) << ": not reached";
     m_classes.resize(path.size());
@@ -601,17 +614,11 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
       ADD_FAILURE() << Name(path) << ": keeps no record of what its OK would store (WatchRecord)";
       return;
     }
-
-    // Nothing changed: Escape closes at once, and the owner's record stays as it was.
-    Reach(path, false, [&](QDialog& dialog, QDialog* owner) {
-      EXPECT_EQ(PressEscape(dialog, ZovCalcs::MessageBox::kIdNo), std::vector<std::string>{})
-          << Name(path) << ": Escape with nothing changed asked";
-      EXPECT_FALSE(dialog.isVisible()) << Name(path) << ": Escape with nothing changed stayed";
-      if (owner != nullptr) {
-        EXPECT_EQ(RecordOf(*owner), m_ownerBefore)
-            << Name(path) << ": Escape changed the record of the dialog that opened it";
-      }
-    });
+    EXPECT_EQ(askedUnchanged, std::vector<std::string>{})
+        << Name(path) << ": Escape with nothing changed asked";
+    EXPECT_FALSE(stayedUnchanged) << Name(path) << ": Escape with nothing changed stayed";
+    EXPECT_EQ(ownerAfter, m_ownerBefore)
+        << Name(path) << ": Escape changed the record of the dialog that opened it";
     // Cancel leaves the owner's record as it was, too.
     if (!path.empty()) {
       Reach(path, false, [&](QDialog& dialog, QDialog* owner) {
@@ -632,7 +639,10 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
     Reach(path, true, [](QDialog& dialog, QDialog*) { PressOk(dialog); });
     const std::string unchanged = ProjectBlocksWithoutGuids();
 
-    // Each way of changing the dialog, once one of its controls makes OK store something else.
+    // Each way of changing the dialog, once one of its controls makes OK store something else:
+    // the change, then Escape answered No, which keeps the dialog open, then OK through every
+    // dialog on the way. A change that was not asked about closes the dialog at Escape, so
+    // whether its OK would have stored it takes a visit of its own.
     for (const Way way : kWays) {
       int tries = 0;
       for (const auto& [place, control] : controls) {
@@ -641,25 +651,45 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
         }
         ++tries;
         bool made = false;
+        bool open = false;
+        std::vector<std::string> asked;
+        bool stayed = false;
         Reach(path, true, [&, place = place](QDialog& dialog, QDialog*) {
           made = TurnTo(dialog, place.page) && Made(dialog, place, way, true);
-          if (made && dialog.isVisible()) {
+          open = made && dialog.isVisible();
+          if (!open) {
+            return;
+          }
+          asked = PressEscape(dialog, ZovCalcs::MessageBox::kIdNo);
+          stayed = dialog.isVisible();
+          if (stayed) {
             PressOk(dialog);
           }
         });
+        if (!made) {
+          continue;
+        }
+        if (open && !asked.empty()) {
+          EXPECT_EQ(asked.size(), 1U) << Name(path) << ": " << WayName(way) << " asked twice";
+          EXPECT_TRUE(stayed) << Name(path) << ": No to the question closed it";
+          if (ProjectBlocksWithoutGuids() != unchanged) {
+            break;
+          }
+          continue;
+        }
+        if (open) {
+          Reach(path, true, [&, place = place](QDialog& dialog, QDialog*) {
+            made = TurnTo(dialog, place.page) && Made(dialog, place, way, true);
+            if (made && dialog.isVisible()) {
+              PressOk(dialog);
+            }
+          });
+        }
         if (!made || ProjectBlocksWithoutGuids() == unchanged) {
           continue;
         }
-        Reach(path, false, [&, place = place](QDialog& dialog, QDialog*) {
-          ASSERT_TRUE(TurnTo(dialog, place.page) && Made(dialog, place, way, true));
-          if (!dialog.isVisible()) {
-            return;
-          }
-          const std::vector<std::string> asked = PressEscape(dialog, ZovCalcs::MessageBox::kIdNo);
-          EXPECT_EQ(asked.size(), 1U)
-              << Name(path) << ": " << WayName(way) << " that OK stores was not asked about";
-          EXPECT_TRUE(dialog.isVisible()) << Name(path) << ": No to the question closed it";
-        });
+        EXPECT_FALSE(open) << Name(path) << ": " << WayName(way)
+                           << " that OK stores was not asked about";
         break;
       }
     }
@@ -710,20 +740,36 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
       if (control.way != Way::kList) {
         continue;
       }
-      for (int option = 0; option < std::min(control.option, kMostOptions); ++option) {
-        Reach(path, false, [&, list = list](QDialog& dialog, QDialog*) {
-          const Place choice{list.page, 0, list.index, option};
-          const std::vector<Control> shown = ControlsAt(dialog, choice);
-          for (std::size_t index = 0; index < shown.size(); ++index) {
-            const bool opener =
-                shown[index].way == Way::kButton || shown[index].way == Way::kGridClick;
-            if (opener && !known.contains(shown[index].name)) {
-              known.push_back(shown[index].name);
-              openers.push_back({list.page, static_cast<int>(index), list.index, option});
-            }
-          }
-        });
-      }
+      // The options taken in turn in one visit: the walk into what they show takes each option
+      // afresh.
+      Reach(path, false,
+            [&, list = list, options = std::min(control.option, kMostOptions)](QDialog& dialog,
+                                                                               QDialog*) {
+              if (!TurnTo(dialog, list.page)) {
+                return;
+              }
+              const std::vector<Control> before = Controls(dialog);
+              if (list.index >= static_cast<int>(before.size()) ||
+                  before[static_cast<std::size_t>(list.index)].way != Way::kList) {
+                return;
+              }
+              const QPointer<QWidget> widget = before[static_cast<std::size_t>(list.index)].widget;
+              for (int option = 0; option < options; ++option) {
+                if (widget == nullptr || !dialog.isVisible()) {
+                  return;
+                }
+                Choose(*widget, option);
+                const std::vector<Control> shown = Controls(dialog);
+                for (std::size_t index = 0; index < shown.size(); ++index) {
+                  const bool opener =
+                      shown[index].way == Way::kButton || shown[index].way == Way::kGridClick;
+                  if (opener && !known.contains(shown[index].name)) {
+                    known.push_back(shown[index].name);
+                    openers.push_back({list.page, static_cast<int>(index), list.index, option});
+                  }
+                }
+              }
+            });
     }
     return openers;
   }
