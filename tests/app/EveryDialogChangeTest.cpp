@@ -1,10 +1,10 @@
-// Every kind's dialog and every dialog its buttons open, at any depth, judge Escape by what
-// their OK would store: each kind of control a user changes (a number typed then Tab, a check
-// box, a radio button, a list's choice, a grid's choice or paste, a button, a sub-dialog taken
-// with OK), once that change makes OK store something else, is asked about on Escape; with no
-// change Escape closes at once; Escape and Cancel in a sub-dialog leave its owner's record byte
-// for byte as it was. A dialog reached that keeps no record of what its OK stores fails by
-// kind and class.
+// Every kind's dialog and every dialog its buttons, its OK or its lists' choices open judge
+// Escape by what their OK would store: each kind of control a user changes (a number typed then
+// Tab, a check box, a radio button, a list's choice, a grid's choice or paste, a button, a
+// sub-dialog taken with OK), once that change makes OK store something else, is asked about on
+// Escape; with no change Escape closes at once; Escape and Cancel in a sub-dialog leave its owner's
+// record byte for byte as it was. A dialog reached that keeps no record of what its OK stores fails
+// by kind and class.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +40,7 @@
 #include "core/CalculatorRegistry.h"
 #include "core/KorvaneProject.h"
 #include "core/ZovCalcs.h"
+#include "kit/DeclaredFields.h"
 #include "kit/EditorRegistry.h"
 #include "tavikutil/DialogTavik.h"
 #include "tavikutil/EditTavik.h"
@@ -54,13 +56,19 @@ using KorvaneProject::EKorvaneProject;
 namespace {
 
 // The project that holds every kind, and projects whose analyses show what it does not (a
-// surveyed cross section and its editor).
+// surveyed cross section and its editor; a particle count, a photograph to set up and a time
+// of concentration whose slopes disagree, whose dialogs lie deeper).
 constexpr const char* kEveryKind = "app/every_kind_computed.kvn";
-constexpr const char* kProjects[] = {kEveryKind, "fuzz/project_reader/cross_sections.kvn"};
+constexpr const char* kDeeperDialogs = "app/deeper_dialogs.kvn";
+constexpr const char* kProjects[] = {kEveryKind, "fuzz/project_reader/cross_sections.kvn",
+                                     kDeeperDialogs};
 // Controls of one way tried per dialog before the way counts as one OK does not store.
 constexpr int kTriesPerWay = 3;
-// How deep the walk follows buttons into the dialogs they open.
+// How deep the walk follows buttons into the dialogs they open. It follows a dialog that OK
+// opens to kDeepestNew, and so it does, in the project of deeper dialogs, from a dialog of a
+// class that no walk before reached.
 constexpr std::size_t kDeepest = 2;
+constexpr std::size_t kDeepestNew = 4;
 // Pages a dialog turns with its "Next >" button, at most.
 constexpr int kMostPages = 6;
 // Options of a list tried for the buttons they show, at most.
@@ -117,7 +125,8 @@ struct Control {
   QString name = {};
 };
 
-// The control's text: a button's caption; a grid cell's row and its text.
+// The control's text: a button's caption; a grid cell's row and its text; a list's first
+// option.
 QString NameOf(const Control& control) {
   if (const auto* button = qobject_cast<const QAbstractButton*>(control.widget.data())) {
     return button->text();
@@ -128,7 +137,22 @@ QString NameOf(const Control& control) {
         .arg(control.row)
         .arg(QString::fromStdString(cell != nullptr ? cell->GetText() : std::string()));
   }
+  if (const auto* dropDown = qobject_cast<const QComboBox*>(control.widget.data())) {
+    return QStringLiteral("list of ") + dropDown->itemText(0);
+  }
+  if (const auto* shown = qobject_cast<const QListWidget*>(control.widget.data())) {
+    return QStringLiteral("list of ") + shown->item(0)->text();
+  }
   return {};
+}
+
+// Whether the two pages show the same controls: the same widgets, cells and names.
+bool SameControls(const std::vector<Control>& one, const std::vector<Control>& other) {
+  return std::equal(one.begin(), one.end(), other.begin(), other.end(),
+                    [](const Control& a, const Control& b) {
+                      return a.way == b.way && a.widget == b.widget && a.row == b.row &&
+                             a.column == b.column && a.name == b.name;
+                    });
 }
 
 // The controls of the page shown, in the dialog's own order, each of one way.
@@ -138,9 +162,10 @@ std::vector<Control> Controls(QWidget& dialog) {
     if (Shown(*line, dialog) && !line->isReadOnly() &&
         qobject_cast<QComboBox*>(line->parentWidget()) == nullptr &&
         qobject_cast<CSpreadSheetTavik*>(line->parentWidget()->parentWidget()) == nullptr) {
+      // A box that shows a number, or one declared for a number that shows none yet.
       bool number = false;
       line->text().toDouble(&number);
-      if (number) {
+      if (number || (line->text().isEmpty() && line->property(kDeclaredProperty).isValid())) {
         controls.push_back({Way::kTyped, line});
       }
     }
@@ -175,14 +200,22 @@ std::vector<Control> Controls(QWidget& dialog) {
     for (int row = 1; row < grid->GetRowCount(); ++row) {
       for (int column = 0; column < grid->GetColumnCount(); ++column) {
         const CGridCell* cell = grid->GetCell(row, column);
-        if (cell == nullptr || !grid->IsCellEditable(row, column) || grid->isRowHidden(row)) {
+        if (cell == nullptr || grid->isRowHidden(row)) {
+          continue;
+        }
+        // A button with its caption takes a click unless it is disabled, read-only or not.
+        if (cell->Kind() == kColTypeButton && !cell->IsDisabled() && !cell->GetText().empty()) {
+          controls.push_back({Way::kGridClick, grid, row, column});
+          continue;
+        }
+        if (!grid->IsCellEditable(row, column)) {
           continue;
         }
         const auto* list = dynamic_cast<const CGridCellCombo*>(cell);
         if (list != nullptr && list->GetOptions().size() > 1 && list->DropArrowShown()) {
           const int option = (list->GetIndex() + 1) % static_cast<int>(list->GetOptions().size());
           controls.push_back({Way::kGridChoice, grid, row, column, option});
-        } else if (cell->Kind() == kColTypeButton || cell->Kind() == kColTypeCheck) {
+        } else if (cell->Kind() == kColTypeCheck) {
           controls.push_back({Way::kGridClick, grid, row, column});
         } else if (cell->Kind() == kColTypeReal && !cell->GetText().empty()) {
           controls.push_back({Way::kGridPaste, grid, row, column});
@@ -206,6 +239,9 @@ QString OtherNumber(const QLineEdit& line) {
   }
   return shown == 0.0 ? QStringLiteral("1") : QString::number(shown * 0.9, 'g', 6);
 }
+
+bool WhileOpen(const std::function<void()>& action,
+               const std::function<void(QDialog& opened)>& inside);
 
 // Picks the list's option as a user does: a click opens a drop-down list, the arrow keys move
 // to the option and Return takes it; in a list shown whole, a click on the option.
@@ -297,10 +333,21 @@ bool TurnTo(QWidget& dialog, int page) {
     if (next == nullptr) {
       return false;
     }
-    QTest::mouseClick(next, Qt::LeftButton);
-    SettleEventLoop();
+    // A dialog that turning the page opens (a prompt for what the next page needs) is
+    // closed unasked.
+    WhileOpen(
+        [next] {
+          QTest::mouseClick(next, Qt::LeftButton);
+          SettleEventLoop();
+        },
+        {});
   }
   return true;
+}
+
+// Picks the list's option; a dialog that the choice opens is closed unasked.
+void ChooseClosingWhatOpens(QWidget& list, int option) {
+  WhileOpen([&] { Choose(list, option); }, {});
 }
 
 // Where a control is: its page and its place among the page's controls.
@@ -311,6 +358,8 @@ struct Place {
   // beside the shape that has one): the list's place among the page's controls and the option.
   int list = -1;
   int option = -1;
+  // OK, not a control, opens the next dialog (slopes to settle as the dialog closes).
+  bool ok = false;
 };
 
 // Turns the dialog to the place's page and makes its choice; the controls then shown.
@@ -324,7 +373,7 @@ std::vector<Control> ControlsAt(QDialog& dialog, const Place& place) {
         shown[static_cast<std::size_t>(place.list)].way != Way::kList) {
       return {};
     }
-    Choose(*shown[static_cast<std::size_t>(place.list)].widget, place.option);
+    ChooseClosingWhatOpens(*shown[static_cast<std::size_t>(place.list)].widget, place.option);
   }
   return Controls(dialog);
 }
@@ -357,13 +406,6 @@ const std::map<std::string, const char*> kNotWalked = {
     {"CDlgPlotExport", "opened from a plot window"},
     {"CDlgPlotDisplayOptions", "opened from a plot window"},
     {"CDlgAxisTitles", "opened from a plot window's options"},
-    {"CDlgInconsistentSlopes", "opened by the time of concentration's OK, not by a button"},
-    // Opened from an analysis's dialog where the fixtures give the walk no way to them yet.
-    {"CDlgParticleCount",
-     "the Define button of a particle count, a gradation the fixture's is not"},
-    {"CDlgWave", "the wave button of a wave attack, a structure the fixture's riprap is not"},
-    {"CDlgDigitalGradation", "a photograph of a photo set, which needs an image file"},
-    {"CNumberEntryDlg", "the scale line drawn on a photograph"},
 };
 
 // The names of the dialog classes the program's sources declare.
@@ -465,11 +507,22 @@ bool WhileOpen(const std::function<void()>& action,
   return opened;
 }
 
+// Whether the dialog stores choices of its own: one of the program's, or one with OK that is
+// no message. A file chooser, a picture shown and notes shown are not.
+bool StoresOwnChoices(const QDialog& dialog) {
+  const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+  return qobject_cast<const CDialogTavik*>(&dialog) != nullptr ||
+         (qobject_cast<const QMessageBox*>(&dialog) == nullptr && buttons != nullptr &&
+          buttons->button(QDialogButtonBox::Ok) != nullptr);
+}
+
 // OK as the user clicks it; a dialog that OK opens in turn (a series to look over, slopes to
-// settle) is closed unasked.
-void PressOk(QDialog& dialog) {
+// settle) is handed to `inside`, then closed unasked. The class of the dialog OK opened;
+// empty for none.
+std::string PressOk(QDialog& dialog, const std::function<void(QDialog& opened)>& inside = {}) {
   auto* buttons = dialog.findChild<QDialogButtonBox*>();
   QPushButton* ok = buttons != nullptr ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+  std::string opened;
   WhileOpen(
       [&] {
         if (ok != nullptr && ok->isVisible()) {
@@ -479,14 +532,25 @@ void PressOk(QDialog& dialog) {
         }
         SettleEventLoop();
       },
-      {});
+      [&](QDialog& sub) {
+        opened = ClassOf(sub);
+        if (inside) {
+          inside(sub);
+        }
+      });
+  return opened;
 }
 
 class EveryDialogChangeTest : public DiscardQuestionTest,
                               public ::testing::WithParamInterface<std::tuple<const char*, int>> {
  protected:
   // Reads the project afresh; the index of its first analysis of the kind (-1: none).
-  static int Load() { return LoadFirstOfKind(std::get<0>(GetParam()), Kind()); }
+  // The project is read as from its file, so that the photographs beside it are found.
+  static int Load() {
+    const int index = LoadFirstOfKind(std::get<0>(GetParam()), Kind());
+    EKorvaneProject::SetPath(TestSupport::TestDataPath(std::get<0>(GetParam())));
+    return index;
+  }
 
   static int Kind() { return std::get<1>(GetParam()); }
 
@@ -541,21 +605,40 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
       inside(dialog, owner);
       return true;
     }
-    const std::vector<Control> controls = ControlsAt(dialog, path[step]);
-    if (path[step].index >= static_cast<int>(controls.size())) {
+    bool reached = false;
+    Open(dialog, path[step], [&](QDialog& opened) {
+      reached = Follow(opened, &dialog, path, step + 1, confirm, inside);
+      if (confirm && opened.isVisible()) {
+        PressOk(opened);
+      }
+    });
+    return reached;
+  }
+
+  // Opens the dialog that the place's control or OK opens and hands it to `inside`; the
+  // owner's record is taken just before. Whether one opened; `name` gets the control's.
+  bool Open(QDialog& dialog, const Place& place, const std::function<void(QDialog& opened)>& inside,
+            QString* name = nullptr) {
+    if (place.ok) {
+      if (name != nullptr) {
+        *name = QStringLiteral("OK");
+      }
+      // OK has stored the owner's record by the time the next dialog opens.
+      return !PressOk(dialog, [&](QDialog& opened) {
+                m_ownerBefore = RecordOf(dialog);
+                inside(opened);
+              }).empty();
+    }
+    const std::vector<Control> controls = ControlsAt(dialog, place);
+    if (place.index >= static_cast<int>(controls.size())) {
       return false;
     }
-    bool reached = false;
-    const Control button = controls[static_cast<std::size_t>(path[step].index)];
+    const Control control = controls[static_cast<std::size_t>(place.index)];
+    if (name != nullptr) {
+      *name = control.name;
+    }
     m_ownerBefore = RecordOf(dialog);
-    WhileOpen([&] { Change(button); },
-              [&](QDialog& opened) {
-                reached = Follow(opened, &dialog, path, step + 1, confirm, inside);
-                if (confirm && opened.isVisible()) {
-                  PressOk(opened);
-                }
-              });
-    return reached;
+    return WhileOpen([&] { Change(control); }, inside);
   }
 
   // The name of the dialog at the end of the path, for failures: the kind, then each
@@ -587,11 +670,18 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
                         className = ClassOf(dialog);
                         const auto* ours = qobject_cast<const CDialogTavik*>(&dialog);
                         watches = ours != nullptr && ours->WatchesRecord();
+                        std::vector<Control> before;
                         for (int page = 0; page < kMostPages; ++page) {
                           if (page > 0 && !TurnTo(dialog, 1)) {
                             break;
                           }
+                          // "Next >" that shows the same controls (another view of a
+                          // photograph) turns no page.
                           const std::vector<Control> shown = Controls(dialog);
+                          if (page > 0 && SameControls(shown, before)) {
+                            break;
+                          }
+                          before = shown;
                           for (std::size_t index = 0; index < shown.size(); ++index) {
                             controls.push_back({{page, static_cast<int>(index)}, shown[index]});
                           }
@@ -608,17 +698,65 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
         << Name(path) << ": not reached";
     m_classes.resize(path.size());
     m_classes.push_back(className);
-    ReachedClasses().insert(className.substr(className.rfind(':') + 1));
-    m_reached.push_back(Name(path));
-    if (!watches) {
-      ADD_FAILURE() << Name(path) << ": keeps no record of what its OK would store (WatchRecord)";
-      return;
+    // The project of deeper dialogs checks only those of a class that no walk before reached,
+    // and passes the others by on its way to them.
+    const bool known = !ReachedClasses().insert(className.substr(className.rfind(':') + 1)).second;
+    const bool deeperProject = std::get<0>(GetParam()) == std::string(kDeeperDialogs);
+    std::string okOpens;
+    if (!deeperProject || !known) {
+      m_reached.push_back(Name(path));
+      if (!watches) {
+        ADD_FAILURE() << Name(path) << ": keeps no record of what its OK would store (WatchRecord)";
+        return;
+      }
+      EXPECT_EQ(askedUnchanged, std::vector<std::string>{})
+          << Name(path) << ": Escape with nothing changed asked";
+      EXPECT_FALSE(stayedUnchanged) << Name(path) << ": Escape with nothing changed stayed";
+      EXPECT_EQ(ownerAfter, m_ownerBefore)
+          << Name(path) << ": Escape changed the record of the dialog that opened it";
+      okOpens = Check(path, controls);
+    } else {
+      Reach(path, true, [&](QDialog& dialog, QDialog*) { okOpens = PressOk(dialog); });
     }
-    EXPECT_EQ(askedUnchanged, std::vector<std::string>{})
-        << Name(path) << ": Escape with nothing changed asked";
-    EXPECT_FALSE(stayedUnchanged) << Name(path) << ": Escape with nothing changed stayed";
-    EXPECT_EQ(ownerAfter, m_ownerBefore)
-        << Name(path) << ": Escape changed the record of the dialog that opened it";
+
+    // Every dialog its buttons, its OK and, in the project of deeper dialogs, its lists'
+    // choices open; below kDeepest only the one OK opens, but for a dialog new to that project.
+    const bool onwards =
+        path.size() < kDeepest || (deeperProject && !known && path.size() < kDeepestNew);
+    std::vector<Place> openers;
+    if (!okOpens.empty() && path.size() < kDeepestNew) {
+      Place ok;
+      ok.ok = true;
+      openers.push_back(ok);
+    }
+    if (onwards) {
+      const std::vector<Place> shown = Openers(path, controls, deeperProject);
+      openers.insert(openers.end(), shown.begin(), shown.end());
+    }
+    for (const Place& place : openers) {
+      Path deeper = path;
+      deeper.push_back(place);
+      bool stores = false;
+      QString text;
+      Reach(path, false, [&](QDialog& dialog, QDialog*) {
+        Open(
+            dialog, place, [&](QDialog& sub) { stores = StoresOwnChoices(sub); }, &text);
+      });
+      if (!stores) {
+        continue;
+      }
+      m_buttons.resize(path.size());
+      m_buttons.push_back(text.toStdString());
+      Walk(deeper);
+      m_classes.resize(path.size() + 1);
+      m_buttons.resize(path.size());
+    }
+  }
+
+  // Checks the dialog at the end of the path, its controls given: Cancel with nothing
+  // changed, then each way of changing it. The class of the dialog its OK opens with
+  // nothing changed; empty for none.
+  std::string Check(const Path& path, const std::vector<std::pair<Place, Control>>& controls) {
     // Cancel leaves the owner's record as it was, too.
     if (!path.empty()) {
       Reach(path, false, [&](QDialog& dialog, QDialog* owner) {
@@ -636,7 +774,8 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
     }
 
     // What OK with no change stores, through every dialog on the way.
-    Reach(path, true, [](QDialog& dialog, QDialog*) { PressOk(dialog); });
+    std::string okOpens;
+    Reach(path, true, [&](QDialog& dialog, QDialog*) { okOpens = PressOk(dialog); });
     const std::string unchanged = ProjectBlocksWithoutGuids();
 
     // Each way of changing the dialog, once one of its controls makes OK store something else:
@@ -693,45 +832,22 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
         break;
       }
     }
-
-    // Every dialog its buttons open.
-    if (path.size() >= kDeepest) {
-      return;
-    }
-    for (const Place& place : Openers(path, controls)) {
-      Path deeper = path;
-      deeper.push_back(place);
-      std::string opened;
-      QString text;
-      Reach(path, false, [&](QDialog& dialog, QDialog*) {
-        const std::vector<Control> shown = ControlsAt(dialog, place);
-        if (place.index >= static_cast<int>(shown.size())) {
-          return;
-        }
-        const Control button = shown[static_cast<std::size_t>(place.index)];
-        text = button.name;
-        WhileOpen([&] { Change(button); }, [&](QDialog& sub) { opened = ClassOf(sub); });
-      });
-      // A file chooser stores nothing of its own.
-      if (opened.empty() || opened == "QFileDialog") {
-        continue;
-      }
-      m_buttons.resize(path.size());
-      m_buttons.push_back(text.toStdString());
-      Walk(deeper);
-      m_classes.resize(path.size() + 1);
-      m_buttons.resize(path.size());
-    }
+    return okOpens;
   }
 
   // The buttons and grid buttons that may open a dialog: those shown at open, then those that
-  // a choice in one of the dialog's lists shows.
+  // a choice in one of the dialog's lists shows; with `lists`, the lists too (a photograph's
+  // view that asks for the scale first), tried where the dialogs lie deeper to keep the walk
+  // short.
   std::vector<Place> Openers(const Path& path,
-                             const std::vector<std::pair<Place, Control>>& controls) {
+                             const std::vector<std::pair<Place, Control>>& controls, bool lists) {
     std::vector<Place> openers;
     QStringList known;
     for (const auto& [place, control] : controls) {
       if (control.way == Way::kButton || control.way == Way::kGridClick) {
+        openers.push_back(place);
+        known.push_back(control.name);
+      } else if (lists && control.way == Way::kList && !known.contains(control.name)) {
         openers.push_back(place);
         known.push_back(control.name);
       }
@@ -758,7 +874,7 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
                 if (widget == nullptr || !dialog.isVisible()) {
                   return;
                 }
-                Choose(*widget, option);
+                ChooseClosingWhatOpens(*widget, option);
                 const std::vector<Control> shown = Controls(dialog);
                 for (std::size_t index = 0; index < shown.size(); ++index) {
                   const bool opener =
@@ -794,9 +910,10 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
                 if (!answerOpened || qobject_cast<CDialogTavik*>(&sub) == nullptr) {
                   return;
                 }
+                // A dialog that the change opens in turn is closed unasked.
                 for (const Control& inner : Controls(sub)) {
                   if (inner.way != Way::kButton) {
-                    Change(inner);
+                    WhileOpen([&] { Change(inner); }, {});
                     break;
                   }
                 }

@@ -278,6 +278,19 @@ const Case kCases[] = {
     // A gradation analysis whose set's photographs are absent: the stored sizes give the
     // same counts, so the file comes back as it was.
     {"Gradation", "gradation/gradation_project.kvn", nullptr, {}, true},
+    // The project of the dialogs that the dialog walk finds deeper, with its photograph in the
+    // folder the program copies photographs into: saved as the program saves it, it comes back
+    // byte for byte.
+    {"DeeperDialogs",
+     "app/deeper_dialogs.kvn",
+     [](const TestSupport::TempDir& dir, const std::string&) {
+       std::filesystem::create_directory(dir.File("deeper_dialogs_Images"));
+       std::filesystem::copy_file(
+           TestSupport::TestDataPath("app/deeper_dialogs_Images/pebbles.png"),
+           dir.File("deeper_dialogs_Images/pebbles.png"));
+     },
+     {},
+     true},
     // Four riprap analyses saved unsolved, each designing one structure; their structure
     // blocks stand in type order, so the pier's base cards are the second group, the
     // embankment's the fifth and the wave attack's the eighth. Hand values (the file keeps

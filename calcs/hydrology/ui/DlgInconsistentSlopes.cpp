@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <string>
 
 #include "kit/DisplayUnits.h"
 #include "tavikutil/ControlId.h"
@@ -97,6 +98,8 @@ CDlgInconsistentSlopes::CDlgInconsistentSlopes(const SlopeFixValues& values, uns
   buttonRow->addWidget(buttons);
   layout->addLayout(buttonRow);
   m_buttonRow = buttonRow;
+  // What it hands back: the fix chosen, none until a fix button ends it.
+  WatchRecord([this] { return std::to_string(m_choice); });
 }
 
 void CDlgInconsistentSlopes::AddValueRow(QGridLayout* grid, int row, const char* label, int id,

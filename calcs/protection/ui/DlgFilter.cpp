@@ -554,10 +554,15 @@ void CDlgFilter::OnGridButtonClick(int row, int column) {
   }
   EFilterBaseCalcs* item = PageItem();
   if (row == m_marks.curveButton && item != nullptr) {
+    // The editor shows the note; the curve takes it with the edit, and Cancel leaves it be.
+    XYSeries::EXYSeries curve = item->GradationCurve();
     if (m_page != Page::kRiprap || m_riprapMode) {
-      item->GradationCurve().SetNote(kCurveNote);
+      curve.SetNote(kCurveNote);
     }
-    EditXYSeries(item->GradationCurve(), this);
+    if (!EditXYSeries(curve, this)) {
+      return;
+    }
+    item->GradationCurve() = curve;
   } else if (row == m_marks.definePI && m_page == Page::kSoil) {
     m_set.Soil().m_definePI = !m_set.Soil().m_definePI;
   } else {
