@@ -131,7 +131,10 @@ CDlgDigitalGradation::CDlgDigitalGradation(const std::string& path,
       m_progressSink(*this),
       m_grid(new CSpreadSheetTavik(this)),
       m_refill(m_grid, [this] { FillParameterGrid(); }) {
-  WatchRecord([this] { return SavedRecord::WithProject(m_calc); });
+  WatchRecord([this] {
+    return SavedRecord::AsTaken(m_calc,
+                                [this](EDigitalGradationCalc& calc) { TakeScaleLine(calc); });
+  });
   setWindowTitle(QStringLiteral("Digital Gradation Tool"));
   BuildControls();
 }
@@ -471,12 +474,19 @@ void CDlgDigitalGradation::accept() {
   if (IsComputing()) {
     return;
   }
-  m_calc.SetScalePoints(m_canvas->FirstPoint(), m_canvas->SecondPoint());
-  m_calc.m_lineMoved = m_canvas->LineMoved();
-  m_calc.m_scalePixelDistance = m_canvas->ScaleLinePixelLength();
+  TakeScaleLine(m_calc);
   m_calc.DetachProgress();
   m_path = m_calc.m_photoPath;
   CDialogTavik::accept();
+}
+
+void CDlgDigitalGradation::TakeScaleLine(EDigitalGradationCalc& calc) const {
+  if (m_canvas == nullptr) {
+    return;
+  }
+  calc.SetScalePoints(m_canvas->FirstPoint(), m_canvas->SecondPoint());
+  calc.m_lineMoved = m_canvas->LineMoved();
+  calc.m_scalePixelDistance = m_canvas->ScaleLinePixelLength();
 }
 
 void CDlgDigitalGradation::OnCancel() {

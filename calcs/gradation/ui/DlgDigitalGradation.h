@@ -71,6 +71,8 @@ class CDlgDigitalGradation : public CDialogTavik {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The scale line as the canvas holds it (drawn with the mouse), taken into the analysis.
+  void TakeScaleLine(EDigitalGradationCalc& calc) const;
   // The dialog's progress sink: the progress bar and the status field.
   class Progress : public IPhotoProgress {
    public:

@@ -523,6 +523,17 @@ TEST_P(PhotoSetupTest, OpensTiffAndBmpPhotographs) {
   }
 }
 
+// A scale line drawn with the mouse is what OK stores, so Escape asks before it throws the line
+// away; with nothing drawn there is nothing to ask about.
+TEST_P(PhotoSetupTest, AScaleLineDrawnIsAChangeToAskAbout) {
+  const std::unique_ptr<CDlgDigitalGradation> dialog = Open(EDigitalGradationCalc());
+  const std::string atOpen = dialog->RecordOkWouldStore();
+  EXPECT_FALSE(dialog->HasChanges());
+  LayScaleLine(*dialog);
+  EXPECT_TRUE(dialog->HasChanges());
+  EXPECT_NE(dialog->RecordOkWouldStore(), atOpen);
+}
+
 TEST_P(PhotoSetupTest, CancelLeavesTheCallersAnalysis) {
   EDigitalGradationCalc calc;
   calc.m_advancedControls = true;
