@@ -15,6 +15,9 @@ export QT_QPA_PLATFORM=offscreen
 # kernel, which has to fault them in again for the next block: Qt's PDF writer takes two
 # 16 MiB buffers a page, and the faults were a fifth of the report tests. Clearing them in
 # place checks the same, for a little resident memory. Nor does its allocator hand freed
-# memory back every five seconds, to fault it in again at once: a tenth of a dialog test.
-export ASAN_OPTIONS="clear_shadow_mmap_threshold=1073741824:allocator_release_to_os_interval_ms=-1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# memory back every five seconds, to fault it in again at once: a tenth of a dialog test. Freed
+# blocks wait in a quarantine of 64 MiB, not 256, before they are used again: a program that
+# frees much faulted in a quarter of a GiB of fresh pages first (a sixth of a dialog walk), and a
+# block read after its free is still caught while the next 64 MiB are freed.
+export ASAN_OPTIONS="clear_shadow_mmap_threshold=1073741824:allocator_release_to_os_interval_ms=-1:quarantine_size_mb=64${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 "$@"
