@@ -714,9 +714,15 @@ void EXYSeries::ReadCardValue(unsigned code, KeywordCards::Card& card, std::FILE
       m_yPrecision = KeywordCards::CardInt(card);
       return;
     case kExtraSizeInArrays:
-      // Written for older readers and not used: read only so that a card joined to it by a
-      // lost line end is named.
-      KeywordCards::CardInt(card);
+      // Written for older readers and not read as an input: a value other than the series'
+      // own, which a save writes instead, is named. Read so that a card joined to it by a
+      // lost line end is named too.
+      if (const int extra = KeywordCards::CardInt(card); extra != m_extraSize) {
+        KeywordCards::ReportCardProblem("The card EXTRASIZEINARRAYS holds " +
+                                        TextHelpers::IntToText(extra) +
+                                        ", which the series does not take: it keeps " +
+                                        TextHelpers::IntToText(m_extraSize) + ".");
+      }
       return;
     default:
       break;

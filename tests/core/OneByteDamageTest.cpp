@@ -534,7 +534,12 @@ INSTANTIATE_TEST_SUITE_P(
                         "The card AUTOFROMINCREMENTAL clears AUTOTOINCREMENTAL, which was read set "
                         "before it: only one of the two can be set.",
                         "",
-                        1}),
+                        1},
+        DerivedCardEdit{{"SeriesExtraSize", "rational_time.kvn", "XYSERIES",
+                         "EXTRASIZEINARRAYS   0", "EXTRASIZEINARRAYS   5"},
+                        "The card EXTRASIZEINARRAYS holds 5, which the series does not take: it "
+                        "keeps 0.",
+                        ""}),
     [](const auto& info) { return std::string(info.param.edit.name); });
 
 // A save that is not what the read of the seed with the edited card alone gives: the edit
