@@ -107,6 +107,14 @@ void ReportCardNote(const std::string& keyword, double value, const std::string&
   }
 }
 
+void ReportReplacedCard(int beginLine, const std::string& keyword, double value,
+                        const std::string& problem) {
+  CardReadReport* report = CardReadReport::Scope::Current();
+  if (report != nullptr && report->SawCardAfter(keyword, beginLine)) {
+    report->AddOnCard(keyword, value, problem, true);
+  }
+}
+
 int CurrentCardLine() {
   const CardReadReport* report = CardReadReport::Scope::Current();
   return report != nullptr ? report->Line() : 0;

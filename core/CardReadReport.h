@@ -75,6 +75,10 @@ void ReportCardNote(const std::string& note);
 // that held the value.
 void ReportCardNote(const std::string& keyword, double value, const std::string& note);
 
+// Notes, on the line of the card of the keyword read after beginLine, that the value it held
+// was replaced by one the read derives from other cards; nothing when no such card was read.
+void ReportReplacedCard(int beginLine, const std::string& keyword, double value,
+                        const std::string& problem);
 // The line of the card read last in the open report; 0 when no report is open.
 int CurrentCardLine();
 // Notes, on the line of a block's begin keyword (beginLine, taken with CurrentCardLine when

@@ -192,6 +192,15 @@ const EXYSeries::FieldCard<bool> EXYSeries::kIncrementalFlagCards[] = {
     {kAutoFromIncremental, "AUTOFROMINCREMENTAL", &EXYSeries::m_autoFromIncremental},
 };
 
+// The flags read through their coupled setters, each of which clears its partner: the
+// incremental conversions, and the forcing flags.
+const EXYSeries::FieldCard<bool> EXYSeries::kExclusiveFlags[kExclusiveFlagCount] = {
+    {kAutoToIncremental, "AUTOTOINCREMENTAL", &EXYSeries::m_autoToIncremental},
+    {kAutoFromIncremental, "AUTOFROMINCREMENTAL", &EXYSeries::m_autoFromIncremental},
+    {kForceConvertUnits, "FORCECONVERTUNITS", &EXYSeries::m_forceConvertUnits},
+    {kForceNoConvertUnits, "FORCENOCONVERTUNITS", &EXYSeries::m_forceNoConvertUnits},
+};
+
 // The two forcing flags are read through their coupled setters, never from here.
 const EXYSeries::FieldCard<bool> EXYSeries::kOptionFlagCards[] = {
     {kEnableSizing, "ENABLESIZING", &EXYSeries::m_enableSizing},
@@ -575,6 +584,9 @@ void NoteJoinedCard(const KeywordCards::Card& card) {
 }  // namespace
 
 bool EXYSeries::ReadFromFile(std::FILE* in) {
+  // Of two flags of which one alone can be set, the one read last is kept: which of them this
+  // series read set.
+  ExclusiveFlagSet exclusiveReadSet{};
   // NameVecEntry cards fill the names in turn, up to the count of the last NameVec.
   std::size_t nextNameEntry = 0;
   std::size_t nameVecCount = 0;
@@ -637,11 +649,36 @@ bool EXYSeries::ReadFromFile(std::FILE* in) {
         unknown.Add(card.keyword);
       }
     } else {
+      const ExclusiveFlagSet before = ExclusiveFlagValues();
       ReadCardValue(code, card, in);
+      NoteClearedFlags(before, code, card.keyword, exclusiveReadSet);
     }
     haveCard = KeywordCards::ReadCard(in, card);
   }
   return false;
+}
+
+EXYSeries::ExclusiveFlagSet EXYSeries::ExclusiveFlagValues() const {
+  ExclusiveFlagSet values{};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values[i] = this->*kExclusiveFlags[i].field;
+  }
+  return values;
+}
+
+void EXYSeries::NoteClearedFlags(const ExclusiveFlagSet& before, unsigned code,
+                                 const std::string& keyword, ExclusiveFlagSet& readSet) const {
+  for (std::size_t i = 0; i < readSet.size(); ++i) {
+    const FieldCard<bool>& flag = kExclusiveFlags[i];
+    if (flag.code == code) {
+      readSet[i] = this->*flag.field;
+    } else if (readSet[i] && before[i] && !(this->*flag.field)) {
+      readSet[i] = false;
+      KeywordCards::ReportCardProblem("The card " + keyword + " clears " + flag.keyword +
+                                      ", which was read set before it: only one of the two can "
+                                      "be set.");
+    }
+  }
 }
 
 void EXYSeries::ReadCardValue(unsigned code, KeywordCards::Card& card, std::FILE* in) {
@@ -677,9 +714,15 @@ void EXYSeries::ReadCardValue(unsigned code, KeywordCards::Card& card, std::FILE
       m_yPrecision = KeywordCards::CardInt(card);
       return;
     case kExtraSizeInArrays:
-      // Written for older readers and not used: read only so that a card joined to it by a
-      // lost line end is named.
-      KeywordCards::CardInt(card);
+      // Written for older readers and not read as an input: a value other than the series'
+      // own, which a save writes instead, is named. Read so that a card joined to it by a
+      // lost line end is named too.
+      if (const int extra = KeywordCards::CardInt(card); extra != m_extraSize) {
+        KeywordCards::ReportCardProblem("The card EXTRASIZEINARRAYS holds " +
+                                        TextHelpers::IntToText(extra) +
+                                        ", which the series does not take: it keeps " +
+                                        TextHelpers::IntToText(m_extraSize) + ".");
+      }
       return;
     default:
       break;

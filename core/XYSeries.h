@@ -5,6 +5,8 @@
 // It writes and reads itself as a keyword block that ends with ENDXYSERIES.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -199,9 +201,17 @@ class EXYSeries {
   static const FieldCard<std::string> kTextCards[];
   static const FieldCard<bool> kIncrementalFlagCards[];
   static const FieldCard<bool> kOptionFlagCards[];
+  static constexpr std::size_t kExclusiveFlagCount = 4;
+  static const FieldCard<bool> kExclusiveFlags[kExclusiveFlagCount];
+  using ExclusiveFlagSet = std::array<bool, kExclusiveFlagCount>;
 
   // Stores the value of a card that carries one text, flag or number.
   void ReadCardValue(unsigned code, KeywordCards::Card& card, std::FILE* in);
+  ExclusiveFlagSet ExclusiveFlagValues() const;
+  // After the card of the code was read: a flag read set before it (readSet) that it cleared
+  // (its partner) is named, since the save no longer holds it. Keeps readSet.
+  void NoteClearedFlags(const ExclusiveFlagSet& before, unsigned code, const std::string& keyword,
+                        ExclusiveFlagSet& readSet) const;
 
   std::string m_name = "XY Series Editor";
   std::string m_note;

@@ -431,6 +431,24 @@ inline bool EditStands(const std::vector<std::string>& seedPart,
          std::none_of(changed.begin(), changed.end(), takesTheEditOrIsTheCard);
 }
 
+// The parts (see PartOfEachLine) of the seed's text from the one that holds the edited byte
+// to the one that holds the byte after it; false when the text has no line.
+inline bool EditedParts(const std::string& seedText, std::size_t offset, std::size_t& first,
+                        std::size_t& last) {
+  const std::vector<std::size_t> seedParts = PartOfEachLine(Lines(seedText));
+  if (seedParts.empty()) {
+    return false;
+  }
+  const auto partAt = [&seedText, &seedParts](std::size_t at) {
+    const auto line = static_cast<std::size_t>(
+        std::count(seedText.begin(), seedText.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    return seedParts[std::min(line, seedParts.size() - 1)];
+  };
+  first = partAt(offset);
+  last = partAt(std::min(offset + 1, seedText.size()));
+  return true;
+}
+
 // Whether the save of a seed with one byte edited (at the offset) carries the edit as it
 // stands. The reference is the save of the seed with the edited card alone changed (see
 // ChangesOneCard), else the seed's save: what it saves otherwise than the seed's save, card
@@ -446,18 +464,12 @@ inline bool EditStands(const std::vector<std::string>& seedPart,
 inline bool CarriesTheEdit(const std::string& seedText, const std::string& mutantText,
                            std::size_t offset, const std::string& seedSave, const std::string& save,
                            const std::string& reference) {
-  const std::vector<std::string> seedTextLines = Lines(seedText);
-  const std::vector<std::size_t> seedParts = PartOfEachLine(seedTextLines);
-  const auto lineOf = [&seedText, &seedParts](std::size_t at) {
-    const auto line = static_cast<std::size_t>(
-        std::count(seedText.begin(), seedText.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-    return std::min(line, seedParts.size() - 1);
-  };
-  if (seedParts.empty()) {
+  std::size_t first = 0;
+  std::size_t last = 0;
+  if (!EditedParts(seedText, offset, first, last)) {
     return false;
   }
-  const std::size_t first = seedParts[lineOf(offset)];
-  const std::size_t last = seedParts[lineOf(std::min(offset + 1, seedText.size()))];
+  const std::vector<std::string> seedTextLines = Lines(seedText);
   const Parted seedTextParted = PartedLines(seedTextLines, first, last);
   const Parted seedSaveParted = PartedLines(Lines(seedSave), first, last);
   const Parted saveParted = PartedLines(Lines(save), first, last);
@@ -490,6 +502,44 @@ inline bool CarriesTheEdit(const std::string& seedText, const std::string& mutan
                            const std::string& save) {
   return CarriesTheEdit(seedText, mutantText, offset, seedSave, save,
                         ChangesOneCard(seedText, mutantText, offset) ? save : seedSave);
+}
+
+// Whether the save lost an edit of one card's values (see ChangesOneCard) to values that the
+// seed's line does not read as: the seed's save holds that line's card as it stands, and the
+// edited part of the save holds it as often and the edited line no more often, whatever else
+// changed there. A read that lets a card follow others (a soil class's coefficients, a position
+// its GUID card, a profile under the built-in name its standard contents) or takes it up (a
+// series converted as asked) says so; a read that says nothing keeps the edit.
+inline bool LosesTheEdit(const std::string& seedText, const std::string& mutantText,
+                         std::size_t offset, const std::string& seedSave, const std::string& save) {
+  std::size_t first = 0;
+  std::size_t last = 0;
+  if (!ChangesOneCard(seedText, mutantText, offset) ||
+      !EditedParts(seedText, offset, first, last)) {
+    return false;
+  }
+  const std::string seedLine = DamagedLine(seedText, offset);
+  const std::string mutantLine = DamagedLine(mutantText, offset);
+  const std::vector<std::string> seedSavePart = PartedLines(Lines(seedSave), first, last).edited;
+  const std::vector<std::string> savePart = PartedLines(Lines(save), first, last).edited;
+  const auto count = [](const std::vector<std::string>& part, const std::string& card) {
+    return std::count_if(part.begin(), part.end(),
+                         [&card](const std::string& line) { return SameCard(line, card); });
+  };
+  const auto seedCards = count(seedSavePart, seedLine);
+  return !SameCard(seedLine, mutantLine) && seedCards > 0 &&
+         count(savePart, seedLine) >= seedCards &&
+         count(savePart, mutantLine) <= count(seedSavePart, mutantLine);
+}
+
+// The project reader's check of a read with no problem: its save carries the edit (with the
+// save itself as the reference, see CarriesTheEdit), and a read that said nothing, not even a
+// note, lost no edit.
+inline bool HoldsTheEdit(const std::string& seedText, const std::string& mutantText,
+                         std::size_t offset, const std::string& seedSave, const std::string& save,
+                         bool readSaidNothing) {
+  return CarriesTheEdit(seedText, mutantText, offset, seedSave, save) &&
+         !(readSaidNothing && LosesTheEdit(seedText, mutantText, offset, seedSave, save));
 }
 
 // The text with every GUID that the original does not hold (in any letter case, as a GUID

@@ -6,7 +6,7 @@
 // one with problems (a batch run saves nothing then), its save carries the edit as it stands:
 // every other analysis saved as the seed's save has it, the edited card holding the edit, and
 // nothing else changed but what a valid value of that card brings, with no card lost and no
-// value that neither file holds.
+// value that neither file holds. A read that says nothing loses no edit.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -114,8 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string mutant(reinterpret_cast<const char*>(data), size);
     if (!report.ReadWithProblems() && seed.savesAlike &&
-        !one_byte_damage::CarriesTheEdit(seed.text, mutant, changed, seed.saved,
-                                         one_byte_damage::WithoutNewGuids(written, mutant))) {
+        !one_byte_damage::HoldsTheEdit(seed.text, mutant, changed, seed.saved,
+                                       one_byte_damage::WithoutNewGuids(written, mutant),
+                                       report.Empty())) {
       std::abort();
     }
   }

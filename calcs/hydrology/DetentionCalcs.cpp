@@ -1,8 +1,10 @@
 #include "calcs/hydrology/DetentionCalcs.h"
 
 #include <algorithm>
+#include <string>
 
 #include "calcs/hydrology/DetentionInputs.h"
+#include "core/CardReadReport.h"
 #include "core/MessageReporter.h"
 #include "core/TextHelpers.h"
 #include "core/UnitConverter.h"
@@ -189,6 +191,13 @@ void EDetentionCalcs::ConvertMetricSeries(XYSeries::EXYSeries& series, const cha
   }
   SyncDischargeElevations();
   UpdateBaseElevation(true);
+  // The card is taken up by the conversion, which a save no longer asks for: said, so that the
+  // card the save drops is not lost without a word.
+  KeywordCards::ReportCardNote("FORCECONVERTUNITS", 1.0,
+                               std::string("The card FORCECONVERTUNITS asks for the series in m "
+                                           "and ") +
+                                   metricY + " to be converted: it was converted to ft and " +
+                                   yUnit + ", and the card cleared.");
 }
 
 bool EDetentionCalcs::ReadFromFile(std::FILE* in) {

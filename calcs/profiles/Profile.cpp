@@ -13,6 +13,15 @@ namespace {
 constexpr int kFirstStandardClass = 1;
 constexpr int kLastStandardClass = 10;
 
+// Whether the two replacement profiles hold the same thresholds as their cards write them.
+bool HaveSameThresholds(const EReplacementProfile& a, const EReplacementProfile& b) {
+  return a.m_maxSmallPipeSize == b.m_maxSmallPipeSize && a.m_minManEntry == b.m_minManEntry &&
+         TextHelpers::FormatCardReal(a.m_maxShallowCover) ==
+             TextHelpers::FormatCardReal(b.m_maxShallowCover) &&
+         TextHelpers::FormatCardReal(a.m_maxExcavationDepth) ==
+             TextHelpers::FormatCardReal(b.m_maxExcavationDepth);
+}
+
 template <typename Entry>
 bool WriteEach(const std::vector<Entry>& entries, std::FILE* out) {
   bool ok = true;
@@ -117,12 +126,21 @@ std::string EProfile::RiprapClassOrderProblem() const {
 }
 
 void EProfile::ReadReplacementProfile(std::FILE* in) {
+  const int beginLine = KeywordCards::CurrentCardLine();
   EReplacementProfile profile;
   profile.ReadFromFile(in);
-  // The standard entry is read-only: it always holds the default thresholds.
+  // The standard entry is read-only: it always holds the default thresholds, which replace
+  // any others read, with a word.
   if (!m_standardReplacementName.empty() && profile.m_name == m_standardReplacementName) {
-    profile = EReplacementProfile();
-    profile.m_name = m_standardReplacementName;
+    EReplacementProfile standard;
+    standard.m_name = m_standardReplacementName;
+    KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
+    if (report != nullptr && !HaveSameThresholds(profile, standard)) {
+      report->AddOnLine(beginLine, "The replacement profile \"" + profile.m_name +
+                                       "\" holds other thresholds than the standard ones, which "
+                                       "replace them: it is read-only.");
+    }
+    profile = standard;
   }
   m_replacementProfiles.push_back(profile);
 }

@@ -303,13 +303,26 @@ void AddBuiltInProfile() {
 }
 
 bool ImportProfileBlock(std::FILE* file) {
+  const int beginLine = KeywordCards::CurrentCardLine();
   EProfile profile(nullptr);
   const bool complete = profile.ReadFromFile(file);
+  NoteProfileReplacedByBuiltIn(profile, beginLine);
   if (profile.m_name != GetBuiltInProfileName()) {
     Db().profiles.push_back(std::move(profile));
   }
   SendProfilesChanged();
   return complete;
+}
+
+void NoteProfileReplacedByBuiltIn(const EProfile& profile, int beginLine) {
+  KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
+  if (report == nullptr || profile.m_name != GetBuiltInProfileName() ||
+      HaveSameContent(profile, EProfile())) {
+    return;
+  }
+  report->AddOnLine(beginLine, "The profile \"" + profile.m_name +
+                                   "\" bears the built-in profile's name and differs from it: "
+                                   "the built-in profile replaces it.");
 }
 
 int MergeProfile(EProfile profile) {

@@ -56,6 +56,10 @@ void AddBuiltInProfile();
 // Reads one PROFILE block from the line after its keyword and appends the profile
 // unless it bears the built-in name; false when the block is cut short.
 bool ImportProfileBlock(std::FILE* file);
+// A profile read from a block that began on beginLine stands for the built-in profile when it
+// bears the built-in name: one whose content differs from the built-in profile's is named on
+// that line, since its content is not kept.
+void NoteProfileReplacedByBuiltIn(const Profiles::EProfile& profile, int beginLine);
 // A profile that a project brings, kept once: a profile bearing the built-in name stands
 // for the built-in profile, and one the database holds with the same name and content for
 // that one. Otherwise it is added under its own name when no profile bears it, else under

@@ -2,6 +2,7 @@
 
 #include "calcs/profiles/IndexCard.h"
 #include "calcs/profiles/ProfileDatabase.h"
+#include "core/CardReadReport.h"
 #include "core/CardTable.h"
 #include "core/FileSystem.h"
 
@@ -58,10 +59,12 @@ const KeywordCards::CardTable<EProfileFile>& ProfileFileCards() {
       {KeywordAlone(Repeatable<EProfileFile>(
            {"PROFILE",
             [](EProfileFile& file, Card&, std::FILE* in) {
+              const int beginLine = CurrentCardLine();
               EProfile profile(nullptr);
               const bool complete = profile.ReadFromFile(in);
               file.m_cutOff = file.m_cutOff || !complete;
               if (profile.m_name == ProfileDatabase::GetBuiltInProfileName()) {
+                ProfileDatabase::NoteProfileReplacedByBuiltIn(profile, beginLine);
                 return true;
               }
               if (complete) {

@@ -1,6 +1,7 @@
 #include "calcs/profiles/ProjectProfileStore.h"
 
 #include "calcs/profiles/ProfileDatabase.h"
+#include "core/CardReadReport.h"
 
 namespace ProfileDatabase {
 
@@ -14,8 +15,10 @@ bool EProjectProfileStore::WriteCurrentProfile(std::FILE* out) {
 
 bool EProjectProfileStore::ReadProjectProfile(std::FILE* in) {
   InitProfileDatabase();
+  const int beginLine = KeywordCards::CurrentCardLine();
   Profiles::EProfile profile(nullptr);
   const bool complete = profile.ReadFromFile(in);
+  NoteProfileReplacedByBuiltIn(profile, beginLine);
   const int index = MergeProfile(std::move(profile));
   if (index != GetSelectedProfileIndex()) {
     SelectProfile(index);

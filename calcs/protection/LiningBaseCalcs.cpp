@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "calcs/protection/LiningInputs.h"
+#include "core/CardReadReport.h"
+#include "core/TextHelpers.h"
 
 namespace LiningCalcs {
 
@@ -41,6 +45,28 @@ constexpr SoilCoefficients kSoilTable[] = {
     {1.38, -0.373, {0, 0, 0.097, 1.0}, {0, 0, 0.097, 1.0}},           // CH
 };
 static_assert(std::size(kSoilTable) == SOIL_CLASS_COUNT);
+
+// A coefficient as its card is written.
+std::string CardValueText(double value) {
+  std::string text = TextHelpers::FormatCardReal(value);
+  TextHelpers::TrimRight(text);
+  return text;
+}
+
+// C1..C6 of every class at either range of the plasticity index, as their cards are written.
+const std::vector<std::vector<std::string>>& TableRows() {
+  static const std::vector<std::vector<std::string>> rows = [] {
+    std::vector<std::vector<std::string>> all;
+    for (const SoilCoefficients& row : kSoilTable) {
+      for (const double* range : {row.lower, row.upper}) {
+        all.push_back({CardValueText(range[0]), CardValueText(range[1]), CardValueText(range[2]),
+                       CardValueText(row.c4), CardValueText(row.c5), CardValueText(range[3])});
+      }
+    }
+    return all;
+  }();
+  return rows;
+}
 
 }  // namespace
 
@@ -167,6 +193,33 @@ void ELiningBaseCalcs::SetSoilClass(const int& soilClass) {
   m_c4 = row.c4;
   m_c5 = row.c5;
   m_c6 = range[3];
+}
+
+void ELiningBaseCalcs::TakeSoilClassCoefficients(int beginLine) {
+  double ELiningBaseCalcs::*const coefficients[] = {
+      &ELiningBaseCalcs::m_c1, &ELiningBaseCalcs::m_c2, &ELiningBaseCalcs::m_c3,
+      &ELiningBaseCalcs::m_c4, &ELiningBaseCalcs::m_c5, &ELiningBaseCalcs::m_c6};
+  std::vector<std::string> read;
+  for (double ELiningBaseCalcs::*const coefficient : coefficients) {
+    read.push_back(CardValueText(this->*coefficient));
+  }
+  SetSoilClass(m_soilClass);
+  // A row of the table is a class's own: the class or the plasticity index was changed since
+  // it was written, and the row follows them.
+  if (std::find(TableRows().begin(), TableRows().end(), read) != TableRows().end()) {
+    return;
+  }
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    const std::string given = CardValueText(this->*coefficients[i]);
+    if (read[i] != given) {
+      const std::string& keyword = SoilCoefficientCards()[i];
+      KeywordCards::ReportReplacedCard(beginLine, keyword, TextHelpers::ParseLeadingDouble(read[i]),
+                                       "The card " + keyword + " holds " + read[i] +
+                                           ", which no soil class gives: its class's " + given +
+                                           " (SOILCLASS " + std::to_string(m_soilClass) +
+                                           ") replaces it.");
+    }
+  }
 }
 
 void ELiningBaseCalcs::SetPlasticityIndex(const double& plasticityIndex) {

@@ -67,6 +67,10 @@ class ELiningBaseCalcs : public ProtectionCalcs::EChannelHandover {
   virtual std::string InputProblem() const { return std::string(); }
 
   void SetSoilClass(const int& soilClass);
+  // Once the lining's block is read (it began on beginLine): C1-C6 of the soil class read
+  // replace those read. Those of a row of the class table follow the class and the plasticity
+  // index; any other value is named on its card's line, since it is not kept.
+  void TakeSoilClassCoefficients(int beginLine);
   // Stores PI and re-derives C1-C6 of the current soil class.
   void SetPlasticityIndex(const double& plasticityIndex);
 

@@ -7,6 +7,7 @@
 #include "calcs/protection/LiningNames.h"
 #include "calcs/protection/LiningStability.h"
 #include "core/BusyCursor.h"
+#include "core/CardReadReport.h"
 
 namespace LiningCalcs {
 
@@ -132,12 +133,13 @@ bool ELiningRECP::WriteToFile(std::FILE* out) const {
 // A block without RECPTYPE holds the first type; the class's coefficients follow the
 // plasticity index read.
 bool ELiningRECP::ReadFromFile(std::FILE* in) {
+  const int beginLine = KeywordCards::CurrentCardLine();
   if (!ELiningBaseCalcs::ReadFromFile(in))
     return false;
   m_recpType = OPEN_WEAVE_TEXTILE;
   if (!ProductCards().Read(*this, in, "ENDRECPLINING"))
     return false;
-  SetSoilClass(m_soilClass);
+  TakeSoilClassCoefficients(beginLine);
   return true;
 }
 

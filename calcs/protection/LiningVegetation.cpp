@@ -5,6 +5,7 @@
 #include "calcs/protection/LiningInputs.h"
 #include "calcs/protection/LiningStability.h"
 #include "core/BusyCursor.h"
+#include "core/CardReadReport.h"
 
 namespace LiningCalcs {
 
@@ -114,9 +115,10 @@ bool ELiningVegetation::WriteToFile(std::FILE* out) const {
 
 // The class's coefficients follow the plasticity index read.
 bool ELiningVegetation::ReadFromFile(std::FILE* in) {
+  const int beginLine = KeywordCards::CurrentCardLine();
   if (!ELiningBaseCalcs::ReadFromFile(in) || !VegetationCards().Read(*this, in, "ENDVEGLINING"))
     return false;
-  SetSoilClass(m_soilClass);
+  TakeSoilClassCoefficients(beginLine);
   return true;
 }
 

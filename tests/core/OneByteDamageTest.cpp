@@ -355,14 +355,29 @@ std::ostream& operator<<(std::ostream& out, const SeedEdit& edit) {
   return out << edit.name;
 }
 
-// The seed, the mutant, the offset of the edit and both saves (the GUIDs that each read gives
-// masked).
+// The report of a read of the text.
+KorvaneProject::ProjectReadReport ReadReport(const std::string& text) {
+  TestSupport::ResetProject();
+  const TestSupport::MessageCollector quiet;
+  const TestSupport::ScratchFile in(text);
+  KorvaneProject::ProjectReadReport report;
+  {
+    const KorvaneProject::ProjectReadReport::Scope scope(report);
+    EXPECT_TRUE(KorvaneProject::EKorvaneProject::Read(in.get()));
+  }
+  TestSupport::ResetProject();
+  return report;
+}
+
+// The seed, the mutant, the offset of the edit, both saves (the GUIDs that each read gives
+// masked) and whether the read of the mutant said nothing.
 struct EditRead {
   std::string seed;
   std::string mutant;
   std::size_t at = std::string::npos;
   std::string seedSave;
   std::string save;
+  bool readSaidNothing = false;  // of the mutant
 };
 
 EditRead ReadTheEdit(const SeedEdit& edit) {
@@ -380,6 +395,7 @@ EditRead ReadTheEdit(const SeedEdit& edit) {
       read.seed, reinterpret_cast<const std::uint8_t*>(read.mutant.data()), read.mutant.size());
   read.seedSave = one_byte_damage::WithoutNewGuids(ReadAndSaved(read.seed), read.seed);
   read.save = one_byte_damage::WithoutNewGuids(ReadAndSaved(read.mutant), read.mutant);
+  read.readSaidNothing = ReadReport(read.mutant).Empty();
   return read;
 }
 
@@ -392,8 +408,8 @@ TEST_P(ValidSeedEditTest, PassesTheTargetsCheck) {
   const EditRead read = ReadTheEdit(GetParam());
   ASSERT_NE(read.at, std::string::npos);
   ASSERT_NE(read.save, read.seedSave);
-  EXPECT_TRUE(
-      one_byte_damage::CarriesTheEdit(read.seed, read.mutant, read.at, read.seedSave, read.save));
+  EXPECT_TRUE(one_byte_damage::HoldsTheEdit(read.seed, read.mutant, read.at, read.seedSave,
+                                            read.save, read.readSaidNothing));
 }
 
 const SeedEdit kFilterIndexEdits[] = {
@@ -456,9 +472,80 @@ TEST(PhotoCountTypeEditTest, IsNamedByTheRead) {
   }
 }
 
+// A card whose value the read replaces by one that other cards give (a lining's coefficients
+// by its soil class, a profile under the built-in name by the built-in profile): an edit of it
+// is named on its line as a problem, so that no edit is lost without a word.
+struct DerivedCardEdit {
+  SeedEdit edit;
+  std::string named;  // what the read's message names, after "Line <n>: "
+  // The line named is the nearest before the edit that holds this block keyword alone, or a
+  // number of lines after the edit's; empty: the edit's.
+  std::string block;
+  int linesAfter = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const DerivedCardEdit& derived) {
+  return out << derived.edit.name;
+}
+
+class DerivedCardEditTest : public ::testing::TestWithParam<DerivedCardEdit> {};
+
+TEST_P(DerivedCardEditTest, IsNamedOnItsLine) {
+  const DerivedCardEdit& derived = GetParam();
+  const EditRead read = ReadTheEdit(derived.edit);
+  ASSERT_NE(read.at, std::string::npos);
+  const KorvaneProject::ProjectReadReport report = ReadReport(read.mutant);
+  EXPECT_TRUE(report.ReadWithProblems());
+  const std::size_t at =
+      derived.block.empty() ? read.at : read.mutant.rfind("\n" + derived.block + "\n", read.at) + 1;
+  const auto line =
+      std::count(read.mutant.begin(), read.mutant.begin() + static_cast<std::ptrdiff_t>(at), '\n') +
+      1 + derived.linesAfter;
+  EXPECT_NE(report.Message("fuzz.kvn").find("Line " + std::to_string(line) + ": " + derived.named),
+            std::string::npos)
+      << report.Message("fuzz.kvn");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, DerivedCardEditTest,
+    ::testing::Values(
+        DerivedCardEdit{
+            {"VegetationCoefficient", "lining_two_linings.kvn", "\"Grass swale\"",
+             "C2                   14.300000", "C2                   14.400000"},
+            "The card C2 holds 14.400000, which no soil class gives: its class's 14.300000 ",
+            ""},
+        DerivedCardEdit{
+            {"ProductCoefficient", "lining_two_linings.kvn", "\tRECPLINING",
+             "C6                   0.000100", "C6                   0.000101"},
+            "The card C6 holds 0.000101, which no soil class gives: its class's 0.000100 ",
+            ""},
+        DerivedCardEdit{{"StandardReplacementCover", "detention.kvn", "REPLACEMENTPROFILE",
+                         "MAXSHALLOWCOVER      4.000000", "MAXSHALLOWCOVER      5.000000"},
+                        "The replacement profile \"Standard (read-only)\" holds other thresholds "
+                        "than the standard ones, which replace them: it is read-only.",
+                        "REPLACEMENTPROFILE"},
+        DerivedCardEdit{{"BuiltInProfileClassNumber", "detention.kvn", "RIPRAPCLASSNAME",
+                         "RIPRAPCLASSNUMBER    1", "RIPRAPCLASSNUMBER    7"},
+                        "The profile \"Osgard Profile (read-only)\" bears the built-in profile's "
+                        "name and differs from it: the built-in profile replaces it.",
+                        "PROFILE"},
+        DerivedCardEdit{{"IncrementalConversionsBothSet", "rational_time.kvn", "XYSERIES",
+                         "AUTOTOINCREMENTAL    0", "AUTOTOINCREMENTAL    1"},
+                        "The card AUTOFROMINCREMENTAL clears AUTOTOINCREMENTAL, which was read set "
+                        "before it: only one of the two can be set.",
+                        "",
+                        1},
+        DerivedCardEdit{{"SeriesExtraSize", "rational_time.kvn", "XYSERIES",
+                         "EXTRASIZEINARRAYS   0", "EXTRASIZEINARRAYS   5"},
+                        "The card EXTRASIZEINARRAYS holds 5, which the series does not take: it "
+                        "keeps 0.",
+                        ""}),
+    [](const auto& info) { return std::string(info.param.edit.name); });
+
 // A save that is not what the read of the seed with the edited card alone gives: the edit
 // lost, or cards of another analysis changed or gone (those that a valid edit of the same card
-// brings in its own analysis). The save of the read itself passes; each fault is refused.
+// brings in its own analysis). The save of the read itself passes; each fault is refused, both
+// against that save and as the target checks it, which has no save but the one it checks.
 struct FaultySave {
   SeedEdit edit;
   std::string after;  // the fault is the first `from` after this text of the save
@@ -488,6 +575,9 @@ TEST_P(FaultySaveTest, IsRefused) {
                                               read.save, read.save));
   EXPECT_FALSE(one_byte_damage::CarriesTheEdit(read.seed, read.mutant, read.at, read.seedSave,
                                                faulty, read.save));
+  // As the target checks it, with no reference but the save: a read that said nothing.
+  EXPECT_FALSE(
+      one_byte_damage::HoldsTheEdit(read.seed, read.mutant, read.at, read.seedSave, faulty, true));
 }
 
 const SeedEdit kSwaleSoilClass{"", "lining_two_linings.kvn", "\"Grass swale\"",

@@ -111,8 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ClassNumberWithText", "RIPRAPCLASSNUMBER    3", "RIPRAPCLASSNUMBER    3x",
                "The card RIPRAPCLASSNUMBER holds \"3x\", which is not a number; 3 was used.", true},
         // A value outside its range is kept as read: it is named, and nothing needs keeping.
-        Damage{"ValueKeptOutsideItsRange", "MAXEXCAVATIONDEPTH   20", "MAXEXCAVATIONDEPTH   20000",
-               "The card MAXEXCAVATIONDEPTH holds 20000", false, false}),
+        Damage{"ValueKeptOutsideItsRange", "RIPRAPCLASSNUMBER    3", "RIPRAPCLASSNUMBER    30000",
+               "The card RIPRAPCLASSNUMBER holds 30000", false, false},
+        // The standard replacement profile is read-only: a threshold of its own is replaced.
+        Damage{"StandardReplacementValueReplaced", "MAXEXCAVATIONDEPTH   20",
+               "MAXEXCAVATIONDEPTH   20000",
+               "The replacement profile \"Standard (read-only)\" holds other thresholds than the "
+               "standard ones, which replace them: it is read-only.",
+               true, false}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 // Text appended after the database's end card, and the line (from 1, in the damaged file)
