@@ -289,12 +289,28 @@ void GradationWriter::WriteBins(const EParticleCountCalcs& source) {
 void GradationWriter::WriteMeasurements(std::size_t index) {
   const EParticleCountCalcs& count = m_analysis.m_particleCounts[index];
   if (count.m_gradationType == Counts::kParticleCount) {
-    Heading("Transects from Gradation: " + count.GetName());
-    Body();
+    const std::string title = "Transects from Gradation: " + count.GetName();
+    if (count.m_transects.empty()) {
+      Heading(title);
+      Body();
+      m_report.WriteParagraph("No transects were entered.");
+      return;
+    }
     for (std::size_t k = 0; k < count.m_transects.size(); ++k) {
+      // Each transect starts a page; the title stands on the first one's, never alone at the
+      // foot of the page before.
       m_engine.NewPage();
       const KeptTogether table(m_engine);
+      if (k == 0) {
+        Heading(title);
+        Body();
+      }
       Heading("Transect " + TextHelpers::IntToText(static_cast<int>(k) + 1));
+      if (count.m_transects[k].GetNumPoints() == 0) {
+        Body();
+        m_report.WriteParagraph("No stones were entered in this transect.");
+        continue;
+      }
       WriteParticleTable(count.m_transects[k], ValueKind::kEntered);
     }
     return;

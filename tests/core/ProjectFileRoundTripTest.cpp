@@ -117,6 +117,7 @@ constexpr std::uint64_t kRefused = 0;
 constexpr std::uint64_t kItsOwnBytes = 1;
 const std::map<std::string, std::uint64_t> kWrittenFixtures = {
     {"app/noslope_deck.kvn", 8019241939862748918ull},
+    {"app/deeper_dialogs.kvn", kItsOwnBytes},
     {"app/every_kind_computed.kvn", kItsOwnBytes},
     {"app/rectangular_channel.kvn", 11890905638746659453ull},
     {"assessment/AlderCreek.kvn", 6144581760761023980ull},

@@ -365,9 +365,9 @@ INSTANTIATE_TEST_SUITE_P(Units, FormatAgreementTest, ::testing::Bool(),
                          });
 
 // The headings over groups of headings below a section's title.
-constexpr const char* kGroupHeadings[] = {"Hydraulic Analysis Report", " Scour",
-                                          "Gradations and Riprap Classes",
-                                          "Riprap Class Result Parameters", "Channel Summary"};
+constexpr const char* kGroupHeadings[] = {
+    "Hydraulic Analysis Report",      " Scour",          "Gradations and Riprap Classes",
+    "Riprap Class Result Parameters", "Channel Summary", "Transects from Gradation"};
 
 // Whether a line of a report's text is a section's title: the analysis's kind and name.
 bool IsSectionTitle(const std::string& text) {
@@ -525,7 +525,7 @@ std::vector<std::string> RtfHeadingsBeforeAPageBreak(const std::string& rtf) {
 // Whether a heading heads a group of headings: the report's title, a section's, a scour
 // component's (its computation type follows in the heading's type), a gradation's classes and
 // each class's results (its gradations' captions follow), a lining's channel summary (its
-// channel's report follows).
+// channel's report follows), a particle count's transects (each transect's heading follows).
 bool HeadsGroup(const std::string& heading) {
   return IsSectionTitle(heading) ||
          std::any_of(
