@@ -270,6 +270,21 @@ TEST(LiningRisingBench, TheRisingBranchOfTheBenchIsTakenAndTheOthersNamed) {
   EXPECT_NE(warnings[0].find("the deepest is used"), std::string::npos) << warnings[0];
 }
 
+// The note is the message batch prints (among those collected) and one of the warnings the
+// dialog and the report show.
+void ExpectSaidInBatchDialogAndReport(ELiningCalcs& calc, const std::string& note,
+                                      const TestSupport::MessageCollector& messages) {
+  bool printed = false;
+  for (const auto& message : messages.Messages()) {
+    printed = printed || message.text == note;
+  }
+  EXPECT_TRUE(printed) << note;
+  const LiningCalcs::LiningOutcome outcome = LiningCalcs::ComputeCollectingMessages(calc);
+  ASSERT_TRUE(outcome.computed);
+  const std::vector<std::string> warnings = LiningCalcs::OutcomeWarnings(calc, outcome);
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(), note), warnings.end()) << note;
+}
+
 // Riprap of 0.25 ft at S 0.05 and 0.4 cfs on DipAndFlat: two depths carry the flow at an n in the
 // range of n (0 to 10), one in the main channel and one over the low bench, and a deeper one over
 // the wide benches only at an n beyond it. The deeper of the two is used, and the note that names
@@ -292,14 +307,7 @@ TEST(LiningRisingBench, ADepthUsedBelowOneSetAsideIsNotCalledTheDeepest) {
   ExpectShallowerNoteEnding(calc, true);
   const std::string note = LiningCalcs::ShallowerDepthsNote(calc);
   EXPECT_EQ(note.find("the deepest is used"), std::string::npos) << note;
-  bool printed = false;
-  for (const auto& message : messages.Messages())
-    printed = printed || message.text == note;
-  EXPECT_TRUE(printed);
-  const LiningCalcs::LiningOutcome outcome = LiningCalcs::ComputeCollectingMessages(calc);
-  ASSERT_TRUE(outcome.computed);
-  const std::vector<std::string> warnings = LiningCalcs::OutcomeWarnings(calc, outcome);
-  EXPECT_NE(std::find(warnings.begin(), warnings.end(), note), warnings.end());
+  ExpectSaidInBatchDialogAndReport(calc, note, messages);
 }
 
 // Riprap of D50 0.5 ft at S 0.05 and 4.1136 cfs on a bench rising 1 ft over 200 ft: at the
@@ -323,14 +331,7 @@ TEST(LiningRisingBench, ADeeperDepthWithAnNBeyondTheRangeIsLeftAndNamed) {
   const std::string note = LiningCalcs::BeyondRangeDepthsNote(calc);
   EXPECT_NE(note.find("(n 11.124)"), std::string::npos) << note;
   EXPECT_NE(note.find("Manning's n must be from 0 to 10."), std::string::npos) << note;
-  bool printed = false;
-  for (const auto& message : messages.Messages())
-    printed = printed || message.text == note;
-  EXPECT_TRUE(printed);
-  const LiningCalcs::LiningOutcome outcome = LiningCalcs::ComputeCollectingMessages(calc);
-  ASSERT_TRUE(outcome.computed);
-  const std::vector<std::string> warnings = LiningCalcs::OutcomeWarnings(calc, outcome);
-  EXPECT_NE(std::find(warnings.begin(), warnings.end(), note), warnings.end());
+  ExpectSaidInBatchDialogAndReport(calc, note, messages);
 }
 
 }  // namespace
