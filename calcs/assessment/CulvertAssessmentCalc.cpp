@@ -2,6 +2,7 @@
 
 #include "calcs/profiles/ProfileDatabase.h"
 #include "core/BusyCursor.h"
+#include "core/CardReadReport.h"
 #include "core/CardTable.h"
 #include "core/MessageReporter.h"
 
@@ -89,6 +90,7 @@ const KeywordCards::CardTable<ECulvertAssessmentCalc>& ECulvertAssessmentCalc::C
        {"REPLACEMENTPROFILENAME",
         [](Calc& calc, Card& card, std::FILE*) {
           calc.m_read.replacementName = CardText(card);
+          calc.m_read.replacementNameLine = CurrentCardLine();
           return true;
         },
         nullptr},
@@ -143,6 +145,13 @@ void ECulvertAssessmentCalc::RestoreReplacementProfile() {
     m_data.m_replacementProfileIndex = found;
   } else {
     m_data.m_replacementProfileIndex = profile.m_defaultReplacementProfile;
+    // The read replaced the stored profile: a save writes the default's name in its place.
+    if (KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current()) {
+      report->AddOnLine(m_read.replacementNameLine,
+                        "REPLACEMENTPROFILENAME \"" + *storedName +
+                            "\" names no replacement profile of the current profile; the "
+                            "default replacement profile replaces it.");
+    }
     ZovCalcs::ShowMessageBox("The culvert replacement profile \"" + *storedName + "\" of \"" +
                                  m_name +
                                  "\" is not in the current profile; the default replacement "

@@ -45,6 +45,7 @@ class ECulvertAssessmentCalc : public ZovCalcs::ECopyableCalc<ECulvertAssessment
   struct BlockRead {
     std::optional<int> replacementIndex;
     std::optional<std::string> replacementName;
+    int replacementNameLine = 0;
     bool groupsComplete = true;
   };
 

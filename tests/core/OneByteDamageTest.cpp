@@ -539,7 +539,14 @@ INSTANTIATE_TEST_SUITE_P(
                          "EXTRASIZEINARRAYS   0", "EXTRASIZEINARRAYS   5"},
                         "The card EXTRASIZEINARRAYS holds 5, which the series does not take: it "
                         "keeps 0.",
-                        ""}),
+                        ""},
+        DerivedCardEdit{
+            {"AssessmentReplacementProfileName", "culvert_assessment_new.kvn",
+             "CULVERTASSESSMENTCALC", "\"Standard (read-only)\"", "\"Standard (pead-only)\""},
+            "REPLACEMENTPROFILENAME \"Standard (pead-only)\" names no replacement "
+            "profile of the current profile; the default replacement profile "
+            "replaces it.",
+            ""}),
     [](const auto& info) { return std::string(info.param.edit.name); });
 
 // A save that is not what the read of the seed with the edited card alone gives: the edit
