@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/CardReadReport.h"
 #include "core/KeywordCards.h"
 #include "core/TextHelpers.h"
 #include "core/XYInterpolate.h"
@@ -146,6 +147,7 @@ const KeywordCards::CardTable<EFilterBaseCalcs>& EFilterBaseCalcs::BaseCards() {
           }
           item.m_name = CardText(card);
           TextHelpers::TrimRight(item.m_name);
+          item.m_nameLine = CurrentCardLine();
           return true;
         },
         [](const Item& item, const CardLayout& layout, std::FILE* out) {

@@ -63,6 +63,8 @@ class EFilterBaseCalcs {
   bool m_definePI = false;
   bool m_isSoil = false;
   bool m_isRiprap = false;
+  // The line its NAME card was read from in an open read report; 0 for none.
+  int m_nameLine = 0;
   double m_conductivityRatio = 0.0;
   bool m_retentionSuitable = false;
   bool m_permeabilitySuitable = false;

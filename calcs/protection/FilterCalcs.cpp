@@ -1,6 +1,9 @@
 #include "calcs/protection/FilterCalcs.h"
 
+#include <utility>
+
 #include "core/BusyCursor.h"
+#include "core/CardReadReport.h"
 #include "core/CardTable.h"
 
 namespace RiprapCalcs::FilterCalcs {
@@ -16,6 +19,19 @@ std::unique_ptr<EFilterBaseCalcs> CopyItem(const EFilterBaseCalcs& item) {
   }
   copy->m_base = nullptr;
   return copy;
+}
+
+// The soil's and the riprap's items bear their set's names: another name read is named as
+// replaced, since a save writes the set's.
+void NameFixedItem(EFilterBaseCalcs& item, const std::string& name) {
+  const std::string read = item.GetName();
+  const int line = std::exchange(item.m_nameLine, 0);
+  item.SetName(name);
+  KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
+  if (read != name && line > 0 && report != nullptr) {
+    report->AddOnLine(line, "The card NAME holds \"" + read + "\": this item is always named \"" +
+                                name + "\", which replaces it.");
+  }
 }
 
 }  // namespace
@@ -168,7 +184,7 @@ const KeywordCards::CardTable<EFilterCalcs>& EFilterCalcs::SetCards() {
       {KeywordAlone<Set>({"SOIL",
                           [](Set& set, Card&, std::FILE* in) {
                             set.m_soil.ReadGranular(in);
-                            set.m_soil.SetName("Soil");
+                            NameFixedItem(set.m_soil, "Soil");
                             set.m_soil.m_isSoil = true;
                             return true;
                           },
@@ -181,7 +197,7 @@ const KeywordCards::CardTable<EFilterCalcs>& EFilterCalcs::SetCards() {
                             set.m_riprap.ReadGranular(in);
                             // The file holds the riprap's base id less one.
                             ++set.m_riprap.m_baseId;
-                            set.m_riprap.SetName("Riprap");
+                            NameFixedItem(set.m_riprap, "Riprap");
                             set.m_riprap.m_isRiprap = true;
                             return true;
                           },

@@ -540,6 +540,16 @@ INSTANTIATE_TEST_SUITE_P(
                         "The card EXTRASIZEINARRAYS holds 5, which the series does not take: it "
                         "keeps 0.",
                         ""},
+        DerivedCardEdit{{"FilterSoilName", "riprap_filter_layers.kvn", "\nSOIL\n",
+                         "NAME                 Soil", "NAME                 Soim"},
+                        "The card NAME holds \"Soim\": this item is always named \"Soil\", "
+                        "which replaces it.",
+                        ""},
+        DerivedCardEdit{{"FilterRiprapName", "riprap_filter_layers.kvn", "\nRIPRAP\n",
+                         "NAME                 Riprap", "NAME                 Riprar"},
+                        "The card NAME holds \"Riprar\": this item is always named \"Riprap\", "
+                        "which replaces it.",
+                        ""},
         DerivedCardEdit{
             {"AssessmentReplacementProfileName", "culvert_assessment_new.kvn",
              "CULVERTASSESSMENTCALC", "\"Standard (read-only)\"", "\"Standard (pead-only)\""},
