@@ -654,48 +654,70 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
     return name;
   }
 
-  // Checks the dialog at the end of the path, then walks into each dialog its buttons open.
-  void Walk(const Path& path) {
-    // Its class and its controls, page by page.
-    std::vector<std::pair<Place, Control>> controls;
+  // What the first visit of a dialog finds: its class and its controls, page by page; and,
+  // its pages turned over and nothing changed, whether Escape asked, whether it stayed open,
+  // and the owner's record after.
+  struct FirstLook {
     std::string className;
     bool watches = false;
-    // Its pages turned over and nothing changed: Escape closes at once, and the owner's record
-    // stays as it was.
+    std::vector<std::pair<Place, Control>> controls;
     std::vector<std::string> askedUnchanged;
     bool stayedUnchanged = false;
-    std::string ownerAfter = m_ownerBefore;
-    ASSERT_TRUE(Reach(path, false,
-                      [&](QDialog& dialog, QDialog* owner) {
-                        className = ClassOf(dialog);
-                        const auto* ours = qobject_cast<const CDialogTavik*>(&dialog);
-                        watches = ours != nullptr && ours->WatchesRecord();
-                        std::vector<Control> before;
-                        for (int page = 0; page < kMostPages; ++page) {
-                          if (page > 0 && !TurnTo(dialog, 1)) {
-                            break;
-                          }
-                          // "Next >" that shows the same controls (another view of a
-                          // photograph) turns no page.
-                          const std::vector<Control> shown = Controls(dialog);
-                          if (page > 0 && SameControls(shown, before)) {
-                            break;
-                          }
-                          before = shown;
-                          for (std::size_t index = 0; index < shown.size(); ++index) {
-                            controls.push_back({{page, static_cast<int>(index)}, shown[index]});
-                          }
-                        }
-                        if (!watches) {
-                          return;
-                        }
-                        askedUnchanged = PressEscape(dialog, ZovCalcs::MessageBox::kIdNo);
-                        stayedUnchanged = dialog.isVisible();
-                        if (owner != nullptr) {
-                          ownerAfter = RecordOf(*owner);
-                        }
-                      }))
-        << Name(path) << ": not reached";
+    std::string ownerAfter;
+  };
+
+  // Looks the dialog over as its first visit does (the owner's record is taken just before it
+  // opened, in m_ownerBefore).
+  FirstLook Look(QDialog& dialog, QDialog* owner) const {
+    FirstLook look;
+    look.ownerAfter = m_ownerBefore;
+    look.className = ClassOf(dialog);
+    const auto* ours = qobject_cast<const CDialogTavik*>(&dialog);
+    look.watches = ours != nullptr && ours->WatchesRecord();
+    std::vector<Control> before;
+    for (int page = 0; page < kMostPages; ++page) {
+      if (page > 0 && !TurnTo(dialog, 1)) {
+        break;
+      }
+      // "Next >" that shows the same controls (another view of a photograph) turns no page.
+      const std::vector<Control> shown = Controls(dialog);
+      if (page > 0 && SameControls(shown, before)) {
+        break;
+      }
+      before = shown;
+      for (std::size_t index = 0; index < shown.size(); ++index) {
+        look.controls.push_back({{page, static_cast<int>(index)}, shown[index]});
+      }
+    }
+    if (!look.watches) {
+      return look;
+    }
+    look.askedUnchanged = PressEscape(dialog, ZovCalcs::MessageBox::kIdNo);
+    look.stayedUnchanged = dialog.isVisible();
+    if (owner != nullptr) {
+      look.ownerAfter = RecordOf(*owner);
+    }
+    return look;
+  }
+
+  // Checks the kind's own dialog, then walks into each dialog its buttons open.
+  void Walk() {
+    FirstLook look;
+    ASSERT_TRUE(
+        Reach({}, false, [&](QDialog& dialog, QDialog* owner) { look = Look(dialog, owner); }))
+        << Name({}) << ": not reached";
+    Walk({}, look);
+  }
+
+  // Checks the dialog at the end of the path, which its first visit found as `look`, then walks
+  // into each dialog its buttons open.
+  void Walk(const Path& path, const FirstLook& look) {
+    const std::string& className = look.className;
+    const bool watches = look.watches;
+    const std::vector<std::pair<Place, Control>>& controls = look.controls;
+    const std::vector<std::string>& askedUnchanged = look.askedUnchanged;
+    const bool stayedUnchanged = look.stayedUnchanged;
+    const std::string& ownerAfter = look.ownerAfter;
     m_classes.resize(path.size());
     m_classes.push_back(className);
     // The project of deeper dialogs checks only those of a class that no walk before reached,
@@ -736,18 +758,28 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
     for (const Place& place : openers) {
       Path deeper = path;
       deeper.push_back(place);
+      // The visit that finds whether the place opens a dialog that stores choices of its own
+      // is that dialog's first visit.
       bool stores = false;
       QString text;
+      FirstLook deeperLook;
       Reach(path, false, [&](QDialog& dialog, QDialog*) {
         Open(
-            dialog, place, [&](QDialog& sub) { stores = StoresOwnChoices(sub); }, &text);
+            dialog, place,
+            [&](QDialog& sub) {
+              stores = StoresOwnChoices(sub);
+              if (stores) {
+                deeperLook = Look(sub, &dialog);
+              }
+            },
+            &text);
       });
       if (!stores) {
         continue;
       }
       m_buttons.resize(path.size());
       m_buttons.push_back(text.toStdString());
-      Walk(deeper);
+      Walk(deeper, deeperLook);
       m_classes.resize(path.size() + 1);
       m_buttons.resize(path.size());
     }
@@ -943,7 +975,7 @@ TEST_P(EveryDialogChangeTest, EveryDialogAsksByWhatOkWouldStore) {
     GTEST_SKIP() << "the project holds no " << KindName(Kind());
   }
   ASSERT_NE(KorvaneEditors::FindEditor(Kind()), nullptr) << KindName(Kind()) << " has no dialog";
-  Walk({});
+  Walk();
   // The dialogs walked, for the record of the run.
   for (std::size_t index = 0; index < m_reached.size(); ++index) {
     RecordProperty("reached_" + std::to_string(index), m_reached[index]);
