@@ -78,6 +78,7 @@ const KeywordCards::CardTable<ECulvertAssessmentCalc>& ECulvertAssessmentCalc::C
        {"REPLACEMENTPROFILEINDEX",
         [](Calc& calc, Card& card, std::FILE*) {
           calc.m_read.replacementIndex = CardInt(card);
+          calc.m_read.replacementIndexLine = CurrentCardLine();
           return true;
         },
         [](const Calc& calc, const CardLayout& layout, std::FILE* out) {
@@ -143,6 +144,15 @@ void ECulvertAssessmentCalc::RestoreReplacementProfile() {
     m_data.m_replacementProfileIndex = *storedIndex;
   } else if (const int found = FindReplacementProfile(profile, *storedName); found >= 0) {
     m_data.m_replacementProfileIndex = found;
+    // The name holds: a save writes the index at which the current profile holds it.
+    if (KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
+        report != nullptr && storedIndex) {
+      report->AddOnLine(m_read.replacementIndexLine,
+                        "REPLACEMENTPROFILEINDEX " + std::to_string(*storedIndex) +
+                            " is not where the current profile holds the replacement profile \"" +
+                            *storedName + "\": its index there, " + std::to_string(found) +
+                            ", replaces it.");
+    }
   } else {
     m_data.m_replacementProfileIndex = profile.m_defaultReplacementProfile;
     // The read replaced the stored profile: a save writes the default's name in its place.

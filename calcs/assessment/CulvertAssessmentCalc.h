@@ -44,6 +44,7 @@ class ECulvertAssessmentCalc : public ZovCalcs::ECopyableCalc<ECulvertAssessment
   // whether every group was complete.
   struct BlockRead {
     std::optional<int> replacementIndex;
+    int replacementIndexLine = 0;
     std::optional<std::string> replacementName;
     int replacementNameLine = 0;
     bool groupsComplete = true;

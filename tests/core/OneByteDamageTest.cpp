@@ -551,6 +551,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "which replaces it.",
                         ""},
         DerivedCardEdit{
+            {"AssessmentReplacementProfileIndex", "culvert_assessment_case1.kvn",
+             "CULVERTASSESSMENTCALC", "REPLACEMENTPROFILEINDEX 0", "REPLACEMENTPROFILEINDEX 1"},
+            "REPLACEMENTPROFILEINDEX 1 is not where the current profile holds the "
+            "replacement profile \"Standard (read-only)\": its index there, 0, "
+            "replaces it.",
+            ""},
+        DerivedCardEdit{
             {"AssessmentReplacementProfileName", "culvert_assessment_new.kvn",
              "CULVERTASSESSMENTCALC", "\"Standard (read-only)\"", "\"Standard (pead-only)\""},
             "REPLACEMENTPROFILENAME \"Standard (pead-only)\" names no replacement "
