@@ -144,14 +144,16 @@ void ECulvertAssessmentCalc::RestoreReplacementProfile() {
     m_data.m_replacementProfileIndex = *storedIndex;
   } else if (const int found = FindReplacementProfile(profile, *storedName); found >= 0) {
     m_data.m_replacementProfileIndex = found;
-    // The name holds: a save writes the index at which the current profile holds it.
+    // The name holds the profile (a profile list reordered since the save): kept, with a note
+    // that a save writes the index at which the current profile holds it.
     if (KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
         report != nullptr && storedIndex) {
       report->AddOnLine(m_read.replacementIndexLine,
                         "REPLACEMENTPROFILEINDEX " + std::to_string(*storedIndex) +
                             " is not where the current profile holds the replacement profile \"" +
-                            *storedName + "\": its index there, " + std::to_string(found) +
-                            ", replaces it.");
+                            *storedName + "\": the profile is kept, at its index there, " +
+                            std::to_string(found) + ".",
+                        false);
     }
   } else {
     m_data.m_replacementProfileIndex = profile.m_defaultReplacementProfile;

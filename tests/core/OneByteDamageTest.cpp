@@ -474,7 +474,8 @@ TEST(PhotoCountTypeEditTest, IsNamedByTheRead) {
 
 // A card whose value the read replaces by one that other cards give (a lining's coefficients
 // by its soil class, a profile under the built-in name by the built-in profile): an edit of it
-// is named on its line as a problem, so that no edit is lost without a word.
+// is named on its line as a problem, so that no edit is lost without a word; an index that the
+// name beside it renumbers, with the same profile kept, as a note.
 struct DerivedCardEdit {
   SeedEdit edit;
   std::string named;  // what the read's message names, after "Line <n>: "
@@ -482,6 +483,8 @@ struct DerivedCardEdit {
   // number of lines after the edit's; empty: the edit's.
   std::string block;
   int linesAfter = 0;
+  // Whether the read replaced data (a problem) or kept what the edit means (a note).
+  bool replaced = true;
 };
 
 std::ostream& operator<<(std::ostream& out, const DerivedCardEdit& derived) {
@@ -495,7 +498,7 @@ TEST_P(DerivedCardEditTest, IsNamedOnItsLine) {
   const EditRead read = ReadTheEdit(derived.edit);
   ASSERT_NE(read.at, std::string::npos);
   const KorvaneProject::ProjectReadReport report = ReadReport(read.mutant);
-  EXPECT_TRUE(report.ReadWithProblems());
+  EXPECT_EQ(report.ReadWithProblems(), derived.replaced);
   const std::size_t at =
       derived.block.empty() ? read.at : read.mutant.rfind("\n" + derived.block + "\n", read.at) + 1;
   const auto line =
@@ -554,9 +557,11 @@ INSTANTIATE_TEST_SUITE_P(
             {"AssessmentReplacementProfileIndex", "culvert_assessment_case1.kvn",
              "CULVERTASSESSMENTCALC", "REPLACEMENTPROFILEINDEX 0", "REPLACEMENTPROFILEINDEX 1"},
             "REPLACEMENTPROFILEINDEX 1 is not where the current profile holds the "
-            "replacement profile \"Standard (read-only)\": its index there, 0, "
-            "replaces it.",
-            ""},
+            "replacement profile \"Standard (read-only)\": the profile is kept, at its "
+            "index there, 0.",
+            "",
+            0,
+            false},
         DerivedCardEdit{
             {"AssessmentReplacementProfileName", "culvert_assessment_new.kvn",
              "CULVERTASSESSMENTCALC", "\"Standard (read-only)\"", "\"Standard (pead-only)\""},
