@@ -205,11 +205,12 @@ const KeywordCards::CardTable<EFilterCalcs>& EFilterCalcs::SetCards() {
                             const bool ok = WriteText("\nRIPRAP\n", out);
                             return set.m_riprap.WriteGranular(out) && ok;
                           }}),
-       // The count is written for older readers; the layers are read one block at a time. It is
-       // read only so that a card joined to it by a lost line end is named.
+       // The count is written for older readers; the layers are read one block at a time. A count
+       // that the layers read do not make is named once the set is read.
        {"FILTERSIZE",
-        [](Set&, Card& card, std::FILE*) {
-          CardInt(card);
+        [](Set& set, Card& card, std::FILE*) {
+          set.m_statedLayers = CardInt(card);
+          set.m_statedLayersLine = CurrentCardLine();
           return true;
         },
         [](const Set& set, const CardLayout&, std::FILE* out) {
@@ -249,10 +250,20 @@ bool EFilterCalcs::WriteToFile(std::FILE* out) const {
 }
 
 bool EFilterCalcs::ReadFromFile(std::FILE* in) {
+  m_statedLayers = -1;
   if (!SetCards().Read(*this, in, "ENDFILTER")) {
     return false;
   }
   LinkLayers();
+  // A save writes the count of the layers read.
+  KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
+  const int read = static_cast<int>(m_layers.size());
+  if (m_statedLayers >= 0 && m_statedLayers != read && report != nullptr) {
+    report->AddOnLine(m_statedLayersLine,
+                      "The card FILTERSIZE holds " + std::to_string(m_statedLayers) +
+                          ", but the layers read number " + std::to_string(read) +
+                          ": a save writes " + std::to_string(read) + ".");
+  }
   return true;
 }
 

@@ -61,6 +61,10 @@ class EFilterCalcs {
   EGranularCalcs m_soil;
   EGranularCalcs m_riprap;
   std::vector<std::unique_ptr<EFilterBaseCalcs>> m_layers;
+  // While the set is read: the layer count its FILTERSIZE card states (-1: none read) and the
+  // card's line.
+  int m_statedLayers = -1;
+  int m_statedLayersLine = 0;
 };
 
 }  // namespace RiprapCalcs::FilterCalcs

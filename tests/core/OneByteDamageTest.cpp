@@ -548,6 +548,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "The card NAME holds \"Soim\": this item is always named \"Soil\", "
                         "which replaces it.",
                         ""},
+        DerivedCardEdit{{"FilterLayerCount", "riprap_filter_layers.kvn", "\nFILTER\n",
+                         "FILTERSIZE           1", "FILTERSIZE           2"},
+                        "The card FILTERSIZE holds 2, but the layers read number 1: a save "
+                        "writes 1.",
+                        ""},
         DerivedCardEdit{{"FilterRiprapName", "riprap_filter_layers.kvn", "\nRIPRAP\n",
                          "NAME                 Riprap", "NAME                 Riprar"},
                         "The card NAME holds \"Riprar\": this item is always named \"Riprap\", "
