@@ -107,6 +107,12 @@ void ReportCardNote(const std::string& keyword, double value, const std::string&
   }
 }
 
+void ReportOnLine(int line, const std::string& problem, bool changedData) {
+  if (CardReadReport* report = CardReadReport::Scope::Current()) {
+    report->AddOnLine(line, problem, changedData);
+  }
+}
+
 void ReportReplacedCard(int beginLine, const std::string& keyword, double value,
                         const std::string& problem) {
   CardReadReport* report = CardReadReport::Scope::Current();

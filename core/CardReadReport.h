@@ -79,6 +79,10 @@ void ReportCardNote(const std::string& keyword, double value, const std::string&
 // was replaced by one the read derives from other cards; nothing when no such card was read.
 void ReportReplacedCard(int beginLine, const std::string& keyword, double value,
                         const std::string& problem);
+// Notes on the line given (a card's, taken with CurrentCardLine as it was read) what was found
+// once the block or the file was read; nothing when no report is open. changedData: as for
+// CardReadReport::Add.
+void ReportOnLine(int line, const std::string& problem, bool changedData = true);
 // The line of the card read last in the open report; 0 when no report is open.
 int CurrentCardLine();
 // Notes, on the line of a block's begin keyword (beginLine, taken with CurrentCardLine when

@@ -146,24 +146,21 @@ void ECulvertAssessmentCalc::RestoreReplacementProfile() {
     m_data.m_replacementProfileIndex = found;
     // The name holds the profile (a profile list reordered since the save): kept, with a note
     // that a save writes the index at which the current profile holds it.
-    if (KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
-        report != nullptr && storedIndex) {
-      report->AddOnLine(m_read.replacementIndexLine,
-                        "REPLACEMENTPROFILEINDEX " + std::to_string(*storedIndex) +
-                            " is not where the current profile holds the replacement profile \"" +
-                            *storedName + "\": the profile is kept, at its index there, " +
-                            std::to_string(found) + ".",
-                        false);
+    if (storedIndex) {
+      KeywordCards::ReportOnLine(
+          m_read.replacementIndexLine,
+          "REPLACEMENTPROFILEINDEX " + std::to_string(*storedIndex) +
+              " is not where the current profile holds the replacement profile \"" + *storedName +
+              "\": the profile is kept, at its index there, " + std::to_string(found) + ".",
+          false);
     }
   } else {
     m_data.m_replacementProfileIndex = profile.m_defaultReplacementProfile;
     // The read replaced the stored profile: a save writes the default's name in its place.
-    if (KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current()) {
-      report->AddOnLine(m_read.replacementNameLine,
-                        "REPLACEMENTPROFILENAME \"" + *storedName +
-                            "\" names no replacement profile of the current profile; the "
-                            "default replacement profile replaces it.");
-    }
+    KeywordCards::ReportOnLine(m_read.replacementNameLine,
+                               "REPLACEMENTPROFILENAME \"" + *storedName +
+                                   "\" names no replacement profile of the current profile; the "
+                                   "default replacement profile replaces it.");
     ZovCalcs::ShowMessageBox("The culvert replacement profile \"" + *storedName + "\" of \"" +
                                  m_name +
                                  "\" is not in the current profile; the default replacement "

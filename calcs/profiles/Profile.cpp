@@ -134,11 +134,11 @@ void EProfile::ReadReplacementProfile(std::FILE* in) {
   if (!m_standardReplacementName.empty() && profile.m_name == m_standardReplacementName) {
     EReplacementProfile standard;
     standard.m_name = m_standardReplacementName;
-    KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
-    if (report != nullptr && !HaveSameThresholds(profile, standard)) {
-      report->AddOnLine(beginLine, "The replacement profile \"" + profile.m_name +
-                                       "\" holds other thresholds than the standard ones, which "
-                                       "replace them: it is read-only.");
+    if (!HaveSameThresholds(profile, standard)) {
+      KeywordCards::ReportOnLine(beginLine,
+                                 "The replacement profile \"" + profile.m_name +
+                                     "\" holds other thresholds than the standard ones, which "
+                                     "replace them: it is read-only.");
     }
     profile = standard;
   }

@@ -315,14 +315,13 @@ bool ImportProfileBlock(std::FILE* file) {
 }
 
 void NoteProfileReplacedByBuiltIn(const EProfile& profile, int beginLine) {
-  KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
-  if (report == nullptr || profile.m_name != GetBuiltInProfileName() ||
-      HaveSameContent(profile, EProfile())) {
+  if (profile.m_name != GetBuiltInProfileName() || HaveSameContent(profile, EProfile())) {
     return;
   }
-  report->AddOnLine(beginLine, "The profile \"" + profile.m_name +
-                                   "\" bears the built-in profile's name and differs from it: "
-                                   "the built-in profile replaces it.");
+  KeywordCards::ReportOnLine(beginLine,
+                             "The profile \"" + profile.m_name +
+                                 "\" bears the built-in profile's name and differs from it: "
+                                 "the built-in profile replaces it.");
 }
 
 int MergeProfile(EProfile profile) {

@@ -27,10 +27,10 @@ void NameFixedItem(EFilterBaseCalcs& item, const std::string& name) {
   const std::string read = item.GetName();
   const int line = std::exchange(item.m_nameLine, 0);
   item.SetName(name);
-  KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
-  if (read != name && line > 0 && report != nullptr) {
-    report->AddOnLine(line, "The card NAME holds \"" + read + "\": this item is always named \"" +
-                                name + "\", which replaces it.");
+  if (read != name && line > 0) {
+    KeywordCards::ReportOnLine(line, "The card NAME holds \"" + read +
+                                         "\": this item is always named \"" + name +
+                                         "\", which replaces it.");
   }
 }
 
@@ -256,13 +256,12 @@ bool EFilterCalcs::ReadFromFile(std::FILE* in) {
   }
   LinkLayers();
   // A save writes the count of the layers read.
-  KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
   const int read = static_cast<int>(m_layers.size());
-  if (m_statedLayers >= 0 && m_statedLayers != read && report != nullptr) {
-    report->AddOnLine(m_statedLayersLine,
-                      "The card FILTERSIZE holds " + std::to_string(m_statedLayers) +
-                          ", but the layers read number " + std::to_string(read) +
-                          ": a save writes " + std::to_string(read) + ".");
+  if (m_statedLayers >= 0 && m_statedLayers != read) {
+    KeywordCards::ReportOnLine(m_statedLayersLine,
+                               "The card FILTERSIZE holds " + std::to_string(m_statedLayers) +
+                                   ", but the layers read number " + std::to_string(read) +
+                                   ": a save writes " + std::to_string(read) + ".");
   }
   return true;
 }
