@@ -26,6 +26,26 @@ set(KORVANE_GCC_WARNING_FLAGS -std=c++20 -Wall -Wextra -Werror -Winvalid-pch)
 set(KORVANE_GCC_STANDARD_HEADERS algorithm array charconv cmath cstdint cstdio cstring functional
                                  limits memory optional string utility vector)
 
+# korvane_gcc_pch_in_memory(): the library that every compile of the pass preloads
+# (GccPchInMemory.cpp: GCC reads its precompiled header into memory on large pages, where
+# mapping the file cost half of a source's time), built once (target
+# korvane_gcc_pch_in_memory); sets KORVANE_GCC_PCH_IN_MEMORY to its path.
+function(korvane_gcc_pch_in_memory)
+  set(library ${CMAKE_BINARY_DIR}/gcc-warnings/libGccPchInMemory.so)
+  set(KORVANE_GCC_PCH_IN_MEMORY ${library} PARENT_SCOPE)
+  if(TARGET korvane_gcc_pch_in_memory)
+    return()
+  endif()
+  set(source ${PROJECT_SOURCE_DIR}/cmake/GccPchInMemory.cpp)
+  add_custom_command(
+    OUTPUT ${library}
+    COMMAND ${KORVANE_GCC} ${KORVANE_GCC_WARNING_FLAGS} -O2 -shared -fPIC -o ${library} ${source}
+    DEPENDS ${source}
+    COMMENT "GCC warnings: the preload that reads a precompiled header into memory"
+    VERBATIM)
+  add_custom_target(korvane_gcc_pch_in_memory DEPENDS ${library})
+endfunction()
+
 # korvane_gcc_warnings_header(name flags headers...): the header that includes the headers, and
 # its GCC image made with the flags, once for every target's pass (target
 # korvane_gcc_warnings_<name>); sets KORVANE_GCC_WARNINGS_HEADER to the header's path.
@@ -133,6 +153,11 @@ function(korvane_check_gcc_warnings target)
       list(APPEND flags -D${definition})
     endforeach()
   endif()
+  # The launcher's first word is env (the top folder's CMakeLists.txt), which sets the preload
+  # too.
+  korvane_gcc_pch_in_memory()
+  set(launcher ${CMAKE_CXX_COMPILER_LAUNCHER})
+  list(INSERT launcher 1 LD_PRELOAD=${KORVANE_GCC_PCH_IN_MEMORY})
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
@@ -155,18 +180,18 @@ function(korvane_check_gcc_warnings target)
     set(stamp ${CMAKE_BINARY_DIR}/gcc-warnings/${relative}.checked)
     add_custom_command(
       OUTPUT ${stamp}
-      COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${KORVANE_GCC} ${flags} ${quiet} -fsyntax-only
+      COMMAND ${launcher} ${KORVANE_GCC} ${flags} ${quiet} -fsyntax-only
               -include ${KORVANE_GCC_WARNINGS_HEADER} -I${PROJECT_SOURCE_DIR} -MD -MF ${stamp}.d
               -MT ${stamp} ${path}
       COMMAND ${KORVANE_TOUCH} ${stamp}
-      DEPENDS ${path} ${KORVANE_GCC_WARNINGS_HEADER}.gch
+      DEPENDS ${path} ${KORVANE_GCC_WARNINGS_HEADER}.gch ${KORVANE_GCC_PCH_IN_MEMORY}
       DEPFILE ${stamp}.d
       COMMENT "GCC warnings: ${relative}"
       VERBATIM)
     list(APPEND stamps ${stamp})
   endforeach()
   add_custom_target(${target}_gcc_warnings ALL DEPENDS ${stamps})
-  add_dependencies(${target}_gcc_warnings ${header_target})
+  add_dependencies(${target}_gcc_warnings ${header_target} korvane_gcc_pch_in_memory)
 endfunction()
 
 # korvane_check_gcc_warnings_cover(folders...): fails the configure when a program or library
