@@ -7,7 +7,8 @@
 // source. Refused that map, GCC falls back to its own path for systems without one: an
 // anonymous map at the same address that it reads the file into. That map, and the other large
 // ones that hold GCC's heap, are asked for large pages, so they fault in 2 MiB at a time.
-// Nothing that GCC reads or says changes.
+// Nothing that GCC reads or says changes. Never preload it where GCC makes a precompiled
+// header: GCC writes one through the same map, and fails without it.
 #include <dlfcn.h>
 #include <sys/mman.h>
 
