@@ -147,14 +147,13 @@ bool CountOfVectors(EHydrographRecord& record, KeywordCards::Card& card, std::FI
 // A count announced on the line that the ordinates read do not match: a save counts them.
 void NoteCountNotMet(const EHydrographRecord::AnnouncedCount& announced, const std::string& card,
                      const std::string& what, std::size_t read) {
-  KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current();
-  if (report == nullptr || announced.count == static_cast<int>(read)) {
+  if (announced.count == static_cast<int>(read)) {
     return;
   }
-  report->AddOnLine(announced.line, "The card " + card + " announces " +
-                                        TextHelpers::IntToText(announced.count) + " " + what +
-                                        " and " + std::to_string(read) +
-                                        " follow; those read were kept, and a save counts them.");
+  KeywordCards::ReportOnLine(
+      announced.line, "The card " + card + " announces " + TextHelpers::IntToText(announced.count) +
+                          " " + what + " and " + std::to_string(read) +
+                          " follow; those read were kept, and a save counts them.");
 }
 
 // HYDROI opens the next vector; the vector grows one ordinate at a time, so that no count

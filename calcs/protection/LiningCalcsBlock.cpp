@@ -97,14 +97,13 @@ void ELiningCalcs::TakeEnteredStationN() {
     return;
   const std::vector<double> stationN = OwnStationN();
   if (m_enteredStationN.size() != stationN.size()) {
-    if (KeywordCards::CardReadReport* report = KeywordCards::CardReadReport::Scope::Current()) {
-      report->AddOnLine(m_enteredStationNLine,
-                        KeywordCards::ValueNotUsedProblem(
-                            kEnteredStationN,
-                            TextHelpers::IntToText(static_cast<int>(m_enteredStationN.size())) +
-                                (m_enteredStationN.size() == 1 ? " n" : " n values"),
-                            "not one n for each point of the own channel's cross section"));
-    }
+    KeywordCards::ReportOnLine(
+        m_enteredStationNLine,
+        KeywordCards::ValueNotUsedProblem(
+            kEnteredStationN,
+            TextHelpers::IntToText(static_cast<int>(m_enteredStationN.size())) +
+                (m_enteredStationN.size() == 1 ? " n" : " n values"),
+            "not one n for each point of the own channel's cross section"));
     m_enteredStationN.clear();
     return;
   }
