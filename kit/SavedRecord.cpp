@@ -21,15 +21,19 @@ std::string Written(const std::function<bool(std::FILE* out)>& write) {
   return text;
 }
 
-std::string ProjectBlocks() {
+bool WriteProjectBlocks(std::FILE* out) {
   using KorvaneProject::EKorvaneProject;
-  std::string blocks;
+  bool written = true;
   for (int index = 0; index < EKorvaneProject::GetNumCalcs(); ++index) {
     if (const ZovCalcs::EZovCalcs* calc = EKorvaneProject::GetCalcAt(index)) {
-      blocks += Written([calc](std::FILE* out) { return calc->WriteToFile(out); });
+      written = calc->WriteToFile(out) && written;
     }
   }
-  return blocks;
+  return written;
+}
+
+std::string ProjectBlocks() {
+  return Written(WriteProjectBlocks);
 }
 
 }  // namespace SavedRecord

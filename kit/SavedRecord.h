@@ -11,14 +11,22 @@ namespace SavedRecord {
 // What the writer writes, as text; empty when it cannot write.
 std::string Written(const std::function<bool(std::FILE* out)>& write);
 
+// Writes every analysis of the project to `out`, each as a save writes its block.
+bool WriteProjectBlocks(std::FILE* out);
+
 // Every analysis of the project, each as a save writes its block.
 std::string ProjectBlocks();
 
 // The record (an analysis or a part of one, anything with WriteToFile) as a save writes it,
-// then the project's analyses: a dialog may change those in place while it computes.
+// then the project's analyses: a dialog may change those in place while it computes. One
+// stream takes both: a dialog takes this record at every question, and a text per analysis
+// to join cost more than writing them.
 template <typename Record>
 std::string WithProject(const Record& record) {
-  return Written([&record](std::FILE* out) { return record.WriteToFile(out); }) + ProjectBlocks();
+  return Written([&record](std::FILE* out) {
+    record.WriteToFile(out);
+    return WriteProjectBlocks(out);
+  });
 }
 
 // What OK would store: a copy of the record with what the dialog shows taken into it by
