@@ -606,7 +606,7 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
       return true;
     }
     bool reached = false;
-    Open(dialog, path[step], [&](QDialog& opened) {
+    Open(dialog, path[step], step + 1 == path.size(), [&](QDialog& opened) {
       reached = Follow(opened, &dialog, path, step + 1, confirm, inside);
       if (confirm && opened.isVisible()) {
         PressOk(opened);
@@ -615,17 +615,20 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
     return reached;
   }
 
-  // Opens the dialog that the place's control or OK opens and hands it to `inside`; the
-  // owner's record is taken just before. Whether one opened; `name` gets the control's.
-  bool Open(QDialog& dialog, const Place& place, const std::function<void(QDialog& opened)>& inside,
-            QString* name = nullptr) {
+  // Opens the dialog that the place's control or OK opens and hands it to `inside`; with
+  // `last` (the opened dialog ends the path: only its owner's record is compared), the owner's
+  // record is taken just before. Whether one opened; `name` gets the control's.
+  bool Open(QDialog& dialog, const Place& place, bool last,
+            const std::function<void(QDialog& opened)>& inside, QString* name = nullptr) {
     if (place.ok) {
       if (name != nullptr) {
         *name = QStringLiteral("OK");
       }
       // OK has stored the owner's record by the time the next dialog opens.
       return !PressOk(dialog, [&](QDialog& opened) {
-                m_ownerBefore = RecordOf(dialog);
+                if (last) {
+                  m_ownerBefore = RecordOf(dialog);
+                }
                 inside(opened);
               }).empty();
     }
@@ -637,7 +640,9 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
     if (name != nullptr) {
       *name = control.name;
     }
-    m_ownerBefore = RecordOf(dialog);
+    if (last) {
+      m_ownerBefore = RecordOf(dialog);
+    }
     return WhileOpen([&] { Change(control); }, inside);
   }
 
@@ -765,7 +770,7 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
       FirstLook deeperLook;
       Reach(path, false, [&](QDialog& dialog, QDialog*) {
         Open(
-            dialog, place,
+            dialog, place, true,
             [&](QDialog& sub) {
               stores = StoresOwnChoices(sub);
               if (stores) {
