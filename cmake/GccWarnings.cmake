@@ -17,8 +17,8 @@
 # Every source of the pass is read after a precompiled header, the one its target compiles
 # after in the release tree: the engine's (the standard library's and the core's that nearly
 # every engine source reads), the interface code's of the Qt headers that nearly all of it
-# reads; a target with none, after the standard library's (reading them again for each
-# source was most of the pass).
+# reads (reading them again for each source was most of the pass); a target with none is read
+# without one, as the release tree compiles it.
 find_program(KORVANE_GCC g++)
 find_program(KORVANE_TOUCH touch REQUIRED)
 
@@ -141,10 +141,14 @@ function(korvane_check_gcc_warnings target)
                                   ${engine_headers})
       set(header_target korvane_gcc_warnings_EngineHeaders)
     else()
-      korvane_gcc_warnings_header(StandardHeaders "${KORVANE_GCC_WARNING_FLAGS}"
-                                  ${KORVANE_GCC_STANDARD_HEADERS})
-      set(header_target korvane_gcc_warnings_StandardHeaders)
+      set(header_target)
     endif()
+  endif()
+  set(include_header)
+  set(header_image)
+  if(header_target)
+    set(include_header -include ${KORVANE_GCC_WARNINGS_HEADER})
+    set(header_image ${KORVANE_GCC_WARNINGS_HEADER}.gch)
   endif()
   # The target's own definitions (its modules' are the pass's already).
   get_target_property(definitions ${target} COMPILE_DEFINITIONS)
@@ -180,11 +184,10 @@ function(korvane_check_gcc_warnings target)
     set(stamp ${CMAKE_BINARY_DIR}/gcc-warnings/${relative}.checked)
     add_custom_command(
       OUTPUT ${stamp}
-      COMMAND ${launcher} ${KORVANE_GCC} ${flags} ${quiet} -fsyntax-only
-              -include ${KORVANE_GCC_WARNINGS_HEADER} -I${PROJECT_SOURCE_DIR} -MD -MF ${stamp}.d
-              -MT ${stamp} ${path}
+      COMMAND ${launcher} ${KORVANE_GCC} ${flags} ${quiet} -fsyntax-only ${include_header}
+              -I${PROJECT_SOURCE_DIR} -MD -MF ${stamp}.d -MT ${stamp} ${path}
       COMMAND ${KORVANE_TOUCH} ${stamp}
-      DEPENDS ${path} ${KORVANE_GCC_WARNINGS_HEADER}.gch ${KORVANE_GCC_PCH_IN_MEMORY}
+      DEPENDS ${path} ${header_image} ${KORVANE_GCC_PCH_IN_MEMORY}
       DEPFILE ${stamp}.d
       COMMENT "GCC warnings: ${relative}"
       VERBATIM)
