@@ -182,15 +182,24 @@ function(korvane_check_gcc_warnings target)
       set(quiet -w)
     endif()
     set(stamp ${CMAKE_BINARY_DIR}/gcc-warnings/${relative}.checked)
+    # Ninja reads the list of what the source read as GCC writes it: run from the build folder,
+    # the stamp named from there, every file by its absolute path or from there (ccache's base
+    # folder). Having CMake rewrite it took a start of cmake for every source, a tenth of the
+    # pass.
+    cmake_policy(PUSH)
+    cmake_policy(SET CMP0116 OLD)
     add_custom_command(
       OUTPUT ${stamp}
       COMMAND ${launcher} ${KORVANE_GCC} ${flags} ${quiet} -fsyntax-only ${include_header}
-              -I${PROJECT_SOURCE_DIR} -MD -MF ${stamp}.d -MT ${stamp} ${path}
+              -I${PROJECT_SOURCE_DIR} -MD -MF ${stamp}.d -MT gcc-warnings/${relative}.checked
+              ${path}
       COMMAND ${KORVANE_TOUCH} ${stamp}
       DEPENDS ${path} ${header_image} ${KORVANE_GCC_PCH_IN_MEMORY}
       DEPFILE ${stamp}.d
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
       COMMENT "GCC warnings: ${relative}"
       VERBATIM)
+    cmake_policy(POP)
     list(APPEND stamps ${stamp})
   endforeach()
   add_custom_target(${target}_gcc_warnings ALL DEPENDS ${stamps})
