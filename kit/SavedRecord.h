@@ -24,8 +24,8 @@ std::string ProjectBlocks();
 template <typename Record>
 std::string WithProject(const Record& record) {
   return Written([&record](std::FILE* out) {
-    record.WriteToFile(out);
-    return WriteProjectBlocks(out);
+    const bool recordWritten = record.WriteToFile(out);
+    return WriteProjectBlocks(out) && recordWritten;
   });
 }
 
