@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -456,6 +457,23 @@ class EveryDialogWalked : public ::testing::Environment {
 [[maybe_unused]] const ::testing::Environment* const kEveryDialogWalked =
     ::testing::AddGlobalTestEnvironment(new EveryDialogWalked);
 
+// Paints nothing while it lives: no window brings its backing store up to date, and no widget
+// is asked to paint. The walk paints every dialog it reaches on the visit that first looks it
+// over, page by page; the visits that then try one change each open that dialog again to check
+// what it stores, not how it draws, and painting was a tenth of them.
+class Unpainted : public QObject {
+ public:
+  Unpainted() { QApplication::instance()->installEventFilter(this); }
+  ~Unpainted() override { QApplication::instance()->removeEventFilter(this); }
+  Unpainted(const Unpainted&) = delete;
+  Unpainted& operator=(const Unpainted&) = delete;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    return event->type() == QEvent::UpdateRequest || event->type() == QEvent::Paint;
+  }
+};
+
 // Closes the dialog as Cancel does, unasked.
 void CloseUnasked(QDialog& dialog) {
   CDialogTavik::DiscardQuestion previous = CDialogTavik::SetDiscardQuestion({});
@@ -743,6 +761,7 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
           << Name(path) << ": Escape changed the record of the dialog that opened it";
       okOpens = Check(path, controls);
     } else {
+      const Unpainted unpainted;
       Reach(path, true, [&](QDialog& dialog, QDialog*) { okOpens = PressOk(dialog); });
     }
 
@@ -794,6 +813,7 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
   // changed, then each way of changing it. The class of the dialog its OK opens with
   // nothing changed; empty for none.
   std::string Check(const Path& path, const std::vector<std::pair<Place, Control>>& controls) {
+    const Unpainted unpainted;
     // Cancel leaves the owner's record as it was, too.
     if (!path.empty()) {
       Reach(path, false, [&](QDialog& dialog, QDialog* owner) {
@@ -878,6 +898,7 @@ class EveryDialogChangeTest : public DiscardQuestionTest,
   // short.
   std::vector<Place> Openers(const Path& path,
                              const std::vector<std::pair<Place, Control>>& controls, bool lists) {
+    const Unpainted unpainted;
     std::vector<Place> openers;
     QStringList known;
     for (const auto& [place, control] : controls) {
