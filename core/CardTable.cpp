@@ -11,12 +11,9 @@ namespace KeywordCards {
 
 bool WriteLaidOutCard(const CardLayout& layout, const std::string& keyword,
                       const std::string& valueText, std::FILE* out) {
-  std::string text = layout.indent + keyword;
-  const std::size_t field = layout.width + (layout.indentInField ? 0 : layout.indent.size());
-  if (text.size() < field) {
-    text.append(field - text.size(), ' ');
-  }
-  return WriteText(text + " " + valueText + "\n", out);
+  return WriteFieldCard(layout.indent, keyword,
+                        layout.width + (layout.indentInField ? 0 : layout.indent.size()), valueText,
+                        out);
 }
 
 namespace {

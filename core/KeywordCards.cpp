@@ -112,8 +112,22 @@ bool WriteText(const std::string& text, std::FILE* out) {
   return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
+namespace {
+
+// The line being written, emptied: it keeps its room from one line to the next, since a save
+// writes thousands of cards and each allocation was paid again for every one.
+std::string& LineBuffer() {
+  thread_local std::string line;
+  line.clear();
+  return line;
+}
+
+}  // namespace
+
 bool WriteTextLine(const std::string& text, std::FILE* out) {
-  return WriteText(text + "\n", out);
+  std::string& line = LineBuffer();
+  line.append(text).append(1, '\n');
+  return WriteText(line, out);
 }
 
 bool WriteVerbatimBlock(const std::string& blockKeyword, const std::vector<std::string>& lines,
@@ -126,7 +140,18 @@ bool WriteVerbatimBlock(const std::string& blockKeyword, const std::vector<std::
 }
 
 bool WriteCard(const std::string& keyword, const std::string& valueText, std::FILE* out) {
-  return WriteText(PadKeyword(keyword) + " " + valueText + "\n", out);
+  return WriteFieldCard({}, keyword, kKeywordField, valueText, out);
+}
+
+bool WriteFieldCard(const std::string& indent, const std::string& keyword, std::size_t field,
+                    const std::string& valueText, std::FILE* out) {
+  std::string& line = LineBuffer();
+  line.append(indent).append(keyword);
+  if (line.size() < field) {
+    line.append(field - line.size(), ' ');
+  }
+  line.append(1, ' ').append(valueText).append(1, '\n');
+  return WriteText(line, out);
 }
 
 bool WriteIntCard(const std::string& keyword, int value, std::FILE* out) {

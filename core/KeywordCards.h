@@ -18,6 +18,10 @@ bool WriteText(const std::string& text, std::FILE* out);
 bool WriteTextLine(const std::string& text, std::FILE* out);
 // The keyword padded to 20 characters, one blank, the value text and "\n".
 bool WriteCard(const std::string& keyword, const std::string& valueText, std::FILE* out);
+// The indent and the keyword left-justified in a field of `field` characters (counted from
+// the line's start), one blank, the value text and "\n".
+bool WriteFieldCard(const std::string& indent, const std::string& keyword, std::size_t field,
+                    const std::string& valueText, std::FILE* out);
 bool WriteIntCard(const std::string& keyword, int value, std::FILE* out);
 bool WriteUnsignedCard(const std::string& keyword, unsigned value, std::FILE* out);
 bool WriteDoubleCard(const std::string& keyword, double value, std::FILE* out);
