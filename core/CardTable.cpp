@@ -85,14 +85,10 @@ void UnknownCards::Add(const std::string& keyword) {
 }
 
 void OnceCards::See(const std::string& keyword) {
-  const auto first = std::find_if(m_seen.begin(), m_seen.end(), [&keyword](const Seen& seen) {
-    return TextHelpers::EqualsNoCase(seen.keyword, keyword);
-  });
-  if (first != m_seen.end()) {
-    ReportCardProblem(RepeatedCardProblem(keyword, first->keyword, first->line));
-  } else {
-    const CardReadReport* report = CardReadReport::Scope::Current();
-    m_seen.push_back({keyword, report != nullptr ? report->Line() : 0});
+  const CardReadReport* report = CardReadReport::Scope::Current();
+  const auto [first, isFirst] = m_seen.try_emplace(keyword, report != nullptr ? report->Line() : 0);
+  if (!isFirst) {
+    ReportCardProblem(RepeatedCardProblem(keyword, first->first, first->second));
   }
 }
 

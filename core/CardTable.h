@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -85,17 +86,14 @@ class UnknownCards {
 };
 
 // The cards of one block that the block holds once: one met again (in any letter case) is
-// named with its line.
+// named with its line. Found by hash: a block of hundreds of cards sees each one.
 class OnceCards {
  public:
   void See(const std::string& keyword);
 
  private:
-  struct Seen {
-    std::string keyword;  // as the first card of the keyword wrote it
-    int line;
-  };
-  std::vector<Seen> m_seen;
+  // Each keyword as its first card wrote it, with that card's line.
+  std::unordered_map<std::string, int, TextHelpers::NoCaseHash, TextHelpers::NoCaseEqual> m_seen;
 };
 
 template <typename Owner>
