@@ -1,6 +1,5 @@
 #include "core/CardTable.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
